@@ -2,6 +2,7 @@
 
 #include "app/fenster/anwendung.h"
 #include "app/fenster/htmlanzeige.h"
+#include "app/fenster/qtext.h"
 #include "app/fenster/schild.h"
 #include "app/erfassung.h"
 #include "app/parameter.h"
@@ -43,30 +44,10 @@ using plattform::Utf16ZuCp1252;
 
 namespace {
 
-QString Text(const std::string& ansi) {
-  return QString::fromStdU16String(Cp1252ZuUtf16(ansi));
-}
-
-std::string Ansi(const QString& text) {
-  return Utf16ZuCp1252(text.toStdU16String());
-}
-
-
 // Colours of the kind of care.
 const QColor FarbeGleichartig(0x66, 0xF0, 0x5C);
 const QColor FarbeAndersartig(0x0B, 0x81, 0x03);
 const QColor FarbeMischfall(0xC0, 0xC0, 0xC0);
-
-void SchriftSetzen(QWidget* w, int punkte, bool fett) {
-  QFont schrift = w->font();
-  schrift.setPointSize(std::max(1, punkte));
-  schrift.setBold(fett);
-  w->setFont(schrift);
-}
-
-void Verarbeiten() {
-  QCoreApplication::processEvents();
-}
 
 }  // namespace
 

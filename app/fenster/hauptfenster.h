@@ -10,7 +10,9 @@
 // Main thread only.
 #pragma once
 
+#include "app/erfassung.h"
 #include "app/fenster/schemamasse.h"
+#include "engine/driver/ergebnis.h"
 
 #include <QWidget>
 
@@ -89,6 +91,31 @@ class TF_Plavo : public QWidget {
 
   void EingabeSetzen(const QString& text);
 
+  // --- Result viewer pages, hints and the screenshot ---
+  // The table of the active set's finding codes (page 5).
+  void KuerzelListeAnzeigen();
+  // The results of the last full calculation (page 3), the overview of all
+  // subsidy numbers when it lists none (page 8), the hints first when the
+  // answer asks for them, or the message page while a message is pending.
+  void ErgebnisAnzeigen();
+  // The hints of the last full calculation (page 7).
+  void HinweiseAnzeigen();
+
+  // --- Calculation road, input line, chart entry and picture ---
+  // Clears the chart input, the result fields and the last findings key.
+  void K_loeschClick();
+  // Refills the finding lists of the 32 positions from the active code set.
+  void BefundListenAktualisieren();
+
+  // The answer of the last successful full calculation.
+  Tmotor Ergebnis;
+  // The chart model.
+  tErfassung Erfassung;
+  // The last full calculation asks for the hints page first.
+  bool HinweiseZuerst = false;
+  // The finding-code set valid from 1.7.2022 is active for display.
+  bool NeueKuerzelAktiv = false;
+
   const Schemamasse& Masse() const { return masse_; }
   int Ansicht() const { return Ansicht_; }
   bool SchemaGebaut() const { return Nummernfelder[1] != nullptr; }
@@ -158,7 +185,6 @@ class TF_Plavo : public QWidget {
   bool Groessenaenderung_ = false;
   bool PositionSperre_ = true;
   bool UebergabeErledigt_ = false;
-  bool NeueKuerzelAktiv_ = false;
   bool ersteAnzeige_ = true;
   int Ansicht_ = 0;
   int uhrTag_ = 0;
