@@ -173,7 +173,6 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
       {k_sichern, QStyle::SP_DialogSaveButton}, {K_such, QStyle::SP_FileDialogContentsView},
       {K_foto, QStyle::SP_DesktopIcon}};
   for (const auto& [knopf, bild] : bilder) knopf->setIcon(style()->standardIcon(bild));
-  connect(K_exit, &QToolButton::clicked, this, [this] { close(); });
 
   UHR_anordnen = new QTimer(this);
   UHR_anordnen->setObjectName(QStringLiteral("UHR_anordnen"));
@@ -195,12 +194,14 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
       "die Berechnung aus.<br>Schnelleingabe z. B.: \"ok ew 13-23g 11f\" (\"g\" steht für "
       "\"gesund\").<br>Oder: \"18 f ww f.3 ww f ww.5 f ww.2 f\" (\".\" steht für \"mal\").<br>"
       "Zwischen den Implantatbefunden Leerzeichen einfügen: 18f skw sbw skw"));
+  BerechnungVerbinden();
 }
 
 TF_Plavo::~TF_Plavo() {
   if (ParameterDB_ >= 0) {
-    // Ordinary mode: the saved lines are kept for the next start.
-    if (Getrimmt(start_.UebergabeText).empty()) ParameterSchreiben(ParameterDB_, "BEFUNDE", GespeicherteZeilen);
+    // Ordinary mode: the saved lines are kept for the next start (only once
+    // they were loaded, so that an early end does not wipe them).
+    if (Getrimmt(start_.UebergabeText).empty() && ZeilenGeladen_) ParameterSchreiben(ParameterDB_, "BEFUNDE", GespeicherteZeilen);
     ParameterSchliessen(ParameterDB_);
     ParameterDB_ = -1;
   }
@@ -342,17 +343,12 @@ void TF_Plavo::UebergabeUebernehmen() {
   std::string befunde, therapien;
   if (UebergabeLesen(start_.UebergabeText, befunde, therapien, PatientText)) {
     // Hand-over mode: the chart comes from the practice software.
-    K_fertig->show();
-    k_sichern->hide();
-    K_such->hide();
-    if (!Getrimmt(PatientText).empty()) _Patient->setText(Text(PatientText));
+    UebergabeModusStarten(befunde, therapien);
   } else {
     // Ordinary mode: the saved input lines of earlier runs.
     GespeicherteZeilen = ParameterDB_ >= 0 ? ParameterLesen(ParameterDB_, "BEFUNDE") : std::string();
-    A_ein->clear();
-    for (const QString& zeile : Text(GespeicherteZeilen).split(QRegularExpression(QStringLiteral("\r?\n")),
-                                                               Qt::SkipEmptyParts))
-      A_ein->addItem(zeile);
+    ZeilenSetzen(ZeilenListe());
+    ZeilenGeladen_ = true;
     k_sichern->show();
   }
 }
@@ -444,8 +440,8 @@ void TF_Plavo::BefundFeldAnordnen(int position) {
     feld->setToolTip(QStringLiteral("Klicken um Befundkürzel auszuwählen"));
     feld->setFocusPolicy(Qt::NoFocus);
     feld->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
-    const QString liste = Text(BefundAuswahlListe(Position(position)));
-    for (const QString& eintrag : liste.split(QLatin1Char(','))) feld->addItem(eintrag);
+    BefundListeFuellen(position);
+    SchemaListeVerbinden(feld, true);
   }
   feld->setGeometry(SpalteLinks(masse_, SpalteVonPosition(position)), BefundZeileOben(masse_, position),
                     masse_.Feldbreite, masse_.Zeilenhoehe);
@@ -480,10 +476,8 @@ void TF_Plavo::TherapieFeldAnordnen(int position) {
     feld->setMaxVisibleItems(25);
     feld->setToolTip(QStringLiteral("Klicken um Therapiekürzel auszuwählen"));
     feld->setFocusPolicy(Qt::NoFocus);
-    QStringList eintraege = Text(TherapieAuswahlListe("g", Position(position))).split(QLatin1Char(','));
-    eintraege.sort();
-    feld->addItem(QString());
-    feld->addItems(eintraege);
+    TherapieListeSetzen(feld, TherapieAuswahlListe("g", Position(position)));
+    SchemaListeVerbinden(feld, false);
   }
   feld->setGeometry(SpalteLinks(masse_, SpalteVonPosition(position)), TherapieZeileOben(masse_, position),
                     masse_.Feldbreite, masse_.Zeilenhoehe);

@@ -17,11 +17,14 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
@@ -102,10 +105,123 @@ class TF_Plavo : public QWidget {
   void HinweiseAnzeigen();
 
   // --- Calculation road, input line, chart entry and picture ---
-  // Clears the chart input, the result fields and the last findings key.
+  // The engine call of the calculation road (MotorRechnen unless a test wraps
+  // it to record the requests). Texts are Windows-1252.
+  std::function<bool(const std::string& anfrage, Tmotor& ergebnis, std::string& meldung)> MotorAnfrage;
+
+  // The calculation road for one input line (Windows-1252): up to three
+  // engine requests (therapy proposal when the chart holds no therapy,
+  // proposal for changed findings, full calculation) and the display of the
+  // answer. A blank line starts nothing; a line that cannot be parsed shows
+  // the input-error page and leaves the chart as it was.
+  void Berechnen(const std::string& zeile);
+  // Switches the active finding-code set when the findings Zahnreihe holds
+  // codes only the other set has.
+  void KuerzelsatzAnpassen(const std::string& befunde);
+  // Hands the chart and the last result back into the hand-over file and
+  // closes the window; a message box on failure (the window stays open).
+  // Nothing without a hand-over path.
+  void K_fertigClick();
+  // Closes the window; nothing is handed back.
+  void K_exitClick();
+
+  // The input line and its buttons.
+  void K_rechnenClick();
+  void E_ein0Change();
+  void E_ein0Enter();
+  // Enter starts the calculation; any other key disables the hand-back.
+  void E_ein0KeyPress(int taste);
+  // Ctrl+A selects, Ctrl+C copies the selection (or the line) trimmed.
+  void E_ein0KeyUp(int taste, Qt::KeyboardModifiers umschalter);
+  // The saved lines: at most GespeicherteZeilenAnzahl, newest first.
+  void K_suchClick();
+  void A_einCloseUp();
+  void A_ein0Select();
+  void k_sichernClick();
+  // True when the text equals a saved line exactly (case-sensitive).
+  bool ZeileGespeichert(const std::string& text) const;
+  // The saved lines, newest first.
+  std::vector<std::string> ZeilenListe() const;
+  // Clears the chart input, the result fields, the picture, the alternatives,
+  // the option boxes and the last findings key.
   void K_loeschClick();
+  // The option words of the four check boxes (" +okdeck +ukdeck +okatro
+  // +ukatro" for the ticked ones, in that order).
+  void OptionenBilden();
+  void X_DeckOKClick();
+  void X_DeckUKClick();
+  void X_AtroOKClick();
+  void X_AtroUKClick();
+
+  // --- Chart entry and filling (positions are chart positions 1..32) ---
+  // The finding codes offered at the position, sorted by the platform
+  // collation without regard to case, each once, the empty entry " " first;
+  // one code a line.
+  std::string BefundListeText(int position) const;
   // Refills the finding lists of the 32 positions from the active code set.
   void BefundListenAktualisieren();
+  // Sets a therapy list's items from a comma list (sorted, once each, with
+  // the blank entry " "), keeping the code shown selectable.
+  void TherapieListeSetzen(QComboBox* liste, const std::string& kommaliste);
+  // The change events of the finding and therapy lists of a position.
+  void B_befChange(int position);
+  void T_terChange(int position);
+  // The user picked an alternative of the upper or lower jaw.
+  void A_terOKChange(int index);
+  void A_terUKChange(int index);
+  // Filling from code (the change events leave the model alone meanwhile).
+  // Texts with fewer than 32 items count as empty at every position.
+  void BefundeSetzen(const std::string& befunde);
+  // `befunde` null: the therapies are taken as they are; else they are
+  // tested against the findings first.
+  void TherapienSetzen(const std::string& therapien, const std::string* befunde);
+  void VorschlagEinsetzen(const std::string& plan, const std::string& alterSchluessel,
+                          const std::string& neuerSchluessel);
+  // 16 codes in jaw order (lower jaw: entry k is chart position 33 - k).
+  void AlternativeOKSetzen(const std::string& therapie16);
+  void AlternativeUKSetzen(const std::string& therapie16);
+  void ErsteAlternativenSetzen(const Tmotor& ergebnis);
+  void TherapielistenSetzen(const Tmotor& ergebnis);
+  void AlternativenAnzeigen(const Tmotor& ergebnis);
+  void KaestchenSetzen(const Tmotor& ergebnis);
+  void ErgebnisZeileSetzen(const std::string& regelversorgung);
+
+  // --- Picture ---
+  // Shows the picture of the plan line (base codes) for the chosen jaw, or
+  // the logo when there is nothing to draw or the picture fails.
+  void BildAnzeigen(const std::string& zeile);
+  // "+uk" when the plan has more therapies in the lower jaw, else "+ok"; the
+  // jaw stays when an alternative was chosen.
+  std::string BildKieferWaehlen(const std::string& plan) const;
+  void BildKnoepfeSetzen();
+  void BildWeiterschalten();
+  // The standard care shown on the findings shown, as a plan line.
+  std::string RegelZeileBilden();
+  void BildZeigen(const QImage& bild);
+  void LogoAnzeigen();
+  void BildKnopfMarkieren(QLabel* label);
+  void BildKnopfZuruecksetzen(QLabel* label);
+  void _okBClick();
+  void _okRClick();
+  void _okZClick();
+  void _ukBClick();
+  void _ukRClick();
+  void _ukZClick();
+  void Grafik_PlavoClick();
+
+  // Runs a handler; what it throws is shown in a message box, never passed
+  // on to the event loop.
+  static void Sicher(const std::function<void()>& handler);
+  // Connects a list of the chart (its property "position" set) to its change
+  // handler.
+  void SchemaListeVerbinden(QComboBox* liste, bool befund);
+
+  // State of the road for tests and the other pages.
+  const std::string& Optionen() const { return Optionen_; }
+  const std::string& BildKiefer() const { return BildKiefer_; }
+  int BildAnsicht() const { return BildAnsicht_; }
+  int KorrekturZaehler() const { return KorrekturZaehler_; }
+  const std::string& LetzterBefundSchluessel() const { return LetzterBefundSchluessel_; }
 
   // The answer of the last successful full calculation.
   Tmotor Ergebnis;
@@ -189,4 +305,24 @@ class TF_Plavo : public QWidget {
   int Ansicht_ = 0;
   int uhrTag_ = 0;
   Schemamasse masse_;
+
+  // calculation road and chart entry
+  void BerechnungVerbinden();
+  void UebergabeModusStarten(const std::string& befunde, const std::string& therapien);
+  void BefundListeFuellen(int position);
+  void ZeilenSetzen(const std::vector<std::string>& zeilen);
+  void AlternativeSetzen(bool oberkiefer, const std::string& therapie16);
+  void OptionKlick();
+  void BeschriftungKlick(int ansicht, const char* kiefer, bool plan);
+  bool Aktualisierung_ = false;
+  bool ZeilenGeladen_ = false;
+  std::string Optionen_;
+  std::string DeckOptionOK_;
+  std::string DeckOptionUK_;
+  std::string BildKiefer_ = "+ok";
+  int BildAnsicht_ = 0;
+  int AlternativeOK_ = -1;
+  int AlternativeUK_ = -1;
+  int KorrekturZaehler_ = 0;
+  std::string LetzterBefundSchluessel_;
 };

@@ -1,0 +1,248 @@
+// The calculation road of the main window, the start of the hand-over mode,
+// the hand-back and the exit.
+//
+// One calculation makes up to three engine requests, in this order:
+// - the therapy proposal: the full line and " @kzv ", only when the chart
+//   holds no therapy;
+// - the proposal for changed findings: the findings-only line, " @kzv " and
+//   the option words, only when an earlier full calculation exists and the
+//   findings differ from it;
+// - the full calculation: the full line, " @kzv " and the option words.
+// Requests always name base codes. The proposal and the full calculation are
+// read into one record, the proposal for changed findings into a second one.
+// A therapy correction of the engine and an option box unticked by the answer
+// start a new calculation inside the running one; the running one then goes
+// on with its own record.
+#include "app/fenster/hauptfenster.h"
+
+#include "app/erfassung.h"
+#include "app/fenster/qtext.h"
+#include "app/kuerzelsatz.h"
+#include "app/kupplung.h"
+#include "app/uebergabe.h"
+#include "engine/foundation/textwerkzeuge.h"
+#include "engine/foundation/zahnschema.h"
+#include "platform/kollation.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStyle>
+#include <QToolButton>
+
+#include <exception>
+
+using plattform::GleichOhneFall;
+
+namespace {
+
+// The rule basis of the dentists' association, in every request.
+constexpr const char* kKzv = " @kzv ";
+
+// The texts of the red message page that the road writes itself.
+std::string EingabeFehlerText() {
+  return Ansi(QStringLiteral(
+      "<font color=\"red\"><b>Fehler in der Eingabe!<br>Bitte verwenden Sie die in der Befundtabelle "
+      "angegebenen Befundkürzel oder geben Sie die Befunde über das Zahnschema ein.</b></font>"));
+}
+
+std::string NurReparaturText() {
+  return Ansi(QStringLiteral(
+      "<font color=\"red\">Die digitale Velmira ermittelt Festzuschüsse für Erst- und Neuversorgungen, "
+      "nicht für Wiederherstellungsmaßnahmen. Geben Sie als Befundkürzel \"ew\" ein, falls der vorhandene "
+      "Ersatz unbrauchbar ist, oder \"kw\", falls eine Krone erneuerungsbedürftig ist.</b></font>"));
+}
+
+// A failed full calculation without a message of the engine: never an empty
+// result.
+std::string BerechnungsFehlerText() {
+  return Ansi(QStringLiteral(
+      "<font color=\"red\"><b>Fehler bei der Berechnung!<br>Die Berechnung konnte nicht durchgeführt "
+      "werden. Bitte prüfen Sie die Eingabe und versuchen Sie es erneut.</b></font>"));
+}
+
+// A message box with caption and text, modal to the window.
+void Meldungsfenster(QWidget* eltern, const QString& titel, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok, eltern);
+  box.setObjectName(QStringLiteral("Meldungsfenster"));
+  box.exec();
+}
+
+}  // namespace
+
+void TF_Plavo::KuerzelsatzAnpassen(const std::string& befunde) {
+  bool ziel = false;
+  if (HatNeueKuerzel(befunde) && !NeueKuerzelAktiv) ziel = true;
+  else if (HatAlteKuerzel(befunde) && NeueKuerzelAktiv) ziel = false;
+  else return;
+  NeuerKuerzelsatzSetzen(ziel);
+  NeueKuerzelAktiv = ziel;
+  BefundListenAktualisieren();
+}
+
+void TF_Plavo::Berechnen(const std::string& zeile) {
+  if (!MotorAnfrage) MotorAnfrage = MotorRechnen;
+  // A new calculation: no message yet, no marks, no colours.
+  PositionSperre_ = false;
+  GROBER_FEHLER.clear();
+  PositionenZuruecksetzen();
+  ArtFarbenZuruecksetzen();
+
+  // A blank line starts nothing.
+  if (IstLeer(zeile)) return;
+
+  // A line that cannot be parsed leaves the chart as it was.
+  std::string befunde, therapien;
+  if (!EingabeZerlegenKurz(zeile, befunde, therapien)) {
+    GROBER_FEHLER = EingabeFehlerText();
+    MeldungAnzeigen();
+    return;
+  }
+
+  // The chart from the line; the therapies are tested against the findings.
+  KuerzelsatzAnpassen(befunde);
+  ErfassungLeeren(Erfassung);
+  BefundeSetzen(befunde);
+  if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, &befunde);
+
+  // The line as the chart writes it; nothing to calculate when it is blank.
+  const std::string planzeile = PlanZeile(Erfassung, NeueKuerzelAktiv);
+  EingabeSetzen(Text(planzeile));
+  if (IstLeer(planzeile)) return;
+
+  Tmotor r1, r2;
+  std::string meldung;
+
+  // Therapy proposal: only when the chart holds no therapy.
+  if (IstLeer(TherapieZeile(Erfassung))) {
+    const std::string anfrage = PlanZeile(Erfassung, false) + kKzv;
+    if (MotorAnfrage(anfrage, r1, meldung)) {
+      if (!r1.REP.empty() && r1.ALT_OK.empty() && r1.ALT_UK.empty()) {
+        // Only repairs and no alternative: the program plans no repairs.
+        GROBER_FEHLER = NurReparaturText();
+        MeldungAnzeigen();
+        return;
+      }
+      TherapielistenSetzen(r1);
+      TherapienSetzen(r1.therapieplan, nullptr);
+      EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+      K_hinweis->setEnabled(!IstLeer(r1.bem_ok + r1.bem_uk));
+    } else if (!IstLeer(meldung)) {
+      GROBER_FEHLER = meldung;
+      MeldungAnzeigen();
+      return;
+    }
+  }
+
+  // Proposal for changed findings: only after an earlier full calculation
+  // whose findings differ from the chart's.
+  if (!ZahnreiheTextIstLeer(LetzterBefundSchluessel_) &&
+      !GleichOhneFall(BefundSchluessel(Erfassung), LetzterBefundSchluessel_)) {
+    const std::string neuerSchluessel = BefundSchluessel(Erfassung);
+    const std::string anfrage = BefundZeile(Erfassung, false) + kKzv + Optionen_;
+    if (MotorAnfrage(anfrage, r2, meldung)) {
+      if (!IstLeer(r2.meldung)) {
+        GROBER_FEHLER = r2.meldung;
+        PositionenMarkieren(r2.markierung);
+        MeldungAnzeigen();
+        return;
+      }
+      if (ZahnreiheTextIstLeer(r2.therapieplan)) {
+        ErsteAlternativenSetzen(r2);
+      } else {
+        TherapielistenSetzen(r2);
+        VorschlagEinsetzen(r2.therapieplan, LetzterBefundSchluessel_, neuerSchluessel);
+      }
+      EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+    } else if (!IstLeer(meldung)) {
+      // The message stays on the pages of the full calculation below.
+      GROBER_FEHLER = meldung;
+      MeldungAnzeigen();
+    }
+  }
+
+  // Full calculation.
+  const std::string anfrage = PlanZeile(Erfassung, false) + kKzv + Optionen_;
+  if (!MotorAnfrage(anfrage, r1, meldung)) {
+    GROBER_FEHLER = IstLeer(meldung) ? BerechnungsFehlerText() : meldung;
+    MeldungAnzeigen();
+    return;
+  }
+  Ergebnis = r1;
+  HinweiseZuerst = r1.peng_ok || r1.peng_uk;
+
+  if (!IstLeer(r1.meldung)) {
+    // A message of the engine: shown, and the result is shown as well.
+    GROBER_FEHLER = r1.meldung;
+    PositionenMarkieren(r1.markierung);
+    MeldungAnzeigen();
+  } else if (!IstLeer(r1.therapiekorrektur)) {
+    // A therapy correction goes into the chart; the first one of the run is
+    // calculated again at once.
+    TherapienSetzen(r1.therapiekorrektur, nullptr);
+    EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+    ++KorrekturZaehler_;
+    if (KorrekturZaehler_ < 2) {
+      K_rechnenClick();
+      return;
+    }
+  }
+
+  // The result: pages, chart, alternatives, option boxes, picture, marks.
+  ErgebnisAnzeigen();
+  ErgebnisZeileSetzen(r1.zeigeplan);
+  TherapielistenSetzen(r1);
+  AlternativenAnzeigen(r1);
+  KaestchenSetzen(r1);
+  BildKiefer_ = BildKieferWaehlen(r1.therapieplan);
+  BildAnsicht_ = 3;
+  BildAnzeigen(PlanZeile(Erfassung, false));
+  K_hinweis->setEnabled(!IstLeer(r1.bem_ok + r1.bem_uk));
+  ArtFarbenSetzen(Ergebnis.artdesze);
+  if (!IstLeer(r1.elongationen)) PositionenMarkieren(r1.elongationen);
+  EndKronenMarkieren(r1.therapieplan);
+  LetzterBefundSchluessel_ = BefundSchluessel(Erfassung);
+  if (K_fertig->isVisible()) K_fertig->setEnabled(true);
+}
+
+void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::string& therapien) {
+  // Codes of the new set switch the chart to it.
+  if (HatNeueKuerzel(befunde)) {
+    NeuerKuerzelsatzSetzen(true);
+    NeueKuerzelAktiv = true;
+    BefundListenAktualisieren();
+  }
+  // The chart from the hand-over, the therapies as they are.
+  BefundeSetzen(befunde);
+  if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, nullptr);
+  EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+  // The hand-back button instead of the saved lines.
+  K_fertig->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  K_fertig->show();
+  k_sichern->hide();
+  K_such->hide();
+  if (!IstLeer(PatientText)) _Patient->setText(Text(PatientText));
+  // A full calculation at once.
+  K_rechnenClick();
+}
+
+void TF_Plavo::K_fertigClick() {
+  if (IstLeer(start_.UebergabePfad)) return;
+  bool geschrieben = false;
+  try {
+    geschrieben = UebergabeSchreiben(start_.UebergabePfad, Erfassung, Ergebnis);
+  } catch (...) {
+    Meldungsfenster(this, QStringLiteral("Speicherung gescheitert"),
+                    QStringLiteral("Fehler bei Rückgabe - Rechteproblem?"));
+    return;
+  }
+  if (geschrieben) {
+    close();
+  } else {
+    Meldungsfenster(this, QStringLiteral("Fehler bei Rückgabe"),
+                    QStringLiteral("Speicherung/Rückgabe nicht möglich - Rechteproblem?"));
+  }
+}
+
+void TF_Plavo::K_exitClick() { close(); }

@@ -1,0 +1,444 @@
+// The calculation road of the main window, the input line with its saved
+// lines, the chart entry, the picture captions and the hand-back.
+//
+// The window's engine call is wrapped to record every request. Most cases
+// run against the real engine library, loaded from its build folder as the
+// program loads it; its answers are compared with what zecli prints for the
+// same request. The paths that need a particular answer (a therapy
+// correction, an option the answer does not allow, a failure without a
+// message) run against a scripted stand-in for the engine call.
+#include "app/fenster/hauptfenster.h"
+
+#include "app/kuerzelsatz.h"
+#include "app/kupplung.h"
+#include "app/uebergabe.h"
+#include "engine/foundation/zahnschema.h"
+#include "platform/cp1252.h"
+#include "platform/hostordner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The unpacked document zecli prints for a request, in Windows-1252 with the
+// engine's CR line joins.
+std::string ZecliDokument(const std::string& anfrage) {
+  const std::string befehl = std::string(PLAVO_ZECLI) + " '" + anfrage + "'";
+  FILE* rohr = popen(befehl.c_str(), "r");
+  if (rohr == nullptr) return {};
+  std::string aus;
+  char puffer[4096];
+  for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;) aus.append(puffer, n);
+  pclose(rohr);
+  if (!aus.empty() && aus.back() == '\n') aus.pop_back();
+  for (char& c : aus)
+    if (c == '\n') c = '\r';
+  return plattform::Utf8ZuCp1252(aus);
+}
+
+std::string DateiLesen(const std::string& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream text;
+  text << ein.rdbuf();
+  return text.str();
+}
+
+// A Zahnreihe with the given entries at chart positions, fill elsewhere.
+std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, char fueller) {
+  Tplan plan;
+  for (const auto& [p, code] : eintraege) plan[p] = code;
+  return ZahnreiheVerbinden(plan, fueller);
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+class Berechnungstest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir ordner_;
+  std::vector<std::string> anfragen_;
+
+  // Shows the window, waits for the first layout (which also takes the
+  // hand-over text) and records the requests of its road to the real engine.
+  std::unique_ptr<TF_Plavo> Zeigen(const Startdaten& start = {}) {
+    anfragen_.clear();
+    auto fenster = std::make_unique<TF_Plavo>(start, nullptr);
+    Aufzeichnen(*fenster, MotorRechnen);
+    fenster->resize(1200, 800);
+    fenster->show();
+    QElapsedTimer uhr;
+    uhr.start();
+    // The first layout tick builds the chart and takes the hand-over text.
+    while (!fenster->SchemaGebaut() && uhr.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fenster;
+  }
+
+  void Aufzeichnen(TF_Plavo& fenster,
+                   std::function<bool(const std::string&, Tmotor&, std::string&)> motor) {
+    fenster.MotorAnfrage = [this, motor](const std::string& anfrage, Tmotor& m, std::string& meldung) {
+      anfragen_.push_back(anfrage);
+      return motor(anfrage, m, meldung);
+    };
+  }
+
+  void Tippen(TF_Plavo& fenster, const char* zeile) {
+    fenster.E_ein0->clear();
+    QTest::keyClicks(fenster.E_ein0, QString::fromUtf8(zeile));
+    QTest::keyClick(fenster.E_ein0, Qt::Key_Return);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(ordner_.isValid());
+    setenv("XDG_DATA_HOME", ordner_.path().toLocal8Bit().constData(), 1);
+    setenv("PLAVO_HEUTE", "2025-03-01", 1);
+    plattform::HostOrdnerUmleiten(fs::path(PLAVO_RULOMAT).parent_path().string());
+  }
+
+  void init() {
+    // Process-wide state of the main program back to its start.
+    NeuerKuerzelsatzSetzen(false);
+    UebergabeZuruecksetzen();
+    fs::remove_all(fs::path(ordner_.path().toStdString()) / "Orvan");
+  }
+
+  void cleanupTestCase() { plattform::HostOrdnerUmleiten(""); }
+
+  // Typing a line and Enter: the therapy proposal first, then the full
+  // calculation; the chart shows the line and the result is the engine's.
+  void EingabeMitEnterRechnet() {
+    auto f = Zeigen();
+    Tippen(*f, "36 f 45 ww");
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    QCOMPARE(Q(anfragen_[0]), QStringLiteral("36 f 45 ww @kzv "));
+    QVERIFY(anfragen_[1].ends_with(" @kzv "));
+    QVERIFY(anfragen_[1] != anfragen_[0]);
+    // Position 19 is tooth 36.
+    QCOMPARE(f->Befundfelder[19]->currentText(), QStringLiteral("f"));
+    QCOMPARE(f->Befundfelder[29]->currentText(), QStringLiteral("ww"));
+    // The proposal's bridge is in the chart and in the line.
+    QCOMPARE(f->Therapiefelder[19]->currentText(), QStringLiteral("B"));
+    QVERIFY(f->E_ein0->text().contains(QStringLiteral("B")));
+    QCOMPARE(Q(f->LetzterBefundSchluessel()), Q(BefundSchluessel(f->Erfassung)));
+
+    // The subsidy rows are those zecli shows for the full calculation.
+    Tmotor z;
+    MotorAntwortLesen(ZecliDokument(anfragen_[1]), z);
+    QVERIFY(!z.FEZ.empty());
+    QCOMPARE(f->Ergebnis.FEZ.size(), z.FEZ.size());
+    for (std::size_t i = 0; i < z.FEZ.size(); ++i) {
+      QCOMPARE(Q(f->Ergebnis.FEZ[i].nummer), Q(z.FEZ[i].nummer));
+      QCOMPARE(Q(f->Ergebnis.FEZ[i].zahn), Q(z.FEZ[i].zahn));
+      QCOMPARE(Q(f->Ergebnis.FEZ[i].anzahl), Q(z.FEZ[i].anzahl));
+      QCOMPARE(Q(f->Ergebnis.FEZ[i].satz), Q(z.FEZ[i].satz));
+    }
+    // The standard-care row shows the engine's display plan.
+    Tplan zeige;
+    ZahnreiheTeilen(z.zeigeplan, zeige);
+    QCOMPARE(f->Ergebnisfelder[19]->text(), Q(zeige[19]));
+    // On the subsidy page (once the viewer pages show it) every number.
+    if (f->Ansicht() == 3) {
+      const QString seite = f->H_aus->toPlainText();
+      for (const tFEZ& zeile : z.FEZ) QVERIFY2(seite.contains(Q(zeile.nummer)), zeile.nummer.c_str());
+    }
+  }
+
+  void LeereZeileStartetNichts() {
+    auto f = Zeigen();
+    for (const char* zeile : {"", "   "}) {
+      Tippen(*f, zeile);
+      QVERIFY2(anfragen_.empty(), zeile);
+      QVERIFY(f->GROBER_FEHLER.empty());
+    }
+  }
+
+  void UnlesbareZeileZeigtEingabefehler() {
+    auto f = Zeigen();
+    Tippen(*f, "36 f 45 ww");
+    const std::string vorher = PlanZeile(f->Erfassung, false);
+    anfragen_.clear();
+    Tippen(*f, "99 f");
+    QVERIFY(anfragen_.empty());
+    QCOMPARE(f->Ansicht(), 6);
+    QVERIFY(f->GROBER_FEHLER.find("Fehler in der Eingabe!") != std::string::npos);
+    // The chart keeps its state.
+    QCOMPARE(Q(PlanZeile(f->Erfassung, false)), Q(vorher));
+  }
+
+  // A changed finding: the proposal for changed findings runs before the
+  // full calculation and fills the position whose finding changed.
+  void GeaenderterBefundFragtVorschlag() {
+    auto f = Zeigen();
+    Tippen(*f, "36 f 45 ww");
+    const std::string alterSchluessel = f->LetzterBefundSchluessel();
+    anfragen_.clear();
+    // The user's therapy at 36, whose finding stays.
+    QComboBox* therapie = f->Therapiefelder[19];
+    const int bv = therapie->findText(QStringLiteral("BV"));
+    QVERIFY(bv >= 0);
+    therapie->setCurrentIndex(bv);
+    emit therapie->activated(bv);
+    QVERIFY(f->E_ein0->text().contains(QStringLiteral("BV")));
+    // The user picks "kw" at 45 (position 29).
+    QComboBox* liste = f->Befundfelder[29];
+    const int kw = liste->findText(QStringLiteral("kw"));
+    QVERIFY(kw >= 0);
+    liste->setCurrentIndex(kw);
+    emit liste->activated(kw);
+    QVERIFY(f->E_ein0->text().contains(QStringLiteral("45 kw")));
+    QVERIFY(anfragen_.empty());
+    f->K_rechnen->setEnabled(true);
+    QTest::mouseClick(f->K_rechnen, Qt::LeftButton);
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    // The findings-only line, then the full line.
+    QVERIFY2(anfragen_[0].find("45 kw") != std::string::npos, anfragen_[0].c_str());
+    QVERIFY2(anfragen_[0].find(" B") == std::string::npos, anfragen_[0].c_str());
+    QVERIFY(anfragen_[0].ends_with(" @kzv "));
+    QVERIFY2(anfragen_[1].find(" BV") != std::string::npos, anfragen_[1].c_str());
+    QCOMPARE(f->Therapiefelder[19]->currentText(), QStringLiteral("BV"));
+    QCOMPARE(f->Therapiefelder[29]->currentText(), QStringLiteral("K"));
+    QVERIFY(f->LetzterBefundSchluessel() != alterSchluessel);
+    // Unchanged findings: no proposal the next time.
+    anfragen_.clear();
+    QTest::mouseClick(f->K_rechnen, Qt::LeftButton);
+    QCOMPARE(anfragen_.size(), std::size_t{1});
+  }
+
+  void GespeicherteZeilenHoechstens22() {
+    {
+      auto f = Zeigen();
+      for (int i = 1; i <= 23; ++i) {
+        f->E_ein0->setText(QStringLiteral("%1 f").arg(10 + i));
+        f->k_sichernClick();
+      }
+      const auto zeilen = f->ZeilenListe();
+      QCOMPARE(zeilen.size(), std::size_t{22});
+      QCOMPARE(Q(zeilen.front()), QStringLiteral("33 f"));
+      QCOMPARE(Q(zeilen.back()), QStringLiteral("12 f"));
+      QCOMPARE(f->A_ein->count(), 22);
+      // An exact copy is not saved again; one that differs in case is.
+      f->E_ein0->setText(QStringLiteral("33 f"));
+      f->k_sichernClick();
+      QCOMPARE(Q(f->ZeilenListe().front()), QStringLiteral("33 f"));
+      QCOMPARE(Q(f->ZeilenListe()[1]), QStringLiteral("32 f"));
+      f->E_ein0->setText(QStringLiteral("33 F"));
+      f->k_sichernClick();
+      QCOMPARE(Q(f->ZeilenListe().front()), QStringLiteral("33 F"));
+      QCOMPARE(f->ZeilenListe().size(), std::size_t{22});
+    }
+    // The next start finds them again.
+    auto f = Zeigen();
+    QCOMPARE(f->ZeilenListe().size(), std::size_t{22});
+    QCOMPARE(Q(f->ZeilenListe().front()), QStringLiteral("33 F"));
+    // Choosing a saved line clears the chart, then calculates the line.
+    f->E_ein0->setText(QStringLiteral("36 f 45 ww"));
+    f->k_sichernClick();
+    Tippen(*f, "46 f");
+    anfragen_.clear();
+    f->A_ein->setCurrentIndex(0);
+    emit f->A_ein->activated(0);
+    QVERIFY(!anfragen_.empty());
+    QCOMPARE(Q(anfragen_.front()), QStringLiteral("36 f 45 ww @kzv "));
+    QCOMPARE(f->Befundfelder[30]->currentText().trimmed(), QString());
+    QCOMPARE(f->A_ein->currentIndex(), -1);
+  }
+
+  // The option words follow the boxes in a fixed order, whatever the order
+  // of the clicks.
+  void OptionenInFesterFolge() {
+    auto f = Zeigen();
+    f->X_DeckUK->setChecked(true);
+    f->X_AtroOK->setChecked(true);
+    QCOMPARE(Q(f->Optionen()), QStringLiteral(" +ukdeck +okatro"));
+    f->X_DeckOK->setChecked(true);
+    f->X_AtroUK->setChecked(true);
+    QCOMPARE(Q(f->Optionen()), QStringLiteral(" +okdeck +ukdeck +okatro +ukatro"));
+    // The input line is empty: the clicks started no request.
+    QVERIFY(anfragen_.empty());
+    f->K_loeschClick();
+    QCOMPARE(Q(f->Optionen()), QString());
+    QVERIFY(!f->X_DeckUK->isChecked());
+    QVERIFY(!f->X_DeckUK->isEnabled());
+  }
+
+  // An option the answer does not allow is unticked, which starts one more
+  // calculation without it inside the running one.
+  void NichtErlaubteOptionRechnetOhneSie() {
+    auto f = Zeigen();
+    Aufzeichnen(*f, [](const std::string& anfrage, Tmotor& m, std::string&) {
+      m = Tmotor{};
+      m.therapieplan = Reihe({{19, "K"}}, '+');
+      m.okatromoeglich = anfrage.find("+okatro") == std::string::npos;
+      return true;
+    });
+    f->E_ein0->setText(QStringLiteral("36 kw K"));
+    f->X_AtroOK->setEnabled(true);
+    f->X_AtroOK->setChecked(true);
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    QCOMPARE(Q(anfragen_[0]), QStringLiteral("36 kw K @kzv  +okatro"));
+    QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 kw K @kzv "));
+    QVERIFY(!f->X_AtroOK->isChecked());
+    QCOMPARE(Q(f->Optionen()), QString());
+  }
+
+  // A therapy correction is taken into the chart and calculated again once
+  // per run; a later correction is only taken into the chart.
+  void KorrekturRechnetEinmalNeu() {
+    auto f = Zeigen();
+    Aufzeichnen(*f, [](const std::string& anfrage, Tmotor& m, std::string&) {
+      m = Tmotor{};
+      m.therapieplan = Reihe({{19, "K"}}, '+');
+      // Every answer to a line with "K" corrects it to "KV".
+      if (anfrage.find(" K ") != std::string::npos) m.therapiekorrektur = Reihe({{19, "KV"}}, '+');
+      return true;
+    });
+    Tippen(*f, "36 kw K");
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    QCOMPARE(Q(anfragen_[0]), QStringLiteral("36 kw K @kzv "));
+    QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 kw KV @kzv "));
+    QCOMPARE(f->KorrekturZaehler(), 1);
+    QCOMPARE(f->Therapiefelder[19]->currentText(), QStringLiteral("KV"));
+    // Second correction in the same run: into the chart, no re-run.
+    anfragen_.clear();
+    Tippen(*f, "36 kw K");
+    QCOMPARE(anfragen_.size(), std::size_t{1});
+    QCOMPARE(f->KorrekturZaehler(), 2);
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("36 kw KV"));
+  }
+
+  // A failed full calculation always shows a message, also without one from
+  // the engine; a failed proposal without a message is passed over.
+  void FehlgeschlageneRechnungZeigtMeldung() {
+    auto f = Zeigen();
+    Aufzeichnen(*f, [](const std::string&, Tmotor&, std::string& meldung) {
+      meldung.clear();
+      return false;
+    });
+    Tippen(*f, "36 f");
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    QCOMPARE(f->Ansicht(), 6);
+    QVERIFY(f->GROBER_FEHLER.find("Fehler bei der Berechnung!") != std::string::npos);
+    // An engine message is shown as it is.
+    Aufzeichnen(*f, [](const std::string&, Tmotor&, std::string& meldung) {
+      meldung = "<b>kaputt</b>";
+      return false;
+    });
+    anfragen_.clear();
+    Tippen(*f, "36 f");
+    QCOMPARE(Q(f->GROBER_FEHLER), QStringLiteral("<b>kaputt</b>"));
+    QCOMPARE(anfragen_.size(), std::size_t{1});
+  }
+
+  // Clearing empties the chart, the line and the last findings key.
+  void LoeschenLeertAlles() {
+    auto f = Zeigen();
+    Tippen(*f, "36 f 45 ww");
+    f->K_loeschClick();
+    QCOMPARE(f->E_ein0->text(), QString());
+    QVERIFY(f->Erfassung.empty());
+    QVERIFY(f->LetzterBefundSchluessel().empty());
+    QCOMPARE(f->Befundfelder[19]->currentText(), QStringLiteral(" "));
+    QCOMPARE(f->Therapiefelder[19]->currentText(), QStringLiteral(" "));
+    QCOMPARE(f->Ergebnisfelder[19]->text(), QString());
+    QCOMPARE(f->BildAnsicht(), 0);
+    QVERIFY(f->Ergebnis.FEZ.empty());
+  }
+
+  // The finding lists: the empty entry first, then the codes sorted by the
+  // collation, each once.
+  void BefundListeSortiert() {
+    auto f = Zeigen();
+    for (int p : {1, 6, 7}) {
+      QStringList zeilen = Q(plattform::Cp1252ZuUtf8(f->BefundListeText(p))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+      QCOMPARE(zeilen.front(), QStringLiteral(" "));
+      for (qsizetype i = 2; i < zeilen.size(); ++i)
+        QVERIFY2(QString::compare(zeilen[i - 1], zeilen[i], Qt::CaseInsensitive) < 0,
+                 qPrintable(zeilen[i - 1] + QStringLiteral(" / ") + zeilen[i]));
+      QCOMPARE(f->Befundfelder[p]->count(), zeilen.size());
+    }
+  }
+
+  // More therapies in the lower jaw show the lower jaw; six clicks into the
+  // picture come back to the same view.
+  void BildKieferUndWeiterschalten() {
+    auto f = Zeigen();
+    QCOMPARE(Q(f->BildKieferWaehlen(Reihe({{19, "K"}, {20, "K"}, {3, "K"}}, '+'))), QStringLiteral("+uk"));
+    QCOMPARE(Q(f->BildKieferWaehlen(Reihe({{19, "K"}, {3, "K"}}, '+'))), QStringLiteral("+ok"));
+    QCOMPARE(Q(f->BildKieferWaehlen(Reihe({}, '+'))), QStringLiteral("+ok"));
+    // Clicking the picture on the logo does nothing.
+    f->Grafik_PlavoClick();
+    QCOMPARE(f->BildAnsicht(), 0);
+    f->_okZClick();
+    const std::pair<int, const char*> folge[] = {{2, "+ok"}, {1, "+ok"}, {1, "+uk"},
+                                                 {2, "+uk"}, {3, "+uk"}, {3, "+ok"}};
+    for (const auto& [ansicht, kiefer] : folge) {
+      QTest::mouseClick(f->Grafik_Plavo, Qt::LeftButton);
+      QCOMPARE(f->BildAnsicht(), ansicht);
+      QCOMPARE(Q(f->BildKiefer()), QString::fromLatin1(kiefer));
+    }
+  }
+
+  // Hand-over mode: the chart from the file, a calculation at once, and the
+  // hand-back writes the chart into the file.
+  void UebergabeUndRueckgabe() {
+    const std::string datei = (fs::path(ordner_.path().toStdString()) / "fall.ini").string();
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n19=f\r\n29=ww\r\n";
+    {
+      std::ofstream aus(datei, std::ios::binary);
+      aus << text;
+    }
+    Startdaten start;
+    start.UebergabePfad = datei;
+    start.UebergabeText = text;
+    auto f = Zeigen(start);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (anfragen_.size() < 2 && uhr.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCOMPARE(Q(anfragen_.at(0)), QStringLiteral("36 f 45 ww @kzv "));
+    QCOMPARE(f->_Patient->text(), QStringLiteral("Erika Muster"));
+    QVERIFY(!f->K_fertig->isHidden());
+    QVERIFY(f->K_fertig->isEnabled());
+    QVERIFY(f->k_sichern->isHidden());
+    // Typing waits for a new calculation before the hand-back.
+    QTest::keyClick(f->E_ein0, Qt::Key_Space);
+    QVERIFY(!f->K_fertig->isEnabled());
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    QVERIFY(f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    const std::string zurueck = DateiLesen(datei);
+    const auto befund = zurueck.find("[Befund]");
+    QVERIFY(befund != std::string::npos);
+    const auto naechster = zurueck.find('[', befund + 1);
+    const std::string abschnitt = zurueck.substr(befund, naechster - befund);
+    QVERIFY2(abschnitt.find("\r\n19=f\r\n") != std::string::npos, abschnitt.c_str());
+  }
+};
+
+QTEST_MAIN(Berechnungstest)
+#include "berechnung_test.moc"
