@@ -11,12 +11,16 @@
 
 #include "app/kuerzelsatz.h"
 #include "app/kupplung.h"
+#include "app/plavotabellen.h"
 #include "app/uebergabe.h"
+#include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/cp1252.h"
 #include "platform/hostordner.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -106,6 +110,14 @@ class Berechnungstest : public QObject {
     };
   }
 
+  // The user picks the entry with that text in a chart list.
+  static void Waehlen(QComboBox* liste, const char* text) {
+    const int index = liste->findText(QString::fromUtf8(text));
+    QVERIFY2(index >= 0, text);
+    liste->setCurrentIndex(index);
+    emit liste->activated(index);
+  }
+
   void Tippen(TF_Plavo& fenster, const char* zeile) {
     fenster.E_ein0->clear();
     QTest::keyClicks(fenster.E_ein0, QString::fromUtf8(zeile));
@@ -164,7 +176,12 @@ class Berechnungstest : public QObject {
     // On the subsidy page (once the viewer pages show it) every number.
     if (f->Ansicht() == 3) {
       const QString seite = f->H_aus->toPlainText();
-      for (const tFEZ& zeile : z.FEZ) QVERIFY2(seite.contains(Q(zeile.nummer)), zeile.nummer.c_str());
+      for (const tFEZ& zeile : z.FEZ) {
+        QVERIFY2(seite.contains(Q(zeile.nummer)), zeile.nummer.c_str());
+        std::string s1, s2, s3, s4;
+        FestzuschussBetraege(zeile.satz, TextZuZahl(zeile.anzahl), s1, s2, s3, s4);
+        QVERIFY2(seite.contains(Q(s1)), s1.c_str());
+      }
     }
   }
 
@@ -381,6 +398,67 @@ class Berechnungstest : public QObject {
                  qPrintable(zeilen[i - 1] + QStringLiteral(" / ") + zeilen[i]));
       QCOMPARE(f->Befundfelder[p]->count(), zeilen.size());
     }
+  }
+
+  // Picks in the chart rewrite the model and the input line.
+  void AuswahlImSchema() {
+    auto f = Zeigen();
+    QComboBox* befund = f->Befundfelder[19];
+    QComboBox* therapie = f->Therapiefelder[19];
+    Waehlen(befund, "kw");
+    Waehlen(therapie, "K");
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("36 kw K"));
+    // A finding that does not allow the therapy: the list offers the
+    // finding's codes, the therapy stays as an extra item and in the model.
+    Waehlen(befund, "f");
+    QVERIFY(therapie->findText(QStringLiteral("BV")) >= 0);
+    QCOMPARE(therapie->currentText(), QStringLiteral("K"));
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("36 f K"));
+    // The empty therapy clears the therapies of the position.
+    Waehlen(therapie, " ");
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("36 f"));
+    // The empty finding clears the whole position.
+    Waehlen(therapie, "B");
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("36 f B"));
+    Waehlen(befund, " ");
+    QCOMPARE(f->E_ein0->text(), QString());
+    QVERIFY(f->Erfassung.empty());
+    // No request was made.
+    QVERIFY(anfragen_.empty());
+  }
+
+  // With the new code set a list of implant codes shows "K" as "SK"; the
+  // same items again change nothing, not even the selection.
+  void TherapieListeMitImplantatform() {
+    auto f = Zeigen();
+    QVERIFY(NeuerKuerzelsatz());
+    QComboBox* liste = f->Therapiefelder[19];
+    liste->setCurrentIndex(liste->findText(QStringLiteral("K")));
+    f->TherapieListeSetzen(liste, "ST,SKO,SK, ");
+    QStringList eintraege;
+    for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
+    QCOMPARE(eintraege, (QStringList{QStringLiteral(" "), QStringLiteral("SK"), QStringLiteral("SKO"), QStringLiteral("ST")}));
+    QCOMPARE(liste->currentText(), QStringLiteral("SK"));
+    liste->setCurrentIndex(0);
+    f->TherapieListeSetzen(liste, "sk,ST,SKO");
+    QCOMPARE(liste->count(), 4);
+    QCOMPARE(liste->currentIndex(), 0);
+  }
+
+  // Ctrl+C copies the selected part of the line, trimmed.
+  void KopierenGetrimmt() {
+    auto f = Zeigen();
+    f->E_ein0->setText(QStringLiteral(" 36 f  45 ww"));
+    f->E_ein0->setSelection(0, 6);
+    f->E_ein0KeyUp(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("36 f"));
+    f->E_ein0->deselect();
+    f->E_ein0KeyUp(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("36 f  45 ww"));
+    // Without exactly Ctrl nothing is copied.
+    QGuiApplication::clipboard()->clear();
+    f->E_ein0KeyUp(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
   }
 
   // More therapies in the lower jaw show the lower jaw; six clicks into the
