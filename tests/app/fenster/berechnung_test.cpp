@@ -43,6 +43,12 @@
 
 namespace fs = std::filesystem;
 
+// The font library keeps a few caches to the end of the process; the leak
+// checker of the sanitizer build is told to pass over them.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 // The unpacked document zecli prints for a request, in Windows-1252 with the
