@@ -402,7 +402,7 @@ class Berechnungstest : public QObject {
       for (qsizetype i = 2; i < zeilen.size(); ++i)
         QVERIFY2(QString::compare(zeilen[i - 1], zeilen[i], Qt::CaseInsensitive) < 0,
                  qPrintable(zeilen[i - 1] + QStringLiteral(" / ") + zeilen[i]));
-      QCOMPARE(f->Befundfelder[p]->count(), zeilen.size());
+      QCOMPARE(f->Befundfelder[static_cast<std::size_t>(p)]->count(), zeilen.size());
     }
   }
 
@@ -485,6 +485,39 @@ class Berechnungstest : public QObject {
       QCOMPARE(f->BildAnsicht(), ansicht);
       QCOMPARE(Q(f->BildKiefer()), QString::fromLatin1(kiefer));
     }
+  }
+
+  // With the picture data installed the calculation shows the therapy of
+  // the jaw with more therapies; the captions choose view and jaw.
+  void BildNachDerRechnung() {
+    // A program folder of its own: both libraries and the data-folder marker.
+    const fs::path host = fs::path(ordner_.path().toStdString()) / "programm";
+    fs::create_directories(host);
+    fs::create_symlink(PLAVO_RULOMAT, host / "librulomat.so");
+    fs::create_symlink(PLAVO_BILDORA, host / "libbildora.so");
+    std::ofstream(host / "Plavo3.txt") << "";
+    plattform::HostOrdnerUmleiten(host.string());
+    auto f = Zeigen();
+    const QImage logo = f->Grafik_Plavo->pixmap().toImage();
+    QVERIFY(!logo.isNull());
+    Tippen(*f, "36 f 45 ww");
+    QCOMPARE(f->BildAnsicht(), 3);
+    QCOMPARE(Q(f->BildKiefer()), QStringLiteral("+uk"));
+    QVERIFY(f->Grafik_Plavo->pixmap().toImage() != logo);
+    QVERIFY(f->_ukZ->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(!f->_okZ->styleSheet().contains(QStringLiteral("background: black")));
+    f->_okBClick();
+    QCOMPARE(f->BildAnsicht(), 1);
+    QVERIFY(f->_okB->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(!f->_ukZ->styleSheet().contains(QStringLiteral("background: black")));
+    // Clearing: the logo, no caption marked.
+    f->K_loeschClick();
+    QCOMPARE(f->BildAnsicht(), 0);
+    QVERIFY(f->Grafik_Plavo->pixmap().toImage() == logo);
+    QVERIFY(!f->_okB->styleSheet().contains(QStringLiteral("background: black")));
+    f.reset();
+    plattform::HostOrdnerUmleiten(fs::path(PLAVO_RULOMAT).parent_path().string());
+    fs::remove_all(host);
   }
 
   // Hand-over mode: the chart from the file, a calculation at once, and the
