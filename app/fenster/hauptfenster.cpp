@@ -201,7 +201,8 @@ TF_Plavo::~TF_Plavo() {
   if (ParameterDB_ >= 0) {
     // Ordinary mode: the saved lines are kept for the next start (only once
     // they were loaded, so that an early end does not wipe them).
-    if (Getrimmt(start_.UebergabeText).empty() && ZeilenGeladen_) ParameterSchreiben(ParameterDB_, "BEFUNDE", GespeicherteZeilen);
+    if (Getrimmt(start_.UebergabeText).empty() && ZeilenGeladen_)
+      ParameterSchreiben(ParameterDB_, "BEFUNDE", GespeicherteZeilen);
     ParameterSchliessen(ParameterDB_);
     ParameterDB_ = -1;
   }

@@ -368,7 +368,8 @@ void TF_Plavo::KaestchenSetzen(const Tmotor& ergebnis) {
   deck(X_DeckOK, ergebnis.okdeckmoeglich, "+deckok", "+moguok", DeckOptionOK_);
   deck(X_DeckUK, ergebnis.ukdeckmoeglich, "+deckuk", "+moguuk", DeckOptionUK_);
   // Atrophied jaws.
-  for (const auto& [x, moeglich] : {std::pair{X_AtroOK, ergebnis.okatromoeglich}, std::pair{X_AtroUK, ergebnis.ukatromoeglich}}) {
+  for (const auto& [x, moeglich] :
+       {std::pair{X_AtroOK, ergebnis.okatromoeglich}, std::pair{X_AtroUK, ergebnis.ukatromoeglich}}) {
     if (moeglich) {
       x->setEnabled(true);
     } else {

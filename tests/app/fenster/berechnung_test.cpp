@@ -397,7 +397,8 @@ class Berechnungstest : public QObject {
   void BefundListeSortiert() {
     auto f = Zeigen();
     for (int p : {1, 6, 7}) {
-      QStringList zeilen = Q(plattform::Cp1252ZuUtf8(f->BefundListeText(p))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+      const QStringList zeilen =
+          Q(plattform::Cp1252ZuUtf8(f->BefundListeText(p))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
       QCOMPARE(zeilen.front(), QStringLiteral(" "));
       for (qsizetype i = 2; i < zeilen.size(); ++i)
         QVERIFY2(QString::compare(zeilen[i - 1], zeilen[i], Qt::CaseInsensitive) < 0,
@@ -443,7 +444,8 @@ class Berechnungstest : public QObject {
     f->TherapieListeSetzen(liste, "ST,SKO,SK, ");
     QStringList eintraege;
     for (int i = 0; i < liste->count(); ++i) eintraege << liste->itemText(i);
-    QCOMPARE(eintraege, (QStringList{QStringLiteral(" "), QStringLiteral("SK"), QStringLiteral("SKO"), QStringLiteral("ST")}));
+    const QStringList erwartet{QStringLiteral(" "), QStringLiteral("SK"), QStringLiteral("SKO"), QStringLiteral("ST")};
+    QCOMPARE(eintraege, erwartet);
     QCOMPARE(liste->currentText(), QStringLiteral("SK"));
     liste->setCurrentIndex(0);
     f->TherapieListeSetzen(liste, "sk,ST,SKO");
