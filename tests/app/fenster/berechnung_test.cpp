@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -377,6 +378,52 @@ class Berechnungstest : public QObject {
     QCOMPARE(anfragen_.size(), std::size_t{1});
   }
 
+  // A proposal that holds only repairs: the notice, no full calculation.
+  void NurReparaturenZeigtHinweis() {
+    auto f = Zeigen();
+    Aufzeichnen(*f, [](const std::string&, Tmotor& m, std::string&) {
+      m = Tmotor{};
+      m.REP = {{"R1", "Sprung"}};
+      return true;
+    });
+    Tippen(*f, "36 ew");
+    QCOMPARE(anfragen_.size(), std::size_t{1});
+    QCOMPARE(f->Ansicht(), 6);
+    QVERIFY(f->GROBER_FEHLER.find("Wiederherstellungsma") != std::string::npos);
+  }
+
+  // The proposal for changed findings: a failure with a message is shown and
+  // the full calculation still runs; an answer with a message ends the road.
+  void VorschlagMitMeldung() {
+    struct Fall {
+      bool erfolg;
+      std::size_t anfragen;
+    };
+    for (const Fall fall : {Fall{false, 3}, Fall{true, 2}}) {
+      auto f = Zeigen();
+      Aufzeichnen(*f, [fall](const std::string& anfrage, Tmotor& m, std::string& meldung) {
+        m = Tmotor{};
+        meldung.clear();
+        if (anfrage == "36 f @kzv ") {
+          if (!fall.erfolg) meldung = "<b>B</b>";
+          m.meldung = "<b>B</b>";
+          m.markierung = std::string(18, ' ') + "X" + std::string(13, ' ');
+          return fall.erfolg;
+        }
+        m.therapieplan = Reihe({{19, "B"}}, '+');
+        return true;
+      });
+      Tippen(*f, "36 kw K");
+      QVERIFY(!f->LetzterBefundSchluessel().empty());
+      Tippen(*f, "36 f B");
+      QCOMPARE(anfragen_.size(), fall.anfragen);
+      QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 f @kzv "));
+      QCOMPARE(Q(f->GROBER_FEHLER), QStringLiteral("<b>B</b>"));
+      if (fall.anfragen == 3) QCOMPARE(Q(anfragen_[2]), QStringLiteral("36 f B @kzv "));
+      else QCOMPARE(f->Ansicht(), 6);
+    }
+  }
+
   // Clearing empties the chart, the line and the last findings key.
   void LoeschenLeertAlles() {
     auto f = Zeigen();
@@ -556,6 +603,44 @@ class Berechnungstest : public QObject {
     const auto naechster = zurueck.find('[', befund + 1);
     const std::string abschnitt = zurueck.substr(befund, naechster - befund);
     QVERIFY2(abschnitt.find("\r\n19=f\r\n") != std::string::npos, abschnitt.c_str());
+  }
+
+  // A hand-back that cannot be saved: the message box, the window stays.
+  void RueckgabeGescheitert() {
+    const fs::path basis = fs::path(ordner_.path().toStdString());
+    const std::string datei = (basis / "fall2.ini").string();
+    // The result file's folder would have to be below a plain file.
+    std::ofstream(basis / "datei") << "x";
+    const std::string text = "[Programm]\r\nAufruf=" + (basis / "datei" / "aus.ini").string() +
+                             "\r\n[Befund]\r\n19=f\r\n";
+    std::ofstream(datei, std::ios::binary) << text;
+    Startdaten start;
+    start.UebergabePfad = datei;
+    start.UebergabeText = text;
+    auto f = Zeigen(start);
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        titel = box->windowTitle();
+        box->close();
+      }
+    });
+    f->K_fertigClick();
+    QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
+    QVERIFY(f->isVisible());
+    QCOMPARE(Q(DateiLesen(datei)), Q(text));
+  }
+
+  // A hand-over without findings: an empty chart and a calculation that
+  // ends at once.
+  void UebergabeOhneBefund() {
+    Startdaten start;
+    start.UebergabePfad = (fs::path(ordner_.path().toStdString()) / "leer.ini").string();
+    start.UebergabeText = "[Patient]\r\nName=Erika Muster\r\n";
+    auto f = Zeigen(start);
+    QVERIFY(anfragen_.empty());
+    QVERIFY(!f->K_fertig->isHidden());
+    QCOMPARE(f->E_ein0->text(), QString());
   }
 };
 
