@@ -207,14 +207,13 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
     MaterialTabelleSetzen(leer);
     return;
   }
-  // Unchanged file: the stored table, when it holds rows.
+  // Unchanged file: the stored table when it holds rows; an emptied table
+  // leaves the cost unit's materials as they are.
   const std::string stempel = Zeitstempel(datei);
   if (StempelGleich(db, schluessel, "MAT-ZEITSTEMPEL", stempel)) {
     Tgitter gitter;
-    if (ZadaTabelleLesen(db, schluessel, "MAT", gitter)) {
-      MaterialTabelleSetzen(gitter);
-      return;
-    }
+    if (ZadaTabelleLesen(db, schluessel, "MAT", gitter)) MaterialTabelleSetzen(gitter);
+    return;
   }
   // A file without materials changes nothing, not even the stamp.
   const XmlWerte xml(datei);

@@ -253,6 +253,25 @@ TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandAendertNichts) {
   EXPECT_EQ(Motorzustand().kosten.laborsatz, 70);
 }
 
+// Materials and practice-lab prices under an unchanged stamp: the stored
+// materials end the step even when their table was emptied; an emptied
+// practice-lab table is filled from the file again.
+TEST_F(Praxisdaten, UnveraenderterStempelMitGeleerterTabelle) {
+  const int db = Oeffnen();
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  SqlAusfuehren(db, "delete from MAT where xSNR<>1; delete from PEB where xSNR<>1;");
+  Tgitter marke;
+  marke.Size(5, 1);
+  marke.cells[0][0] = "marke";
+  MaterialTabelleSetzen(marke);
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(Abfrage(db, "select count(*) from MAT;"), "1");
+  EXPECT_EQ(Motorzustand().kosten.pebTabelle.rowcount(), 3);
+  EXPECT_EQ(Abfrage(db, "select count(*) from PEB;"), "4");
+}
+
 TEST_F(Praxisdaten, PraxisschluesselWaehltOrdnerTabellenUndParameter) {
   const int db = Oeffnen();
   std::string wahl;
