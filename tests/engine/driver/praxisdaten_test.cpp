@@ -445,6 +445,52 @@ TEST_F(Praxisdaten, InstallationAufDenLaufwerken) {
   EXPECT_EQ(WindowsPfadAufloesen("Q:\\Tellbrix\\tellbrix.exe"), "");
 }
 
+// A shell link whose local base path is the target (header, link info with a
+// volume id, no strings).
+std::string LinkAuf(const std::string& ziel) {
+  const auto u32 = [](std::uint32_t w) {
+    std::string b(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) b[i] = static_cast<char>((w >> (8 * i)) & 0xFF);
+    return b;
+  };
+  std::string kopf = u32(0x4C) + std::string("\x01\x14\x02\0\0\0\0\0\xC0\0\0\0\0\0\0\x46", 16) + u32(0x2);
+  kopf.resize(0x4C, '\0');
+  const std::string volume = u32(0x10) + u32(3) + u32(0x1234) + u32(0x10);
+  const std::uint32_t basis = 0x1C + static_cast<std::uint32_t>(volume.size());
+  const std::uint32_t suffix = basis + static_cast<std::uint32_t>(ziel.size()) + 1;
+  std::string info = u32(0) + u32(0x1C) + u32(1) + u32(0x1C) + u32(basis) + u32(0) + u32(suffix) + volume + ziel +
+                     std::string(2, '\0');
+  info.replace(0, 4, u32(static_cast<std::uint32_t>(info.size())));
+  return kopf + info + u32(0);
+}
+
+TEST_F(Praxisdaten, InstallationUeberDesktopVerknuepfung) {
+  const std::string heim = (basis / "heim").string();
+  const char* altesHeim = std::getenv("HOME");
+  const std::string gemerkt = altesHeim != nullptr ? altesHeim : "";
+  setenv("HOME", heim.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (basis / "heim" / "konfig").c_str(), 1);
+  fs::create_directories(basis / "laufwerk_d");
+  fs::create_directory_symlink(basis / "laufwerk_d", basis / "wine" / "dosdevices" / "d:");
+  // An installation in a folder the drive search does not look at.
+  const fs::path programm = basis / "laufwerk_d" / "Praxis" / "TB" / "tellbrix.exe";
+  Schreiben(programm, "x");
+  Schreiben(basis / "heim" / "Desktop" / "Tellbrix.lnk", LinkAuf("D:\\PRAXIS\\tb\\TellBrix.exe"));
+  Schreiben(basis / "heim" / "Desktop" / "Anderes.lnk", LinkAuf("D:\\Praxis\\TB\\anderes.exe"));
+  std::string ordner;
+  const bool gefunden = InstallationSuchen(ordner);
+  // A link to a missing program counts for nothing.
+  fs::remove(programm);
+  std::string keiner;
+  const bool ohneProgramm = InstallationSuchen(keiner);
+  if (gemerkt.empty()) unsetenv("HOME");
+  else setenv("HOME", gemerkt.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  ASSERT_TRUE(gefunden);
+  EXPECT_EQ(ordner, (basis / "laufwerk_d" / "Praxis" / "TB").string() + "/");
+  EXPECT_FALSE(ohneProgramm);
+}
+
 TEST_F(Praxisdaten, HostOrdnerUndNetzwerkpfad) {
   std::string ordner;
   // The program beside the host: the host folder.
