@@ -1,16 +1,23 @@
 #include "engine/driver/aufruf.h"
 
 #include <array>
+#include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
+#include "engine/driver/praxisdaten.h"
+#include "engine/driver/praxisordner.h"
 #include "engine/driver/rechnen.h"
 #include "engine/foundation/json.h"
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/packen.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/hostordner.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMit;
+using plattform::Enthaelt;
 using plattform::BeginntMitOhneFall;
 using plattform::GleichEinemOhneFall;
 using plattform::GleichOhneFall;
@@ -190,6 +197,73 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
   return p;
 }
 
+void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter) {
+  TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
+  // No practice key is passed: the single-practice folders count.
+  const std::string schluessel;
+  // The database, opened on first use and kept open.
+  if (zustand.zada < 0 && !ZadaOeffnen(zustand.zada)) {
+    parameter.kode.clear();
+    return;
+  }
+  const int db = zustand.zada;
+  // The folder stored by an earlier search.
+  std::string gespeichert;
+  ZadaParameterLesen(db, "", "MEROVIAPFAD", gespeichert);
+  // The lab of the code part; only a plain name may become a folder.
+  const std::string labor = LaborAusKode(parameter.kode);
+  if (!LabornameGueltig(labor)) {
+    parameter.kode.clear();
+    return;
+  }
+  // The folder: configured, else stored while it still holds the program,
+  // else searched (and then stored).
+  std::string ordner;
+  bool ausSpeicher = false;
+  const std::string konfiguriert = KonfigurierterPraxisordner(db);
+  std::error_code fehler;
+  if (!konfiguriert.empty()) {
+    if (!std::filesystem::is_directory(konfiguriert, fehler)) {
+      parameter.kode.clear();
+      return;
+    }
+    ordner = konfiguriert;
+  } else if (PraxisprogrammVorhanden(gespeichert)) {
+    ordner = PfadMitTrenner(gespeichert);
+    ausSpeicher = true;
+  } else {
+    if (!PraxisprogrammOrdner(ordner)) {
+      parameter.kode.clear();
+      return;
+    }
+    ZadaParameterSchreiben(db, "", "MEROVIAPFAD", ordner);
+  }
+  zustand.praxisordner = ordner;
+  // The import; a failure with a stored folder does not stop the calculation.
+  std::string aufbauwahl;
+  try {
+    PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor);
+  } catch (const std::exception&) {
+    if (!ausSpeicher) throw;
+  }
+  // The practice record, when the code part asks for it.
+  if (Enthaelt(parameter.kode, "+praxis")) {
+    Tpraxis praxis;
+    if (PraxisLesen(ordner, schluessel, praxis)) {
+      parameter.praxis = praxis;
+      parameter.praxis.mitinhalt = true;
+    }
+  }
+  // No profile words: the practice's profiles.
+  if (IstLeer(parameter.profil)) parameter.profil = ProfildatenLesen();
+  // The practice's build-up choice where a treated tooth has none.
+  Tplan therapieReihe;
+  Tplan befundReihe;
+  ZahnreiheFuerErgebnis(therapie, therapieReihe);
+  ZahnreiheFuerErgebnis(befund, befundReihe);
+  AufbauwahlEintragen(aufbauwahl, therapieReihe, befundReihe, parameter.aufbau);
+}
+
 void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_view aufrufer, ZeErgebnis& ergebnis) {
   ergebnis = ZeErgebnis{};
 
@@ -197,6 +271,9 @@ void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_
   const std::string therapie = TherapieVorbereiten(teile);
 
   tnutzerparams parameter = NutzerparamsFuellen(anfrage, teile, aufrufer);
+
+  // The practice software's data: costs, profiles, build-up choice, record.
+  PraxisdatenEinbringen(therapie, teile.befund, parameter);
 
   Rechenergebnis rechnung;
   Rechnen(teile.befund, therapie, parameter, rechnung);

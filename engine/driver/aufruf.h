@@ -84,6 +84,25 @@ std::string TherapieVorbereiten(const Eingabeteile& teile);
 // `profil` and `kode` as parsed. Every other field keeps its initial value.
 tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& teile, std::string_view aufrufer);
 
+// --- The practice data ---------------------------------------------------
+
+// Brings the practice software's data into the calculation (praxisdaten.h):
+// opens the database "ZADA.db3" when it is not open; takes the practice
+// folder from the configuration (PLAVO_PRAXISORDNER, PARAMETER
+// "PRAXISORDNER"), else the folder stored under "MEROVIAPFAD" when it still
+// holds "tellbrix.exe", else the search (praxisordner.h), whose find is
+// stored; imports the data with the lab name of `kode` (LaborAusKode) and a
+// blank practice key; with "+praxis" in `kode` fills `praxis` (and sets its
+// `mitinhalt`); a blank `profil` becomes the practice's profile data; the
+// practice's build-up choice enters `aufbau` (AufbauwahlEintragen with the
+// therapy list `therapie` and the findings `befund`, Zahnreihe texts).
+// When the data cannot be reached (no database, a lab name that is not one
+// path component, a configured folder that does not exist, no folder found)
+// `kode` is cleared and nothing else changes;
+// nothing is reported. An error inside the import is passed on, except when
+// the folder came from the store: the calculation then goes on.
+void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter);
+
 // --- The request ---------------------------------------------------------
 
 // What ZeRechnen gives: an error text (blank on success), the packed
@@ -98,7 +117,8 @@ struct ZeErgebnis {
   std::string regelplan;
 };
 
-// Prepares the therapy, fills the call parameters, runs the calculation and,
+// Prepares the therapy, fills the call parameters, brings in the practice
+// data (PraxisdatenEinbringen), runs the calculation and,
 // when it reports no error, packs its document (TextPacken: a zlib stream
 // beginning with the bytes 78 DA) into `antwort`. Exceptions of the
 // calculation pass through.

@@ -93,27 +93,69 @@ void SqlTextAusfuehren(TDB& eintrag, std::string_view sql) {
   Durchlaufen(OffenerHandle(eintrag), sql, [](sqlite3_stmt*) {});
 }
 
+namespace {
+
+// Appends the current result row of the statement to the grid; the first row
+// sizes the grid to the statement's column count.
+void ZeileUebernehmen(sqlite3_stmt* stmt, Tgitter& gitter, bool& erste, Zellkodierung kodierung) {
+  const int spalten = sqlite3_column_count(stmt);
+  if (erste) {
+    gitter.Size(spalten, 1);
+    erste = false;
+  } else {
+    gitter.AddRow();
+  }
+  const std::int32_t zeile = gitter.rowcount() - 1;
+  const int n = spalten < gitter.colcount() ? spalten : gitter.colcount();
+  for (int s = 0; s < n; ++s) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, s));
+    std::string_view roh;
+    if (text != nullptr) roh = std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, s)));
+    gitter.cells[s][zeile] = kodierung == Zellkodierung::utf8 ? Getrimmt(plattform::Utf8ZuCp1252(roh)) : Getrimmt(roh);
+  }
+}
+
+}  // namespace
+
+bool SqlMitWertenAbfragen(TDB& eintrag, std::string_view sql, const std::vector<std::string>& werte, Tgitter& gitter,
+                          Zellkodierung kodierung) {
+  sqlite3* db = OffenerHandle(eintrag);
+  if (sql.find('\0') != std::string_view::npos) {
+    throw SqliteFehler(SQLITE_MISUSE, "SQL-Text mit NUL-Zeichen abgelehnt");
+  }
+  Anweisung a;
+  const char* weiter = nullptr;
+  const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &a.stmt, &weiter);
+  if (rc != SQLITE_OK) FehlerWerfen(db, rc);
+  if (a.stmt == nullptr) throw SqliteFehler(SQLITE_MISUSE, "SQL-Text ohne Anweisung");
+  if (weiter != nullptr && !IstLeer(std::string_view(weiter, static_cast<std::size_t>(sql.data() + sql.size() - weiter)))) {
+    throw SqliteFehler(SQLITE_MISUSE, "SQL-Text mit mehr als einer Anweisung abgelehnt");
+  }
+  if (static_cast<std::size_t>(sqlite3_bind_parameter_count(a.stmt)) != werte.size()) {
+    throw SqliteFehler(SQLITE_RANGE, "Anzahl der SQL-Werte passt nicht zur Anweisung");
+  }
+  for (std::size_t k = 0; k < werte.size(); ++k) {
+    const int nr = static_cast<int>(k + 1);
+    const std::string& w = werte[k];
+    const int b = IstLeer(w) ? sqlite3_bind_null(a.stmt, nr)
+                             : sqlite3_bind_text(a.stmt, nr, w.data(), static_cast<int>(w.size()), SQLITE_TRANSIENT);
+    if (b != SQLITE_OK) FehlerWerfen(db, b);
+  }
+  gitter.Size(1, 0);
+  bool erste = true;
+  for (;;) {
+    const int schritt = sqlite3_step(a.stmt);
+    if (schritt == SQLITE_DONE) break;
+    if (schritt != SQLITE_ROW) FehlerWerfen(db, schritt);
+    ZeileUebernehmen(a.stmt, gitter, erste, kodierung);
+  }
+  return !erste;
+}
+
 bool SqlTextAbfragen(TDB& eintrag, std::string_view sql, Tgitter& gitter, Zellkodierung kodierung) {
   sqlite3* db = OffenerHandle(eintrag);
   gitter.Size(1, 0);
   bool erste = true;
-  Durchlaufen(db, sql, [&](sqlite3_stmt* stmt) {
-    const int spalten = sqlite3_column_count(stmt);
-    if (erste) {
-      gitter.Size(spalten, 1);
-      erste = false;
-    } else {
-      gitter.AddRow();
-    }
-    const std::int32_t zeile = gitter.rowcount() - 1;
-    const int n = spalten < gitter.colcount() ? spalten : gitter.colcount();
-    for (int s = 0; s < n; ++s) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, s));
-      std::string_view roh;
-      if (text != nullptr) roh = std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, s)));
-      gitter.cells[s][zeile] =
-          kodierung == Zellkodierung::utf8 ? Getrimmt(plattform::Utf8ZuCp1252(roh)) : Getrimmt(roh);
-    }
-  });
+  Durchlaufen(db, sql, [&](sqlite3_stmt* stmt) { ZeileUebernehmen(stmt, gitter, erste, kodierung); });
   return !erste;
 }

@@ -89,3 +89,14 @@ void SqlTextAusfuehren(TDB& eintrag, std::string_view sql);
 // gives an empty cell. True when at least one row came back. Throws
 // SqliteFehler as SqlTextAusfuehren does.
 bool SqlTextAbfragen(TDB& eintrag, std::string_view sql, Tgitter& gitter, Zellkodierung kodierung);
+
+// One statement with its "?" parameters bound, in order, to `werte`: a blank
+// value binds NULL (as SqlWert writes it), any other value its bytes as text.
+// The result rows go into the grid as SqlTextAbfragen puts them; a statement
+// that yields no rows leaves the grid with one column and no row. True when
+// at least one row came back. Throws SqliteFehler when SQLite rejects the
+// statement, when the text holds more than one statement or a NUL character,
+// or when the number of values differs from the number of parameters. The
+// entry must be open.
+bool SqlMitWertenAbfragen(TDB& eintrag, std::string_view sql, const std::vector<std::string>& werte, Tgitter& gitter,
+                          Zellkodierung kodierung);

@@ -28,6 +28,23 @@ struct TKostenstelle {
   Ttextfeld lapDaten;       // the practice's LAP data, name=value lines
 };
 
+// The practice data imported from the practice software (engine/driver/
+// praxisdaten.h, aufruf.h): kept from one request to the next.
+struct TPraxisdatenzustand {
+  // The index of the practice-data database "ZADA.db3" in `datenbanken`; -1
+  // while it is not open.
+  int zada = -1;
+  // The practice software's folder last used, with a trailing "/".
+  std::string praxisordner;
+  // The search for an installation found nothing: it is not repeated.
+  bool sucheErfolglos = false;
+  // The profile data text of the last import.
+  std::string profildaten;
+  // The practice keys whose tables exist, sorted, compared without regard to
+  // case.
+  Ttextfeld vorbereiteteSchluessel;
+};
+
 struct TMotorzustand {
   // The mode text (ModusSetzen / ModusLesen, typen.h): empty after loading,
   // set by a request for the association's rule basis, never reset.
@@ -54,6 +71,8 @@ struct TMotorzustand {
   std::unordered_map<std::string, std::string> kollationsschluessel;
   // The cost unit's settings.
   TKostenstelle kosten;
+  // The practice data's database, folder and profile text.
+  TPraxisdatenzustand praxisdaten;
 };
 
 TMotorzustand& Motorzustand();

@@ -388,6 +388,19 @@ bool SqlAbfrage(int index, std::string_view sql, Tgitter& gitter) {
   return SqlTextAbfragen(*e, sql, gitter, Zellkodierung::ansi);
 }
 
+void SqlMitWertenAusfuehren(int index, std::string_view sql, const Ttextfeld& werte) {
+  TDB* e = OffenerEintrag(index);
+  if (e == nullptr) return;
+  Tgitter ergebnis;
+  SqlMitWertenAbfragen(*e, sql, werte, ergebnis, Zellkodierung::ansi);
+}
+
+bool SqlAbfrageMitWerten(int index, std::string_view sql, const Ttextfeld& werte, Tgitter& gitter) {
+  TDB* e = OffenerEintrag(index);
+  if (e == nullptr) return false;
+  return SqlMitWertenAbfragen(*e, sql, werte, gitter, Zellkodierung::ansi);
+}
+
 std::string SqlWert(std::string_view text) {
   if (IstLeer(text)) return "NULL";
   std::string wert = "'";

@@ -82,6 +82,15 @@ void SqlSchnellAusfuehren(int index, std::string_view sql);
 // the grid is left untouched when the query does not run.
 bool SqlAbfrage(int index, std::string_view sql, Tgitter& gitter);
 
+// One statement with its "?" parameters bound to the values in order (a blank
+// value binds NULL): values taken from outside enter SQL this way, never as
+// text. The query form puts the rows into the grid as SqlAbfrage does and is
+// true only when at least one row came back; nothing runs for an invalid
+// index or an entry that cannot be opened (the grid is then untouched).
+// Throws SqliteFehler as SqlMitWertenAbfragen (datenbank.h) does.
+void SqlMitWertenAusfuehren(int index, std::string_view sql, const Ttextfeld& werte);
+bool SqlAbfrageMitWerten(int index, std::string_view sql, const Ttextfeld& werte, Tgitter& gitter);
+
 // The SQL literal of a text: "NULL" for a blank text, else the text in single
 // quotes with every single quote inside doubled.
 std::string SqlWert(std::string_view text);

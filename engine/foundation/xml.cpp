@@ -10,10 +10,6 @@
 
 #include "platform/cp1252.h"
 
-namespace {
-
-// The file's text in Windows-1252: a byte-order mark selects UTF-8 or UTF-16,
-// otherwise the bytes are taken as they are.
 bool DateiTextLesen(const std::string& dateiname, std::string& text) {
   // Read through C streams: a folder or an unreadable file ends in a read
   // error, never in an exception.
@@ -44,6 +40,8 @@ bool DateiTextLesen(const std::string& dateiname, std::string& text) {
   }
   return true;
 }
+
+namespace {
 
 // The lines of a text broken at CR, LF or CR LF; a break at the very end
 // opens no further line.

@@ -14,6 +14,12 @@
 
 #include "engine/foundation/textwerkzeuge.h"
 
+// The whole text of the file in Windows-1252, read as XmlLesen reads it (a
+// byte-order mark selects UTF-8 or UTF-16, otherwise the bytes are taken as
+// they are). False, `text` unchanged, when the file cannot be opened or read
+// (a folder included); never throws.
+bool DateiTextLesen(const std::string& dateiname, std::string& text);
+
 // Clears `zeilen`, then, when the file exists, has more than one line and its
 // first line begins with "<?xml" (without regard to case), adds tag + "=" +
 // value for every element found on the lines after the first, in file order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
@@ -268,7 +269,14 @@ TEST_F(Rechnung, ZuschussbetragJeZeitraum) {
       {{2024, 12, 31}, "845.99"}, {{2025, 1, 1}, "883.29"},
   };
   for (const Fall& f : faelle) {
+    // A fresh engine state for every date, but the practice-data database
+    // stays open: opened again under a new date it would be backed up first,
+    // and the backup waits 5 s.
+    TDaBa datenbanken = std::move(Motorzustand().datenbanken);
+    const TPraxisdatenzustand praxisdaten = Motorzustand().praxisdaten;
     MotorzustandZuruecksetzen();
+    Motorzustand().datenbanken = std::move(datenbanken);
+    Motorzustand().praxisdaten = praxisdaten;
     plattform::HeuteSetzen(f.heute);
     const ZeAntwort a = ZeFragen("46 f @kzv");
     EXPECT_EQ(Zuschuesse(a.dokument), Liste{"45-47|1|2.1|" + std::string(f.betrag)})

@@ -479,6 +479,36 @@ TEST_F(Tabellen, SqlTexteBleibenWortgleich) {
   for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(texte[i], erwartet[i]) << i;
 }
 
+TEST_F(Tabellen, GebundeneWerteBleibenWerte) {
+  const int db = Oeffnen();
+  TabellenAnlegen(db, kDefinitionen, kBeschriftungen);
+  // Texts that would end a literal or the statement stay plain values.
+  const Ttextfeld feindlich = {"a'b", "x\"; DROP TABLE MAT; --", "'); DELETE FROM PARAMETER; --"};
+  for (const std::string& wert : feindlich) {
+    SqlMitWertenAusfuehren(db, "insert into PARAMETER (BEZE,WERT) values (?,?);", {wert, wert + "!"});
+    Tgitter g;
+    ASSERT_TRUE(SqlAbfrageMitWerten(db, "select WERT from PARAMETER where BEZE=?;", {wert}, g)) << wert;
+    EXPECT_EQ(g.cells[0][0], wert + "!") << wert;
+  }
+  EXPECT_EQ(ZeilenZaehlen(db, "PARAMETER"), 4);
+  EXPECT_EQ(Wert(db, "select count(*) from MAT;"), "0");
+  // A blank value binds NULL, as SqlWert writes it.
+  SqlMitWertenAusfuehren(db, "insert into PARAMETER (BEZE,WERT) values (?,?);", {"LEER", "  "});
+  EXPECT_EQ(Wert(db, "select count(*) from PARAMETER where BEZE='LEER' and WERT is null;"), "1");
+  // No row: false, one empty column.
+  Tgitter g;
+  EXPECT_FALSE(SqlAbfrageMitWerten(db, "select WERT from PARAMETER where BEZE=?;", {"FEHLT"}, g));
+  EXPECT_EQ(g.rowcount(), 0);
+  // Wrong number of values, a second statement: refused before anything runs.
+  EXPECT_THROW(SqlMitWertenAusfuehren(db, "delete from PARAMETER where BEZE=?;", {}), SqliteFehler);
+  EXPECT_THROW(SqlMitWertenAusfuehren(db, "delete from PARAMETER where BEZE=?; delete from PARAMETER;", {"LEER"}),
+               SqliteFehler);
+  EXPECT_EQ(ZeilenZaehlen(db, "PARAMETER"), 5);
+  // An invalid index does nothing.
+  EXPECT_FALSE(SqlAbfrageMitWerten(99, "select 1 where ?;", {"1"}, g));
+  EXPECT_NO_THROW(SqlMitWertenAusfuehren(-1, "delete from PARAMETER;", {}));
+}
+
 TEST_F(Tabellen, SchnellAusfuehrenStelltSynchronousWiederHer) {
   const int a = Oeffnen();
   SqlAusfuehren(a, "create table T (A TEXT);");

@@ -1,0 +1,614 @@
+// Each import step follows the same pattern: a missing file hands the stored
+// (or empty) data on; a file whose time stamp equals the stored stamp is not
+// read, the stored copy is handed on; otherwise the file is read, merged into
+// its table row by row (a row with the same key is updated, else one is
+// appended; rows the file no longer names stay), written back, and its stamp
+// stored. The work factors have no stamp and are read on every import; the
+// profile folders are listed on every import and compared with the stored
+// lists of file names.
+#include "engine/driver/praxisdaten.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/driver/gebuehrenkatalog.h"
+#include "engine/foundation/dateien.h"
+#include "engine/foundation/isodatum.h"
+#include "engine/foundation/laborkatalog.h"
+#include "engine/foundation/motorzustand.h"
+#include "engine/foundation/regeldb.h"
+#include "engine/foundation/tabellen.h"
+#include "engine/foundation/wunschspalten.h"
+#include "engine/foundation/xml.h"
+#include "platform/hostordner.h"
+#include "platform/initext.h"
+#include "platform/kollation.h"
+#include "platform/ordner.h"
+
+using plattform::BeginntMitOhneFall;
+using plattform::GleichOhneFall;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDefMat = "MAT;_M_TYP;M_BEZ;M_PLU;M_PREIS";
+constexpr const char* kDefPeb = "PEB;_L_ZAL;L_BEZ;L_EUR";
+constexpr const char* kDefFak = "FAK;_F_NAM;F_FAK";
+constexpr const char* kDefPro = "PRO;_P_WNK;P_BEZ;P_LOW";
+
+const Ttextfeld& Definitionen() {
+  static const Ttextfeld d = {"PARAMETER;BEZE;WERT", kDefMat, kDefPeb, kDefFak, kDefPro, "BEL;_B_ZAL;B_BEZ;B_EUR"};
+  return d;
+}
+
+const Ttextfeld& Beschriftungen() {
+  static const Ttextfeld b = {"Bezeichnung;Wert", "K\xFCrzel;Text;Bestellnummer;Preis", "K\xFCrzel;Text;Preis",
+                              "Bezeichnung;Wert",  "Kode;Bezeichnung;Ja/Nein",            "K\xFCrzel;Text;Preis"};
+  return b;
+}
+
+bool ZeichenErlaubt(char c, std::string_view weitere) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         weitere.find(c) != std::string_view::npos;
+}
+
+bool NurErlaubt(std::string_view name, std::size_t hoechstens, std::string_view weitere) {
+  if (name.empty() || name.size() > hoechstens) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return ZeichenErlaubt(c, weitere); });
+}
+
+void NamenPruefen(std::string_view schluessel, std::string_view labor) {
+  if (!PraxisschluesselGueltig(schluessel)) {
+    throw std::invalid_argument("Ung\xFCltiger Praxisschl\xFCssel: \"" + std::string(schluessel) + "\"");
+  }
+  if (!LabornameGueltig(labor)) {
+    throw std::invalid_argument("Ung\xFCltiger Laborname: \"" + std::string(labor) + "\"");
+  }
+}
+
+// The table prefix of a key: the key itself, nothing for a blank key.
+std::string Prefix(std::string_view schluessel) { return IstLeer(schluessel) ? std::string() : std::string(schluessel); }
+
+// The definition of a table by its name.
+std::string DefinitionVon(std::string_view tabelle) { return DefinitionZeile(tabelle, Definitionen()); }
+
+// Makes the key's tables once per process; the keys made are kept sorted,
+// without regard to case.
+void TabellenVorbereiten(int db, std::string_view schluessel) {
+  if (IstLeer(schluessel)) return;
+  Ttextfeld& bekannt = Motorzustand().praxisdaten.vorbereiteteSchluessel;
+  const auto kleiner = [](const std::string& a, std::string_view b) { return plattform::VergleichOhneFall(a, b) < 0; };
+  const auto stelle = std::lower_bound(bekannt.begin(), bekannt.end(), schluessel, kleiner);
+  if (stelle != bekannt.end() && GleichOhneFall(*stelle, schluessel)) return;
+  TabellenAnlegenMitPrefix(db, schluessel, Definitionen(), Beschriftungen());
+  bekannt.insert(stelle, std::string(schluessel));
+}
+
+// The number of defined columns of a definition.
+std::int32_t Spaltenzahl(std::string_view definition) {
+  return static_cast<std::int32_t>(TextTeilenAn(definition, ';').size()) - 1;
+}
+
+// Reads the table; a failed or empty read leaves an empty grid of its columns
+// (defined columns and the record key).
+Tgitter TabelleOderLeer(int db, std::string_view schluessel, std::string_view tabelle) {
+  Tgitter gitter;
+  if (!ZadaTabelleLesen(db, schluessel, tabelle, gitter)) gitter.Size(Spaltenzahl(DefinitionVon(tabelle)) + 1, 0);
+  return gitter;
+}
+
+void TabelleSchreiben(int db, std::string_view schluessel, std::string_view tabelle, const Tgitter& gitter) {
+  TabelleAbgleichen(db, Prefix(schluessel), DefinitionVon(tabelle), gitter);
+}
+
+// The row whose column 0 matches the key (exactly or without regard to
+// case); a new row is appended when none does. Rows count from 0.
+std::int32_t ZeileFuer(Tgitter& gitter, std::string_view schluessel, bool ohneFall) {
+  for (std::int32_t z = 0; z < gitter.rowcount(); ++z) {
+    const std::string& zelle = gitter.cells[0][z];
+    if (ohneFall ? GleichOhneFall(zelle, schluessel) : zelle == schluessel) return z;
+  }
+  gitter.AddRow();
+  return gitter.rowcount() - 1;
+}
+
+// The name=value lines of an XML file, looked up by name without regard to
+// case; a name given twice keeps its first value.
+class XmlWerte {
+ public:
+  explicit XmlWerte(const std::string& datei) {
+    if (!datei.empty()) XmlLesen(datei, zeilen_);
+    for (const std::string& zeile : zeilen_) {
+      const std::size_t gleich = zeile.find('=');
+      if (gleich == std::string::npos) continue;
+      werte_.emplace(plattform::Gross(std::string_view(zeile).substr(0, gleich)), zeile.substr(gleich + 1));
+    }
+  }
+  std::string operator()(std::string_view name) const {
+    const auto it = werte_.find(plattform::Gross(name));
+    return it == werte_.end() ? std::string() : it->second;
+  }
+  const Ttextfeld& Zeilen() const { return zeilen_; }
+
+ private:
+  Ttextfeld zeilen_;
+  std::unordered_map<std::string, std::string> werte_;
+};
+
+// The stored stamp equals the file's (non-empty) stamp.
+bool StempelGleich(int db, std::string_view schluessel, std::string_view name, const std::string& stempel) {
+  if (IstLeer(stempel)) return false;
+  std::string gespeichert;
+  ZadaParameterLesen(db, schluessel, name, gespeichert);
+  return GleichOhneFall(stempel, gespeichert);
+}
+
+std::string Gespeichert(int db, std::string_view schluessel, std::string_view name) {
+  std::string wert;
+  ZadaParameterLesen(db, schluessel, name, wert);
+  return wert;
+}
+
+// The lines of a text file; none when it is missing or empty.
+Ttextfeld DateiZeilen(const std::string& datei) {
+  std::string text;
+  if (datei.empty() || !DateiTextLesen(datei, text)) return {};
+  return TextZuZeilen(text);
+}
+
+// A folder below the practice folder, found without regard to case, with a
+// trailing "/"; empty when there is none.
+std::string UnterOrdner(std::string_view ordner, std::string_view relativ) {
+  const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
+  std::error_code fehler;
+  if (pfad.empty() || !fs::is_directory(pfad, fehler)) return {};
+  return PfadMitTrenner(pfad);
+}
+
+// The files of the folder tree, sorted by the word sort without regard to case.
+Ttextfeld DateienDesBaums(const std::string& ordner) {
+  Ttextfeld alle;
+  if (ordner.empty()) return alle;
+  DateienRekursiv(ordner, "", alle);
+  Ttextfeld dateien;
+  for (const std::string& pfad : alle) {
+    std::error_code fehler;
+    if (fs::is_regular_file(pfad, fehler)) dateien.push_back(pfad);
+  }
+  std::sort(dateien.begin(), dateien.end(),
+            [](const std::string& a, const std::string& b) { return plattform::KollationOhneFall(a, b) < 0; });
+  return dateien;
+}
+
+// The list as a comma text: items holding "," or blanks in double quotes.
+std::string KommaText(const Ttextfeld& liste) {
+  Ttextfeld teile;
+  for (const std::string& eintrag : liste) teile.push_back(BeiBedarfQuoten(eintrag));
+  return KommaTextVerbinden(teile);
+}
+
+// --- The import steps ---
+
+void MaterialienImportieren(int db, std::string_view ordner, std::string_view schluessel) {
+  const std::string datei = PraxisDatei(ordner, schluessel, "MAT/abfo.xml");
+  // No file: the cost unit gets no materials.
+  if (datei.empty()) {
+    Tgitter leer;
+    leer.Size(Spaltenzahl(kDefMat) + 1, 0);
+    MaterialTabelleSetzen(leer);
+    return;
+  }
+  // Unchanged file: the stored table when it holds rows; an emptied table
+  // leaves the cost unit's materials as they are.
+  const std::string stempel = Zeitstempel(datei);
+  if (StempelGleich(db, schluessel, "MAT-ZEITSTEMPEL", stempel)) {
+    Tgitter gitter;
+    if (ZadaTabelleLesen(db, schluessel, "MAT", gitter)) MaterialTabelleSetzen(gitter);
+    return;
+  }
+  // A file without materials changes nothing, not even the stamp.
+  const XmlWerte xml(datei);
+  std::int32_t n = TextZuZahl(xml("anzahl"));
+  if (n <= 0) return;
+  // Items beyond the lines of the file would all be blank.
+  n = std::min(n, static_cast<std::int32_t>(xml.Zeilen().size()));
+  // Each material updates the row of its key (case ignored) or is appended.
+  Tgitter gitter = TabelleOderLeer(db, schluessel, "MAT");
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::string nr = std::to_string(i);
+    const std::string typ = xml("typ" + nr);
+    const std::int32_t z = ZeileFuer(gitter, typ, true);
+    gitter.cells[0][z] = typ;
+    gitter.cells[1][z] = xml("bez" + nr);
+    gitter.cells[2][z] = xml("plu" + nr);
+    gitter.cells[3][z] = xml("preis" + nr);
+  }
+  TabelleSchreiben(db, schluessel, "MAT", gitter);
+  ZadaParameterSetzen(db, schluessel, "MAT-ZEITSTEMPEL", stempel);
+  MaterialTabelleSetzen(gitter);
+}
+
+void PraxislaborImportieren(int db, std::string_view ordner, std::string_view schluessel) {
+  const std::string datei = PraxisDatei(ordner, schluessel, "beb.xml");
+  // No file: the cost unit gets no practice-lab prices.
+  if (datei.empty()) {
+    Tgitter leer;
+    leer.Size(Spaltenzahl(kDefPeb) + 1, 0);
+    PebTabelleSetzen(leer);
+    return;
+  }
+  // Unchanged file and a stored table with rows: that table.
+  const std::string stempel = Zeitstempel(datei);
+  if (StempelGleich(db, schluessel, "PEB-ZEITSTEMPEL", stempel)) {
+    Tgitter gitter;
+    if (ZadaTabelleLesen(db, schluessel, "PEB", gitter)) {
+      PebTabelleSetzen(gitter);
+      return;
+    }
+  }
+  // Every line "p<number>" with a BEB text, else a BEL text (the number with
+  // blanks for "-"), updates or appends the row of the number as written.
+  const XmlWerte xml(datei);
+  Tgitter gitter = TabelleOderLeer(db, schluessel, "PEB");
+  for (const std::string& zeile : xml.Zeilen()) {
+    const std::size_t gleich = zeile.find('=');
+    const std::string name = zeile.substr(0, gleich);
+    if (!BeginntMitOhneFall(name, "p")) continue;
+    const std::string nummer = name.substr(1);
+    std::string text;
+    std::string planzeit;
+    if (!BebTextSuchen(nummer, text, planzeit) && !BelTextSuchen(AllesErsetzen(nummer, "-", " "), text)) continue;
+    const std::int32_t z = ZeileFuer(gitter, nummer, false);
+    gitter.cells[0][z] = nummer;
+    gitter.cells[1][z] = text;
+    gitter.cells[2][z] = gleich == std::string::npos ? std::string() : zeile.substr(gleich + 1);
+  }
+  TabelleSchreiben(db, schluessel, "PEB", gitter);
+  ZadaParameterSetzen(db, schluessel, "PEB-ZEITSTEMPEL", stempel);
+  PebTabelleSetzen(gitter);
+}
+
+// The BEL or LAP list of the lab: its name=value lines as one text.
+void LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string_view labor,
+                           std::string_view dateiname, std::string_view art, void (*setzen)(std::string_view)) {
+  const std::string stempelName = std::string(art) + "-ZEITSTEMPEL";
+  const std::string datenName = std::string(art) + "-DATEN";
+  const std::string datei = LaborDatei(ordner, schluessel, labor, dateiname);
+  // No file: the stored text is emptied and the cost unit gets none.
+  if (datei.empty()) {
+    ZadaParameterSetzen(db, schluessel, datenName, " ");
+    setzen("");
+    return;
+  }
+  // Unchanged file: the stored text.
+  const std::string stempel = Zeitstempel(datei);
+  if (StempelGleich(db, schluessel, stempelName, stempel)) {
+    setzen(Gespeichert(db, schluessel, datenName));
+    return;
+  }
+  // Else the file's lines, stored with the new stamp.
+  const XmlWerte xml(datei);
+  std::string text;
+  for (const std::string& zeile : xml.Zeilen()) text += zeile + "\r\n";
+  setzen(text);
+  ZadaParameterSetzen(db, schluessel, datenName, text);
+  ZadaParameterSetzen(db, schluessel, stempelName, stempel);
+}
+
+void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                std::string& aufbauwahl) {
+  // No file, or no lines: nothing changes.
+  const Ttextfeld zeilen = DateiZeilen(PraxisDatei(ordner, schluessel, "techfakt12.txt"));
+  if (zeilen.empty()) return;
+  // The build-up choice: "da" for a "Denti..." value, else "af", with its digits.
+  const std::string wahl = DatenWert(zeilen, "aufbauwahl");
+  if (IstLeer(wahl)) {
+    aufbauwahl.clear();
+  } else {
+    aufbauwahl = (BeginntMitOhneFall(wahl, "denti") ? "da" : "af") + NurZiffern(wahl);
+  }
+  // Every line name=value updates or appends the factor of its name.
+  Tgitter gitter = TabelleOderLeer(db, schluessel, "FAK");
+  for (const std::string& zeile : zeilen) {
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos || gleich == 0) continue;
+    const std::string name = zeile.substr(0, gleich);
+    const std::int32_t z = ZeileFuer(gitter, name, false);
+    gitter.cells[0][z] = name;
+    gitter.cells[1][z] = zeile.substr(gleich + 1);
+  }
+  TabelleSchreiben(db, schluessel, "FAK", gitter);
+  FaktorTabelleSetzen(gitter);
+}
+
+// The files of the practice's profile folder, else of the single-practice one.
+Ttextfeld ProfilDateien(std::string_view ordner, std::string_view schluessel, std::string_view art) {
+  Ttextfeld dateien;
+  if (!IstLeer(schluessel)) {
+    dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/EIN/" + std::string(schluessel) + "/" + std::string(art)));
+  }
+  if (dateien.empty()) dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/" + std::string(art)));
+  return dateien;
+}
+
+void ProfileImportieren(int db, std::string_view ordner, std::string_view schluessel) {
+  std::string& profildaten = Motorzustand().praxisdaten.profildaten;
+  // The files of both folder trees.
+  const Ttextfeld pro = ProfilDateien(ordner, schluessel, "PRO");
+  const Ttextfeld sow = ProfilDateien(ordner, schluessel, "SOW");
+  const std::string proText = KommaText(pro);
+  const std::string sowText = KommaText(sow);
+  // The same files as last time: the stored profile data.
+  if (GleichOhneFall(proText, Gespeichert(db, schluessel, "PRO-DATEIEN")) &&
+      GleichOhneFall(sowText, Gespeichert(db, schluessel, "SOW-DATEIEN"))) {
+    // Cells come back trimmed: the blank in front of the first profile is put
+    // back, so that the text is the same as after a fresh import.
+    profildaten = Gespeichert(db, schluessel, "PROFILDATEN");
+    if (!profildaten.empty()) profildaten.insert(0, " ");
+    return;
+  }
+  // Else every file gives a profile: its name the code, its extension "j" or
+  // "n", its first line the caption.
+  ZadaParameterSetzen(db, schluessel, "PRO-DATEIEN", proText);
+  ZadaParameterSetzen(db, schluessel, "SOW-DATEIEN", sowText);
+  Tgitter gitter = TabelleOderLeer(db, schluessel, "PRO");
+  for (const Ttextfeld* liste : {&pro, &sow}) {
+    for (const std::string& pfad : *liste) {
+      const fs::path datei(pfad);
+      const std::string code = datei.stem().string();
+      std::string endung = datei.extension().string();
+      if (!endung.empty()) endung.erase(0, 1);
+      const Ttextfeld zeilen = DateiZeilen(pfad);
+      const std::int32_t z = ZeileFuer(gitter, code, false);
+      gitter.cells[0][z] = code;
+      gitter.cells[1][z] = zeilen.empty() ? std::string("???") : zeilen.front();
+      gitter.cells[2][z] = endung;
+    }
+  }
+  TabelleSchreiben(db, schluessel, "PRO", gitter);
+  profildaten.clear();
+  for (std::int32_t z = 0; z < gitter.rowcount(); ++z) profildaten += " " + gitter.cells[0][z] + "." + gitter.cells[2][z];
+  ZadaParameterSetzen(db, schluessel, "PROFILDATEN", profildaten);
+}
+
+void VerbandImportieren(int db, std::string_view ordner, std::string_view schluessel) {
+  const std::string datei = IstLeer(schluessel)
+                                ? plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini")
+                                : PraxisDatei(ordner, schluessel, "merovia.ini");
+  // No file: the stored association.
+  if (datei.empty()) {
+    KzvBereichSetzen(Gespeichert(db, schluessel, "KZV"));
+    return;
+  }
+  // Unchanged file: the stored association and lab rate.
+  const std::string stempel = Zeitstempel(datei);
+  if (StempelGleich(db, schluessel, "KZV-ZEITSTEMPEL", stempel)) {
+    KzvBereichSetzen(Gespeichert(db, schluessel, "KZV"));
+    LaborsatzSetzen(Gespeichert(db, schluessel, "LABORSATZ"));
+    return;
+  }
+  // Else the file's section; without an association nothing changes.
+  std::string text;
+  DateiTextLesen(datei, text);
+  const plattform::IniText ini(text);
+  const std::string kzv = ini.Lesen("Therapierechner", "KZV", "");
+  const std::string satz = ini.Lesen("Therapierechner", "BEB-Satz", "75");
+  if (IstLeer(kzv)) return;
+  ZadaParameterSetzen(db, schluessel, "KZV", kzv);
+  ZadaParameterSetzen(db, schluessel, "LABORSATZ", satz);
+  ZadaParameterSetzen(db, schluessel, "KZV-ZEITSTEMPEL", stempel);
+  KzvBereichSetzen(kzv);
+  LaborsatzSetzen(satz);
+}
+
+// The practice's "Daten/BEH/1/" file (with a key below "Daten/EIN/<key>/").
+std::string BehandlerDatei(std::string_view ordner, std::string_view schluessel, std::string_view name) {
+  const std::string relativ = IstLeer(schluessel) ? "Daten/BEH/1/" + std::string(name)
+                                                  : "Daten/EIN/" + std::string(schluessel) + "/BEH/1/" + std::string(name);
+  return plattform::DateiSuchenOhneFall(ordner, relativ);
+}
+
+void StundensatzImportieren(int db, std::string_view ordner, std::string_view schluessel) {
+  const std::string datei = BehandlerDatei(ordner, schluessel, "KZV.xml");
+  // No file, or an unchanged one: the stored rate.
+  const std::string stempel = Zeitstempel(datei);
+  if (datei.empty() || StempelGleich(db, schluessel, "BEH-ZEITSTEMPEL", stempel)) {
+    StundensatzSetzen(Gespeichert(db, schluessel, "STUNDENSATZ"));
+    return;
+  }
+  // Else the file's rate, when it is a positive number.
+  const XmlWerte xml(datei);
+  const std::string satz = xml("stdsatz");
+  if (TextZuZahl(satz) <= 0) return;
+  StundensatzSetzen(satz);
+  ZadaParameterSetzen(db, schluessel, "STUNDENSATZ", satz);
+  ZadaParameterSetzen(db, schluessel, "BEH-ZEITSTEMPEL", stempel);
+}
+
+}  // namespace
+
+bool PraxisschluesselGueltig(std::string_view schluessel) { return schluessel.empty() || NurErlaubt(schluessel, 32, ""); }
+
+bool LabornameGueltig(std::string_view labor) {
+  return labor.empty() || (labor.front() != '.' && NurErlaubt(labor, 64, "-."));
+}
+
+std::string ParameterSchluessel(std::string_view schluessel, std::string_view name) {
+  if (IstLeer(schluessel)) return std::string(name);
+  return std::string(schluessel) + "_" + std::string(name);
+}
+
+std::string Zeitstempel(const std::string& datei) {
+  if (datei.empty()) return {};
+  std::error_code fehler;
+  if (!fs::is_regular_file(datei, fehler)) return {};
+  const auto zeit = fs::last_write_time(datei, fehler);
+  if (fehler) return {};
+  const std::time_t sekunden =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(zeit));
+  std::tm ortszeit{};
+  if (localtime_r(&sekunden, &ortszeit) == nullptr) return {};
+  plattform::Zeitpunkt punkt;
+  punkt.datum = {ortszeit.tm_year + 1900, ortszeit.tm_mon + 1, ortszeit.tm_mday};
+  punkt.stunde = ortszeit.tm_hour;
+  punkt.minute = ortszeit.tm_min;
+  punkt.sekunde = ortszeit.tm_sec;
+  return IsoDatumZeit(punkt);
+}
+
+std::string PraxisDatei(std::string_view ordner, std::string_view schluessel, std::string_view name) {
+  if (!PraxisschluesselGueltig(schluessel)) return {};
+  const std::string relativ = IstLeer(schluessel) ? "DATEN/" + std::string(name)
+                                                  : "DATEN/EIN/" + std::string(schluessel) + "/" + std::string(name);
+  const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
+  std::error_code fehler;
+  return !pfad.empty() && fs::is_regular_file(pfad, fehler) ? pfad : std::string();
+}
+
+std::string LaborDatei(std::string_view ordner, std::string_view schluessel, std::string_view labor,
+                       std::string_view name) {
+  if (!PraxisschluesselGueltig(schluessel) || !LabornameGueltig(labor)) return {};
+  std::string relativ = "DATEN/";
+  if (!IstLeer(schluessel)) relativ += "EIN/" + std::string(schluessel) + "/";
+  if (!IstLeer(labor)) relativ += "LAB/" + std::string(labor) + "/";
+  relativ += name;
+  const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
+  std::error_code fehler;
+  return !pfad.empty() && fs::is_regular_file(pfad, fehler) ? pfad : std::string();
+}
+
+bool OrdnerBeschreibbar(const std::string& ordner) {
+  if (ordner.empty()) return false;
+  const std::string probe = PfadMitTrenner(ordner) + ".zada-probe-" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+std::string ZadaDatei() {
+  if (OrdnerBeschreibbar(plattform::HostOrdner())) return "ZADA.db3";
+  const std::string daten = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+  if (daten.empty()) return {};
+  return PfadMitTrenner(daten) + "Orvan/ZADA.db3";
+}
+
+bool ZadaOeffnen(int& index) {
+  index = -1;
+  try {
+    const std::string datei = ZadaDatei();
+    if (datei.empty() || !DatenbankOeffnen(datei, true, false, index)) {
+      index = -1;
+      return false;
+    }
+    // The practice software and other engine processes share the file: a
+    // locked database is waited for rather than failed at once.
+    SqlAusfuehren(index, "PRAGMA busy_timeout=5000;");
+    TabellenAnlegen(index, Definitionen(), Beschriftungen());
+    return true;
+  } catch (const std::exception&) {
+    // A database whose tables cannot be made is no use: closed again.
+    if (index >= 0) DatenbankSchliessen(index);
+    index = -1;
+    return false;
+  }
+}
+
+void ZadaSchliessen(int index) { DatenbankSchliessen(index); }
+
+void ZadaParameterLesen(int db, std::string_view schluessel, std::string_view name, std::string& wert) {
+  wert.clear();
+  Tgitter gitter;
+  if (SqlAbfrageMitWerten(db, "select WERT from PARAMETER where BEZE=?;", {ParameterSchluessel(schluessel, name)},
+                          gitter)) {
+    wert = gitter.cells[0][0];
+  }
+}
+
+bool ZadaParameterVorhanden(int db, std::string_view schluessel, std::string_view name) {
+  Tgitter gitter;
+  if (!SqlAbfrageMitWerten(db, "select count(*) from PARAMETER where BEZE=?;", {ParameterSchluessel(schluessel, name)},
+                           gitter)) {
+    return false;
+  }
+  return TextZuZahl(gitter.cells[0][0]) > 0;
+}
+
+void ZadaParameterSetzen(int db, std::string_view schluessel, std::string_view name, std::string_view wert) {
+  const std::string beze = ParameterSchluessel(schluessel, name);
+  if (ZadaParameterVorhanden(db, schluessel, name)) {
+    SqlMitWertenAusfuehren(db, "update PARAMETER set WERT=? where BEZE=?;", {std::string(wert), beze});
+  } else {
+    SqlMitWertenAusfuehren(db, "insert into PARAMETER (BEZE,WERT) values (?,?);", {beze, std::string(wert)});
+  }
+}
+
+void ZadaParameterSchreiben(int db, std::string_view schluessel, std::string_view name, std::string_view wert) {
+  if (IstLeer(wert)) return;
+  ZadaParameterSetzen(db, schluessel, name, wert);
+}
+
+bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabelle, Tgitter& gitter) {
+  const std::string definition = DefinitionVon(tabelle);
+  gitter.Size(Spaltenzahl(definition) + 1, 0);
+  if (definition.empty() || !PraxisschluesselGueltig(schluessel)) return false;
+  TabellenVorbereiten(db, schluessel);
+  if (TabelleLesen(db, Prefix(schluessel), definition, gitter, "", "")) return true;
+  gitter.Size(Spaltenzahl(definition) + 1, 0);
+  return false;
+}
+
+void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
+                            std::string_view labor) {
+  NamenPruefen(schluessel, labor);
+  TabellenVorbereiten(db, schluessel);
+  MaterialienImportieren(db, ordner, schluessel);
+  PraxislaborImportieren(db, ordner, schluessel);
+  LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
+  LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen);
+  ArbeitsfaktorenImportieren(db, ordner, schluessel, aufbauwahl);
+  ProfileImportieren(db, ordner, schluessel);
+  VerbandImportieren(db, ordner, schluessel);
+  StundensatzImportieren(db, ordner, schluessel);
+}
+
+std::string ProfildatenLesen() { return Motorzustand().praxisdaten.profildaten; }
+
+bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis) {
+  if (!PraxisschluesselGueltig(schluessel)) return false;
+  bool gefunden = false;
+  // The practice's stamp file: name and address.
+  const std::string stempel = BehandlerDatei(ordner, schluessel, "Stempel.xml");
+  if (!stempel.empty()) {
+    const XmlWerte xml(stempel);
+    praxis.zahnarzt = xml("praxisname");
+    praxis.strasse = Getrimmt(xml("strasse") + " " + xml("hausnummer"));
+    praxis.hnr = Getrimmt(xml("hausnummer"));
+    praxis.ort = xml("ort");
+    praxis.plz = xml("plz");
+    praxis.partner = xml("partner");
+    praxis.telefon = xml("telefon");
+    praxis.fax = xml("fax");
+    gefunden = true;
+  }
+  // The practice file beside it: shared practice, treating dentist, rate.
+  const std::string kzv = BehandlerDatei(ordner, schluessel, "KZV.XML");
+  if (!kzv.empty()) {
+    const XmlWerte xml(kzv);
+    praxis.praxisgemeinschaft = GleichOhneFall(xml("praxisgemeinschaft"), "j");
+    praxis.behname = xml("behname1");
+    praxis.behbez = xml("behbez1");
+    praxis.stundensatz = xml("stdsatz");
+  }
+  return gefunden;
+}

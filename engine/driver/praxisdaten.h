@@ -1,0 +1,139 @@
+// The practice data of the practice-management software Tellbrix: its own
+// materials, practice-lab prices, BEL and LAP price lists, work factors,
+// profiles, association, lab and hourly rates and the practice record. Before
+// every calculation they are imported into the engine's database "ZADA.db3"
+// and handed to the cost unit (gebuehrenkatalog.h) and the factor table
+// (wunschspalten.h). A file whose last-write time equals the time stored at
+// its last import is not read again: the stored copy is used.
+//
+// Folders. The practice folder is the practice software's folder, given with
+// a trailing "/". Every path below it is found without regard to case
+// ("DATEN/EIN/" finds "Daten/Ein/"). A practice key selects one practice of
+// an installation serving several: its files lie below "DATEN/EIN/<key>/",
+// and every table and PARAMETER key carries "<key>_" in front. A lab name
+// selects the lab sub-folder "LAB/<name>/" of the BEL and LAP lists.
+//
+// Safe names. The practice key and the lab name come from outside and become
+// a table name and a path component. Both are checked first
+// (PraxisschluesselGueltig, LabornameGueltig); the import refuses a name that
+// fails. Every value in SQL is a bound parameter.
+//
+// Database. "ZADA.db3" lies beside the host program when its folder is
+// writable, else in "Orvan/" of the user's local application data
+// ($XDG_DATA_HOME or ~/.local/share). Tables (a "_" marks an indexed column):
+//   PARAMETER (BEZE, WERT)           time stamps, stored texts, rates
+//   MAT (_M_TYP, M_BEZ, M_PLU, M_PREIS)  materials: key, text, order no., price
+//   PEB (_L_ZAL, L_BEZ, L_EUR)       practice-lab prices: number, text, euros
+//   FAK (_F_NAM, F_FAK)              work factors: name, factor
+//   PRO (_P_WNK, P_BEZ, P_LOW)       profiles: code, caption, "j"/"n"
+//   BEL (_B_ZAL, B_BEZ, B_EUR)       created, not written by the import
+//
+// Time stamps are a file's last-write time in local time as "JJJJ-MM-TTThh:mm:ss"
+// (IsoDatumZeit), empty for a missing file, compared without regard to case.
+//
+// Failures. Missing files are not errors: each step falls back to the stored
+// data or hands empty data on. Errors of the database (SqliteFehler) pass
+// through the import. State (the database handle, the profile text, the keys
+// whose tables exist) lives in Motorzustand().praxisdaten; engine calls come
+// one at a time.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/foundation/gitter.h"
+#include "engine/foundation/typen.h"
+
+// --- Names ---------------------------------------------------------------
+
+// A practice key may be blank (a single practice) or 1 to 32 of the ASCII
+// letters, digits and "_": it then names a folder and a table prefix.
+bool PraxisschluesselGueltig(std::string_view schluessel);
+
+// A lab name may be blank (no lab) or one path component of 1 to 64 of the
+// ASCII letters, digits, "_", "-" and ".", not beginning with ".": so "..",
+// "a/b" and "a\b" are refused.
+bool LabornameGueltig(std::string_view labor);
+
+// The PARAMETER key of a name: key + "_" + name, or the name alone for a
+// blank key.
+std::string ParameterSchluessel(std::string_view schluessel, std::string_view name);
+
+// --- Files ---------------------------------------------------------------
+
+// The last-write time of the file as "JJJJ-MM-TTThh:mm:ss" in local time;
+// empty when the path is empty or names no file.
+std::string Zeitstempel(const std::string& datei);
+
+// A practice data file: "DATEN/<name>", with a key "DATEN/EIN/<key>/<name>",
+// below the practice folder, found without regard to case; empty when it
+// does not exist. `name` may hold "/" ("MAT/abfo.xml").
+std::string PraxisDatei(std::string_view ordner, std::string_view schluessel, std::string_view name);
+
+// A lab data file: "DATEN/", with a key "EIN/<key>/", with a lab name
+// "LAB/<lab>/", then the name; found as PraxisDatei. Empty for a lab name or
+// key that is not valid.
+std::string LaborDatei(std::string_view ordner, std::string_view schluessel, std::string_view labor,
+                       std::string_view name);
+
+// --- The database --------------------------------------------------------
+
+// Whether a file can be created in the folder (tried by creating and removing
+// a probe file, so that it holds for every user, root included).
+bool OrdnerBeschreibbar(const std::string& ordner);
+
+// The name DatenbankOeffnen takes for "ZADA.db3": the bare name (beside the
+// host program) when the host folder is writable, else the full path in the
+// per-user data folder; empty when there is neither.
+std::string ZadaDatei();
+
+// Opens "ZADA.db3" (backup on, journal mode DELETE) and creates or upgrades
+// its six tables. False, `index` -1, when the file cannot be opened or its
+// tables cannot be made; never throws.
+bool ZadaOeffnen(int& index);
+
+// Closes the database (nothing for an index that is not open).
+void ZadaSchliessen(int index);
+
+// The WERT of PARAMETER key ParameterSchluessel(schluessel, name); empty when
+// there is none (or NULL).
+void ZadaParameterLesen(int db, std::string_view schluessel, std::string_view name, std::string& wert);
+
+// Whether the PARAMETER key has a row.
+bool ZadaParameterVorhanden(int db, std::string_view schluessel, std::string_view name);
+
+// Updates the row of the key or inserts one; a blank value is stored as NULL.
+void ZadaParameterSetzen(int db, std::string_view schluessel, std::string_view name, std::string_view wert);
+
+// The same, but a blank value writes nothing.
+void ZadaParameterSchreiben(int db, std::string_view schluessel, std::string_view name, std::string_view wert);
+
+// One of the six tables ("MAT", "PEB", "FAK", "PRO", "BEL", "PARAMETER") of
+// the key, read into the grid: every record but the caption row, columns the
+// defined columns in order, then the record key. The key's tables are made
+// first when this process has not made them yet. A table without records
+// gives an empty grid of those columns. False for no record.
+bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabelle, Tgitter& gitter);
+
+// --- The import ----------------------------------------------------------
+
+// Imports the practice data in this order: materials, practice-lab prices,
+// lab list BEL, lab list LAP, work factors (which give `aufbauwahl`: "da" or
+// "af" followed by digits, empty, or unchanged when there is no factor file),
+// profiles, association and lab rate, hourly rate. `ordner` ends with "/".
+// Throws std::invalid_argument (German message) for a key or lab name that is
+// not valid, before anything is read; SqliteFehler for database errors.
+void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
+                            std::string_view labor);
+
+// The profile data of the last import: for every profile, a blank, its code,
+// "." and "j" or "n" (" 12.j 14.n").
+std::string ProfildatenLesen();
+
+// Fills the practice record from "Daten/BEH/1/Stempel.xml" (with a key
+// "Daten/EIN/<key>/BEH/1/Stempel.xml") and the "KZV.xml" beside it: name,
+// street and house number, town, postcode, partner, telephone, fax from the
+// first; shared practice, treating dentist's name and title, hourly rate from
+// the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
+// first file exists; false also for a key that is not valid.
+bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

@@ -1,0 +1,646 @@
+// Tests of the practice-data import. Every test copies the practice folder
+// tests/fixtures/praxis/ (an installation with its data files, a lab
+// sub-folder "Zahnwerk" and a second practice with the key "Praxis2") into
+// its own temporary folder, points the host folder there, resets the engine
+// state and sets the clock first.
+#include "engine/driver/praxisdaten.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/driver/aufruf.h"
+#include "engine/driver/gebuehrenkatalog.h"
+#include "engine/driver/praxisordner.h"
+#include "engine/foundation/json.h"
+#include "engine/foundation/motorzustand.h"
+#include "engine/foundation/packen.h"
+#include "engine/foundation/tabellen.h"
+#include "engine/foundation/zahnschema.h"
+#include "platform/hostordner.h"
+#include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Praxisdaten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2025, 3, 1});
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    basis = fs::path(::testing::TempDir()) / ("praxisdaten_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    fs::remove_all(basis);
+    fs::create_directories(basis / "host");
+    basis = fs::canonical(basis);
+    fs::copy(fs::path(PLAVO_FIXTURES) / "praxis", basis / "praxis", fs::copy_options::recursive);
+    praxis = (basis / "praxis").string() + "/";
+    plattform::HostOrdnerUmleiten((basis / "host").string());
+    // The installation search stays inside the test folder: drive C is an
+    // empty folder of a Wine prefix of its own.
+    fs::create_directories(basis / "wine" / "dosdevices");
+    fs::create_directories(basis / "laufwerk_c");
+    fs::create_directory_symlink(basis / "laufwerk_c", basis / "wine" / "dosdevices" / "c:");
+    setenv("WINEPREFIX", (basis / "wine").c_str(), 1);
+    setenv("XDG_DATA_HOME", (basis / "daten").c_str(), 1);
+    unsetenv("PLAVO_PRAXISORDNER");
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+    plattform::HostOrdnerUmleiten("");
+    unsetenv("WINEPREFIX");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("PLAVO_PRAXISORDNER");
+    fs::remove_all(basis);
+  }
+
+  int Oeffnen() {
+    int db = -7;
+    EXPECT_TRUE(ZadaOeffnen(db));
+    return db;
+  }
+
+  static std::string Abfrage(int db, const std::string& sql) {
+    Tgitter g;
+    if (!SqlAbfrage(db, sql, g)) return "<keine Zeile>";
+    return g.cells[0][0];
+  }
+
+  // The rows of a table (caption row excluded) as "cell|cell|...", in order.
+  static std::vector<std::string> Reihen(int db, const std::string& sql) {
+    Tgitter g;
+    std::vector<std::string> zeilen;
+    if (!SqlAbfrage(db, sql, g)) return zeilen;
+    for (std::int32_t z = 0; z < g.rowcount(); ++z) {
+      std::string zeile;
+      for (std::int32_t s = 0; s < g.colcount(); ++s) zeile += (s ? "|" : "") + g.cells[s][z];
+      zeilen.push_back(zeile);
+    }
+    return zeilen;
+  }
+
+  // Writes the file anew, keeping its last-write time.
+  static void InhaltTauschen(const fs::path& datei, const std::string& inhalt) {
+    const auto zeit = fs::last_write_time(datei);
+    std::ofstream(datei, std::ios::binary) << inhalt;
+    fs::last_write_time(datei, zeit);
+  }
+
+  static void Schreiben(const fs::path& datei, const std::string& inhalt) {
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << inhalt;
+  }
+
+  // Moves the file's last-write time on by a minute.
+  static void Beruehren(const fs::path& datei) {
+    fs::last_write_time(datei, fs::last_write_time(datei) + std::chrono::minutes(1));
+  }
+
+  fs::path basis;
+  std::string praxis;
+};
+
+const std::string kXml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+
+TEST_F(Praxisdaten, ImportFuelltTabellenUndKostenstelle) {
+  const int db = Oeffnen();
+  std::string wahl = "unverändert";
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+
+  // Materials, keyed without regard to case.
+  EXPECT_EQ(Reihen(db, "select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT where xSNR<>1 order by xSNR;"),
+            (std::vector<std::string>{"alginat|Alginat-Abformmasse, Beutel 500 g|AL-500|4,80",
+                                      "silikon|Pr\xE4zisionsabformung Silikon, je Abdruck|SI-220|12,40",
+                                      "ANAEST|An\xE4sthesie-Zylinderampulle|AN-017|0,95"}));
+  // Practice-lab prices: BEB texts, the BEL text for "001-0" (number kept with
+  // its "-"), an unknown number skipped.
+  EXPECT_EQ(Reihen(db, "select L_ZAL,L_BEZ,L_EUR from PEB where xSNR<>1 order by xSNR;"),
+            (std::vector<std::string>{"0001|Modell aus Hartgips|18,50", "0010|S\xE4gemodell|32,00",
+                                      "001-0|Modell|9,20"}));
+  // Work factors, the build-up choice among them.
+  EXPECT_EQ(Reihen(db, "select F_NAM,F_FAK from FAK where xSNR<>1 order by xSNR;"),
+            (std::vector<std::string>{"aufbauwahl|Dentin-Aufbau 2", "Krone|2,3", "Br\xFC""cke|2,5",
+                                      "Teleskopkrone|3,0", "Veneer|2,8"}));
+  EXPECT_EQ(wahl, "da2");
+  // Profiles: PRO, then SOW.
+  EXPECT_EQ(Reihen(db, "select P_WNK,P_BEZ,P_LOW from PRO where xSNR<>1 order by xSNR;"),
+            (std::vector<std::string>{"12|Vollkeramik im Frontzahnbereich bevorzugt|j",
+                                      "14|Keine hochgoldhaltigen Legierungen|n", "20|Farbbestimmung im Labor|j"}));
+  EXPECT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j");
+  // Association, lab and hourly rate in PARAMETER.
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV';"), "Nordrhein");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='LABORSATZ';"), "82");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='STUNDENSATZ';"), "320");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN';"),
+            "p001-0=8,75\r\np102-1=98,40\r\na102-1=1");
+  EXPECT_NE(Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';"), "<keine Zeile>");
+  EXPECT_EQ(Abfrage(db, "select count(*) from BEL;"), "1");  // the caption row only
+
+  // The cost unit and the factor table got the same data.
+  const TKostenstelle& k = Motorzustand().kosten;
+  EXPECT_EQ(k.kzvBereich, "Nordrhein");
+  EXPECT_EQ(k.laborsatz, 82);
+  EXPECT_EQ(k.stundensatz, 320);
+  EXPECT_EQ(k.materialTabelle.rowcount(), 3);
+  EXPECT_EQ(k.pebTabelle.rowcount(), 3);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
+  EXPECT_EQ(k.lapDaten, (Ttextfeld{"p0001=21,00", "k0002=0010", "n0003=0004"}));
+  EXPECT_EQ(Motorzustand().faktortabelle.rowcount(), 5);
+  std::string text, bestellnummer, preis;
+  ASSERT_TRUE(MaterialTabelleSuchen("anaest", text, bestellnummer, preis));
+  EXPECT_EQ(preis, "0,95");
+  ASSERT_TRUE(PebTabelleSuchen("001-0", text, preis));
+  EXPECT_EQ(text, "Modell");
+}
+
+TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
+  const int db = Oeffnen();
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+
+  // New contents under the old time stamps: the files must not be read again.
+  const fs::path daten = basis / "praxis" / "Daten";
+  InhaltTauschen(daten / "MAT" / "abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>neu</typ1>\r\n</m>\r\n");
+  InhaltTauschen(daten / "beb.xml", kXml + "<p>\r\n<p0002>77,00</p0002>\r\n</p>\r\n");
+  InhaltTauschen(daten / "bel.xml", kXml + "<b>\r\n<p001-0>1,00</p001-0>\r\n</b>\r\n");
+  InhaltTauschen(daten / "lap.xml", kXml + "<l>\r\n<p0001>1,00</p0001>\r\n</l>\r\n");
+  InhaltTauschen(basis / "praxis" / "tellbrix.ini", "[Therapierechner]\r\nKZV=Hessen\r\nBEB-Satz=99\r\n");
+  InhaltTauschen(daten / "BEH" / "1" / "KZV.xml", kXml + "<k>\r\n<stdsatz>999</stdsatz>\r\n</k>\r\n");
+  InhaltTauschen(daten / "PRO" / "12.j", "Anderer Titel\r\n");
+  // The cost unit forgets everything; the second import must restore it.
+  Motorzustand().kosten = TKostenstelle{};
+  Motorzustand().faktortabelle = Tgitter{};
+  Motorzustand().praxisdaten.profildaten.clear();
+  const int db2 = db;
+  PraxisdatenImportieren(db2, praxis, "", wahl, "");
+  const TKostenstelle& k = Motorzustand().kosten;
+  EXPECT_EQ(k.materialTabelle.rowcount(), 3);
+  EXPECT_EQ(k.pebTabelle.rowcount(), 3);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
+  EXPECT_EQ(k.lapDaten, (Ttextfeld{"p0001=21,00", "k0002=0010", "n0003=0004"}));
+  EXPECT_EQ(k.kzvBereich, "Nordrhein");
+  EXPECT_EQ(k.laborsatz, 82);
+  EXPECT_EQ(k.stundensatz, 320);
+  EXPECT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j");
+  EXPECT_EQ(Abfrage(db2, "select P_BEZ from PRO where P_WNK='12';"), "Vollkeramik im Frontzahnbereich bevorzugt");
+
+  // A new time stamp imports the file again; rows it no longer names stay.
+  Beruehren(daten / "beb.xml");
+  Beruehren(basis / "praxis" / "tellbrix.ini");
+  PraxisdatenImportieren(db2, praxis, "", wahl, "");
+  EXPECT_EQ(k.pebTabelle.rowcount(), 4);
+  std::string text, preis;
+  ASSERT_TRUE(PebTabelleSuchen("0002", text, preis));
+  EXPECT_EQ(preis, "77,00");
+  EXPECT_EQ(k.kzvBereich, "Hessen");
+  EXPECT_EQ(k.laborsatz, 99);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
+}
+
+TEST_F(Praxisdaten, FehlendeDateienGebenGespeichertesOderLeeres) {
+  const int db = Oeffnen();
+  std::string wahl = "af9";
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  const fs::path daten = basis / "praxis" / "Daten";
+  for (const char* datei : {"MAT/abfo.xml", "beb.xml", "bel.xml", "lap.xml", "techfakt12.txt", "BEH/1/KZV.xml"}) {
+    fs::remove(daten / datei);
+  }
+  fs::remove(basis / "praxis" / "tellbrix.ini");
+  Motorzustand().kosten = TKostenstelle{};
+  Motorzustand().kosten.laborsatz = 55;
+  wahl = "af9";
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  const TKostenstelle& k = Motorzustand().kosten;
+  // Materials, practice lab and lab lists: empty.
+  EXPECT_EQ(k.materialTabelle.rowcount(), 0);
+  EXPECT_EQ(k.pebTabelle.rowcount(), 0);
+  EXPECT_TRUE(k.belDaten.empty());
+  EXPECT_TRUE(k.lapDaten.empty());
+  EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='BEL-DATEN';"), "1");
+  // No factor file: the build-up choice stays.
+  EXPECT_EQ(wahl, "af9");
+  // Association and hourly rate: the stored ones; the lab rate untouched.
+  EXPECT_EQ(k.kzvBereich, "Nordrhein");
+  EXPECT_EQ(k.laborsatz, 55);
+  EXPECT_EQ(k.stundensatz, 320);
+}
+
+TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandAendertNichts) {
+  const int db = Oeffnen();
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  const std::string stempel = Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';");
+  const fs::path daten = basis / "praxis" / "Daten";
+  Schreiben(daten / "MAT" / "abfo.xml", kXml + "<m>\r\n<anzahl>0</anzahl>\r\n</m>\r\n");
+  Beruehren(daten / "MAT" / "abfo.xml");
+  Schreiben(basis / "praxis" / "tellbrix.ini", "[Therapierechner]\r\nBEB-Satz=60\r\n");
+  Beruehren(basis / "praxis" / "tellbrix.ini");
+  Motorzustand().kosten.kzvBereich = "Saarland";
+  Motorzustand().kosten.laborsatz = 70;
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';"), stempel);
+  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 3);
+  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Saarland");
+  EXPECT_EQ(Motorzustand().kosten.laborsatz, 70);
+}
+
+// Materials and practice-lab prices under an unchanged stamp: the stored
+// materials end the step even when their table was emptied; an emptied
+// practice-lab table is filled from the file again.
+TEST_F(Praxisdaten, UnveraenderterStempelMitGeleerterTabelle) {
+  const int db = Oeffnen();
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  SqlAusfuehren(db, "delete from MAT where xSNR<>1; delete from PEB where xSNR<>1;");
+  Tgitter marke;
+  marke.Size(5, 1);
+  marke.cells[0][0] = "marke";
+  MaterialTabelleSetzen(marke);
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(Abfrage(db, "select count(*) from MAT;"), "1");
+  EXPECT_EQ(Motorzustand().kosten.pebTabelle.rowcount(), 3);
+  EXPECT_EQ(Abfrage(db, "select count(*) from PEB;"), "4");
+}
+
+TEST_F(Praxisdaten, PraxisschluesselWaehltOrdnerTabellenUndParameter) {
+  const int db = Oeffnen();
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "Praxis2", wahl, "");
+  EXPECT_EQ(wahl, "af1");
+  EXPECT_EQ(Reihen(db, "select M_TYP,M_BEZ,M_PREIS from Praxis2_MAT where xSNR<>1;"),
+            (std::vector<std::string>{"alginat|Alginat, Gro\xDFpackung|3,90"}));
+  EXPECT_EQ(Reihen(db, "select L_ZAL,L_EUR from Praxis2_PEB where xSNR<>1;"), (std::vector<std::string>{"0002|24,00"}));
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='Praxis2_KZV';"), "Bayern");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='Praxis2_LABORSATZ';"), "88");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='Praxis2_STUNDENSATZ';"), "280");
+  EXPECT_EQ(Abfrage(db, "select count(*) from PARAMETER where BEZE='KZV';"), "0");
+  EXPECT_EQ(Abfrage(db, "select count(*) from MAT;"), "1");  // the caption row only
+  // Its own PRO folder; no SOW folder of its own: the installation's.
+  EXPECT_EQ(ProfildatenLesen(), " 30.j 20.j");
+  // Without lab lists of its own, the practice has none.
+  EXPECT_TRUE(Motorzustand().kosten.belDaten.empty());
+  // The practice record of the key.
+  Tpraxis p;
+  ASSERT_TRUE(PraxisLesen(praxis, "Praxis2", p));
+  EXPECT_EQ(p.zahnarzt, "Zahnarztpraxis am Markt");
+  EXPECT_EQ(p.ort, "M\xFCnchen");
+  EXPECT_EQ(p.behname, "Dr. Felix Huber");
+  EXPECT_FALSE(p.praxisgemeinschaft);
+  // The key's tables are made once per process, whatever its case.
+  PraxisdatenImportieren(db, praxis, "PRAXIS2", wahl, "");
+  EXPECT_EQ(Motorzustand().praxisdaten.vorbereiteteSchluessel, (Ttextfeld{"Praxis2"}));
+}
+
+TEST_F(Praxisdaten, UnsichereSchluesselWerdenAbgelehnt) {
+  const int db = Oeffnen();
+  const std::string tabellen = Abfrage(db, "select count(*) from sqlite_master;");
+  const char* schlecht[] = {"x;drop", "../Ein", "a b", "Praxis2'--", "a/b", "a\\b", "P\xE4x", "\"P\"",
+                            "123456789012345678901234567890123", "Praxis2_MAT; DROP TABLE MAT"};
+  for (const char* s : schlecht) {
+    EXPECT_FALSE(PraxisschluesselGueltig(s)) << s;
+    std::string wahl;
+    EXPECT_THROW(PraxisdatenImportieren(db, praxis, s, wahl, ""), std::invalid_argument) << s;
+    Tpraxis p;
+    EXPECT_FALSE(PraxisLesen(praxis, s, p)) << s;
+    EXPECT_EQ(PraxisDatei(praxis, s, "beb.xml"), "") << s;
+  }
+  EXPECT_EQ(Abfrage(db, "select count(*) from sqlite_master;"), tabellen);
+  for (const char* s : {"", "Praxis2", "P_2", "12345678901234567890123456789012"}) {
+    EXPECT_TRUE(PraxisschluesselGueltig(s)) << s;
+  }
+}
+
+TEST_F(Praxisdaten, LabornameIstEinOrdnerUndNichtMehr) {
+  const int db = Oeffnen();
+  std::string wahl;
+  // The lab's own lists.
+  PraxisdatenImportieren(db, praxis, "", wahl, "Zahnwerk");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, (Ttextfeld{"p001-0=7,90", "p102-1=104,00"}));
+  EXPECT_EQ(Motorzustand().kosten.lapDaten, (Ttextfeld{"p0001=19,80"}));
+  // Decoys beside and outside the lab folder.
+  const std::string koeder = kXml + "<b>\r\n<p001-0=0,01</p001-0>\r\n</b>\r\n";
+  Schreiben(basis / "praxis" / "Daten" / "x" / "bel.xml", koeder);
+  Schreiben(basis / "praxis" / "Daten" / "LAB" / "a" / "b" / "bel.xml", koeder);
+  Schreiben(basis / "x" / "bel.xml", koeder);
+  const char* schlecht[] = {"../x", "a/b", "..", ".", "a\\b", "../../../x", ".hidden", "Zahn werk", "/etc"};
+  for (const char* l : schlecht) {
+    EXPECT_FALSE(LabornameGueltig(l)) << l;
+    EXPECT_EQ(LaborDatei(praxis, "", l, "bel.xml"), "") << l;
+    Motorzustand().kosten.belDaten = {"vorher"};
+    EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, l), std::invalid_argument) << l;
+    EXPECT_EQ(Motorzustand().kosten.belDaten, (Ttextfeld{"vorher"})) << l;
+  }
+  for (const char* l : {"", "Zahnwerk", "Labor-Nord.2", "a_b"}) EXPECT_TRUE(LabornameGueltig(l)) << l;
+}
+
+TEST_F(Praxisdaten, ParameterSindGebundeneWerte) {
+  const int db = Oeffnen();
+  const std::string feindlich = "x\"); DELETE FROM PARAMETER; --'";
+  ZadaParameterSetzen(db, "", feindlich, feindlich);
+  std::string wert;
+  ZadaParameterLesen(db, "", feindlich, wert);
+  EXPECT_EQ(wert, feindlich);
+  EXPECT_TRUE(ZadaParameterVorhanden(db, "", feindlich));
+  ZadaParameterSetzen(db, "K", "NAME", "eins");
+  ZadaParameterSetzen(db, "K", "NAME", "zwei");
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='K_NAME';"), "zwei");
+  EXPECT_EQ(Abfrage(db, "select count(*) from PARAMETER where BEZE='K_NAME';"), "1");
+  // A blank value: NULL with Setzen, nothing at all with Schreiben.
+  ZadaParameterSetzen(db, "K", "NAME", " ");
+  EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='K_NAME';"), "1");
+  ZadaParameterSchreiben(db, "", "NEU", "");
+  EXPECT_FALSE(ZadaParameterVorhanden(db, "", "NEU"));
+  ZadaParameterLesen(db, "", "NEU", wert);
+  EXPECT_EQ(wert, "");
+  EXPECT_EQ(ParameterSchluessel("", "KZV"), "KZV");
+  EXPECT_EQ(ParameterSchluessel("P1", "KZV"), "P1_KZV");
+}
+
+TEST_F(Praxisdaten, ZadaBeimHostOderImBenutzerordner) {
+  // A writable host folder holds the database.
+  EXPECT_TRUE(OrdnerBeschreibbar((basis / "host").string()));
+  EXPECT_EQ(ZadaDatei(), "ZADA.db3");
+  int db = -1;
+  ASSERT_TRUE(ZadaOeffnen(db));
+  EXPECT_TRUE(fs::exists(basis / "host" / "ZADA.db3"));
+  ZadaSchliessen(db);
+  // A folder nobody may write to, root included: the user's data folder.
+  EXPECT_FALSE(OrdnerBeschreibbar("/proc/"));
+  EXPECT_FALSE(OrdnerBeschreibbar((basis / "fehlt").string()));
+  plattform::HostOrdnerUmleiten("/proc/");
+  const std::string benutzer = (basis / "daten" / "Orvan" / "ZADA.db3").string();
+  EXPECT_EQ(ZadaDatei(), benutzer);
+  ASSERT_TRUE(ZadaOeffnen(db));
+  EXPECT_TRUE(fs::exists(benutzer));
+  EXPECT_EQ(Abfrage(db, "select count(*) from sqlite_master where name='PRO';"), "1");
+}
+
+TEST_F(Praxisdaten, PraxisLesenFuelltDenDatensatz) {
+  Tpraxis p;
+  p.kzv = "bleibt";
+  ASSERT_TRUE(PraxisLesen(praxis, "", p));
+  EXPECT_EQ(p.zahnarzt, "Zahnarztpraxis Dr. Jana Albers");
+  EXPECT_EQ(p.strasse, "K\xF6nigsallee 12a");
+  EXPECT_EQ(p.hnr, "12a");
+  EXPECT_EQ(p.plz, "40212");
+  EXPECT_EQ(p.ort, "D\xFCsseldorf");
+  EXPECT_EQ(p.partner, "Dr. Timo Brandt");
+  EXPECT_EQ(p.telefon, "0211 555 0101");
+  EXPECT_EQ(p.fax, "0211 555 0102");
+  EXPECT_TRUE(p.praxisgemeinschaft);
+  EXPECT_EQ(p.behname, "Dr. Jana Albers");
+  EXPECT_EQ(p.behbez, "Zahn\xE4rztin");
+  EXPECT_EQ(p.stundensatz, "320");
+  EXPECT_EQ(p.kzv, "bleibt");
+  EXPECT_FALSE(p.mitinhalt);
+  // No stamp file: false.
+  fs::remove(basis / "praxis" / "Daten" / "BEH" / "1" / "Stempel.xml");
+  Tpraxis leer;
+  EXPECT_FALSE(PraxisLesen(praxis, "", leer));
+}
+
+// --- The folder of the practice software ---
+
+TEST_F(Praxisdaten, InstallationAufDenLaufwerken) {
+  // Drive C of the prefix and a drive D.
+  fs::create_directories(basis / "laufwerk_d");
+  fs::create_directory_symlink(basis / "laufwerk_d", basis / "wine" / "dosdevices" / "d:");
+  std::string ordner;
+  EXPECT_FALSE(InstallationSuchen(ordner));
+  const auto laufwerke = Laufwerke();
+  ASSERT_EQ(laufwerke.size(), 2u);
+  EXPECT_EQ(laufwerke[0].first, 'C');
+  EXPECT_EQ(laufwerke[1].first, 'D');
+
+  // One installation below C:\Program Files\Tellbrix (names in any case).
+  const fs::path c = basis / "laufwerk_c" / "program files" / "TellBrix" / "Bin";
+  Schreiben(c / "TELLBRIX.EXE", "x");
+  ASSERT_TRUE(InstallationSuchen(ordner));
+  EXPECT_EQ(ordner, c.string() + "/");
+
+  // A second one on D: whose practice stamp is newer wins.
+  const fs::path d = basis / "laufwerk_d" / "tellbrix";
+  Schreiben(d / "tellbrix.exe", "x");
+  Schreiben(c / "daten" / "beh" / "1" / "stempel.xml", "alt");
+  Schreiben(d / "Daten" / "BEH" / "1" / "Stempel.xml", "neu");
+  Beruehren(d / "Daten" / "BEH" / "1" / "Stempel.xml");
+  ASSERT_TRUE(InstallationSuchen(ordner));
+  EXPECT_EQ(ordner, d.string() + "/");
+  // A folder with a network pointer is never chosen.
+  Schreiben(d / "Netzwerkpfad.txt", "\\\\server\\tellbrix\r\n");
+  ASSERT_TRUE(InstallationSuchen(ordner));
+  EXPECT_EQ(ordner, c.string() + "/");
+  // A Windows path through the drives.
+  EXPECT_EQ(WindowsPfadAufloesen("D:\\TELLBRIX\\TellBrix.exe"), (d / "tellbrix.exe").string());
+  EXPECT_EQ(WindowsPfadAufloesen("Q:\\Tellbrix\\tellbrix.exe"), "");
+}
+
+// A shell link whose local base path is the target (header, link info with a
+// volume id, no strings).
+std::string LinkAuf(const std::string& ziel) {
+  const auto u32 = [](std::uint32_t w) {
+    std::string b(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) b[i] = static_cast<char>((w >> (8 * i)) & 0xFF);
+    return b;
+  };
+  std::string kopf = u32(0x4C) + std::string("\x01\x14\x02\0\0\0\0\0\xC0\0\0\0\0\0\0\x46", 16) + u32(0x2);
+  kopf.resize(0x4C, '\0');
+  const std::string volume = u32(0x10) + u32(3) + u32(0x1234) + u32(0x10);
+  const std::uint32_t basis = 0x1C + static_cast<std::uint32_t>(volume.size());
+  const std::uint32_t suffix = basis + static_cast<std::uint32_t>(ziel.size()) + 1;
+  std::string info = u32(0) + u32(0x1C) + u32(1) + u32(0x1C) + u32(basis) + u32(0) + u32(suffix) + volume + ziel +
+                     std::string(2, '\0');
+  info.replace(0, 4, u32(static_cast<std::uint32_t>(info.size())));
+  return kopf + info + u32(0);
+}
+
+TEST_F(Praxisdaten, InstallationUeberDesktopVerknuepfung) {
+  const std::string heim = (basis / "heim").string();
+  const char* altesHeim = std::getenv("HOME");
+  const std::string gemerkt = altesHeim != nullptr ? altesHeim : "";
+  setenv("HOME", heim.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (basis / "heim" / "konfig").c_str(), 1);
+  fs::create_directories(basis / "laufwerk_d");
+  fs::create_directory_symlink(basis / "laufwerk_d", basis / "wine" / "dosdevices" / "d:");
+  // An installation in a folder the drive search does not look at.
+  const fs::path programm = basis / "laufwerk_d" / "Praxis" / "TB" / "tellbrix.exe";
+  Schreiben(programm, "x");
+  Schreiben(basis / "heim" / "Desktop" / "Tellbrix.lnk", LinkAuf("D:\\PRAXIS\\tb\\TellBrix.exe"));
+  Schreiben(basis / "heim" / "Desktop" / "Anderes.lnk", LinkAuf("D:\\Praxis\\TB\\anderes.exe"));
+  std::string ordner;
+  const bool gefunden = InstallationSuchen(ordner);
+  // A link to a missing program counts for nothing.
+  fs::remove(programm);
+  std::string keiner;
+  const bool ohneProgramm = InstallationSuchen(keiner);
+  if (gemerkt.empty()) unsetenv("HOME");
+  else setenv("HOME", gemerkt.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  ASSERT_TRUE(gefunden);
+  EXPECT_EQ(ordner, (basis / "laufwerk_d" / "Praxis" / "TB").string() + "/");
+  EXPECT_FALSE(ohneProgramm);
+}
+
+TEST_F(Praxisdaten, HostOrdnerUndNetzwerkpfad) {
+  std::string ordner;
+  // The program beside the host: the host folder.
+  Schreiben(basis / "host" / "Tellbrix.EXE", "x");
+  ASSERT_TRUE(PraxisprogrammOrdner(ordner));
+  EXPECT_EQ(ordner, (basis / "host").string() + "/");
+  // A network pointer to a folder holding the program: that folder.
+  Schreiben(basis / "host" / "netzwerkpfad.txt", praxis + "\r\n");
+  ASSERT_TRUE(PraxisprogrammOrdner(ordner));
+  EXPECT_EQ(ordner, praxis);
+  // A pointer to a folder without it: the host again.
+  Schreiben(basis / "host" / "netzwerkpfad.txt", (basis / "leer").string() + "\r\n");
+  ASSERT_TRUE(PraxisprogrammOrdner(ordner));
+  EXPECT_EQ(ordner, (basis / "host").string() + "/");
+}
+
+TEST_F(Praxisdaten, ErfolgloseSucheWirdNichtWiederholt) {
+  std::string ordner;
+  EXPECT_FALSE(PraxisprogrammOrdner(ordner));
+  Schreiben(basis / "laufwerk_c" / "Tellbrix" / "tellbrix.exe", "x");
+  EXPECT_FALSE(PraxisprogrammOrdner(ordner));
+  // A new process (the state reset) searches again.
+  MotorzustandZuruecksetzen();
+  ASSERT_TRUE(PraxisprogrammOrdner(ordner));
+  EXPECT_EQ(ordner, (basis / "laufwerk_c" / "Tellbrix").string() + "/");
+}
+
+// --- The practice-data step of a request ---
+
+tnutzerparams Parameter(const std::string& kode, const std::string& profil = "") {
+  tnutzerparams p;
+  p.kode = kode;
+  p.profil = profil;
+  p.aufbau = std::string(63, ',');
+  for (std::size_t i = 0; i < p.aufbau.size(); i += 2) p.aufbau[i] = '+';
+  return p;
+}
+
+// Findings ww at 12 and 11 and c at 21, crowns planned at 12 and 21.
+std::string Befund() {
+  std::string b;
+  for (int k = 1; k <= 32; ++k) b += std::string(k > 1 ? "," : "") + (k == 7 || k == 8 ? "ww" : k == 9 ? "c" : ".");
+  return b;
+}
+std::string Therapie() {
+  std::string t;
+  for (int k = 1; k <= 32; ++k) t += std::string(k > 1 ? "," : "") + (k == 7 || k == 9 ? "K" : "+");
+  return t;
+}
+
+TEST_F(Praxisdaten, SchrittMitKonfiguriertemOrdner) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  tnutzerparams p = Parameter("+praxis &Zahnwerk");
+  PraxisdatenEinbringen(Therapie(), Befund(), p);
+  EXPECT_EQ(p.kode, "+praxis &Zahnwerk");
+  EXPECT_TRUE(p.praxis.mitinhalt);
+  EXPECT_EQ(p.praxis.zahnarzt, "Zahnarztpraxis Dr. Jana Albers");
+  EXPECT_EQ(p.profil, " 12.j 14.n 20.j");
+  // The build-up choice enters the treated teeth with a build-up finding.
+  Tplan aufbau;
+  ZahnreiheFuerErgebnis(p.aufbau, aufbau);
+  EXPECT_EQ(aufbau[7], "da2");
+  EXPECT_TRUE(IstLeer(aufbau[8])) << aufbau[8];  // no therapy
+  EXPECT_EQ(aufbau[9], "da2");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, (Ttextfeld{"p001-0=7,90", "p102-1=104,00"}));
+  EXPECT_EQ(Motorzustand().praxisdaten.praxisordner, praxis);
+  // Profile words of the request stay; without "+praxis" no record.
+  tnutzerparams q = Parameter("&Zahnwerk", "12.n");
+  PraxisdatenEinbringen(Therapie(), Befund(), q);
+  EXPECT_EQ(q.profil, "12.n");
+  EXPECT_FALSE(q.praxis.mitinhalt);
+}
+
+TEST_F(Praxisdaten, SchrittMitGefundenemUndGespeichertemOrdner) {
+  // The program beside the host: found, then stored.
+  fs::copy(basis / "praxis", basis / "host", fs::copy_options::recursive);
+  tnutzerparams p = Parameter("+praxis");
+  PraxisdatenEinbringen(Therapie(), Befund(), p);
+  EXPECT_TRUE(p.praxis.mitinhalt);
+  const int db = Motorzustand().praxisdaten.zada;
+  std::string gespeichert;
+  ZadaParameterLesen(db, "", "MEROVIAPFAD", gespeichert);
+  EXPECT_EQ(gespeichert, (basis / "host").string() + "/");
+  // The stored folder is used as long as it holds the program.
+  ZadaParameterSetzen(db, "", "MEROVIAPFAD", praxis);
+  fs::remove(basis / "host" / "TellBrix.exe");
+  tnutzerparams q = Parameter("+praxis");
+  PraxisdatenEinbringen(Therapie(), Befund(), q);
+  EXPECT_EQ(Motorzustand().praxisdaten.praxisordner, praxis);
+  // The PARAMETER setting configures a folder too.
+  ZadaParameterSetzen(db, "", "PRAXISORDNER", (basis / "host").string());
+  EXPECT_EQ(KonfigurierterPraxisordner(db), (basis / "host").string() + "/");
+  tnutzerparams r = Parameter("+praxis");
+  PraxisdatenEinbringen(Therapie(), Befund(), r);
+  EXPECT_EQ(Motorzustand().praxisdaten.praxisordner, (basis / "host").string() + "/");
+}
+
+TEST_F(Praxisdaten, UnerreichbarePraxisdatenLeerenDenKode) {
+  struct Fall {
+    const char* name;
+    const char* konfiguriert;  // nullptr: none
+    const char* kode;
+  };
+  const std::string fehlt = (basis / "gibt_es_nicht").string();
+  const Fall faelle[] = {
+      {"keine Installation", nullptr, "+praxis &Zahnwerk"},
+      {"konfigurierter Ordner fehlt", fehlt.c_str(), "+praxis"},
+      {"Laborname mit Pfad", praxis.c_str(), "+praxis &../x"},
+      {"Laborname mit Unterordner", praxis.c_str(), "+praxis &a/b"},
+  };
+  for (const auto& f : faelle) {
+    // A fresh process and database (a reopened one would be backed up first).
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    if (f.konfiguriert != nullptr) setenv("PLAVO_PRAXISORDNER", f.konfiguriert, 1);
+    else unsetenv("PLAVO_PRAXISORDNER");
+    tnutzerparams p = Parameter(f.kode);
+    const std::string aufbau = p.aufbau;
+    EXPECT_NO_THROW(PraxisdatenEinbringen(Therapie(), Befund(), p)) << f.name;
+    EXPECT_EQ(p.kode, "") << f.name;
+    EXPECT_FALSE(p.praxis.mitinhalt) << f.name;
+    EXPECT_EQ(p.profil, "") << f.name;
+    EXPECT_EQ(p.aufbau, aufbau) << f.name;
+    EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << f.name;
+  }
+}
+
+// Through the exported entry: the practice record and the build-up choice
+// reach the result document.
+TEST_F(Praxisdaten, AnfrageMitPraxisdaten) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const ZeAntwort a = ZeFragen("12 ww K 11 ww K (+praxis &Zahnwerk) @kzv");
+  ASSERT_FALSE(a.dokument.empty()) << a.roh;
+  Tpraxis p;
+  ASSERT_TRUE(Base64ZuDatensatz(AllesErsetzen(AllesErsetzen(Wert(a.dokument, "PRAXIS"), "\\r", ""), "\\n", ""), p));
+  EXPECT_EQ(p.zahnarzt, "Zahnarztpraxis Dr. Jana Albers");
+  EXPECT_EQ(p.stundensatz, "320");
+  EXPECT_TRUE(p.mitinhalt);
+  EXPECT_EQ(Wert(a.dokument, "Aufbau").substr(0, 20), "+,+,+,+,+,+,da2,da2,");
+  EXPECT_EQ(Motorzustand().kosten.laborsatz, 82);
+  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein");
+
+  // Without a reachable practice: the same request calculates, without them.
+  MotorzustandZuruecksetzen();
+  fs::remove(basis / "host" / "ZADA.db3");
+  unsetenv("PLAVO_PRAXISORDNER");
+  const ZeAntwort b = ZeFragen("12 ww K 11 ww K (+praxis &Zahnwerk) @kzv");
+  ASSERT_FALSE(b.dokument.empty()) << b.roh;
+  EXPECT_EQ(Wert(b.dokument, "PRAXIS"), "");
+  EXPECT_EQ(Wert(b.dokument, "Aufbau").substr(0, 20), "+,+,+,+,+,+,+,+,+,+,");
+}
+
+}  // namespace
