@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(HtmlFuerAnzeige, CaptionsAndFontSizes) {
+TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursAndCellNames) {
   const struct {
     const char* eingabe;
     const char* erwartet;
@@ -15,6 +15,12 @@ TEST(HtmlFuerAnzeige, CaptionsAndFontSizes) {
       {"<font size=\"13\">x</font>", "<font style=\"font-size:13pt\">x</font>"},
       {"<font color=red size=9>x</font>", "<font color=red style=\"font-size:9pt\">x</font>"},
       {"<font color=\"red\"><b>Fehler</b></font>", "<font color=\"red\"><b>Fehler</b></font>"},
+      {"<tr bgcolor=\"F0F0F0\"><td>x</td></tr>", "<tr bgcolor=\"#F0F0F0\"><td>x</td></tr>"},
+      {"<tr bgcolor=\"red\">", "<tr bgcolor=\"red\">"},
+      {"<td width=3% id=\"FZ2.1\">2.1</td><td id=\"FZ2.1\">13-23</td><td>1</td>",
+       "<td width=3% id=\"FZ2.1\"><a name=\"FZ2.1\">2.1</a></td><td id=\"FZ2.1\"><a name=\"FZ2.1\">13-23</a></td>"
+       "<td>1</td>"},
+      {"<td id=\"leer\"></td>", "<td id=\"leer\"><a name=\"leer\"></a></td>"},
       {"", ""},
   };
   for (const auto& f : faelle) {
