@@ -128,6 +128,10 @@ TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
   umgebung.insert(QStringLiteral("XDG_DATA_HOME"), aus + QStringLiteral("/daten"));
   umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   umgebung.insert(QStringLiteral("PLAVO_FOTO_UND_ENDE"), QStringLiteral("1"));
+  // Under the sanitizers: pass over what the system's desktop libraries keep.
+  umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
+                  QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
+                      umgebung.value(QStringLiteral("LSAN_OPTIONS")));
   umgebung.remove(QStringLiteral("DISPLAY"));
   umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));

@@ -1,5 +1,6 @@
 #include "app/fenster/hauptfenster.h"
 
+#include "app/fenster/bildschirmfoto.h"
 #include "app/fenster/htmlanzeige.h"
 #include "app/kuerzelsatz.h"
 #include "app/schrift.h"
@@ -10,6 +11,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -23,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 // The font library keeps a few caches to the end of the process; the leak
@@ -39,8 +45,14 @@ namespace {
 class Seiten : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string ordner = EigenerTestordner().string();
+    ordner_ = EigenerTestordner();
+    const std::string ordner = ordner_.string();
     setenv("XDG_DATA_HOME", ordner.c_str(), 1);
+    // Screenshots go to the desktop folder below the test's home folder; the
+    // viewer stays closed.
+    setenv("HOME", ordner.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (ordner_ / "config").c_str(), 1);
+    setenv("PLAVO_KEIN_BETRACHTER", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (QApplication::instance() == nullptr) {
       static int argc = 1;
@@ -80,6 +92,8 @@ class Seiten : public ::testing::Test {
     e.bem_ok = "Ein Hinweis\xA6Noch einer";
     return e;
   }
+
+  std::filesystem::path ordner_;
 
   static QString Bild(const TF_Plavo& f) { return f.K_hinweis->property("bild").toString(); }
   static void SchliesseMeldungGleich() {
@@ -373,6 +387,56 @@ TEST_F(Seiten, EveryHintHasThePageSizeAndAWidthLimit) {
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), HtmlFuerAnzeige(f->HinweisFormen(f->K_rechnen->toolTip())));
   QToolTip::hideText();
+}
+
+TEST_F(Seiten, ThePhotoButtonSavesTheWindow) {
+  auto f = Zeigen();
+  QMouseEvent links(QEvent::MouseButtonPress, QPointF(3, 3), f->K_foto->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent loslassen(QEvent::MouseButtonRelease, QPointF(3, 3), f->K_foto->mapToGlobal(QPointF(3, 3)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f->K_foto, &links);
+  QApplication::sendEvent(f->K_foto, &loslassen);
+  const QString datei = FotoDatei();
+  ASSERT_TRUE(QFile::exists(datei)) << datei.toStdString();
+  EXPECT_EQ(QImageReader(datei).size(), f->frameGeometry().size());
+}
+
+TEST_F(Seiten, TheRightButtonTakesThePictureInThePlainLookAndRestoresTheWindow) {
+  auto f = Zeigen();
+  const QPalette vorher = f->palette();
+  const QString stilVorher = f->styleSheet();
+  QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(3, 3), f->K_foto->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
+                     Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(f->K_foto, &rechts);
+  const QString datei = FotoDatei();
+  ASSERT_TRUE(QFile::exists(datei));
+  // Taken in the plain look: the window's background is white (inside the
+  // frame the platform draws around it).
+  const QImage bild = QImageReader(datei).read();
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_GT(QColor(bild.pixel(6, bild.height() - 6)).lightness(), 250);
+  // Afterwards the window looks as before and shows the picture control.
+  EXPECT_EQ(f->palette().color(QPalette::Window), vorher.color(QPalette::Window));
+  EXPECT_EQ(f->styleSheet(), stilVorher);
+  EXPECT_TRUE(f->Grafik_Plavo->isVisible());
+}
+
+TEST_F(Seiten, AFailedScreenshotIsShownInAMessageBox) {
+  auto f = Zeigen();
+  // A file where the desktop folder should be.
+  std::ofstream(ordner_ / "Desktop") << "kein Ordner";
+  QString titel, text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      titel = box->windowTitle();
+      text = box->text();
+      box->close();
+    }
+  });
+  f->K_fotoClick();
+  EXPECT_EQ(titel, QStringLiteral("Bildschirmfoto gescheitert"));
+  EXPECT_EQ(text, QStringLiteral("Fehler bei Speicherung - Rechteproblem?"));
 }
 
 }  // namespace
