@@ -124,9 +124,9 @@ class TSeitenFilter : public QObject {
       auto* etikett = qobject_cast<QLabel*>(fenster);
       if (etikett == nullptr || fenster->objectName() != QStringLiteral("qtooltip_label")) continue;
       const int breite = std::max(1, form_->HinweisBreite());
+      etikett->setMaximumWidth(breite);
       if (etikett->width() > breite) {
         etikett->setWordWrap(true);
-        etikett->setMaximumWidth(breite);
         etikett->resize(breite, etikett->heightForWidth(breite));
       }
     }
