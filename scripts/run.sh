@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the main job: the main program when a display
-# is there, else one sample request to the engine through zecli.
+# Sets everything up and runs the main job on the sample hand-over file
+# data/beispiele/uebergabe.ini: the main program opens it when a display is
+# there (results handed back go into a copy under build/beispiel/, never into
+# the repository); without a display the same case goes to the engine
+# through zecli. Further arguments are passed to the main program instead of
+# the sample file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+
+beispiel=data/beispiele/uebergabe.ini
+mkdir -p build/beispiel
+cp "$beispiel" build/beispiel/uebergabe.ini
+
 if [ -x build/bin/plavo3 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  exec build/bin/plavo3 "$@"
+  if [ $# -gt 0 ]; then exec build/bin/plavo3 "$@"; fi
+  exec build/bin/plavo3 build/beispiel/uebergabe.ini
 fi
-echo "Build complete in build/. No display for the main program; a sample request to the engine:"
-echo "  build/bin/zecli '36 f 45 ww @kzv'"
-build/bin/zecli '36 f 45 ww @kzv' | cut -c1-150 | sed -n 1,60p
+
+# The findings of [Befund] as an input line: chart position to tooth number.
+zeile=$(awk -F= '
+  /^\[/ { abschnitt = tolower($0); next }
+  abschnitt == "[befund]" && $1 ~ /^ *[0-9]+ *$/ && $2 !~ /^ *$/ {
+    p = $1 + 0
+    if (p >= 1 && p <= 8) z = 19 - p; else if (p <= 16) z = 12 + p; else if (p <= 24) z = 55 - p; else if (p <= 32) z = 16 + p; else next
+    gsub(/ /, "", $2); printf "%s%d %s", (n++ ? " " : ""), z, $2
+  }' "$beispiel")
+echo "Kein Bildschirm (DISPLAY) für plavo3: der Beispielfall geht an zecli: build/bin/zecli '$zeile @kzv'"
+build/bin/zecli "$zeile @kzv" | cut -c1-150 | sed -n 1,60p
 echo "..."

@@ -1,10 +1,28 @@
 #include "app/fenster/anwendung.h"
 
 #include <QMessageBox>
+#include <QProxyStyle>
 
 #include <exception>
 
-TPlavoAnwendung::TPlavoAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// The platform's style, with hints that appear 540 ms after the mouse came
+// to rest.
+class TPlavoStil : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* rueckgabe) const override {
+    if (hinweis == QStyle::SH_ToolTip_WakeUpDelay) return 540;
+    return QProxyStyle::styleHint(hinweis, option, widget, rueckgabe);
+  }
+};
+
+}  // namespace
+
+TPlavoAnwendung::TPlavoAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new TPlavoStil);
+}
 
 bool TPlavoAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

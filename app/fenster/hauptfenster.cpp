@@ -5,6 +5,7 @@
 #include "app/fenster/qtext.h"
 #include "app/fenster/schild.h"
 #include "app/erfassung.h"
+#include "app/kuerzelsatz.h"
 #include "app/parameter.h"
 #include "app/schrift.h"
 #include "app/uebergabe.h"
@@ -195,6 +196,7 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
       "\"gesund\").<br>Oder: \"18 f ww f.3 ww f ww.5 f ww.2 f\" (\".\" steht für \"mal\").<br>"
       "Zwischen den Implantatbefunden Leerzeichen einfügen: 18f skw sbw skw"));
   BerechnungVerbinden();
+  SeitenEinrichten();
 }
 
 TF_Plavo::~TF_Plavo() {
@@ -261,6 +263,11 @@ void TF_Plavo::FormShow() {
   resize(breite, hoehe);
   Groessenaenderung_ = false;
   ImpressumAnzeigen();
+  // From July 2022 (or with the marker file) the chart offers the new codes.
+  if (AbJuli2022()) {
+    NeuerKuerzelsatzSetzen(true);
+    NeueKuerzelAktiv = true;
+  }
   if (uhrTag_ == 0) UHR_anordnen->start();
   Verarbeiten();
   if (start_.UebergabeFehler) {
@@ -408,9 +415,15 @@ void TF_Plavo::FensterAnordnen() {
   H_aus->show();
   BildBereichAnordnen();
   K_hinweis->move(K_rechnen->x(), H_aus->y() - K_exit->y() - S_knopf->y());
-  // Redraw the page shown.
-  if (Ansicht_ == 2) ImpressumAnzeigen();
-  else if (Ansicht_ == 6) MeldungAnzeigen();
+  // Redraw the page shown; the overview of all subsidies stays as it is.
+  switch (Ansicht_) {
+    case 2: ImpressumAnzeigen(); break;
+    case 5: KuerzelListeAnzeigen(); break;
+    case 3: ErgebnisAnzeigen(); break;
+    case 7: HinweiseAnzeigen(); break;
+    case 6: MeldungAnzeigen(); break;
+    default: break;
+  }
 }
 
 void TF_Plavo::NummerFeldAnordnen(int position) {
@@ -550,12 +563,6 @@ void TF_Plavo::ImpressumAnzeigen() {
   H_aus->setHtml(HtmlFuerAnzeige(Text(ImpressumHtml("IMPRESSUM", Schrift16()))));
   H_aus->show();
   Ansicht_ = 2;
-}
-
-void TF_Plavo::MeldungAnzeigen() {
-  H_aus->setHtml(HtmlFuerAnzeige(Text(GROBER_FEHLER)));
-  H_aus->show();
-  Ansicht_ = 6;
 }
 
 void TF_Plavo::PositionMarkieren(int position) {

@@ -14,6 +14,8 @@
 #include "app/fenster/schemamasse.h"
 #include "engine/driver/ergebnis.h"
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -103,6 +105,53 @@ class TF_Plavo : public QWidget {
   void ErgebnisAnzeigen();
   // The hints of the last full calculation (page 7).
   void HinweiseAnzeigen();
+  // K_hinweis: from the hints page to the results, from any other page to
+  // the hints.
+  void K_hinweisClick();
+  // K_impress: from the about page to the results, from any other page to
+  // the about page.
+  void K_impressClick();
+  // A key released in the viewer: "C" (with or without modifiers) copies the
+  // whole page to the clipboard and leaves nothing selected.
+  void H_ausKeyUp(int taste);
+  // A double click in the viewer: outside the hand-over mode it sets the new
+  // code set (from July 2022 or with the marker file) or, on the about page
+  // only, switches between the two sets with a message; then it refreshes the
+  // finding lists and clears the whole chart input, in every mode.
+  void H_ausMouseDouble();
+  // The mouse rests on a section of the page, named by the viewer as the
+  // tag, a blank and the element's identifier ("td FZ1.1"): a subsidy cell
+  // gives the subsidy's hint, the about page the hint on the code-set switch
+  // (before July 2022, not in hand-over mode), anything else no hint. The
+  // hint is left in the viewer's tool tip (empty: none is shown).
+  void H_ausSectionOver(const std::string& abschnitt);
+  // The section under the point of the viewer's viewport: "td " and the
+  // identifier of the table cell there, "td" for a cell without one, empty
+  // outside tables.
+  std::string AbschnittAn(const QPoint& punkt) const;
+  // The hint of a subsidy number (compared without regard to case) from the
+  // last result's subsidy rows; empty when no row has the number.
+  std::string FestzuschussHinweis(const std::string& nummer) const;
+  // The hint of a subsidy: when the text holds "</b>", everything before the
+  // first "</b>" becomes "<b>Festzuschuss " + number + ":"; else the text as
+  // it is.
+  static std::string FestzuschussHinweisText(const std::string& text, const std::string& nummer);
+  // The form of every hint of the window: wrapped into a font element of the
+  // page size (Schrift16), at most HinweisBreite pixels wide.
+  QString HinweisFormen(const QString& hinweis) const;
+  int HinweisBreite() const;
+  // K_foto, left button: the screenshot; a failure is shown in a message box.
+  void K_fotoClick();
+  // K_foto, right button: the screenshot without the jaw picture, in the
+  // plain printing look; the window looks as before afterwards.
+  void K_fotoMouseDown(Qt::MouseButton knopf);
+  // The image of K_hinweis by its index in the button images: 1 "Info", 9
+  // "Currency Euro" (any other index: "Info"). The name is the button's
+  // property "bild".
+  void HinweisBildSetzen(int bild);
+  // The events of the viewer and of the buttons of this block, and the hints
+  // of the whole window; run once by the constructor.
+  void SeitenEinrichten();
 
   // --- Calculation road, input line, chart entry and picture ---
   // The engine call of the calculation road (MotorRechnen unless a test wraps
@@ -325,4 +374,6 @@ class TF_Plavo : public QWidget {
   int AlternativeUK_ = -1;
   int KorrekturZaehler_ = 0;
   std::string LetzterBefundSchluessel_;
+  // viewer pages
+  QObject* seitenFilter_ = nullptr;
 };

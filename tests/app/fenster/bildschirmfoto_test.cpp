@@ -1,0 +1,179 @@
+// The screenshot: file naming, saving in the desktop folder, and plavo3 under
+// a virtual X server (xvfb-run) taking a picture of its window. That picture
+// stays in build/tests/bildschirmfoto/Desktop/ for a person to look at.
+#include "app/fenster/bildschirmfoto.h"
+
+#include "app/fenster/hauptfenster.h"
+#include "app/schrift.h"
+#include "tests/app/testordner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+// The home folder of the test (the desktop folder lies below it); the viewer
+// stays closed.
+class Foto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ = EigenerTestordner();
+    setenv("HOME", ordner_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (ordner_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", ordner_.c_str(), 1);
+    setenv("PLAVO_KEIN_BETRACHTER", "1", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (QApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "bildschirmfoto_test";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+    BildschirmZuruecksetzen();
+  }
+  std::filesystem::path ordner_;
+};
+
+TEST(FotoDateiname, TheComputersNameWithoutBlanks) {
+  struct Fall {
+    const char* name;
+    const char* datei;
+  };
+  const Fall faelle[] = {{"praxis", "praxis.JPG"},
+                         {"Praxis Dr Muster", "PraxisDrMuster.JPG"},
+                         {" empfang ", "empfang.JPG"},
+                         {"", "Bildschirmfoto.JPG"},
+                         {"   ", "Bildschirmfoto.JPG"}};
+  for (const auto& f : faelle)
+    EXPECT_EQ(FotoDateiname(QString::fromUtf8(f.name)), QString::fromUtf8(f.datei)) << f.name;
+}
+
+TEST_F(Foto, TheFileLiesInTheDesktopFolder) {
+  const QString datei = FotoDatei();
+  EXPECT_EQ(datei, QString::fromStdString((ordner_ / "Desktop").string()) + QLatin1Char('/') +
+                       FotoDateiname(Computername()));
+}
+
+TEST_F(Foto, ScreenshotOfTheWindowIsAJpegOfItsSizeAndReplacesTheLastOne) {
+  QWidget fenster;
+  fenster.setStyleSheet(QStringLiteral("background: #336699;"));
+  fenster.resize(321, 123);
+  fenster.show();
+  QCoreApplication::processEvents();
+  // The desktop folder does not exist yet: it is made.
+  ASSERT_FALSE(std::filesystem::exists(ordner_ / "Desktop"));
+  ASSERT_TRUE(Bildschirmfoto(&fenster));
+  QImageReader leser(FotoDatei());
+  EXPECT_EQ(leser.format(), QByteArray("jpeg"));
+  EXPECT_EQ(leser.size(), fenster.frameGeometry().size());
+  // A second screenshot writes the same file.
+  fenster.resize(200, 100);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Bildschirmfoto(&fenster));
+  EXPECT_EQ(QImageReader(FotoDatei()).size(), fenster.frameGeometry().size());
+  EXPECT_EQ(QDir(QString::fromStdString((ordner_ / "Desktop").string())).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Foto, AHiddenWindowGivesTheWholeScreen) {
+  QWidget fenster;
+  ASSERT_TRUE(Bildschirmfoto(&fenster));
+  const QScreen* bildschirm = QGuiApplication::primaryScreen();
+  ASSERT_NE(bildschirm, nullptr);
+  EXPECT_EQ(QImageReader(FotoDatei()).size(), bildschirm->geometry().size());
+}
+
+TEST_F(Foto, ADesktopFolderThatCannotBeMadeFails) {
+  // A file where the desktop folder should be: even root cannot make it.
+  std::ofstream(ordner_ / "Desktop") << "kein Ordner";
+  QWidget fenster;
+  fenster.resize(50, 50);
+  fenster.show();
+  EXPECT_FALSE(Bildschirmfoto(&fenster));
+}
+
+TEST(BildschirmKopieren, NothingForAnEmptyArea) {
+  EXPECT_TRUE(BildschirmKopieren(QRect(0, 0, 0, 10)).isNull());
+  EXPECT_TRUE(BildschirmKopieren(QRect(0, 0, 10, 0)).isNull());
+}
+
+// plavo3 under a virtual X server: started with PLAVO_FOTO_UND_ENDE, it takes
+// one screenshot after its first layout, prints the file and the window's
+// outer size and ends.
+TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
+  const QString aus = QStringLiteral(PLAVO_FOTO_AUS);
+  QDir(aus).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(aus + QStringLiteral("/config")));
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("HOME"), aus);
+  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), aus + QStringLiteral("/config"));
+  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), aus + QStringLiteral("/daten"));
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  umgebung.insert(QStringLiteral("PLAVO_FOTO_UND_ENDE"), QStringLiteral("1"));
+  // Under the sanitizers: pass over what the system's desktop libraries keep.
+  umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
+                  QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
+                      umgebung.value(QStringLiteral("LSAN_OPTIONS")));
+  umgebung.remove(QStringLiteral("DISPLAY"));
+  umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is missing (Debian package xvfb; scripts/setup.sh installs it)";
+  QProcess programm;
+  programm.setProcessEnvironment(umgebung);
+  programm.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                        QStringLiteral(PLAVO_PLAVO3)});
+  ASSERT_TRUE(programm.waitForStarted(10000));
+  ASSERT_TRUE(programm.waitForFinished(90000)) << "plavo3 did not end";
+  const QString ausgabe = QString::fromLocal8Bit(programm.readAllStandardOutput()).trimmed();
+  const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+  ASSERT_EQ(programm.exitCode(), 0) << ausgabe.toStdString() << "\n" << fehler.toStdString();
+  // "PFAD BREITExHOEHE"
+  const qsizetype blank = ausgabe.lastIndexOf(QLatin1Char(' '));
+  ASSERT_GT(blank, 0) << ausgabe.toStdString();
+  const QString pfad = ausgabe.left(blank);
+  const QStringList masse = ausgabe.mid(blank + 1).split(QLatin1Char('x'));
+  ASSERT_EQ(masse.size(), 2) << ausgabe.toStdString();
+  const QSize groesse(masse[0].toInt(), masse[1].toInt());
+  EXPECT_TRUE(pfad.startsWith(aus + QStringLiteral("/Desktop/"))) << pfad.toStdString();
+  EXPECT_TRUE(pfad.endsWith(QStringLiteral(".JPG")));
+  // The window keeps the size rule: at least 640 high, 1.5 times as wide.
+  EXPECT_GE(groesse.height(), 640);
+  EXPECT_NEAR(groesse.width(), groesse.height() * 3 / 2, 1);
+  QImageReader leser(pfad);
+  EXPECT_EQ(leser.format(), QByteArray("jpeg"));
+  EXPECT_EQ(leser.size(), groesse);
+  // The painted window: more than one colour, and hardly any black (an
+  // unpainted window on the virtual screen shows black).
+  const QImage bild = leser.read();
+  ASSERT_FALSE(bild.isNull());
+  int proben = 0, schwarz = 0, andere = 0;
+  for (int y = 0; y < bild.height(); y += 7) {
+    for (int x = 0; x < bild.width(); x += 7) {
+      ++proben;
+      if (qGray(bild.pixel(x, y)) < 24) ++schwarz;
+      if (bild.pixel(x, y) != bild.pixel(0, 0)) ++andere;
+    }
+  }
+  EXPECT_GT(andere, 0);
+  EXPECT_LT(schwarz * 10, proben) << schwarz << " of " << proben << " samples black";
+}
+
+}  // namespace
