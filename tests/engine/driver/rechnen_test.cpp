@@ -174,7 +174,8 @@ TEST_F(Rechnung, EingetrageneReparaturOhneRegelversorgung) {
   EXPECT_EQ(Wert(a.dokument, "Gesamtplan"), kLeerPlus);
   EXPECT_EQ(Wert(a.dokument, "KOM-OK"), "");
   EXPECT_EQ(Wert(a.dokument, "KOM-UK"), "");
-  EXPECT_TRUE(Zeilen(a.dokument, "Festzuschuesse").empty());
+  // Only the subsidy of the repair itself.
+  EXPECT_EQ(Zuschuesse(a.dokument), Liste{"16|1|6.8|16.19"});
 }
 
 TEST_F(Rechnung, VorhandeneKroneBietetReparaturenAn) {
@@ -239,8 +240,9 @@ TEST_F(Rechnung, TypischePlaene) {
       // renewal is new work.
       {"46 e", {}},
       {"46 ew", {"45-47|1|2.1|529.97"}},
-      // An entered repair: no new-work subsidies.
-      {"16 k >wdek", {}},
+      // An entered repair: the repair's subsidy (recementing a crown), no
+      // new-work subsidies.
+      {"16 k >wdek", {"16|1|6.8|16.19"}},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
