@@ -76,13 +76,18 @@ int MarkierteAnzahl(std::string_view liste) {
   return static_cast<int>(std::count_if(maske.begin(), maske.end(), [](char c) { return c != ' '; }));
 }
 
+// Nested conditions deeper than this match nothing, so that no text can
+// exhaust the stack.
+constexpr int kMaxTiefe = 32;
+
 bool Sammeln(std::string_view bedingung, const Aufklaerungsfall& fall, int abschnitt, int bereich,
-             Sammlung& sammlung);
+             Sammlung& sammlung, int tiefe);
 
 // A nested condition holds somewhere in its scope.
-bool Trifft(std::string_view bedingung, const Aufklaerungsfall& fall, int abschnitt, int bereich) {
+bool Trifft(std::string_view bedingung, const Aufklaerungsfall& fall, int abschnitt, int bereich, int tiefe) {
+  if (tiefe > kMaxTiefe) return false;
   Sammlung wegwerf;
-  return Sammeln(bedingung, fall, abschnitt, bereich, wegwerf);
+  return Sammeln(bedingung, fall, abschnitt, bereich, wegwerf, tiefe);
 }
 
 // The anchors an element B adds at a matched position p: the position itself
@@ -158,7 +163,7 @@ bool WortPruefen(std::string_view wort, const Aufklaerungsfall& fall, const Bere
 
 // One item of a condition over the scope.
 void ItemPruefen(const std::string& item, const Aufklaerungsfall& fall, int abschnitt, const Bereich& b,
-                 Sammlung& sammlung) {
+                 Sammlung& sammlung, int tiefe) {
   // Two elements at the same tooth.
   if (Enthaelt(item, "&")) {
     const Ttextfeld teile = TextTeilen(item, '&');
@@ -176,7 +181,7 @@ void ItemPruefen(const std::string& item, const Aufklaerungsfall& fall, int absc
     const auto [a, rest] = AmErstenTeilen(item, '!');
     const std::string nb = Verschachtelt(rest);
     for (int p = b.erste; p <= b.letzte; ++p) {
-      if (ElementAmZahnPruefen(fall, a, p) && !Trifft(nb, fall, abschnitt, KieferBereich(p))) sammlung.Zahn(fall, p);
+      if (ElementAmZahnPruefen(fall, a, p) && !Trifft(nb, fall, abschnitt, KieferBereich(p), tiefe + 1)) sammlung.Zahn(fall, p);
     }
     return;
   }
@@ -185,7 +190,7 @@ void ItemPruefen(const std::string& item, const Aufklaerungsfall& fall, int absc
     const auto [a, rest] = AmErstenTeilen(item, '\\');
     const std::string nb = Verschachtelt(rest);
     for (int p = b.erste; p <= b.letzte; ++p) {
-      if (!ElementMitAufbauPruefen(fall, a, p) || Trifft(nb, fall, abschnitt, -p)) continue;
+      if (!ElementMitAufbauPruefen(fall, a, p) || Trifft(nb, fall, abschnitt, -p, tiefe + 1)) continue;
       sammlung.Zahn(fall, p);
       if (!BeginntMit(a, ".B")) continue;
       for (const int q : {p - 1, p + 1}) {
@@ -199,7 +204,7 @@ void ItemPruefen(const std::string& item, const Aufklaerungsfall& fall, int absc
     const auto [a, rest] = AmErstenTeilen(item, '/');
     const std::string nb = Verschachtelt(rest);
     for (int p = b.erste; p <= b.letzte; ++p) {
-      if (ElementAmZahnPruefen(fall, a, p) && Trifft(nb, fall, abschnitt, -p)) sammlung.Zahn(fall, p);
+      if (ElementAmZahnPruefen(fall, a, p) && Trifft(nb, fall, abschnitt, -p, tiefe + 1)) sammlung.Zahn(fall, p);
     }
     return;
   }
@@ -208,7 +213,7 @@ void ItemPruefen(const std::string& item, const Aufklaerungsfall& fall, int absc
     const auto [a, rest] = AmErstenTeilen(item, '^');
     const std::string nb = Verschachtelt(rest);
     for (int p = b.erste; p <= b.letzte; ++p) {
-      if (ElementAmZahnPruefen(fall, a, p) && Trifft(nb, fall, abschnitt, KieferBereich(p))) sammlung.Zahn(fall, p);
+      if (ElementAmZahnPruefen(fall, a, p) && Trifft(nb, fall, abschnitt, KieferBereich(p), tiefe + 1)) sammlung.Zahn(fall, p);
     }
     return;
   }
@@ -284,10 +289,10 @@ void ItemPruefen(const std::string& item, const Aufklaerungsfall& fall, int absc
 }
 
 bool Sammeln(std::string_view bedingung, const Aufklaerungsfall& fall, int abschnitt, int bereich,
-             Sammlung& sammlung) {
+             Sammlung& sammlung, int tiefe) {
   if (IstLeer(bedingung)) return false;
   const Bereich b = BereichVon(bereich);
-  for (const std::string& item : KommaTextTeilen(bedingung)) ItemPruefen(item, fall, abschnitt, b, sammlung);
+  for (const std::string& item : KommaTextTeilen(bedingung)) ItemPruefen(item, fall, abschnitt, b, sammlung, tiefe);
   return !sammlung.zaehne.empty();
 }
 
@@ -304,7 +309,7 @@ bool IstVorhanden(const std::string& befund) { return !GleichEinem(befund, {"f",
 bool AufklaerungsbedingungPruefen(std::string_view bedingung, const Aufklaerungsfall& fall, int abschnitt,
                                   int bereich, Aufklaerungsphrasen& phrasen) {
   Sammlung sammlung;
-  if (!Sammeln(bedingung, fall, abschnitt, bereich, sammlung)) return false;
+  if (!Sammeln(bedingung, fall, abschnitt, bereich, sammlung, 0)) return false;
 
   // The teeth, singular for one.
   const std::string t = Normalform(sammlung.zaehne);

@@ -16,7 +16,8 @@
 // "+", the listed teeth with a present neighbour after "~", else the present
 // teeth), "#gran", "#netz", "#dre", "#zem", "#sof" (graft, membrane, implant
 // fixing), "#name" (a wish at the tooth or for the whole case), else an
-// element. In the nested forms the elements of B are separated by ";".
+// element. In the nested forms the elements of B are separated by ";"; a
+// nested condition more than 32 levels deep matches nothing.
 //
 // An element: "#x" a wish at the tooth; a lower-case code a finding ("ws?"
 // any root-canal finding); ".code" the therapy, "*code" the material, any
