@@ -1,7 +1,6 @@
 #include "engine/driver/aufklaerungsbedingung.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
@@ -355,26 +354,28 @@ bool ElementMitAufbauPruefen(const Aufklaerungsfall& fall, std::string_view elem
 
 bool KuerzelgruppePruefen(std::string_view element, std::string_view kuerzel) {
   if (element.find('?') == std::string_view::npos) return element == kuerzel;
+  // Each group with its members between blanks.
   struct Gruppe {
     std::string_view name;
-    std::initializer_list<std::string_view> mitglieder;
+    std::string_view mitglieder;
   };
-  static const Gruppe kGruppen[] = {
-      {"K?", {"K", "KM", "KV", "KH", "KVH", "KMH", "KO", "KVO", "KMO", "KP"}},
-      {"T?", {"T", "TM", "TV", "TR"}},
-      {"P?", {"P", "PK", "PKM"}},
-      {"B?", {"B", "BV", "BM", "BP"}},
-      {"H?", {"KH", "KVH", "KMH", "H"}},
-      {"O?", {"KO", "KVO", "KMO", "EO"}},
-      {"M?", {"KM", "KMH", "KMO", "TM", "BM"}},
-      {"E?", {"E", "EO"}},
-      {"I?", {"IN1", "IN2", "IN3"}},
-      {"D?", {"DA1", "DA2", "DA3", "DA4"}},
-      {"SK?", {"SK", "SKM", "SKV", "SKH", "SKVH", "SKMH", "SKO", "SKVO", "SKMO"}},
-      {"ST?", {"ST", "STM", "STV", "STR", "SR"}},
+  static constexpr Gruppe kGruppen[] = {
+      {"K?", " K KM KV KH KVH KMH KO KVO KMO KP "},
+      {"T?", " T TM TV TR "},
+      {"P?", " P PK PKM "},
+      {"B?", " B BV BM BP "},
+      {"H?", " KH KVH KMH H "},
+      {"O?", " KO KVO KMO EO "},
+      {"M?", " KM KMH KMO TM BM "},
+      {"E?", " E EO "},
+      {"I?", " IN1 IN2 IN3 "},
+      {"D?", " DA1 DA2 DA3 DA4 "},
+      {"SK?", " SK SKM SKV SKH SKVH SKMH SKO SKVO SKMO "},
+      {"ST?", " ST STM STV STR SR "},
   };
+  if (kuerzel.empty() || kuerzel.find(' ') != std::string_view::npos) return false;
   for (const Gruppe& g : kGruppen) {
-    if (g.name == element) return GleichEinem(kuerzel, g.mitglieder);
+    if (g.name == element) return g.mitglieder.find(" " + std::string(kuerzel) + " ") != std::string_view::npos;
   }
   return false;
 }
