@@ -128,18 +128,17 @@ void PlatzhalterFuellen(std::string& w, int n, const Aufklaerungsphrasen& ph, co
   const std::string normal = ZahnlisteNormieren(ph.liste);
   const std::string voll = GanzeKiefer(normal);
 
-  // "Im" at the start of a sentence, else "im", for every occurrence alike.
-  std::string im = "im";
-  if (const std::size_t p = PlatzhalterFinden(w, "\xA7", n); p != std::string::npos) {
-    if (p <= 1 || w[p - 1] == '>' || w[p - 2] == '.' || w[p - 2] == '\r') im = "Im";
-  }
-
   PlatzhalterErsetzen(w, "&", n, ph.dativ);
   PlatzhalterErsetzen(w, "$", n, (einer ? "des Zahnes " : "der Z\xE4hne ") + normal);
   PlatzhalterErsetzen(w, "!", n, (einer ? "der Zahn " : "die Z\xE4hne ") + voll);
   PlatzhalterErsetzen(w, "%", n, (einer ? "wird der Zahn " : "werden die Z\xE4hne ") + ph.liste);
   PlatzhalterErsetzen(w, "#", n, ph.satz);
   PlatzhalterErsetzen(w, "@", n, ph.ankerSatz);
+  // "Im" at the start of a sentence, else "im", for every occurrence alike.
+  std::string im = "im";
+  if (const std::size_t p = PlatzhalterFinden(w, "\xA7", n); p != std::string::npos) {
+    if (p <= 1 || w[p - 1] == '>' || w[p - 2] == '.' || w[p - 2] == '\r') im = "Im";
+  }
   PlatzhalterErsetzen(w, "\xA7", n, im + (einer ? " Bereich des Zahnes " : " Bereich der Z\xE4hne ") + voll);
   PlatzhalterErsetzen(w, "=", n, SpaltenWerte(fall.granulat, maske));
   PlatzhalterErsetzen(w, "~", n, SpaltenWerte(fall.membran, maske));
