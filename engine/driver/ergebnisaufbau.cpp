@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/driver/alternativzeilen.h"
+#include "engine/driver/aufklaerung.h"
 #include "engine/driver/fallakte.h"
 #include "engine/driver/hinweistexte.h"
 #include "engine/driver/kostenzeilen.h"
-#include "engine/driver/vorlaeufig.h"
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/zahnschema.h"
@@ -112,7 +112,9 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
 
   // Patient information, not for repairs and not for the association.
   if (!p.hat_reparatur && !plattform::GleichOhneFall(p.basis, "kzv")) {
-    motor.aufklaerung = PatientenaufklaerungVorlaeufig(fall);
+    std::string vorlage;
+    for (const std::string& zeile : fall.kasse) vorlage += zeile + "\r\n";
+    motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 
   // The hint texts of both jaws.

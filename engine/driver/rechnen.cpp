@@ -7,8 +7,8 @@
 #include "engine/driver/ergebnisaufbau.h"
 #include "engine/driver/hinweistexte.h"
 #include "engine/driver/reparaturen.h"
+#include "engine/driver/reparaturplanung.h"
 #include "engine/driver/ressourcen.h"
-#include "engine/driver/vorlaeufig.h"
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/wunschspalten.h"
@@ -556,7 +556,11 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   }
 
   // Repairs are planned by their own rule base.
-  if (parameter.hat_reparatur || fall.reparaturfall) ReparaturenPlanenVorlaeufig(fall);
+  if (parameter.hat_reparatur || fall.reparaturfall) {
+    ReparaturenErmitteln(fall.befund, fall.regelplan, fall.zeigeplan, fall.schonmalgerechnet, fall.reparaturtext,
+                         fall.positionen, fall.artdesze, fall.festzuschuesse, fall.rili, fall.gba, parameter.reparatur,
+                         fall.therapie);
+  }
 
   // A rule base of files that gave nothing: its files are missing.
   if (fall.positionen.empty() && fall.positionenGozGa.empty() && EndetMit(fall.basisname, ".")) {

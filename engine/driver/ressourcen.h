@@ -1,8 +1,9 @@
 // The text resources of the engine library: the subsidy text of each subsidy
-// number and the HTML text of each hint key. They are data files below
-// data/engine/ressourcen/ (subsidy texts in festzuschuss/*.ini, hint texts in
-// hinweise/*.htm), compiled in as Windows-1252 lines; a resource is named by
-// its file name without the extension, without regard to case.
+// number, the HTML text of each hint key and the patient-information template
+// "KASSE". They are data files below data/engine/ressourcen/ (subsidy texts in
+// festzuschuss/*.ini, hint texts in hinweise/*.htm, the template in
+// aufklaerung/KASSE.htm), compiled in as Windows-1252 lines; a resource is
+// named by its file name without the extension, without regard to case.
 #pragma once
 
 #include <stdexcept>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,7 +176,8 @@ TEST_F(Rechnung, EingetrageneReparaturOhneRegelversorgung) {
   EXPECT_EQ(Wert(a.dokument, "Gesamtplan"), kLeerPlus);
   EXPECT_EQ(Wert(a.dokument, "KOM-OK"), "");
   EXPECT_EQ(Wert(a.dokument, "KOM-UK"), "");
-  EXPECT_TRUE(Zeilen(a.dokument, "Festzuschuesse").empty());
+  // Only the subsidy of the repair itself.
+  EXPECT_EQ(Zuschuesse(a.dokument), Liste{"16|1|6.8|16.19"});
 }
 
 TEST_F(Rechnung, VorhandeneKroneBietetReparaturenAn) {
@@ -240,8 +242,9 @@ TEST_F(Rechnung, TypischePlaene) {
       // renewal is new work.
       {"46 e", {}},
       {"46 ew", {"45-47|1|2.1|529.97"}},
-      // An entered repair: no new-work subsidies.
-      {"16 k >wdek", {}},
+      // An entered repair: the repair's subsidy (recementing a crown), no
+      // new-work subsidies.
+      {"16 k >wdek", {"16|1|6.8|16.19"}},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -310,6 +313,37 @@ TEST_F(Rechnung, AssoziationsmodusBleibtFuerSpaetereAnfragen) {
   ZeFragen("46 f @kzv");
   // The mode outlives the request: the next one gets the amount itself.
   EXPECT_EQ(Zuschuesse(ZeFragen("46 f").dokument), Liste{"45-47|1|2.1|883.29"});
+}
+
+TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
+  // Veneers renewed in the lab at both anchors of the bridge 13-11: the
+  // repair rule base gives re-cementing the bridge and the veneers, the
+  // lab's mending and the repair subsidies; no patient information.
+  const ZeAntwort a = ZeFragen("13 k >ernvvl 12 b 11 k >ernvvl @kzv");
+  ASSERT_FALSE(a.dokument.empty()) << a.roh;
+  EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
+  Liste bema;
+  for (const std::string& z : Zeilen(a.dokument, "BEMA-Pflicht")) bema.push_back(z.substr(0, z.rfind('|')));
+  EXPECT_NE(std::find(bema.begin(), bema.end(), "13-11|1|95a|34"), bema.end()) << ::testing::PrintToString(bema);
+  EXPECT_NE(std::find(bema.begin(), bema.end(), "13,11|2|95c|36"), bema.end()) << ::testing::PrintToString(bema);
+  bool mending = false;
+  for (const std::string& z : Zeilen(a.dokument, "BEL")) mending = mending || z.starts_with("13-11|3|\\\"820 0");
+  EXPECT_TRUE(mending);
+  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"12|1|6.8|26.99", "13,11|2|6.9|148.37"}));
+  EXPECT_EQ(Wert(a.dokument, "ArtdesZE"), Zahnreihe(". . . . . z z z . . . . . . . .", kLeer, '+'));
+  EXPECT_EQ(Wert(a.dokument, "PATAUF"), "");
+}
+
+TEST_F(Rechnung, PatientenaufklaerungAusserhalbDerKzvBasis) {
+  // Under any base but "kzv" the result carries the patient information.
+  for (const char* anfrage : {"16 ww 15 f 14 ww", "16 ww 15 f 14 ww @fez"}) {
+    const std::string text = Wert(ZeFragen(anfrage).dokument, "PATAUF");
+    EXPECT_TRUE(text.starts_with("<b>Diagnose und Behandlungsplan<\\/b><br>\\r\\n")) << anfrage << ": " << text;
+    EXPECT_NE(text.find("Die Z\\u00E4hne 16,14 sind als Ankerz\\u00E4hne vorgesehen."), std::string::npos) << text;
+    EXPECT_NE(text.find("<U>UNTERSCHRIFT!<\\/U>"), std::string::npos) << text;
+  }
+  // The association's base has none.
+  EXPECT_EQ(Wert(ZeFragen("16 ww 15 f 14 ww @kzv").dokument, "PATAUF"), "");
 }
 
 }  // namespace

@@ -1,0 +1,570 @@
+#include "engine/driver/reparaturplanung.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/driver/ergebnislisten.h"
+#include "engine/driver/reparaturen.h"
+#include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/festzuschussbefund.h"
+#include "engine/subsidy/freiendenbruecken.h"
+#include "engine/subsidy/hinweisauswertung.h"
+#include "platform/kollation.h"
+
+using plattform::BeginntMit;
+using plattform::BeginntMitOhneFall;
+using plattform::EnthaeltOhneFall;
+using plattform::GleichOhneFall;
+
+// Bridges are read from a string of one letter per chart position: the first
+// character of each finding in lower case, a blank for no finding; ")" is a
+// gap closure, "k" a crown, "b" a pontic, "t" a telescope. The span rules
+// first mark a crown between two pontics as a pontic and every crown beside
+// a pontic as an anchor "B"; a span then runs from anchor to anchor, or ends
+// on its last pontic where the bridge is open (a free-end bridge), taking a
+// crown right beside that open bridge's anchor as its second anchor.
+
+namespace {
+
+Tplan Teilen(std::string_view zahnreihe) {
+  Tplan eintraege;
+  ZahnreiheTeilen(zahnreihe, eintraege);
+  return eintraege;
+}
+
+int KieferAnfang(int p) { return p <= 16 ? 1 : 17; }
+int KieferEnde(int p) { return p <= 16 ? 16 : 32; }
+bool GleicherKiefer(int p, int q) { return q >= 1 && q <= 32 && KieferAnfang(p) == KieferAnfang(q); }
+
+// The letters of the findings, index 1..32 (index 0 unused).
+using Kette = std::array<char, 33>;
+
+Kette Erstzeichen(const Tplan& befund) {
+  Kette k{};
+  k[0] = ' ';
+  for (int p = 1; p <= 32; ++p) {
+    const std::string e = Getrimmt(befund[p]);
+    k[static_cast<std::size_t>(p)] = EintragIstLeer(e) ? ' ' : plattform::KleinZeichen(e[0]);
+  }
+  return k;
+}
+
+char Zeichen(const Kette& k, int p) { return k[static_cast<std::size_t>(p)]; }
+
+// The nearest position from p in direction `schritt` within p's jaw whose
+// letter is not one of `ueberspringen`; 0 when the walk leaves the jaw.
+int NaechsteStelle(const Kette& k, int p, int schritt, std::string_view ueberspringen) {
+  for (int q = p + schritt; GleicherKiefer(p, q); q += schritt) {
+    if (ueberspringen.find(Zeichen(k, q)) == std::string_view::npos) return q;
+  }
+  return 0;
+}
+
+// The letter of NaechsteStelle, NUL when there is none.
+char NaechstesZeichen(const Kette& k, int p, int schritt, std::string_view ueberspringen) {
+  const int q = NaechsteStelle(k, p, schritt, ueberspringen);
+  return q == 0 ? '\0' : Zeichen(k, q);
+}
+
+// Crowns inside a bridge become pontics, then crowns beside a pontic become
+// anchors "B".
+Kette BrueckenKette(const Tplan& befund) {
+  const Kette roh = Erstzeichen(befund);
+  Kette innen = roh;
+  for (int p = 1; p <= 32; ++p) {
+    if (p == KieferAnfang(p) || p == KieferEnde(p) || Zeichen(roh, p) != 'k') continue;
+    if (NaechstesZeichen(roh, p, -1, ")") == 'b' && NaechstesZeichen(roh, p, +1, ")") == 'b') {
+      innen[static_cast<std::size_t>(p)] = 'b';
+    }
+  }
+  Kette anker = innen;
+  for (int p = 1; p <= 32; ++p) {
+    if (Zeichen(innen, p) != 'k') continue;
+    if (NaechstesZeichen(innen, p, -1, ")") == 'b' || NaechstesZeichen(innen, p, +1, ")") == 'b') {
+      anker[static_cast<std::size_t>(p)] = 'B';
+    }
+  }
+  return anker;
+}
+
+// The span of a pontic or an anchor q of the marked string.
+bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
+  const int s = KieferAnfang(q);
+  const int e = KieferEnde(q);
+  int unten = q;
+  int oben = q;
+  bool offenUnten = false;
+  bool offenOben = false;
+  if (Zeichen(k, q) == 'b') {
+    // A pontic: down to the first position that is no pontic; a bridge
+    // without an anchor there is open below and ends on its lowest pontic.
+    int r = q - 1;
+    while (r >= s && Zeichen(k, r) == 'b') --r;
+    if (r < s) {
+      unten = s;
+    } else if (r > s && Zeichen(k, r) != 'B') {
+      unten = r + 1;
+      offenUnten = true;
+    } else {
+      unten = r;
+    }
+    // Up likewise.
+    r = q + 1;
+    while (r <= e && Zeichen(k, r) == 'b') ++r;
+    if (r > e) {
+      oben = e;
+    } else if (r < e && Zeichen(k, r) != 'B') {
+      oben = r - 1;
+      offenOben = true;
+    } else {
+      oben = r;
+    }
+  } else if (Zeichen(k, q) == 'B') {
+    // An anchor: over the pontics directly above it (or below it).
+    if (NaechstesZeichen(k, q, +1, ")") == 'b' || q == s) {
+      int r = q + 1;
+      while (r <= e && Zeichen(k, r) == 'b') ++r;
+      if (r > e) {
+        oben = e;
+      } else if (r < e && Zeichen(k, r) != 'B') {
+        oben = r - 1;
+        offenOben = oben > q;
+      } else {
+        oben = r;
+      }
+    } else if (NaechstesZeichen(k, q, -1, ")") == 'b' || q == e) {
+      int r = q - 1;
+      while (r >= s && Zeichen(k, r) == 'b') --r;
+      if (r < s) {
+        unten = s;
+      } else if (r > s && Zeichen(k, r) != 'B') {
+        unten = r + 1;
+        offenUnten = unten < q;
+      } else {
+        unten = r;
+      }
+    }
+  } else {
+    return false;
+  }
+  // A free-end bridge takes the crown beside its anchor as second anchor.
+  if (offenOben && unten - 1 >= s && Zeichen(k, unten - 1) == 'k') --unten;
+  if (offenUnten && oben + 1 <= e && Zeichen(k, oben + 1) == 'k') ++oben;
+  if (unten >= oben) return false;
+  erste = unten;
+  letzte = oben;
+  return true;
+}
+
+// Name and teeth of a symbol line "NAME=teeth".
+std::pair<std::string, std::string> SymbolZeileTeilen(const std::string& zeile) {
+  const std::size_t gleich = zeile.find('=');
+  if (gleich == std::string::npos) return {zeile, std::string()};
+  return {zeile.substr(0, gleich), zeile.substr(gleich + 1)};
+}
+
+// The chart positions of the teeth of a symbol line, in their order; numbers
+// that are no permanent tooth are left out.
+std::vector<int> ZahnPositionen(std::string_view zaehne) {
+  std::vector<int> positionen;
+  for (const std::string& zahn : TextTeilenAn(zaehne, ' ')) {
+    if (IstLeer(zahn)) continue;
+    const int p = ZahnZuPosition(TextZuZahl(zahn));
+    if (p != 0) positionen.push_back(p);
+  }
+  return positionen;
+}
+
+// The line of the symbol `name` (case ignored), or nullptr.
+std::string* ZeileVon(Ttextfeld& symbole, std::string_view name, bool mitZaehnen) {
+  for (std::string& zeile : symbole) {
+    const auto [n, zaehne] = SymbolZeileTeilen(zeile);
+    if (GleichOhneFall(n, name) && (!mitZaehnen || !IstLeer(zaehne))) return &zeile;
+  }
+  return nullptr;
+}
+
+// What a "%" of an element stands for at position p; empty without a finding.
+std::string ProzentAufloesen(const Tplan& befund, int p) {
+  const std::string f = Getrimmt(befund[p]);
+  if (EintragIstLeer(f)) return {};
+  if (BeginntMitOhneFall(f, "k")) return KroneOhneBruecke(befund, p) ? "K" : "B";
+  if (IstTeleskopBrueckenglied(plattform::KleinZeichen(f[0]), befund, p)) return "TB";
+  return std::string(1, plattform::GrossZeichen(f[0]));
+}
+
+bool IstVerblendzone(int p) { return (p >= 4 && p <= 13) || (p >= 21 && p <= 28); }
+
+// The plan code with "V" for a veneer in the visible zone.
+std::string V(int p, std::string_view code) { return std::string(code) + (IstVerblendzone(p) ? "V" : ""); }
+
+bool BefundIst(const Tplan& w, int p, std::string_view code) { return GleichOhneFall(Getrimmt(w[p]), code); }
+
+// Renewed crowns of one position: "k" and "ko" become "kw" with the crown
+// plan; a pontic gets the pontic plan when `mitBrueckenglied`.
+void KroneErneuern(Tplan& w, Tplan& plan, int p, bool mitBrueckenglied) {
+  if (BefundIst(w, p, "k")) {
+    w[p] = "kw";
+    plan[p] = V(p, "K");
+  } else if (BefundIst(w, p, "ko")) {
+    w[p] = "kw";
+    plan[p] = V(p, "K") + "O";
+  } else if (mitBrueckenglied && BefundIst(w, p, "b")) {
+    plan[p] = V(p, "B");
+  }
+}
+
+// A renewed denture over the jaw of p: replaced teeth "ew" with plan "E",
+// telescopes "tw" with the telescope plan (with `mitGeschiebe` also the
+// crowns "ko"); pontics get their plan only when no replaced tooth was found.
+void KieferErneuern(Tplan& w, Tplan& plan, int p, bool mitGeschiebe) {
+  bool ersatz = false;
+  bool brueckenglied = false;
+  for (int j = KieferAnfang(p); j <= KieferEnde(p); ++j) {
+    if (BeginntMitOhneFall(Getrimmt(w[j]), "e")) {
+      w[j] = "ew";
+      plan[j] = "E";
+      ersatz = true;
+    } else if (BefundIst(w, j, "t")) {
+      w[j] = "tw";
+      plan[j] = V(j, "T");
+    } else if (mitGeschiebe && BefundIst(w, j, "ko")) {
+      w[j] = "tw";
+      plan[j] = V(j, "T");
+    }
+    if (BefundIst(w, j, "b")) brueckenglied = true;
+  }
+  if (!brueckenglied || ersatz) return;
+  for (int j = KieferAnfang(p); j <= KieferEnde(p); ++j) {
+    if (BefundIst(w, j, "b")) plan[j] = V(j, "B");
+  }
+}
+
+}  // namespace
+
+// --- Bridges -------------------------------------------------------------------
+
+bool Brueckenspanne(const Tplan& befund, int p, int& erste, int& letzte) {
+  if (p < 1 || p > 32) return false;
+  const Kette k = BrueckenKette(befund);
+  if (Zeichen(k, p) == 'k') {
+    // A crown that is no anchor belongs to the span of an anchor beside it.
+    for (const int nachbar : {p + 1, p - 1}) {
+      if (!GleicherKiefer(p, nachbar) || Zeichen(k, nachbar) != 'B') continue;
+      int a = 0;
+      int b = 0;
+      if (SpanneVon(k, nachbar, a, b) && a <= p && p <= b && b > a) {
+        erste = a;
+        letzte = b;
+        return true;
+      }
+    }
+    return false;
+  }
+  return SpanneVon(k, p, erste, letzte);
+}
+
+bool KroneOhneBruecke(const Tplan& befund, int p) {
+  if (p < 1 || p > 32) return false;
+  const Kette k = Erstzeichen(befund);
+  if (Zeichen(k, p) != 'k') return false;
+  if (NaechstesZeichen(k, p, -1, ")") == 'b' || NaechstesZeichen(k, p, +1, ")") == 'b') return false;
+  // The second anchor of a free-end bridge: a crown, then pontics, and no
+  // crown beyond them.
+  for (const int schritt : {-1, +1}) {
+    const int krone = NaechsteStelle(k, p, schritt, ")");
+    if (krone == 0 || Zeichen(k, krone) != 'k') continue;
+    if (NaechstesZeichen(k, krone, schritt, ")") != 'b') continue;
+    if (NaechstesZeichen(k, krone, schritt, ")b") != 'k') return false;
+  }
+  return true;
+}
+
+bool IstTeleskopBrueckenglied(char buchstabe, const Tplan& befund, int p) {
+  if (buchstabe != 'b' || p < 1 || p > 32) return false;
+  const Kette k = Erstzeichen(befund);
+  return NaechstesZeichen(k, p, -1, ")b") == 't' || NaechstesZeichen(k, p, +1, ")b") == 't';
+}
+
+bool VerblendbereichDerPosition(const Tplan& befund, int p) {
+  const auto luecken = [&befund](int von, int bis) {
+    int n = 0;
+    for (int q = von; q <= bis; ++q) n += Getrimmt(befund[q]) == ")(" ? 1 : 0;
+    return n;
+  };
+  if (p >= 1 && p <= 16) return p >= 4 - luecken(4, 8) && p <= 13 + luecken(9, 13);
+  if (p >= 17 && p <= 32) return p >= 21 - luecken(21, 24) && p <= 28 + luecken(25, 28);
+  return false;
+}
+
+std::string WiedereinsetzKennzeichen(std::string_view name) {
+  if (GleichOhneFall(name, "WDE_B_1")) return "v";
+  if (GleichOhneFall(name, "WDE_B_2")) return "m";
+  if (GleichOhneFall(name, "WDR_%_1")) return "V";
+  if (GleichOhneFall(name, "WDR_%_2")) return "M";
+  return {};
+}
+
+// --- Elements --------------------------------------------------------------------
+
+Ttextfeld SymbolAlternativenTrennen(const Ttextfeld& symbole) {
+  Ttextfeld kopie;
+  std::vector<std::pair<std::string, std::string>> zurueckgestellt;
+  for (const std::string& zeile : symbole) {
+    const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+    if (name.find('|') == std::string::npos) {
+      kopie.push_back(zeile);
+      continue;
+    }
+    const Ttextfeld namen = TextTeilenAn(name, '|');
+    kopie.push_back(namen[0] + "=" + zaehne);
+    for (std::size_t i = 1; i < namen.size(); ++i) zurueckgestellt.emplace_back(namen[i], zaehne);
+  }
+  for (const auto& [name, zaehne] : zurueckgestellt) {
+    if (std::string* zeile = ZeileVon(kopie, name, true)) {
+      *zeile += " " + zaehne;
+    } else {
+      kopie.push_back(name + "=" + zaehne);
+    }
+  }
+  return kopie;
+}
+
+void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, Tplan& verblendung,
+                                  Ttextfeld& symbole) {
+  // The bridge symbols leave their lines and mark their teeth.
+  symbole.clear();
+  std::array<std::string, 33> eigenes{};
+  bool genommen = false;
+  for (const std::string& zeile : kopie) {
+    const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+    bool dieseZeile = false;
+    if (BeginntMitOhneFall(name, "WDE_B_") || BeginntMitOhneFall(name, "WDR_%_")) {
+      for (const int p : ZahnPositionen(zaehne)) {
+        if (EintragIstLeer(befund[p])) continue;
+        eigenes[static_cast<std::size_t>(p)] = name;
+        verblendung[p] += WiedereinsetzKennzeichen(name);
+        dieseZeile = true;
+      }
+    }
+    if (dieseZeile) {
+      symbole.push_back(name + "=");
+      genommen = true;
+    } else {
+      symbole.push_back(zeile);
+    }
+  }
+  if (!genommen) return;
+
+  // Each span carries its greatest symbol; a renewed veneer covers the
+  // span's positions without a symbol of their own as well.
+  std::array<std::string, 33> endgueltig{};
+  const auto eigen = [&eigenes](int p) -> const std::string& { return eigenes[static_cast<std::size_t>(p)]; };
+  for (int p = 1; p <= 32; ++p) {
+    if (eigen(p).empty()) continue;
+    int erste = 0;
+    int letzte = 0;
+    if (!Brueckenspanne(befund, p, erste, letzte)) {
+      endgueltig[static_cast<std::size_t>(p)] = eigen(p);
+      continue;
+    }
+    std::string bestes;
+    for (int j = erste; j <= letzte; ++j) {
+      if (!eigen(j).empty() && (bestes.empty() || plattform::VergleichOhneFall(eigen(j), bestes) > 0)) bestes = eigen(j);
+    }
+    for (int j = erste; j <= letzte; ++j) {
+      std::string& ziel = endgueltig[static_cast<std::size_t>(j)];
+      if (!eigen(j).empty()) {
+        ziel = GleichOhneFall(eigen(j), "WDE_B_0") ? eigen(j) : bestes;
+      } else if (BeginntMitOhneFall(bestes, "WDR_%_") && !EintragIstLeer(befund[j])) {
+        // A span end without a finding (a free jaw end) has nothing to renew.
+        ziel = GleichOhneFall(bestes, "WDR_%_2") || VerblendbereichDerPosition(befund, j) ? bestes
+                                                                                         : std::string("WDR_%_0");
+      }
+    }
+  }
+
+  // The teeth back to the lines of their final symbols, in chart order.
+  for (int p = 1; p <= 32; ++p) {
+    const std::string& symbol = endgueltig[static_cast<std::size_t>(p)];
+    if (symbol.empty()) continue;
+    const std::string zahn = std::to_string(PositionZuZahn(Position(p)));
+    if (std::string* zeile = ZeileVon(symbole, symbol, false)) {
+      *zeile += " " + zahn;
+    } else {
+      symbole.push_back(symbol + "=" + zahn);
+    }
+  }
+}
+
+void PlanungselementeBilden(Ttextfeld& symbole, Tplan& verblendung, const Tplan& befund,
+                            Tplanungselemente& elemente) {
+  elemente = Tplanungselemente{};
+  verblendung.Leeren();
+  const Ttextfeld kopie = SymbolAlternativenTrennen(symbole);
+  BrueckenreparaturenAusdehnen(kopie, befund, verblendung, symbole);
+  for (const std::string& zeile : symbole) {
+    const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+    for (const int p : ZahnPositionen(zaehne)) {
+      std::string element = name;
+      if (element.find('%') != std::string::npos) {
+        const std::string ersatz = ProzentAufloesen(befund, p);
+        if (ersatz.empty()) continue;
+        element = AllesErsetzen(element, "%", ersatz);
+      }
+      elemente.Eintragen(p, element);
+    }
+  }
+}
+
+// --- Repaired state ------------------------------------------------------------
+
+void ReparaturzustandBilden(std::string& befundliste, std::string_view maske, Tplan& plan) {
+  plan.Leeren();
+  if (IstLeer(maske)) return;
+  Tplan w = Teilen(befundliste);
+  const Tplan m = Teilen(maske);
+  for (int i = 1; i <= 32; ++i) {
+    const std::string& buchstaben = m[i];
+    // A bridge unit or a crown renewed.
+    if (EnthaeltOhneFall(buchstaben, "b")) KroneErneuern(w, plan, i, true);
+    if (EnthaeltOhneFall(buchstaben, "k")) KroneErneuern(w, plan, i, false);
+    // Veneers: the whole bridge, and a telescope with its denture's teeth.
+    if (EnthaeltOhneFall(buchstaben, "v")) {
+      int erste = 0;
+      int letzte = 0;
+      if (Brueckenspanne(w, i, erste, letzte)) {
+        for (int j = erste; j <= letzte; ++j) KroneErneuern(w, plan, j, true);
+      }
+      if (BefundIst(w, i, "t")) {
+        w[i] = "tw";
+        plan[i] = V(i, "T");
+        for (int j = KieferAnfang(i); j <= KieferEnde(i); ++j) {
+          if (BefundIst(w, j, "e")) w[j] = "ew";
+        }
+      }
+    }
+    // A telescope renews the denture of its jaw.
+    if (EnthaeltOhneFall(buchstaben, "t") && BefundIst(w, i, "t")) {
+      w[i] = "tw";
+      plan[i] = V(i, "T");
+      KieferErneuern(w, plan, i, false);
+    }
+    // Denture base and teeth: the denture of the jaw with its attachments.
+    if (EnthaeltOhneFall(buchstaben, "e")) KieferErneuern(w, plan, i, true);
+    // An attachment: its crown and the denture of the jaw.
+    if (EnthaeltOhneFall(buchstaben, "o") && BefundIst(w, i, "ko")) {
+      w[i] = "kw";
+      plan[i] = V(i, "T");
+      for (int j = KieferAnfang(i); j <= KieferEnde(i); ++j) {
+        if (BeginntMitOhneFall(Getrimmt(w[j]), "e")) {
+          w[j] = "ew";
+          plan[j] = "E";
+        } else if (BefundIst(w, j, "ko")) {
+          w[j] = "kw";
+          plan[j] = V(j, "T");
+        }
+      }
+    }
+  }
+  befundliste = ZahnreiheVerbinden(w, '+');
+}
+
+std::string HinweiszaehneMarkieren(const Hinweisliste& hinweiseOk, const Hinweisliste& hinweiseUk) {
+  std::string maske(32, ' ');
+  for (const Hinweisliste* liste : {&hinweiseOk, &hinweiseUk}) {
+    for (const std::string& zeile : *liste) {
+      if (!BeginntMit(zeile, "-")) continue;
+      const Ttextfeld teile = TextTeilenAn(zeile, '|');
+      if (teile.size() >= 2) ZahnlisteMarkieren(teile[1], 'x', maske);
+    }
+  }
+  return maske;
+}
+
+// --- The planning ------------------------------------------------------------
+
+void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, std::string_view zeigeplan,
+                          bool& schonmalgerechnet, std::string& meldung, Tpositionen& positionen,
+                          std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
+                          const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie) {
+  // The entered repairs; none of the table: nothing to plan.
+  Ttextfeld symbole = ReparatursymboleSammeln(reparaturliste);
+  if (symbole.empty()) return;
+
+  // The input checks; a refusal ends the planning with its message.
+  trepsaetze saetze;
+  std::string maske;
+  std::string text;
+  ReparaturenAnalysieren(befund, regelplan, symbole, schonmalgerechnet, saetze, maske, text);
+  if (!IstLeer(text)) {
+    meldung = text;
+    return;
+  }
+
+  // The elements of every position.
+  const Tplan f = Teilen(befund);
+  Tplan verblendung;
+  Tplanungselemente elemente;
+  PlanungselementeBilden(symbole, verblendung, f, elemente);
+
+  // The repaired state and its plan, on copies of the case's records.
+  Trili3 riliKopie = rili;
+  Tg_ba gbaKopie = gba;
+  std::string befundRepariert(befund);
+  Tplan plan;
+  ReparaturzustandBilden(befundRepariert, maske, plan);
+
+  // Where the repair plans nothing, the therapy stands.
+  const Tplan t = Teilen(therapie);
+  for (int k = 1; k <= 32; ++k) {
+    if (EintragIstLeer(plan[k]) && !EintragIstLeer(t[k])) plan[k] = t[k];
+  }
+  const std::string plantext = ZahnreiheVerbinden(plan, '+');
+
+  // Standard care and subsidy findings of the repaired state.
+  std::string regelversorgung;
+  Hinweisliste hinweiseOk;
+  Hinweisliste hinweiseUk;
+  int anzahl = 0;
+  FestzuschussBefundErmitteln(befundRepariert, plantext, regelversorgung, hinweiseOk, hinweiseUk, anzahl, gbaKopie,
+                              riliKopie);
+  bool dummE = false;
+  std::string freiendmaske;
+  TherapieRegelnAnwenden(riliKopie, befundRepariert, regelversorgung, dummE, hinweiseOk, hinweiseUk, plan,
+                         gba.bef2022, plantext, freiendmaske);
+  Tplan geplant = plan;
+
+  // Hints that forbid a subsidy: one drop flag for both jaws.
+  bool verwerfen = false;
+  bool a2Ok = false;
+  bool a2Uk = false;
+  FestzuschussHinweiseAuswerten(hinweiseOk, verwerfen, false, a2Ok, true, zeigeplan, plantext);
+  FestzuschussHinweiseAuswerten(hinweiseUk, verwerfen, false, a2Uk, false, zeigeplan, plantext);
+
+  // Teeth a forbidding hint names: the bridges of the standard care become
+  // removable replacement.
+  const std::string markiert = HinweiszaehneMarkieren(hinweiseOk, hinweiseUk);
+  Tplan rv = Teilen(regelversorgung);
+  if (!IstLeer(markiert)) {
+    for (std::string& eintrag : rv) {
+      if (BeginntMitOhneFall(eintrag, "B")) eintrag = "E";
+    }
+  }
+  for (Tplan* liste : {&rv, &geplant}) {
+    for (std::string& eintrag : *liste) {
+      if (Getrimmt(eintrag) == "+") eintrag.clear();
+    }
+  }
+
+  // The repair rule base.
+  Ttextfeld elementzeilen;
+  Tplan ergebnis;
+  ReparaturPositionenErmitteln("REP07", elemente, positionen, elementzeilen, f, verblendung, rv, geplant, ergebnis,
+                               verwerfen);
+  ergebnisliste = ZahnreiheVerbinden(ergebnis, '+');
+
+  // Its subsidy positions become subsidies of the case.
+  FestzuschuesseAusPositionen(positionen, festzuschuesse);
+}

@@ -1,0 +1,116 @@
+// The planning of a repair case: from the repairs entered at the teeth (option
+// words of the repair element table, reparaturen.h) the elements of the
+// repair rule base are built for every position, the repaired state of the
+// dentition is worked out (which crowns, telescopes and replaced teeth are
+// renewed, and the plan of that state), its standard care and subsidy
+// findings are determined, the repair rule base "REP07" gives the fee, lab
+// and material positions, and its subsidy positions become subsidies.
+//
+// Numbering: Zahnreihe texts are 32 comma items in chart order (chart
+// position 1..32: upper jaw 18..11, 21..28; lower jaw 38..31, 41..48); Tplan
+// arrays are indexed by chart position 1..32; "below" means towards the
+// jaw's first chart position (1 or 17), "above" towards its last (16 or 32).
+// A symbol list holds one line per element, its symbol, "=" and the FDI
+// numbers of its teeth separated by blanks (ReparatursymboleSammeln).
+// Findings are read without regard to case; an entry that is blank, "." or
+// "+" counts as no finding. Text is Windows-1252. Nothing here throws for
+// any input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/foundation/planung.h"
+#include "engine/foundation/textwerkzeuge.h"
+#include "engine/foundation/typen.h"
+#include "engine/rules/regelanwendung.h"
+#include "engine/subsidy/hinweise.h"
+
+// Plans the repairs of `reparaturliste` (the option words per tooth,
+// Zahnreihe) for the findings `befund` (F), the standard care `regelplan`
+// (R), the display list `zeigeplan` (Z, read by the hint evaluation) and the
+// therapy `therapie` (T). `rili` and `gba` are read through copies and stay
+// unchanged.
+// - No option word of the element table in the list: nothing is touched.
+// - The repair analysis refuses the entered repairs: `meldung` receives its
+//   message; nothing else is touched.
+// - Otherwise `positionen` is replaced by the positions of the repair base,
+//   `ergebnisliste` by the base's result per position (Zahnreihe, fill "+"),
+//   and the subsidies of the base's "fez_" positions are appended to
+//   `festzuschuesse`; `meldung` stays as it came.
+// `schonmalgerechnet` is updated as ReparaturenAnalysieren does.
+void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, std::string_view zeigeplan,
+                          bool& schonmalgerechnet, std::string& meldung, Tpositionen& positionen,
+                          std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
+                          const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie);
+
+// --- Steps (for tests) --------------------------------------------------------
+
+// The elements of every position from the symbol list and the findings
+// (`befund`, 32 entries): the list is rewritten with alternatives split and
+// bridge repairs spread over their bridge (BrueckenreparaturenAusdehnen),
+// `verblendung` receives the veneer letters, `elemente` is reset and filled
+// line by line, tooth by tooth; a "%" in a symbol is resolved from the
+// position's finding ("K" or "B" on a crown, "TB" on a pontic beside a
+// telescope, else the finding's first letter in upper case). A position
+// without a finding gets no element of a "%" symbol.
+void PlanungselementeBilden(Ttextfeld& symbole, Tplan& verblendung, const Tplan& befund,
+                            Tplanungselemente& elemente);
+
+// The symbol list with every name "A|B|..." split: "A" keeps the line's place
+// and teeth; each further name follows after all lines with the same teeth,
+// added to the teeth of a line of that name when the list already holds one
+// with teeth.
+Ttextfeld SymbolAlternativenTrennen(const Ttextfeld& symbole);
+
+// Rewrites the symbol list from `kopie`: the teeth with a finding of the
+// bridge symbols "WDE_B_..." and "WDR_%_..." (case ignored) leave their line
+// and get their veneer letter appended in `verblendung`; each bridge span
+// then carries its greatest symbol (a "WDE_B_0" of its own stays), a
+// "WDR_%_" symbol also on the span's positions without a symbol ("WDR_%_0"
+// outside the veneer zone unless the symbol is "WDR_%_2"; nothing at a
+// position without a finding); the teeth are written back to the lines of
+// their final symbols in chart order, a new line appended for a symbol
+// without one.
+void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, Tplan& verblendung,
+                                  Ttextfeld& symbole);
+
+// "v" for WDE_B_1, "m" for WDE_B_2, "V" for WDR_%_1, "M" for WDR_%_2 (names
+// compared without regard to case); empty for any other name.
+std::string WiedereinsetzKennzeichen(std::string_view name);
+
+// The bridge span of chart position `p` in its jaw: true with `erste` <
+// `letzte` (chart positions of the same jaw) when p is a pontic, a bridge
+// anchor or a crown beside an anchor that lies in a span of more than one
+// position; false otherwise (also for p outside 1..32), `erste`/`letzte`
+// then unchanged. A gap closure ")(" is passed over where the rules say so;
+// a span may end on the jaw's first or last position even when that holds no
+// finding.
+bool Brueckenspanne(const Tplan& befund, int p, int& erste, int& letzte);
+
+// True when chart position p holds a crown ("k...") that belongs to no
+// bridge: no pontic is its nearest neighbour past gap closures, and it is not
+// the second anchor of a free-end bridge.
+bool KroneOhneBruecke(const Tplan& befund, int p);
+
+// True when `buchstabe` is "b" and the nearest finding below or above p in
+// its jaw, past gap closures and pontics, is a telescope "t".
+bool IstTeleskopBrueckenglied(char buchstabe, const Tplan& befund, int p);
+
+// True when chart position p lies in the veneer zone of its jaw: upper jaw
+// 4..13, lower jaw 21..28, each end moved outwards by one for every gap
+// closure ")(" between it and the jaw's middle (positions 4..8 and 9..13,
+// 21..24 and 25..28).
+bool VerblendbereichDerPosition(const Tplan& befund, int p);
+
+// The repaired state: the findings `befundliste` (Zahnreihe; comes back
+// joined with fill "+") with renewed crowns "kw", telescopes "tw" and
+// replaced teeth "ew", and per position the plan `plan` (emptied first) of
+// that state ("K", "B", "T" with "V" in the veneer zone 4..13 and 21..28,
+// "KO"/"KVO", "E"), by the repair letters of `maske` (Zahnreihe, letters
+// compared without regard to case). A blank mask changes nothing.
+void ReparaturzustandBilden(std::string& befundliste, std::string_view maske, Tplan& plan);
+
+// A mask of 32 characters: "x" at every chart position named by the tooth
+// list after "|" of a line that begins "-" in either hint list, else blank.
+std::string HinweiszaehneMarkieren(const Hinweisliste& hinweiseOk, const Hinweisliste& hinweiseUk);

@@ -1,0 +1,340 @@
+#include "engine/driver/reparaturplanung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/driver/reparaturen.h"
+#include "engine/foundation/motorzustand.h"
+#include "engine/foundation/zahnschema.h"
+#include "platform/uhr.h"
+#include "tests/engine/subsidy/zahnreihentext.h"
+
+namespace {
+
+int Pos(int zahn) { return ZahnZuPosition(zahn); }
+
+// The elements of one position, overflow included.
+std::vector<std::string> Elemente(const Tplanungselemente& e, int zahn) {
+  std::vector<std::string> liste;
+  for (const std::string& s : e[Pos(zahn)].plan) {
+    if (!s.empty()) liste.push_back(s);
+  }
+  for (const std::string& s : e[Pos(zahn)].ueberlauf) liste.push_back(s);
+  return liste;
+}
+
+// The repair list of an upper-jaw row of option words; several words at one
+// tooth are joined by "+" in the row ("wdeb+wdebvv").
+std::string Reparaturliste(std::string_view oben) {
+  Tplan liste;
+  ZahnreiheTeilen(Zahnreihe(oben, kLeer, '+'), liste);
+  for (std::string& eintrag : liste) {
+    if (eintrag != "+") eintrag = AllesErsetzen(eintrag, "+", " ");
+  }
+  return ZahnreiheVerbinden(liste, '+');
+}
+
+struct Gebildet {
+  Ttextfeld symbole;
+  Tplan verblendung;
+  Tplanungselemente elemente;
+};
+
+Gebildet Bilden(std::string_view befundOben, std::string_view reparaturOben) {
+  Gebildet g;
+  g.symbole = ReparatursymboleSammeln(Reparaturliste(reparaturOben));
+  Tplan befund;
+  ZahnreiheTeilen(Zahnreihe(befundOben), befund);
+  PlanungselementeBilden(g.symbole, g.verblendung, befund, g.elemente);
+  return g;
+}
+
+using Liste = std::vector<std::string>;
+
+// --- Elements -----------------------------------------------------------------
+
+TEST(Planungselemente, VerblendungImLaborAnBrueckenankern) {
+  // "ernvvl" at the anchors 13 and 11 of the bridge 13-11: the veneer renewal
+  // covers the pontic 12 as well.
+  const Gebildet g = Bilden(". . . . . k b k . . . . . . . .", ". . . . . ernvvl . ernvvl . . . . . . . .");
+  EXPECT_EQ(g.symbole, (Ttextfeld{"ERN_VERBL_IK%=13 11", "WDR_%_1= 13 12 11"}));
+  EXPECT_EQ(g.verblendung[Pos(13)], "V");
+  EXPECT_EQ(g.verblendung[Pos(12)], "");
+  EXPECT_EQ(g.verblendung[Pos(11)], "V");
+  EXPECT_EQ(Elemente(g.elemente, 13), (Liste{"ERN_VERBL_IKB", "WDR_B_1"}));
+  EXPECT_EQ(Elemente(g.elemente, 12), (Liste{"WDR_B_1"}));
+  EXPECT_EQ(Elemente(g.elemente, 11), (Liste{"ERN_VERBL_IKB", "WDR_B_1"}));
+}
+
+TEST(Planungselemente, GroessteBrueckenreparaturGiltFuerDieSpanne) {
+  // "wdeb" at 13 and 12, "wdebvv" at 12 and 11: 13 keeps WDE_B_0, 12 and 11
+  // carry WDE_B_1.
+  const Gebildet g = Bilden(". . . . . k b k . . . . . . . .", ". . . . . wdeb wdeb+wdebvv wdebvv . . . . . . . .");
+  EXPECT_EQ(g.symbole, (Ttextfeld{"WDE_B_0= 13", "WDE_B_1= 12 11"}));
+  EXPECT_EQ(Elemente(g.elemente, 13), (Liste{"WDE_B_0"}));
+  EXPECT_EQ(Elemente(g.elemente, 12), (Liste{"WDE_B_1"}));
+  EXPECT_EQ(Elemente(g.elemente, 11), (Liste{"WDE_B_1"}));
+  EXPECT_EQ(g.verblendung[Pos(13)], "");
+  EXPECT_EQ(g.verblendung[Pos(12)], "v");
+  EXPECT_EQ(g.verblendung[Pos(11)], "v");
+}
+
+TEST(Planungselemente, EinzelkroneLoestProzentAlsKroneAuf) {
+  const Gebildet g = Bilden(". . k . . . . . . . . . . . . .", ". . ernvvl . . . . . . . . . . . . .");
+  EXPECT_EQ(Elemente(g.elemente, 16), (Liste{"ERN_VERBL_IKK", "WDR_K_1"}));
+}
+
+TEST(Planungselemente, VierteElementInDenUeberlauf) {
+  const Gebildet g = Bilden(". . k . . . . . . . . . . . . .", ". . einschl+wdek+repk+wdekad . . . . . . . . . . . . .");
+  const Tplanungselement& e = g.elemente[Pos(16)];
+  EXPECT_EQ(e.nr, 5);
+  EXPECT_EQ(e.plan[0], "EINSCHLEIFEN");
+  EXPECT_EQ(e.plan[2], "WDE_K_R");
+  EXPECT_EQ(e.ueberlauf, (Liste{"WDE_K_3"}));
+}
+
+TEST(Planungselemente, SpannenendeOhneBefundBekommtNichts) {
+  // The pontic 17 lies between the jaw end 18 (no finding) and the anchor 16:
+  // the span is 18..16, but 18 has nothing whose veneer could be renewed.
+  const Gebildet g = Bilden(". b k . . . . . . . . . . . . .", ". . ernvvl . . . . . . . . . . . . .");
+  EXPECT_TRUE(Elemente(g.elemente, 18).empty());
+  // 17 lies outside the veneer zone: the veneer of its pontic stays.
+  EXPECT_EQ(Elemente(g.elemente, 17), (Liste{"WDR_B_0"}));
+  EXPECT_EQ(Elemente(g.elemente, 16), (Liste{"ERN_VERBL_IKB", "WDR_B_1"}));
+  // A "%" element entered at a position without a finding gives nothing.
+  const Gebildet leer = Bilden(". . . . . . . . . . . . . . . .", ". . wustko . . . . . . . . . . . . .");
+  EXPECT_TRUE(Elemente(leer.elemente, 16).empty());
+}
+
+TEST(Planungselemente, AlternativenWerdenAngehaengt) {
+  EXPECT_EQ(SymbolAlternativenTrennen({"A|B=13 11", "B=12", "C|D=14"}), (Ttextfeld{"A=13 11", "B=12 13 11", "C=14", "D=14"}));
+  EXPECT_TRUE(SymbolAlternativenTrennen({}).empty());
+  EXPECT_EQ(WiedereinsetzKennzeichen("wdr_%_2"), "M");
+  EXPECT_EQ(WiedereinsetzKennzeichen("WDE_B_0"), "");
+}
+
+// --- Bridges --------------------------------------------------------------------
+
+TEST(Brueckenspanne, Faelle) {
+  struct Fall {
+    const char* oben;  // upper-jaw findings
+    int zahn;
+    const char* spanne;  // "first-last" as teeth, "" for none
+  };
+  const Fall faelle[] = {
+      // Closed bridge: pontic, anchors.
+      {". . . . . k b k . . . . . . . .", 12, "13-11"},
+      {". . . . . k b k . . . . . . . .", 13, "13-11"},
+      {". . . . . k b k . . . . . . . .", 11, "13-11"},
+      // A crown inside a long bridge is a pontic.
+      {". . . k b k b k . . . . . . . .", 13, "15-11"},
+      // Free-end bridge: the crown beside the anchor is the second anchor.
+      {". . k k b b . . . . . . . . . .", 14, "16-13"},
+      {". . k k b b . . . . . . . . . .", 16, "16-13"},
+      // A pontic at the jaw end: the span reaches the empty end position.
+      {". b k . . . . . . . . . . . . .", 17, "18-16"},
+      // No bridge.
+      {". . k . . . . . . . . . . . . .", 16, ""},
+      {". . . . b . . . . . . . . . . .", 14, ""},
+      {". . . . t . . . . . . . . . . .", 14, ""},
+  };
+  for (const Fall& f : faelle) {
+    Tplan befund;
+    ZahnreiheTeilen(Zahnreihe(f.oben), befund);
+    int a = 0, b = 0;
+    const bool da = Brueckenspanne(befund, Pos(f.zahn), a, b);
+    const std::string text =
+        da ? std::to_string(PositionZuZahn(Position(a))) + "-" + std::to_string(PositionZuZahn(Position(b))) : "";
+    EXPECT_EQ(text, f.spanne) << f.oben << " at " << f.zahn;
+  }
+}
+
+TEST(Brueckenspanne, KroneTeleskopUndVerblendzone) {
+  Tplan befund;
+  ZahnreiheTeilen(Zahnreihe(". . k k b b . k . t b e . . . .", ". . . . . . . . . . . . . . . ."), befund);
+  EXPECT_FALSE(KroneOhneBruecke(befund, Pos(16)));  // second anchor of the free end
+  EXPECT_FALSE(KroneOhneBruecke(befund, Pos(15)));  // anchor
+  EXPECT_TRUE(KroneOhneBruecke(befund, Pos(11)));
+  EXPECT_FALSE(KroneOhneBruecke(befund, Pos(14)));  // no crown
+  EXPECT_TRUE(IstTeleskopBrueckenglied('b', befund, Pos(23)));  // beside the telescope 22
+  EXPECT_FALSE(IstTeleskopBrueckenglied('b', befund, Pos(14)));
+  EXPECT_FALSE(IstTeleskopBrueckenglied('k', befund, Pos(23)));
+
+  // The veneer zone 15..25 (4..13) and 34..44 (21..28), widened by gap
+  // closures between its ends and the middle.
+  Tplan luecke;
+  ZahnreiheTeilen(Zahnreihe(". . . . )( . . . . . . . . . . .", ". . . . . . . . . . . )( . . . ."), luecke);
+  struct Fall {
+    int zahn;
+    bool imBereich;
+  };
+  const Fall faelle[] = {{16, false}, {15, true}, {25, true}, {26, false}, {44, true}, {45, false}, {34, true}, {35, false}};
+  for (const Fall& f : faelle) EXPECT_EQ(VerblendbereichDerPosition(befund, Pos(f.zahn)), f.imBereich) << f.zahn;
+  EXPECT_TRUE(VerblendbereichDerPosition(luecke, Pos(16)));
+  EXPECT_FALSE(VerblendbereichDerPosition(luecke, Pos(17)));
+  EXPECT_TRUE(VerblendbereichDerPosition(luecke, Pos(35)));
+  EXPECT_FALSE(VerblendbereichDerPosition(luecke, Pos(36)));
+}
+
+// --- Repaired state -------------------------------------------------------------
+
+struct Zustand {
+  std::string befund;
+  Tplan plan;
+};
+
+Zustand Reparieren(std::string_view oben, std::string_view unten, std::string_view maskeOben,
+                   std::string_view maskeUnten = kLeer) {
+  Zustand z;
+  z.befund = Zahnreihe(oben, unten);
+  ReparaturzustandBilden(z.befund, Zahnreihe(maskeOben, maskeUnten, '+'), z.plan);
+  return z;
+}
+
+TEST(Reparaturzustand, VerblendungAnBrueckenankerErneuertDieBruecke) {
+  const Zustand z = Reparieren(". . k b b k . . . . . . . . . .", kLeer, ". . . . . v . . . . . . . . . .");
+  EXPECT_EQ(z.befund, Zahnreihe(". . kw b b kw . . . . . . . . . ."));
+  EXPECT_EQ(z.plan[Pos(16)], "K");  // outside the veneer zone
+  EXPECT_EQ(z.plan[Pos(15)], "BV");
+  EXPECT_EQ(z.plan[Pos(14)], "BV");
+  EXPECT_EQ(z.plan[Pos(13)], "KV");
+}
+
+TEST(Reparaturzustand, KronenUndBrueckenglieder) {
+  const Zustand z = Reparieren(". . k ko . ko b . . . . . . . . .", kLeer, ". . b k . k b . . . . . . . . .");
+  EXPECT_EQ(z.plan[Pos(16)], "K");
+  EXPECT_EQ(z.plan[Pos(15)], "KVO");
+  EXPECT_EQ(z.plan[Pos(13)], "KVO");
+  EXPECT_EQ(z.plan[Pos(12)], "BV");
+  Tplan f;
+  ZahnreiheTeilen(z.befund, f);
+  EXPECT_EQ(f[Pos(16)], "kw");
+  EXPECT_EQ(f[Pos(15)], "kw");
+  EXPECT_EQ(f[Pos(12)], "b");
+}
+
+TEST(Reparaturzustand, TeleskopErneuertDieProtheseDesKiefers) {
+  // Lower jaw: telescopes 43 and 33, replaced teeth behind them, a pontic 41.
+  const Zustand z = Reparieren(kLeer, ". e e e e t . b . . t e e e e .", kLeer, ". . . . . . . . . . t . . . . .");
+  Tplan f;
+  ZahnreiheTeilen(z.befund, f);
+  EXPECT_EQ(f[Pos(43)], "tw");
+  EXPECT_EQ(f[Pos(33)], "tw");
+  EXPECT_EQ(f[Pos(46)], "ew");
+  EXPECT_EQ(z.plan[Pos(43)], "TV");
+  EXPECT_EQ(z.plan[Pos(33)], "TV");
+  EXPECT_EQ(z.plan[Pos(36)], "E");
+  EXPECT_EQ(z.plan[Pos(41)], "");  // pontics get no plan beside replaced teeth
+  // Without replaced teeth the pontic is renewed with the telescopes.
+  const Zustand ohne = Reparieren(kLeer, ". . . . . t . b . . t . . . . .", kLeer, ". . . . . . . . . . t . . . . .");
+  EXPECT_EQ(ohne.plan[Pos(41)], "BV");
+}
+
+TEST(Reparaturzustand, BasisUndGeschiebe) {
+  // "e": the denture of the jaw with its attachment crowns.
+  const Zustand e = Reparieren("e e ko . . . . . . . . . . . . .", kLeer, "e . . . . . . . . . . . . . . .");
+  EXPECT_EQ(e.plan[Pos(18)], "E");
+  EXPECT_EQ(e.plan[Pos(16)], "T");
+  // "o" at an attachment crown: the crown and the other attachments.
+  const Zustand o = Reparieren("e e ko . . . . . . . . . . ko e e", kLeer, ". . o . . . . . . . . . . . . .");
+  Tplan f;
+  ZahnreiheTeilen(o.befund, f);
+  EXPECT_EQ(f[Pos(16)], "kw");
+  EXPECT_EQ(f[Pos(26)], "kw");
+  EXPECT_EQ(f[Pos(27)], "ew");
+  EXPECT_EQ(o.plan[Pos(16)], "T");
+  EXPECT_EQ(o.plan[Pos(26)], "T");
+  EXPECT_EQ(o.plan[Pos(28)], "E");
+  // A blank mask changes nothing.
+  std::string befund = Zahnreihe("e e ko . . . . . . . . . . . . .");
+  const std::string vorher = befund;
+  Tplan plan;
+  plan[1] = "X";
+  ReparaturzustandBilden(befund, "", plan);
+  EXPECT_EQ(befund, vorher);
+  EXPECT_EQ(plan[1], "");
+}
+
+TEST(Reparaturzustand, HinweiszaehneAusVerbietendenHinweisen) {
+  Hinweisliste ok, uk;
+  ok.Hinzufuegen("-vorstand|13,12");
+  ok.Hinzufuegen("nix32|14");
+  uk.Hinzufuegen("-einanker|36");
+  std::string erwartet(32, ' ');
+  for (int zahn : {13, 12, 36}) erwartet[static_cast<std::size_t>(Pos(zahn) - 1)] = 'x';
+  EXPECT_EQ(HinweiszaehneMarkieren(ok, uk), erwartet);
+  EXPECT_EQ(HinweiszaehneMarkieren({}, {}), std::string(32, ' '));
+}
+
+// --- The planning ----------------------------------------------------------------
+
+class Planung : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2025, 3, 1});
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+  }
+  struct Ergebnis {
+    std::string meldung = "unchanged";
+    Tpositionen positionen{Tposition{"alt", "", "", "", "", "", "", 1}};
+    std::string ergebnisliste = "unchanged";
+    TFestzuschuss festzuschuesse;
+    bool schonmalgerechnet = false;
+  };
+  static Ergebnis Planen(std::string_view befundOben, std::string_view reparaturOben) {
+    Ergebnis e;
+    const std::string leer = Zahnreihe(kLeer, kLeer, '+');
+    ReparaturenErmitteln(Zahnreihe(befundOben), leer, leer, e.schonmalgerechnet, e.meldung, e.positionen,
+                         e.ergebnisliste, e.festzuschuesse, Trili3{}, Tg_ba{}, Reparaturliste(reparaturOben), leer);
+    return e;
+  }
+};
+
+bool HatPosition(const Tpositionen& positionen, std::string_view gebnr) {
+  for (const Tposition& p : positionen) {
+    if (p.gebnr == gebnr) return true;
+  }
+  return false;
+}
+
+TEST_F(Planung, BrueckenverblendungGibtPositionenUndZuschuss) {
+  const Ergebnis e = Planen(". . . . . k b k . . . . . . . .", ". . . . . ernvvl . ernvvl . . . . . . . .");
+  EXPECT_EQ(e.meldung, "unchanged");
+  EXPECT_TRUE(HatPosition(e.positionen, "bem_95c")) << e.positionen.size();
+  EXPECT_FALSE(HatPosition(e.positionen, "alt"));
+  Tplan liste;
+  ZahnreiheTeilen(e.ergebnisliste, liste);
+  EXPECT_NE(e.ergebnisliste, "unchanged");
+  bool verblendung = false;
+  for (const TFestzuschussSatz& s : e.festzuschuesse) verblendung = verblendung || (s.nummer == "6.9" && s.zaehne == "13,11");
+  EXPECT_TRUE(verblendung);
+  EXPECT_TRUE(e.schonmalgerechnet);
+}
+
+TEST_F(Planung, UnbekannteWoerterAendernNichts) {
+  const Ergebnis e = Planen(". . . . . k b k . . . . . . . .", ". . . . . xyz . WDEK . . . . . . . .");
+  EXPECT_EQ(e.meldung, "unchanged");
+  EXPECT_EQ(e.ergebnisliste, "unchanged");
+  ASSERT_EQ(e.positionen.size(), 1u);
+  EXPECT_EQ(e.positionen[0].gebnr, "alt");
+  EXPECT_TRUE(e.festzuschuesse.empty());
+  EXPECT_FALSE(e.schonmalgerechnet);
+}
+
+TEST_F(Planung, AbgelehnteEingabeGibtNurDieMeldung) {
+  // Re-cementing a bridge where there is none.
+  const Ergebnis e = Planen(". . . . . . . . . . . . . . . .", ". . . . . wdeb . . . . . . . . . .");
+  EXPECT_NE(e.meldung, "unchanged");
+  EXPECT_FALSE(e.meldung.empty());
+  EXPECT_EQ(e.ergebnisliste, "unchanged");
+  ASSERT_EQ(e.positionen.size(), 1u);
+  EXPECT_TRUE(e.festzuschuesse.empty());
+}
+
+}  // namespace
