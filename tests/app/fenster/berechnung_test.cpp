@@ -292,6 +292,22 @@ class Berechnungstest : public QObject {
     QCOMPARE(f->A_ein->currentIndex(), -1);
   }
 
+  // A window closed before its first layout has not loaded the saved lines
+  // yet; closing it must not store its empty list over them.
+  void FruehesSchliessenBehaeltZeilen() {
+    {
+      auto f = Zeigen();
+      for (const char* zeile : {"36 f 45 ww", "16 ww 26 ww"}) {
+        f->E_ein0->setText(QString::fromUtf8(zeile));
+        f->k_sichernClick();
+      }
+    }
+    { TF_Plavo frueh(Startdaten{}, nullptr); }
+    auto f = Zeigen();
+    QCOMPARE(f->ZeilenListe().size(), std::size_t{2});
+    QCOMPARE(Q(f->ZeilenListe().front()), QStringLiteral("16 ww 26 ww"));
+  }
+
   // The option words follow the boxes in a fixed order, whatever the order
   // of the clicks.
   void OptionenInFesterFolge() {
