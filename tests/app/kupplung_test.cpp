@@ -18,6 +18,7 @@
 #include "platform/cp1252.h"
 #include "platform/hostordner.h"
 #include "tests/app/testordner.h"
+#include "tests/app/zecliantwort.h"
 
 namespace fs = std::filesystem;
 
@@ -222,22 +223,6 @@ TEST_F(Kupplung, OhneBibliothekJedesMalNeuerVersuch) {
   MotorRufen("36 f", antwort);
   EXPECT_EQ(antwort, "--");
   EXPECT_EQ(MotorLadeversuche(), vorher + 4);
-}
-
-// The unpacked document zecli prints for a request, back in Windows-1252
-// with its CR line joins.
-std::string ZecliDokument(const std::string& anfrage) {
-  const std::string befehl = std::string(PLAVO_ZECLI) + " '" + anfrage + "'";
-  FILE* rohr = popen(befehl.c_str(), "r");
-  if (rohr == nullptr) return {};
-  std::string aus;
-  char puffer[4096];
-  for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;) aus.append(puffer, n);
-  pclose(rohr);
-  if (!aus.empty() && aus.back() == '\n') aus.pop_back();
-  for (char& c : aus)
-    if (c == '\n') c = '\r';
-  return plattform::Utf8ZuCp1252(aus);
 }
 
 TEST_F(Kupplung, EchteBibliothek) {

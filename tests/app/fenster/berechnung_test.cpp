@@ -17,6 +17,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "platform/cp1252.h"
 #include "platform/hostordner.h"
+#include "tests/app/zecliantwort.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,22 +52,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
-
-// The unpacked document zecli prints for a request, in Windows-1252 with the
-// engine's CR line joins.
-std::string ZecliDokument(const std::string& anfrage) {
-  const std::string befehl = std::string(PLAVO_ZECLI) + " '" + anfrage + "'";
-  FILE* rohr = popen(befehl.c_str(), "r");
-  if (rohr == nullptr) return {};
-  std::string aus;
-  char puffer[4096];
-  for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;) aus.append(puffer, n);
-  pclose(rohr);
-  if (!aus.empty() && aus.back() == '\n') aus.pop_back();
-  for (char& c : aus)
-    if (c == '\n') c = '\r';
-  return plattform::Utf8ZuCp1252(aus);
-}
 
 std::string DateiLesen(const std::string& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
