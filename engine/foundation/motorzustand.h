@@ -52,6 +52,9 @@ struct TMotorzustand {
   // The collation keys of the texts that grids were sorted by (gitter.cpp),
   // each computed once; bounded there.
   std::unordered_map<std::string, std::string> kollationsschluessel;
+  // The line indexes of embedded files (zeilenindex.h), each built on its
+  // first use, by file name, separator, case rule and kind of field.
+  std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;
   // The cost unit's settings.
   TKostenstelle kosten;
 };
