@@ -50,6 +50,8 @@ TEST(HostOrdner, DateiOhneFallFinden) {
   EXPECT_EQ(plattform::DateiBeimHost("ABJANUAR2025.TXT"), tmp + "abJanuar2025.txt");
   EXPECT_EQ(plattform::DateiBeimHost("daten\\pro\\X.XML"), tmp + "Daten/PRO/x.xml");
   EXPECT_EQ(plattform::DateiBeimHost("fehlt.txt"), "");
+  EXPECT_EQ(plattform::DateiBeimHost("abjanuar2025.TXT/x"), "");  // below a file: nothing
+  EXPECT_EQ(plattform::DateiBeimHost("DATEN"), tmp + "Daten");
   EXPECT_EQ(plattform::DateiBeimHost("../hostordner_test/abJanuar2025.txt"), "");
   plattform::HostOrdnerUmleiten("");
   EXPECT_NE(plattform::HostOrdner(), tmp);
