@@ -38,15 +38,17 @@ int Base64Wert(char c) {
 }
 
 std::string Base64Kodieren(std::string_view bytes) {
-  std::string aus;
+  // The exact length first: four characters per started group of three bytes
+  // and a line break after every full line, the last one included.
   const std::size_t zeichen = (bytes.size() + 2) / 3 * 4;
-  aus.reserve(zeichen + zeichen / kZeichenJeZeile * 2);
+  std::string aus(zeichen + zeichen / kZeichenJeZeile * 2, '\0');
+  char* ziel = aus.data();
   std::size_t inZeile = 0;
-  auto schreiben = [&](char c) {
-    aus += c;
-    // The line break follows every full line, the last one included.
+  const auto schreiben = [&](char c) {
+    *ziel++ = c;
     if (++inZeile == kZeichenJeZeile) {
-      aus += "\r\n";
+      *ziel++ = '\r';
+      *ziel++ = '\n';
       inZeile = 0;
     }
   };
