@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/foundation/datenbank.h"
@@ -26,6 +28,12 @@ struct TKostenstelle {
   Tgitter pebTabelle;       // practice lab: number, text, price in euros
   Ttextfeld belDaten;       // the practice's BEL data, name=value lines
   Ttextfeld lapDaten;       // the practice's LAP data, name=value lines
+};
+
+// The hash of texts for maps looked up by std::string_view as well.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
 struct TMotorzustand {
@@ -52,6 +60,9 @@ struct TMotorzustand {
   // The collation keys of the texts that grids were sorted by (gitter.cpp),
   // each computed once; bounded there.
   std::unordered_map<std::string, std::string> kollationsschluessel;
+  // The normal forms of tooth lists (ZahnlisteNormieren, zahnschema.h), each
+  // worked out once; bounded there. Heterogeneous lookup by string_view.
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> zahnlistennormalformen;
   // The line indexes of embedded files (zeilenindex.h), each built on its
   // first use, by file name, separator, case rule and kind of field.
   std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;
