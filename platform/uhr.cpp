@@ -67,7 +67,16 @@ Zeitpunkt Jetzt() {
   return z;
 }
 
-Datum Heute() { return Jetzt().datum; }
+Datum Heute() {
+  // The date set by a test or by PLAVO_HEUTE comes without a look at the
+  // system clock and the time zone; otherwise it is the local date.
+  if (Festgelegt()) return *Festgelegt();
+  if (const char* heute = std::getenv("PLAVO_HEUTE")) {
+    Datum d;
+    if (DatumLesen(heute, d)) return d;
+  }
+  return Jetzt().datum;
+}
 
 void HeuteSetzen(const Datum& datum) { Festgelegt() = datum; }
 void HeuteZuruecksetzen() { Festgelegt().reset(); }
