@@ -123,6 +123,21 @@ Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
   return stand;
 }
 
+// Whether the grid and the jaw record are still as the state noted them,
+// compared in place.
+bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& kiefer) {
+  const std::size_t spalten = g.colcount() > sp::kSpur ? static_cast<std::size_t>(g.colcount()) - 1
+                                                       : static_cast<std::size_t>(g.colcount());
+  if (vorher.zellen.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
+  std::size_t i = 0;
+  for (int z = 0; z < g.rowcount(); ++z) {
+    for (int s = 0; s < g.colcount(); ++s) {
+      if (s != sp::kSpur && !(vorher.zellen[i++] == Zelle(g, s, z))) return false;
+    }
+  }
+  return vorher.kiefer == kiefer;
+}
+
 // Block expansion: one result row per block line of each element row, lines
 // of the same appointment and position merged.
 void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g) {
@@ -200,7 +215,7 @@ void BlockgruppenBisZumEnde(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, st
     BlockgruppenAufloesen(basis, g, meldungen);
     ZielJeZahnAuswerten(basis, g, kiefer, "reg_", meldungen);
     ++durchlaeufe;
-    if (vorher && *StandVon(g, kiefer) == *vorher) break;
+    if (vorher && WieVorher(*vorher, g, kiefer)) break;
   }
 }
 
@@ -265,7 +280,7 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     if (ZeileMitPraefix(g, "REG_", false)) {
       ++regDurchlaeufe;
       if (regDurchlaeufe < kRegDurchlaeufe) {
-        if (!vorher || !(*StandVon(g, kiefer) == *vorher)) continue;
+        if (!vorher || !WieVorher(*vorher, g, kiefer)) continue;
         regDurchlaeufe = kRegDurchlaeufe;
       }
       if (regDurchlaeufe == kRegDurchlaeufe) {
