@@ -9,6 +9,7 @@
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/modus.h"
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zeilenindex.h"
 #include "platform/kollation.h"
@@ -43,17 +44,22 @@ bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile
   such += '_';
   such += nummer;
   const int i = ZeileMitAnfang(kListe, such, ',', false);
-  if (i > 0) {
-    const Ttextfeld felder = KommaTextTeilen(GebuehrenListe()[static_cast<std::size_t>(i)]);
-    zeile.gebNr = Feld(felder, kGebNr);
-    zeile.bezeichnung = Feld(felder, kBezeichnung);
-    zeile.satz = TextZuZahlReal(Feld(felder, kSatz));
-    zeile.mult = TextZuZahlReal(Feld(felder, kMult));
-    zeile.eingabe = Feld(felder, kEingabe);
-    zeile.punkte = TextZuZahl(Feld(felder, kPunkte));
+  if (i <= 0) return false;
+  // Each line of the compiled-in list is split and read once per engine state.
+  auto& gelesen = Motorzustand().gozzeilen;
+  if (const auto vorhanden = gelesen.find(i); vorhanden != gelesen.end()) {
+    zeile = vorhanden->second;
     return true;
   }
-  return false;
+  const Ttextfeld felder = KommaTextTeilen(GebuehrenListe()[static_cast<std::size_t>(i)]);
+  zeile.gebNr = Feld(felder, kGebNr);
+  zeile.bezeichnung = Feld(felder, kBezeichnung);
+  zeile.satz = TextZuZahlReal(Feld(felder, kSatz));
+  zeile.mult = TextZuZahlReal(Feld(felder, kMult));
+  zeile.eingabe = Feld(felder, kEingabe);
+  zeile.punkte = TextZuZahl(Feld(felder, kPunkte));
+  gelesen.emplace(i, zeile);
+  return true;
 }
 
 bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile) {

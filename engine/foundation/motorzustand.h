@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/foundation/datenbank.h"
+#include "engine/foundation/gebuehren.h"
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/textwerkzeuge.h"
 
@@ -63,6 +64,9 @@ struct TMotorzustand {
   // The normal forms of tooth lists (ZahnlisteNormieren, zahnschema.h), each
   // worked out once; bounded there. Heterogeneous lookup by string_view.
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> zahnlistennormalformen;
+  // The lines of the fee-position list read so far (GozZeileSuchen,
+  // gebuehren.h), by line number.
+  std::unordered_map<int, TGozZeile> gozzeilen;
   // The line indexes of embedded files (zeilenindex.h), each built on its
   // first use, by file name, separator, case rule and kind of field.
   std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;
