@@ -1,8 +1,11 @@
 #include "platform/hostordner.h"
 
-#include <filesystem>
-#include <system_error>
+#include <dirent.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "platform/kollation.h"
 
@@ -17,6 +20,21 @@ std::string& Umleitung() {
 std::string MitTrenner(std::string pfad) {
   if (pfad.empty() || pfad.back() != '/') pfad.push_back('/');
   return pfad;
+}
+
+// The name of the first entry of the folder, in the order the folder lists
+// its entries, that equals `name` without regard to case; empty when there is
+// none or the folder cannot be read. The names are compared as the folder
+// hands them over, without a path object per entry.
+std::string EintragOhneFall(const std::filesystem::path& ordner, std::string_view name) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> liste(opendir(ordner.c_str()), closedir);
+  if (!liste) return {};
+  while (const dirent* eintrag = readdir(liste.get())) {
+    const std::string_view gelesen = eintrag->d_name;
+    if (gelesen == "." || gelesen == "..") continue;
+    if (GleichOhneFall(gelesen, name)) return std::string(gelesen);
+  }
+  return {};
 }
 
 }  // namespace
@@ -50,16 +68,10 @@ std::string DateiSuchenOhneFall(std::string_view ordner, std::string_view relati
       gefunden = true;
       continue;
     }
-    gefunden = false;
-    for (std::filesystem::directory_iterator it(pfad, fehler), ende_it; !fehler && it != ende_it; it.increment(fehler)) {
-      const std::string name = it->path().filename().string();
-      if (GleichOhneFall(name, teil)) {
-        pfad = it->path();
-        gefunden = true;
-        break;
-      }
-    }
+    const std::string name = EintragOhneFall(pfad, teil);
+    gefunden = !name.empty();
     if (!gefunden) return {};
+    pfad /= name;
   }
   return gefunden ? pfad.string() : std::string();
 }

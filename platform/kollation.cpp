@@ -173,8 +173,14 @@ int VergleichOhneFall(std::string_view a, std::string_view b) {
 
 bool EnthaeltOhneFall(std::string_view text, std::string_view teil) {
   if (teil.empty() || teil.size() > text.size()) return false;
-  for (std::size_t i = 0; i + teil.size() <= text.size(); ++i)
-    if (GleichOhneFall(text.substr(i, teil.size()), teil)) return true;
+  // Only places whose first character matches are compared further.
+  const char erstes = GrossZeichen(teil[0]);
+  for (std::size_t i = 0; i + teil.size() <= text.size(); ++i) {
+    if (GrossZeichen(text[i]) != erstes) continue;
+    std::size_t j = 1;
+    while (j < teil.size() && GrossZeichen(text[i + j]) == GrossZeichen(teil[j])) ++j;
+    if (j == teil.size()) return true;
+  }
   return false;
 }
 

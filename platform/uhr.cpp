@@ -39,8 +39,13 @@ bool DatumLesen(const std::string& text, Datum& datum) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
   for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
     if (text[i] < '0' || text[i] > '9') return false;
-  Datum d{std::atoi(text.substr(0, 4).c_str()), std::atoi(text.substr(5, 2).c_str()),
-          std::atoi(text.substr(8, 2).c_str())};
+  // The digit groups' values, read in place (all eight are digits).
+  const auto zahl = [&](std::size_t von, std::size_t laenge) {
+    int wert = 0;
+    for (std::size_t i = von; i < von + laenge; ++i) wert = wert * 10 + (text[i] - '0');
+    return wert;
+  };
+  Datum d{zahl(0, 4), zahl(5, 2), zahl(8, 2)};
   if (!DatumGueltig(d)) return false;
   datum = d;
   return true;
@@ -67,7 +72,16 @@ Zeitpunkt Jetzt() {
   return z;
 }
 
-Datum Heute() { return Jetzt().datum; }
+Datum Heute() {
+  // The date set by a test or by PLAVO_HEUTE comes without a look at the
+  // system clock and the time zone; otherwise it is the local date.
+  if (Festgelegt()) return *Festgelegt();
+  if (const char* heute = std::getenv("PLAVO_HEUTE")) {
+    Datum d;
+    if (DatumLesen(heute, d)) return d;
+  }
+  return Jetzt().datum;
+}
 
 void HeuteSetzen(const Datum& datum) { Festgelegt() = datum; }
 void HeuteZuruecksetzen() { Festgelegt().reset(); }

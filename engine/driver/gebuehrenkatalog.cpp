@@ -10,6 +10,7 @@
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/zeilenindex.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -25,15 +26,6 @@ constexpr long double kGeldGrenze = 9.0e18L;
 const std::string& Spalte(const std::vector<std::string>& spalten, std::size_t i) {
   static const std::string leer;
   return i < spalten.size() ? spalten[i] : leer;
-}
-
-// The text of a catalogue line from data line 1 on: the first that begins
-// with `anfang` (case ignored).
-int ErsteZeileMitAnfang(std::span<const std::string_view> zeilen, std::string_view anfang) {
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    if (plattform::BeginntMitOhneFall(zeilen[i], anfang)) return static_cast<int>(i);
-  }
-  return 0;
 }
 
 // Lines end at CR LF, LF or CR; a last line break adds no empty line.
@@ -109,19 +101,12 @@ std::string AnfuehrungszeichenEntfernen(std::string_view text) {
 
 bool BemaZeileSuchen(std::string_view nummer, int& zeile) {
   const std::string nr = Getrimmt(nummer);
-  const auto zeilen = EingebetteteDatei(kBema);
   // By the number at the start of the line.
-  zeile = ErsteZeileMitAnfang(zeilen, nr + ";");
+  zeile = ZeileMitAnfang(kBema, nr, ';', true);
   if (zeile > 0) return true;
   // Else by a column anywhere in the line: the short code.
-  const std::string mitte = ";" + nr + ";";
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    if (plattform::EnthaeltOhneFall(zeilen[i], mitte)) {
-      zeile = static_cast<int>(i);
-      return true;
-    }
-  }
-  return false;
+  zeile = ZeileMitInnenfeld(kBema, nr, ';', true);
+  return zeile > 0;
 }
 
 bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string& punktwert, std::string& punkte,
@@ -189,7 +174,7 @@ bool GozPunkteSuchen(std::string_view nummer, std::int32_t& punkte) {
 }
 
 bool GoaeZeileSuchen(std::string_view nummer, int& zeile) {
-  zeile = ErsteZeileMitAnfang(EingebetteteDatei(kGoae), Getrimmt(nummer) + ";");
+  zeile = ZeileMitAnfang(kGoae, Getrimmt(nummer), ';', true);
   return zeile > 0;
 }
 

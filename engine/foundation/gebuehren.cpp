@@ -1,15 +1,17 @@
-// The fee-position list is searched line by line on every call: it is small,
-// compiled in, and a lookup must find the first line in file order, so no
-// index would pay for itself. Keys are matched as a prefix of the whole line
-// (key and the comma after it), which is why the "//" line can never match:
-// every search text holds "_" before its first comma.
+// The fee-position list is searched for the first line in file order whose
+// key (the text before its first comma) is the one asked for, through the
+// line index of the compiled-in list (zeilenindex.h): a case asks for dozens
+// of positions. That is also why the "//" line can never match: every search
+// key holds "_".
 #include "engine/foundation/gebuehren.h"
 
 #include <array>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/modus.h"
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "engine/foundation/zeilenindex.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -41,20 +43,23 @@ bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile
   std::string such(praefix);
   such += '_';
   such += nummer;
-  such += ',';
-  const auto zeilen = GebuehrenListe();
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    if (!zeilen[i].starts_with(such)) continue;
-    const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-    zeile.gebNr = Feld(felder, kGebNr);
-    zeile.bezeichnung = Feld(felder, kBezeichnung);
-    zeile.satz = TextZuZahlReal(Feld(felder, kSatz));
-    zeile.mult = TextZuZahlReal(Feld(felder, kMult));
-    zeile.eingabe = Feld(felder, kEingabe);
-    zeile.punkte = TextZuZahl(Feld(felder, kPunkte));
+  const int i = ZeileMitAnfang(kListe, such, ',', false);
+  if (i <= 0) return false;
+  // Each line of the compiled-in list is split and read once per engine state.
+  auto& gelesen = Motorzustand().gozzeilen;
+  if (const auto vorhanden = gelesen.find(i); vorhanden != gelesen.end()) {
+    zeile = vorhanden->second;
     return true;
   }
-  return false;
+  const Ttextfeld felder = KommaTextTeilen(GebuehrenListe()[static_cast<std::size_t>(i)]);
+  zeile.gebNr = Feld(felder, kGebNr);
+  zeile.bezeichnung = Feld(felder, kBezeichnung);
+  zeile.satz = TextZuZahlReal(Feld(felder, kSatz));
+  zeile.mult = TextZuZahlReal(Feld(felder, kMult));
+  zeile.eingabe = Feld(felder, kEingabe);
+  zeile.punkte = TextZuZahl(Feld(felder, kPunkte));
+  gelesen.emplace(i, zeile);
+  return true;
 }
 
 bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile) {

@@ -2,7 +2,6 @@
 // lines to `rumpf`; JsonText joins them. See json.h for the line forms.
 #include "engine/foundation/json.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -36,6 +35,46 @@ std::string Zitiert(std::string_view text) {
   return aus;
 }
 
+// The text masked for a JSON string, appended to `aus`. One pass gives the
+// same result as the ordered replacements: no replacement produces a
+// character that a later one would touch again, except the backslashes it
+// introduces, and the backslash rule comes first.
+void MaskiertAnhaengen(std::string& aus, std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char c : text) {
+    switch (static_cast<unsigned char>(c)) {
+      case '\\': aus += "\\\\"; break;
+      case '/': aus += "\\/"; break;
+      case '"': aus += "\\\""; break;
+      case '\r': aus += "\\r"; break;
+      case '\n': aus += "\\n"; break;
+      case '\f': aus += "\\f"; break;
+      case '\b': aus += "\\b"; break;
+      case '\t': aus += "\\t"; break;
+      // The umlauts and sharp s of Windows-1252 as \u escapes (\u00XX).
+      case 0xE4: case 0xF6: case 0xFC: case 0xC4: case 0xD6: case 0xDC: case 0xDF: {
+        const auto b = static_cast<unsigned char>(c);
+        aus += "\\u00";
+        aus += kHex[b >> 4];
+        aus += kHex[b & 0xF];
+        break;
+      }
+      default: aus += c;
+    }
+  }
+}
+
+// '"' + text + '"' appended to `aus`, the text masked or as it stands.
+void ZitiertAnhaengen(std::string& aus, std::string_view text, bool maskiert) {
+  aus += '"';
+  if (maskiert) {
+    MaskiertAnhaengen(aus, text);
+  } else {
+    aus += text;
+  }
+  aus += '"';
+}
+
 // The field-count check, the writer's only error.
 void FeldzahlPruefen(const tJSON& json, std::size_t anzahl, std::string_view werte) {
   if (anzahl != json.kopf.size()) {
@@ -59,12 +98,18 @@ void ObjektSchreiben(tJSON& json, const Ttextfeld& felder) {
     const std::string& schluessel = json.kopf[i];
     const std::string& wert = felder[i];
     if (i > 0 && json.nixweg && IstLeer(wert)) continue;
-    std::string zeile = i == 0 ? " " : ",";
+    std::string zeile;
+    zeile.reserve(schluessel.size() + wert.size() + 8);
+    zeile += i == 0 ? ' ' : ',';
     if (!schluessel.empty() && schluessel.front() == '#') {
       // A "#" key carries a raw value (a number or nested JSON).
-      zeile += Zitiert(std::string_view(schluessel).substr(1)) + ":" + wert;
+      ZitiertAnhaengen(zeile, std::string_view(schluessel).substr(1), false);
+      zeile += ':';
+      zeile += wert;
     } else {
-      zeile += Zitiert(schluessel) + ":" + Zitiert(JsonMaskieren(wert));
+      ZitiertAnhaengen(zeile, schluessel, false);
+      zeile += ':';
+      ZitiertAnhaengen(zeile, wert, true);
     }
     json.rumpf.push_back(std::move(zeile));
   }
@@ -83,31 +128,9 @@ bool JsonIstZahl(std::string_view wert) {
 }
 
 std::string JsonMaskieren(std::string_view text) {
-  // One pass gives the same result as the ordered replacements: no
-  // replacement produces a character that a later one would touch again,
-  // except the backslashes it introduces, and the backslash rule comes first.
   std::string aus;
   aus.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    switch (static_cast<unsigned char>(c)) {
-      case '\\': aus += "\\\\"; break;
-      case '/': aus += "\\/"; break;
-      case '"': aus += "\\\""; break;
-      case '\r': aus += "\\r"; break;
-      case '\n': aus += "\\n"; break;
-      case '\f': aus += "\\f"; break;
-      case '\b': aus += "\\b"; break;
-      case '\t': aus += "\\t"; break;
-      // The umlauts and sharp s of Windows-1252 as \u escapes.
-      case 0xE4: case 0xF6: case 0xFC: case 0xC4: case 0xD6: case 0xDC: case 0xDF: {
-        char puffer[8];
-        std::snprintf(puffer, sizeof puffer, "\\u%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        aus += puffer;
-        break;
-      }
-      default: aus += c;
-    }
-  }
+  MaskiertAnhaengen(aus, text);
   return aus;
 }
 
@@ -121,11 +144,14 @@ bool JsonAnfang(tJSON& json) {
 void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
   // A blank value is left out with nixweg, and the group start stays.
   if (json.nixweg && IstLeer(wert)) return;
-  std::string zeile = Praefix(json) + Zitiert(schluessel) + ":";
+  std::string zeile = Praefix(json);
+  zeile.reserve(zeile.size() + schluessel.size() + wert.size() + 6);
+  ZitiertAnhaengen(zeile, schluessel, false);
+  zeile += ':';
   if (JsonIstZahl(wert)) {
     zeile += wert;
   } else {
-    zeile += Zitiert(JsonMaskieren(wert));
+    ZitiertAnhaengen(zeile, wert, true);
   }
   json.rumpf.push_back(std::move(zeile));
 }
@@ -153,7 +179,11 @@ void JsonObjekt(tJSON& json, const Ttextfeld& werte) {
 void JsonFeldEnde(tJSON& json) { json.rumpf.emplace_back("]"); }
 
 std::string JsonText(tJSON& json) {
-  std::string text = "{";
+  std::size_t laenge = 2;
+  for (const std::string& zeile : json.rumpf) laenge += zeile.size() + 1;
+  std::string text;
+  text.reserve(laenge);
+  text += '{';
   for (std::size_t i = 0; i < json.rumpf.size(); ++i) {
     if (i > 0) text += kZeilentrenner;
     text += json.rumpf[i];

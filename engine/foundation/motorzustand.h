@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/foundation/datenbank.h"
+#include "engine/foundation/gebuehren.h"
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/textwerkzeuge.h"
 
@@ -45,6 +48,12 @@ struct TPraxisdatenzustand {
   Ttextfeld vorbereiteteSchluessel;
 };
 
+// The hash of texts for maps looked up by std::string_view as well.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
 struct TMotorzustand {
   // The mode text (ModusSetzen / ModusLesen, typen.h): empty after loading,
   // set by a request for the association's rule basis, never reset.
@@ -69,6 +78,15 @@ struct TMotorzustand {
   // The collation keys of the texts that grids were sorted by (gitter.cpp),
   // each computed once; bounded there.
   std::unordered_map<std::string, std::string> kollationsschluessel;
+  // The normal forms of tooth lists (ZahnlisteNormieren, zahnschema.h), each
+  // worked out once; bounded there. Heterogeneous lookup by string_view.
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> zahnlistennormalformen;
+  // The lines of the fee-position list read so far (GozZeileSuchen,
+  // gebuehren.h), by line number.
+  std::unordered_map<int, TGozZeile> gozzeilen;
+  // The line indexes of embedded files (zeilenindex.h), each built on its
+  // first use, by file name, separator, case rule and kind of field.
+  std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;
   // The cost unit's settings.
   TKostenstelle kosten;
   // The practice data's database, folder and profile text.

@@ -1,6 +1,8 @@
 // zlib packing and Base64 text. The compressor is libdeflate's whole-buffer
-// zlib compressor, faster than zlib at the same level and a little tighter;
-// the decompressor is zlib's and works stream to stream: the input is fed in
+// zlib compressor at level 8, the lowest whose stream carries zlib's
+// maximum-compression header (78 DA): on the engine's documents it comes out
+// smaller than zlib's level 9 in about two thirds of the time of libdeflate's
+// level 9, which gains only a few bytes more; the decompressor is zlib's and works stream to stream: the input is fed in
 // pieces of at most 1 MiB and the output collected in pieces of the same size.
 #include "engine/foundation/packen.h"
 
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr std::size_t kStueck = 1048576;  // 1 MiB copy buffer
+constexpr int kPackStufe = 8;              // libdeflate's compression level
 constexpr std::size_t kZeichenJeZeile = 76;  // 57 input bytes
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -35,15 +38,17 @@ int Base64Wert(char c) {
 }
 
 std::string Base64Kodieren(std::string_view bytes) {
-  std::string aus;
+  // The exact length first: four characters per started group of three bytes
+  // and a line break after every full line, the last one included.
   const std::size_t zeichen = (bytes.size() + 2) / 3 * 4;
-  aus.reserve(zeichen + zeichen / kZeichenJeZeile * 2);
+  std::string aus(zeichen + zeichen / kZeichenJeZeile * 2, '\0');
+  char* ziel = aus.data();
   std::size_t inZeile = 0;
-  auto schreiben = [&](char c) {
-    aus += c;
-    // The line break follows every full line, the last one included.
+  const auto schreiben = [&](char c) {
+    *ziel++ = c;
     if (++inZeile == kZeichenJeZeile) {
-      aus += "\r\n";
+      *ziel++ = '\r';
+      *ziel++ = '\n';
       inZeile = 0;
     }
   };
@@ -105,7 +110,7 @@ bool Base64Dekodieren(std::string_view text, std::string& bytes) {
 }  // namespace
 
 std::string TextPacken(std::string_view bytes) {
-  libdeflate_compressor* packer = libdeflate_alloc_compressor(9);
+  libdeflate_compressor* packer = libdeflate_alloc_compressor(kPackStufe);
   if (packer == nullptr) throw std::bad_alloc();
   std::string aus(libdeflate_zlib_compress_bound(packer, bytes.size()), '\0');
   const std::size_t laenge = libdeflate_zlib_compress(packer, bytes.data(), bytes.size(), aus.data(), aus.size());

@@ -12,6 +12,7 @@
 // it), so the steps are kept exactly.
 #include "engine/foundation/textwerkzeuge.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -129,13 +130,24 @@ long double AufCentRunden(long double wert) {
   return std::nearbyintl(wert * 100.0L) * 0.01L;
 }
 
-void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld) {
+namespace {
+
+// The comma-text rules; with `blankSchuetzen` a blank is no separator and
+// every "^" of an item comes out as a blank, which is what replacing each
+// blank by "^" before the split and each "^" by a blank after it gives.
+template <bool blankSchuetzen>
+void KommaTextZerlegen(std::string_view text, Ttextfeld& feld) {
   feld.clear();
   const std::size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
+  feld.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  const auto istTrenner = [](char c) { return IstTrennzeichenCode(c) && !(blankSchuetzen && c == ' '); };
+  const auto zurueck = [](std::string& element) {
+    if constexpr (blankSchuetzen) std::replace(element.begin(), element.end(), '^', ' ');
+  };
   std::size_t pos = 0;
   const auto ueberspringen = [&] {
-    while (pos < text.size() && IstTrennzeichenCode(text[pos])) ++pos;
+    while (pos < text.size() && istTrenner(text[pos])) ++pos;
   };
   ueberspringen();
   while (pos < text.size()) {
@@ -144,9 +156,10 @@ void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld) {
       feld.push_back(QuotiertesElement(text, pos));
     } else {
       const std::size_t anfang = pos;
-      while (pos < text.size() && !IstTrennzeichenCode(text[pos]) && text[pos] != ',') ++pos;
+      while (pos < text.size() && !istTrenner(text[pos]) && text[pos] != ',') ++pos;
       feld.emplace_back(text.substr(anfang, pos - anfang));
     }
+    zurueck(feld.back());
     ueberspringen();
     // A comma ends the item; a comma at the very end adds an empty last item.
     if (pos < text.size() && text[pos] == ',') {
@@ -156,6 +169,10 @@ void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld) {
     }
   }
 }
+
+}  // namespace
+
+void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld) { KommaTextZerlegen<false>(text, feld); }
 
 Ttextfeld KommaTextRohTeilen(std::string_view text) {
   Ttextfeld feld;
@@ -168,16 +185,7 @@ void KommaTextTeilen(std::string_view text, Ttextfeld& feld) {
     feld.assign(1, std::string(text));
     return;
   }
-  std::string geschuetzt(text);
-  for (char& c : geschuetzt) {
-    if (c == ' ') c = '^';
-  }
-  KommaTextRohTeilen(geschuetzt, feld);
-  for (std::string& element : feld) {
-    for (char& c : element) {
-      if (c == '^') c = ' ';
-    }
-  }
+  KommaTextZerlegen<true>(text, feld);
 }
 
 Ttextfeld KommaTextTeilen(std::string_view text) {

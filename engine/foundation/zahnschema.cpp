@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/kollation.h"
 
@@ -32,6 +33,10 @@ constexpr std::array<int, kPositionen> kZahnbreiteMm = {11, 11, 12, 7, 8, 9, 8, 
 // "1" at the chart positions of the multi-rooted teeth.
 constexpr std::string_view kMehrwurzlig = "11101000000101111110000000000111";
 static_assert(kMehrwurzlig.size() == kPositionen);
+
+// Tooth lists whose normal forms the engine state keeps at most; a
+// calculation normalises a few hundred different lists.
+constexpr std::size_t kNormalformMemoMax = 20000;
 
 // "ok" or "uk" without regard to case.
 bool IstKieferwort(std::string_view eintrag, char erster) {
@@ -291,8 +296,16 @@ std::string ZahnlisteNormieren(std::string_view liste, std::string& fehler) {
 }
 
 std::string ZahnlisteNormieren(std::string_view liste) {
+  // The normal form depends on the text alone; the rule engine asks for the
+  // same few lists again and again, so each is worked out once per engine
+  // state. The memo is emptied when it has grown large.
+  auto& memo = Motorzustand().zahnlistennormalformen;
+  if (const auto gefunden = memo.find(liste); gefunden != memo.end()) return gefunden->second;
+  if (memo.size() >= kNormalformMemoMax) memo.clear();
   std::string fehler;
-  return Normieren<PositionsSchema>(liste, fehler);
+  std::string normal = Normieren<PositionsSchema>(liste, fehler);
+  memo.emplace(std::string(liste), normal);
+  return normal;
 }
 
 void ZahnlisteZuZahlen(std::string_view liste, std::vector<std::string>& zahlen) {

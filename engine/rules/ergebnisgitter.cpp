@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/foundation/konstanten.h"
@@ -53,12 +54,19 @@ bool Abdecken(std::string& zahn, const std::vector<Deckung>& zeilen) {
   std::vector<std::string> zaehne;
   ZahnlisteZuZahlen(zahn, zaehne);
   if (zaehne.empty()) return false;
-  // Covered teeth drop out.
+  // Covered teeth drop out. A row's own count does not depend on the tooth:
+  // it is counted once, when first needed.
+  std::vector<std::optional<int>> eigeneAnzahl(zeilen.size());
+  const auto anzahlDerZeile = [&](std::size_t i) {
+    if (!eigeneAnzahl[i]) eigeneAnzahl[i] = AnzahlNachModusEinfach(zeilen[i].zaehne, zeilen[i].modus);
+    return *eigeneAnzahl[i];
+  };
   std::vector<std::string> rest;
   for (const std::string& z : zaehne) {
-    const bool gedeckt = std::any_of(zeilen.begin(), zeilen.end(), [&](const Deckung& d) {
-      return AnzahlNachModusEinfach(z + "," + d.zaehne, d.modus) == AnzahlNachModusEinfach(d.zaehne, d.modus);
-    });
+    bool gedeckt = false;
+    for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
+      gedeckt = AnzahlNachModusEinfach(z + "," + zeilen[i].zaehne, zeilen[i].modus) == anzahlDerZeile(i);
+    }
     if (!gedeckt) rest.push_back(z);
   }
   // Holds while a tooth is left; the text names those left.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "engine/foundation/mengen.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -109,15 +108,34 @@ struct Aufloesungsstand {
   bool operator==(const Aufloesungsstand&) const = default;
 };
 
-Aufloesungsstand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
-  Aufloesungsstand stand{{}, kiefer};
-  stand.zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
+// The state is large (the jaw record holds some 800 texts): it is kept on the
+// heap and made only for the passes that compare it, never zeroed in place.
+using Stand = std::unique_ptr<const Aufloesungsstand>;
+
+Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
+  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer});
+  stand->zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
   for (int z = 0; z < g.rowcount(); ++z) {
     for (int s = 0; s < g.colcount(); ++s) {
-      if (s != sp::kSpur) stand.zellen.push_back(Zelle(g, s, z));
+      if (s != sp::kSpur) stand->zellen.push_back(Zelle(g, s, z));
     }
   }
   return stand;
+}
+
+// Whether the grid and the jaw record are still as the state noted them,
+// compared in place.
+bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& kiefer) {
+  const std::size_t spalten = g.colcount() > sp::kSpur ? static_cast<std::size_t>(g.colcount()) - 1
+                                                       : static_cast<std::size_t>(g.colcount());
+  if (vorher.zellen.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
+  std::size_t i = 0;
+  for (int z = 0; z < g.rowcount(); ++z) {
+    for (int s = 0; s < g.colcount(); ++s) {
+      if (s != sp::kSpur && !(vorher.zellen[i++] == Zelle(g, s, z))) return false;
+    }
+  }
+  return vorher.kiefer == kiefer;
 }
 
 // Block expansion: one result row per block line of each element row, lines
@@ -191,13 +209,13 @@ void BlockgruppenBisZumEnde(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, st
   // The first pass resolves what a well-formed base needs; the state is
   // compared only from the second pass on.
   int durchlaeufe = 0;
-  std::optional<Aufloesungsstand> vorher;
+  Stand vorher;
   while (ZeileMitPraefix(g, "gum_", true) && durchlaeufe < kBlockgruppenDurchlaeufe) {
     if (durchlaeufe > 0) vorher = StandVon(g, kiefer);
     BlockgruppenAufloesen(basis, g, meldungen);
     ZielJeZahnAuswerten(basis, g, kiefer, "reg_", meldungen);
     ++durchlaeufe;
-    if (vorher && StandVon(g, kiefer) == *vorher) break;
+    if (vorher && WieVorher(*vorher, g, kiefer)) break;
   }
 }
 
@@ -248,7 +266,7 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
   // passes that change nothing; the state before the next pass is kept to see.
   bool regUnveraendert = false;
   for (;;) {
-    std::optional<Aufloesungsstand> vorher;
+    Stand vorher;
     if (regUnveraendert) vorher = StandVon(g, kiefer);
     // a. Sort by target.
     g.SortByColumn(sp::kZiel, true);
@@ -262,7 +280,7 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     if (ZeileMitPraefix(g, "REG_", false)) {
       ++regDurchlaeufe;
       if (regDurchlaeufe < kRegDurchlaeufe) {
-        if (!vorher || !(StandVon(g, kiefer) == *vorher)) continue;
+        if (!vorher || !WieVorher(*vorher, g, kiefer)) continue;
         regDurchlaeufe = kRegDurchlaeufe;
       }
       if (regDurchlaeufe == kRegDurchlaeufe) {

@@ -154,8 +154,20 @@ bool NurErsatzOhneTeleskop(const TKieferplanung& kiefer) {
 
 bool KommalisteEnthaelt(std::string_view liste, std::string_view code) {
   if (code.empty()) return false;
-  const std::string umrahmt = "," + std::string(liste) + ",";
-  return EnthaeltOhneFall(umrahmt, "," + std::string(code) + ",");
+  // Whether "," + liste + "," contains "," + code + "," without regard to
+  // case, compared in place: both texts are read with their framing commas.
+  const std::size_t n = liste.size() + 2;
+  const std::size_t m = code.size() + 2;
+  if (m > n) return false;
+  const auto umrahmt = [&](std::size_t i) { return i == 0 || i == n - 1 ? ',' : liste[i - 1]; };
+  const auto gesucht = [&](std::size_t j) { return j == 0 || j == m - 1 ? ',' : code[j - 1]; };
+  for (std::size_t i = 0; i + m <= n; ++i) {
+    if (umrahmt(i) != ',') continue;
+    std::size_t j = 1;
+    while (j < m && plattform::GrossZeichen(umrahmt(i + j)) == plattform::GrossZeichen(gesucht(j))) ++j;
+    if (j == m) return true;
+  }
+  return false;
 }
 
 void KuerzelHinzufuegen(std::string& liste, std::string_view code) {

@@ -14,10 +14,15 @@ TEST(Uhr, PlavoHeuteSetztDasDatum) {
   EXPECT_EQ(plattform::Heute(), (plattform::Datum{2024, 3, 15}));
   setenv("PLAVO_HEUTE", "2024-02-30", 1);  // impossible: the system's date counts
   EXPECT_NE(plattform::Heute(), (plattform::Datum{2024, 2, 30}));
+  EXPECT_EQ(plattform::Heute(), plattform::Jetzt().datum);
   plattform::HeuteSetzen({2020, 9, 30});
   EXPECT_EQ(plattform::Heute(), (plattform::Datum{2020, 9, 30}));
+  setenv("PLAVO_HEUTE", "2024-03-15", 1);  // the date set in the program comes first
+  EXPECT_EQ(plattform::Heute(), (plattform::Datum{2020, 9, 30}));
+  EXPECT_EQ(plattform::Jetzt().datum, (plattform::Datum{2020, 9, 30}));
   plattform::HeuteZuruecksetzen();
   unsetenv("PLAVO_HEUTE");
+  EXPECT_EQ(plattform::Heute(), plattform::Jetzt().datum);  // the system's date
 }
 
 TEST(Uhr, TagesNummern) {
@@ -50,6 +55,8 @@ TEST(HostOrdner, DateiOhneFallFinden) {
   EXPECT_EQ(plattform::DateiBeimHost("ABJANUAR2025.TXT"), tmp + "abJanuar2025.txt");
   EXPECT_EQ(plattform::DateiBeimHost("daten\\pro\\X.XML"), tmp + "Daten/PRO/x.xml");
   EXPECT_EQ(plattform::DateiBeimHost("fehlt.txt"), "");
+  EXPECT_EQ(plattform::DateiBeimHost("abjanuar2025.TXT/x"), "");  // below a file: nothing
+  EXPECT_EQ(plattform::DateiBeimHost("DATEN"), tmp + "Daten");
   EXPECT_EQ(plattform::DateiBeimHost("../hostordner_test/abJanuar2025.txt"), "");
   plattform::HostOrdnerUmleiten("");
   EXPECT_NE(plattform::HostOrdner(), tmp);

@@ -201,18 +201,21 @@ TEST_F(GebuehrenTest, GozZeileSuchen) {
       {"//", "Material und Labor", false, "", "", 0, 0, "", 0},
       {"//Material und Labor", "", false, "", "", 0, 0, "", 0},
   };
-  for (const Fall& f : faelle) {
-    const std::string fall = std::string(f.praefix) + "_" + f.nummer;
-    TGozZeile z;
-    z.gebNr = "alt";
-    z.punkte = 7;
-    ASSERT_EQ(GozZeileSuchen(W(f.praefix), W(f.nummer), z), f.gefunden) << fall;
-    EXPECT_EQ(z.gebNr, W(f.gebNr)) << fall;
-    EXPECT_EQ(z.bezeichnung, W(f.bezeichnung)) << fall;
-    EXPECT_EQ(std::llround(z.satz * 100), std::llround(f.satz * 100)) << fall;
-    EXPECT_EQ(std::llround(z.mult * 10), std::llround(f.mult * 10)) << fall;
-    EXPECT_EQ(z.eingabe, f.eingabe) << fall;
-    EXPECT_EQ(z.punkte, f.punkte) << fall;
+  // The second round takes the lines read in the first from the engine state.
+  for (const int runde : {1, 2}) {
+    for (const Fall& f : faelle) {
+      const std::string fall = std::string(f.praefix) + "_" + f.nummer + " round " + std::to_string(runde);
+      TGozZeile z;
+      z.gebNr = "alt";
+      z.punkte = 7;
+      ASSERT_EQ(GozZeileSuchen(W(f.praefix), W(f.nummer), z), f.gefunden) << fall;
+      EXPECT_EQ(z.gebNr, W(f.gebNr)) << fall;
+      EXPECT_EQ(z.bezeichnung, W(f.bezeichnung)) << fall;
+      EXPECT_EQ(std::llround(z.satz * 100), std::llround(f.satz * 100)) << fall;
+      EXPECT_EQ(std::llround(z.mult * 10), std::llround(f.mult * 10)) << fall;
+      EXPECT_EQ(z.eingabe, f.eingabe) << fall;
+      EXPECT_EQ(z.punkte, f.punkte) << fall;
+    }
   }
 }
 

@@ -51,19 +51,33 @@ TEST(Packen, PackenBeginntMit78DAUndEntpacktZurueck) {
 
 TEST(Packen, PackenKleinerAlsZlibStufeNeun) {
   // A stream zlib inflates, no longer than zlib's one-shot compressor gives at
-  // level 9, with zlib's level-9 header.
-  std::string text;
-  for (int i = 0; i < 5000; ++i) text += "\"Zahn\":\"" + std::to_string(i % 32) + "\"\r";
-  std::string zlib(compressBound(static_cast<uLong>(text.size())), '\0');
-  uLongf laenge = static_cast<uLongf>(zlib.size());
-  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(zlib.data()), &laenge, reinterpret_cast<const Bytef*>(text.data()),
-                      static_cast<uLong>(text.size()), 9),
-            Z_OK);
-  zlib.resize(laenge);
-  const std::string gepackt = TextPacken(text);
-  EXPECT_LE(gepackt.size(), zlib.size());
-  EXPECT_EQ(gepackt.substr(0, 2), zlib.substr(0, 2));
-  EXPECT_EQ(MitZlibEntpacken(gepackt, text.size() + 16), text);
+  // level 9, with zlib's level-9 header: for short repeated records and for a
+  // text shaped like a result document (JSON lines of positions with texts
+  // and amounts, and a long Base64 field of mostly zero bytes).
+  std::string zeilen;
+  for (int i = 0; i < 5000; ++i) zeilen += "\"Zahn\":\"" + std::to_string(i % 32) + "\"\r";
+  std::string dokument = "{\"Version\":\"3.2.7\",\"KIZU64\":\"UExWUwFLaAAAAGIAYgBi";
+  for (int i = 0; i < 400; ++i) dokument += i % 7 == 0 ? "\\r\\nAAAAAAAAcAEAAAAgAQAAACAB" : "AAAAAAAAAAAAAAAAAAAA";
+  dokument += "\",\"GOZ\":[";
+  for (int i = 0; i < 300; ++i) {
+    dokument += "{ \"Zahn\":\"" + std::to_string(11 + i % 38) + "\",\"Anzahl\":\"" + std::to_string(1 + i % 4) +
+                "\",\"Nummer\":\"" + std::to_string(2000 + (i * 37) % 900) + "\",\"E-Satz\":\"" +
+                std::to_string(i * 13 % 200) + "," + std::to_string(i % 100) +
+                "\",\"Text\":\"Br\\u00FCckenanker, Vollkrone oder Teleskopkrone\"},";
+  }
+  dokument += "]}";
+  for (const std::string& text : {zeilen, dokument}) {
+    std::string zlib(compressBound(static_cast<uLong>(text.size())), '\0');
+    uLongf laenge = static_cast<uLongf>(zlib.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(zlib.data()), &laenge, reinterpret_cast<const Bytef*>(text.data()),
+                        static_cast<uLong>(text.size()), 9),
+              Z_OK);
+    zlib.resize(laenge);
+    const std::string gepackt = TextPacken(text);
+    EXPECT_LE(gepackt.size(), zlib.size()) << text.substr(0, 40);
+    EXPECT_EQ(gepackt.substr(0, 2), zlib.substr(0, 2)) << text.substr(0, 40);
+    EXPECT_EQ(MitZlibEntpacken(gepackt, text.size() + 16), text) << text.substr(0, 40);
+  }
 }
 
 TEST(Packen, EntpackenLehntBeschaedigteStroemeAb) {

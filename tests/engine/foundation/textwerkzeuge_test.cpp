@@ -86,6 +86,9 @@ TEST(Textwerkzeuge, KommaTextTeilen) {
       {"\"a\"\"b\",c", "2:a\"b|c"},     // doubled quote
       {"x\ty,z", "3:x|y|z"},            // a tab still separates
       {"  lead,x", "2:  lead|x"},
+      {"a ,b", "2:a |b"},                 // a blank before the comma stays too
+      {"\"a^b c\",d", "2:a b c|d"},       // "^" inside quotes is a blank as well
+      {std::string("a b,c\0,d", 9), "2:a b|c"},  // NUL ends the text
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Zeigen(KommaTextTeilen(f.ein)), f.aus) << "[" << f.ein << "]";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/motorzustand.h"
+
 namespace {
 
 std::string Maske(int laenge, std::initializer_list<int> plaetze, char zeichen = 'X') {
@@ -170,12 +172,20 @@ TEST(Zahnliste, Normieren) {
       {"18-38", "OK,38"},     {"28-48", "28,UK"},   {"36", "36"},             {"13,13,13", "13"},
       {"11 13", "13,11"},     {"18-48", "OK,UK"},   {"41-43,31,32", "32-43"},
   };
+  MotorzustandZuruecksetzen();
   for (const auto& f : faelle) {
     std::string fehler = "alt";
     EXPECT_EQ(ZahnlisteNormieren(f.ein, fehler), f.aus) << f.ein;
     EXPECT_EQ(fehler, "") << f.ein;
+    // Worked out, then taken from the engine state's memo: the same text.
     EXPECT_EQ(ZahnlisteNormieren(f.ein), f.aus) << f.ein;
+    EXPECT_EQ(ZahnlisteNormieren(f.ein), f.aus) << "again: " << f.ein;
   }
+  EXPECT_FALSE(Motorzustand().zahnlistennormalformen.empty());
+  MotorzustandZuruecksetzen();
+  EXPECT_TRUE(Motorzustand().zahnlistennormalformen.empty());
+  EXPECT_EQ(ZahnlisteNormieren("13,99"), "13,99");  // an invalid list, memo or not
+  EXPECT_EQ(ZahnlisteNormieren("13,99"), "13,99");
   std::string fehler;
   EXPECT_EQ(ZahnlisteNormieren("13,99", fehler), "13,99");
   EXPECT_EQ(fehler, "99");
