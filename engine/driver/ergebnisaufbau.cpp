@@ -16,12 +16,6 @@
 
 namespace {
 
-Tplan Teilen(std::string_view zahnreihe) {
-  Tplan eintraege;
-  ZahnreiheTeilen(zahnreihe, eintraege);
-  return eintraege;
-}
-
 std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextVerbinden(hinweise.Zeilen()); }
 
 }  // namespace
@@ -106,9 +100,9 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   }
 
   // The lists of the case in the case state.
-  kz.ze_planung = Teilen(fall.therapie);
-  kz.ze_befund = Teilen(fall.befund);
-  kz.ze_bef2022 = Teilen(fall.befundAngefragt);
+  kz.ze_planung = ZahnreiheGeteilt(fall.therapie);
+  kz.ze_befund = ZahnreiheGeteilt(fall.befund);
+  kz.ze_bef2022 = ZahnreiheGeteilt(fall.befundAngefragt);
 
   // Patient information, not for repairs and not for the association.
   if (!p.hat_reparatur && !plattform::GleichOhneFall(p.basis, "kzv")) {

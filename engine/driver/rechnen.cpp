@@ -38,12 +38,6 @@ using plattform::GleichOhneFall;
 
 namespace {
 
-Tplan Teilen(std::string_view zahnreihe) {
-  Tplan eintraege;
-  ZahnreiheTeilen(zahnreihe, eintraege);
-  return eintraege;
-}
-
 std::string LeereMaske() { return std::string(32, ' '); }
 
 std::string AllePlus() {
@@ -68,8 +62,8 @@ std::string ZeilenText(const Ttextfeld& zeilen) {
 // Some chart position of 6..11 holds an item beginning `a` in the first list
 // and an item beginning `b` in the second.
 bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zweite, std::string_view b) {
-  const Tplan x = Teilen(erste);
-  const Tplan y = Teilen(zweite);
+  const Tplan x = ZahnreiheGeteilt(erste);
+  const Tplan y = ZahnreiheGeteilt(zweite);
   for (int k = 6; k <= 11; ++k) {
     if (BeginntMitOhneFall(x[k], a) && BeginntMitOhneFall(y[k], b)) return true;
   }
@@ -111,7 +105,7 @@ constexpr std::string_view kMeldungVerworfen =
 // --- Steps ------------------------------------------------------------------
 
 void WeisheitszahnBefundKorrigieren(std::string& befund) {
-  Tplan f = Teilen(befund);
+  Tplan f = ZahnreiheGeteilt(befund);
   constexpr std::array<std::pair<int, int>, 4> kPaare = {{{18, 17}, {28, 27}, {38, 37}, {48, 47}}};
   for (const auto& [weisheitszahn, nachbar] : kPaare) {
     const int w = ZahnZuPosition(weisheitszahn);
@@ -124,7 +118,7 @@ void WeisheitszahnBefundKorrigieren(std::string& befund) {
 void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
   if (rili.fuellungen.size() < 32) rili.fuellungen = LeereMaske();
   if (rili.wbh.size() < 32) rili.wbh = LeereMaske();
-  Tplan f = Teilen(befund);
+  Tplan f = ZahnreiheGeteilt(befund);
   for (int k = 1; k <= 32; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
     rili.fuellungen[i] = ' ';
@@ -151,8 +145,8 @@ void TherapieartenSetzen(Trili3& rili, std::string_view therapie, const tnutzerp
 }
 
 std::string ZahnreiheUeberlagern(std::string_view basis, std::string_view ueberlagerung) {
-  Tplan b = Teilen(basis);
-  const Tplan u = Teilen(ueberlagerung);
+  Tplan b = ZahnreiheGeteilt(basis);
+  const Tplan u = ZahnreiheGeteilt(ueberlagerung);
   for (int k = 1; k <= 32; ++k) {
     if (!EintragIstLeer(u[k])) b[k] = u[k];
   }
@@ -160,7 +154,7 @@ std::string ZahnreiheUeberlagern(std::string_view basis, std::string_view ueberl
 }
 
 std::string CBefundeEntfernen(std::string_view befund) {
-  Tplan f = Teilen(befund);
+  Tplan f = ZahnreiheGeteilt(befund);
   for (std::string& eintrag : f) {
     if (GleichOhneFall(eintrag, "c")) eintrag.clear();
   }
@@ -170,7 +164,7 @@ std::string CBefundeEntfernen(std::string_view befund) {
 std::string VollereZahnreihe(std::string_view a, std::string_view b) {
   const auto belegt = [](std::string_view text) {
     int n = 0;
-    for (const std::string& eintrag : Teilen(text)) {
+    for (const std::string& eintrag : ZahnreiheGeteilt(text)) {
       if (!IstLeer(eintrag) && Getrimmt(eintrag) != "+") ++n;
     }
     return n;
@@ -201,8 +195,8 @@ bool HatZuschuss6oder7(const TFestzuschuss& festzuschuesse) {
 
 std::string ImplantatStellenMarkieren(std::string_view therapie, std::string_view maske, std::string_view befund) {
   if (maske.size() != 32) return std::string(therapie);
-  Tplan t = Teilen(therapie);
-  const Tplan f = Teilen(befund);
+  Tplan t = ZahnreiheGeteilt(therapie);
+  const Tplan f = ZahnreiheGeteilt(befund);
   bool geaendert = false;
   for (int k = 1; k <= 32; ++k) {
     if (maske[static_cast<std::size_t>(k - 1)] == ' ') continue;

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view kDatei = "engine/reparatur/elemente.csv";
 
-Tplan Teilen(std::string_view zahnreihe) {
-  Tplan eintraege;
-  ZahnreiheTeilen(zahnreihe, eintraege);
-  return eintraege;
-}
-
 // The raw CSV lines of the table rows (without the header).
 const std::vector<std::string>& Tabellenzeilen() {
   static const std::vector<std::string> zeilen = [] {
@@ -56,7 +50,7 @@ bool IstLueckenschluss(const std::string& befund) { return GleichOhneFall(Getrim
 // Pontics "b" next to a finding "x" (after skipping pontics and closed gaps)
 // count as teeth to extract.
 std::string BrueckengliederZurExtraktion(std::string_view befund) {
-  Tplan f = Teilen(befund);
+  Tplan f = ZahnreiheGeteilt(befund);
   for (int k = 1; k <= 32; ++k) {
     if (!GleichOhneFall(Getrimmt(f[k]), "b")) continue;
     const int erste = KieferAnfang(k);
@@ -271,7 +265,7 @@ void ReparatursatzEintragen(trepsaetze& saetze, const Reparaturelement& zeile, c
 
 // One jaw: which letters apply, then every table row of each letter.
 void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, Analyse& a) {
-  Tplan f = Teilen(vorbereitet);
+  Tplan f = ZahnreiheGeteilt(vorbereitet);
 
   // Closed gaps between missing teeth count as missing teeth.
   for (int p = erste + 1; p <= letzte - 1; ++p) {
@@ -394,7 +388,7 @@ const std::vector<Reparaturelement>& Reparaturelemente() {
 
 Ttextfeld ReparatursymboleSammeln(std::string_view reparaturliste) {
   Ttextfeld symbole;
-  const Tplan eintraege = Teilen(reparaturliste);
+  const Tplan eintraege = ZahnreiheGeteilt(reparaturliste);
   for (int p = 1; p <= 32; ++p) {
     if (EintragIstLeer(eintraege[p])) continue;
     for (const std::string& teil : TextTeilenAn(eintraege[p], ' ')) {
@@ -435,7 +429,7 @@ bool ReparaturenAnalysieren(std::string_view befund, std::string_view regelverso
 
   // Upper jaw, then lower jaw, into one letter array.
   Tplan buchstaben;
-  const Tplan rv = Teilen(regelversorgung);
+  const Tplan rv = ZahnreiheGeteilt(regelversorgung);
   Analyse a{symbole, rv, schonmalgerechnet, saetze, buchstaben, meldung};
   ReparaturartenPruefen(1, 16, vorbereitet, a);
   ReparaturartenPruefen(17, 32, vorbereitet, a);
@@ -447,8 +441,8 @@ bool ReparaturenAnalysieren(std::string_view befund, std::string_view regelverso
 
 void ReparaturstellenFreigeben(std::string& plan, std::string_view maske) {
   if (IstLeer(maske)) return;
-  Tplan p = Teilen(ZahnreiheOhneS(plan));
-  Tplan m = Teilen(maske);
+  Tplan p = ZahnreiheGeteilt(ZahnreiheOhneS(plan));
+  Tplan m = ZahnreiheGeteilt(maske);
 
   // The crown anchors of a repaired pontic stay planned.
   for (int k = 1; k <= 32; ++k) {

@@ -27,12 +27,6 @@ using plattform::GleichOhneFall;
 
 namespace {
 
-Tplan Teilen(std::string_view zahnreihe) {
-  Tplan eintraege;
-  ZahnreiheTeilen(zahnreihe, eintraege);
-  return eintraege;
-}
-
 int KieferAnfang(int p) { return p <= 16 ? 1 : 17; }
 int KieferEnde(int p) { return p <= 16 ? 16 : 32; }
 bool GleicherKiefer(int p, int q) { return q >= 1 && q <= 32 && KieferAnfang(p) == KieferAnfang(q); }
@@ -423,8 +417,8 @@ void PlanungselementeBilden(Ttextfeld& symbole, Tplan& verblendung, const Tplan&
 void ReparaturzustandBilden(std::string& befundliste, std::string_view maske, Tplan& plan) {
   plan.Leeren();
   if (IstLeer(maske)) return;
-  Tplan w = Teilen(befundliste);
-  const Tplan m = Teilen(maske);
+  Tplan w = ZahnreiheGeteilt(befundliste);
+  const Tplan m = ZahnreiheGeteilt(maske);
   for (int i = 1; i <= 32; ++i) {
     const std::string& buchstaben = m[i];
     // A bridge unit or a crown renewed.
@@ -504,7 +498,7 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   }
 
   // The elements of every position.
-  const Tplan f = Teilen(befund);
+  const Tplan f = ZahnreiheGeteilt(befund);
   Tplan verblendung;
   Tplanungselemente elemente;
   PlanungselementeBilden(symbole, verblendung, f, elemente);
@@ -517,7 +511,7 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   ReparaturzustandBilden(befundRepariert, maske, plan);
 
   // Where the repair plans nothing, the therapy stands.
-  const Tplan t = Teilen(therapie);
+  const Tplan t = ZahnreiheGeteilt(therapie);
   for (int k = 1; k <= 32; ++k) {
     if (EintragIstLeer(plan[k]) && !EintragIstLeer(t[k])) plan[k] = t[k];
   }
@@ -546,7 +540,7 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   // Teeth a forbidding hint names: the bridges of the standard care become
   // removable replacement.
   const std::string markiert = HinweiszaehneMarkieren(hinweiseOk, hinweiseUk);
-  Tplan rv = Teilen(regelversorgung);
+  Tplan rv = ZahnreiheGeteilt(regelversorgung);
   if (!IstLeer(markiert)) {
     for (std::string& eintrag : rv) {
       if (BeginntMitOhneFall(eintrag, "B")) eintrag = "E";

@@ -416,6 +416,12 @@ void ZahnreiheTeilen(std::string_view text, Tplan& plan) {
   for (int p = 1; p <= kPositionen; ++p) plan[p] = posten[static_cast<std::size_t>(p - 1)];
 }
 
+Tplan ZahnreiheGeteilt(std::string_view text) {
+  Tplan plan;
+  ZahnreiheTeilen(text, plan);
+  return plan;
+}
+
 std::string EintragOderFueller(std::string_view eintrag, char fueller) {
   return IstLeer(eintrag) ? std::string(1, fueller) : std::string(eintrag);
 }

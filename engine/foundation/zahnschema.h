@@ -204,6 +204,9 @@ std::string Trenner(std::string_view text);
 // array; items beyond 32 are ignored. A text of fewer than 32 items leaves the
 // array exactly as it was.
 void ZahnreiheTeilen(std::string_view text, Tplan& plan);
+// The text split as by ZahnreiheTeilen into an array of blanks: a text of
+// fewer than 32 items gives 32 blank entries.
+Tplan ZahnreiheGeteilt(std::string_view text);
 // The entry, or the fill character when the entry is blank.
 std::string EintragOderFueller(std::string_view eintrag, char fueller);
 // The 32 entries joined with ",", each blank entry written as `fueller` ("."

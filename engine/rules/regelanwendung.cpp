@@ -45,13 +45,6 @@ Tplan ZahnreiheLesen(std::string_view text) {
   return liste;
 }
 
-// A Zahnreihe read with ZahnreiheTeilen (fewer than 32 items: all empty).
-Tplan ZahnreiheGeteilt(std::string_view text) {
-  Tplan liste;
-  ZahnreiheTeilen(text, liste);
-  return liste;
-}
-
 // 32 "." items joined by ",".
 std::string LeereArtDesZe() {
   std::string text = ".";

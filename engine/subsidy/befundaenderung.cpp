@@ -40,13 +40,6 @@ constexpr const char* kLueckenschluss = ")(";
 
 // --- Reading and writing jaws ------------------------------------------------------
 
-// The 32 entries of a Zahnreihe; fewer than 32 items give 32 blank entries.
-Tplan ReiheLesen(std::string_view text) {
-  Tplan plan;
-  ZahnreiheTeilen(text, plan);
-  return plan;
-}
-
 // The items of a finding text as given (a blank text has none), and joined
 // again with "." for a blank item: the first steps keep the item count.
 Ttextfeld Posten(std::string_view text) { return IstLeer(text) ? Ttextfeld() : KommaTextTeilen(text); }
@@ -413,8 +406,8 @@ void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befu
   rili.tarvest_implantatprothese_uk = false;
   Ttextfeld posten = Posten(befunde);
   if (EnthaeltOhneFall(befunde, "fi") && posten.size() >= 32) {
-    Tplan plan = ReiheLesen(befunde);
-    const Tplan therapien = ReiheLesen(therapie);
+    Tplan plan = ZahnreiheGeteilt(befunde);
+    const Tplan therapien = ZahnreiheGeteilt(therapie);
     for (bool ok : {true, false}) {
       Tbefund kiefer = KieferAus(plan, ok);
       if (!IstSuprakonstruktionsfall(kiefer, KieferAus(therapien, ok))) continue;
@@ -683,9 +676,9 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   wirksam = ErsatzNeuAnwenden(text, rili);
   if (wirksam.empty()) return;
 
-  const Tplan therapien = ReiheLesen(therapie);
-  Tplan reihe = ReiheLesen(wirksam);
-  const Tplan eingabeReihe = ReiheLesen(eingabe);
+  const Tplan therapien = ZahnreiheGeteilt(therapie);
+  Tplan reihe = ZahnreiheGeteilt(wirksam);
+  const Tplan eingabeReihe = ZahnreiheGeteilt(eingabe);
 
   std::array<Kiefer, 2> kiefer;
   for (int i = 0; i < 2; ++i) {

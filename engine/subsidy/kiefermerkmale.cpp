@@ -73,12 +73,6 @@ void JeKieferZaehlen(const Tplan& reihe, Zaehlt zaehlt, bool& ok, bool& uk) {
   }
 }
 
-Tplan Zahnreihe(std::string_view text) {
-  Tplan reihe;
-  ZahnreiheTeilen(text, reihe);
-  return reihe;
-}
-
 bool IstE(const std::string& code) { return GleichOhneFall(code, "e"); }
 
 }  // namespace
@@ -225,14 +219,14 @@ void ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung, std::string_
 
 void BrueckengliedJeKiefer(std::string_view befund, bool& ok, bool& uk) {
   JeKieferZaehlen(
-      Zahnreihe(befund),
+      ZahnreiheGeteilt(befund),
       [](const Tplan& r, Kieferbereich b, int p) { return GleichOhneFall(r[p], "b") && KroneDavorOderDanach(r, b, p); },
       ok, uk);
 }
 
 void IntakteKroneJeKiefer(std::string_view befund, bool& ok, bool& uk) {
   JeKieferZaehlen(
-      Zahnreihe(befund),
+      ZahnreiheGeteilt(befund),
       [](const Tplan& r, Kieferbereich b, int p) {
         return GleichEinemOhneFall(r[p], {"k", "ko"}) && !GliedDavorOderDanach(r, b, p);
       },
@@ -241,19 +235,19 @@ void IntakteKroneJeKiefer(std::string_view befund, bool& ok, bool& uk) {
 
 void TeleskopOderErsetztJeKiefer(std::string_view befund, bool& ok, bool& uk) {
   JeKieferZaehlen(
-      Zahnreihe(befund), [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"t", "e"}); },
+      ZahnreiheGeteilt(befund), [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"t", "e"}); },
       ok, uk);
 }
 
 void ErneuerungJeKiefer(std::string_view befund, bool& ok, bool& uk) {
   JeKieferZaehlen(
-      Zahnreihe(befund), [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"tw", "ew"}); },
+      ZahnreiheGeteilt(befund), [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"tw", "ew"}); },
       ok, uk);
 }
 
 void ZahnersatzTherapieJeKiefer(std::string_view therapie, bool& ok, bool& uk) {
   JeKieferZaehlen(
-      Zahnreihe(ZahnreiheOhneS(therapie)),
+      ZahnreiheGeteilt(ZahnreiheOhneS(therapie)),
       [](const Tplan& r, Kieferbereich b, int p) {
         if (GleichOhneFall(r[p], "B") && KroneDavorOderDanach(r, b, p)) return true;
         return EnthaeltOhneFall(r[p], "K") || GleichEinemOhneFall(r[p], {"E", "H"});

@@ -16,12 +16,6 @@ using plattform::GleichOhneFall;
 
 namespace {
 
-Tplan ReiheLesen(std::string_view text) {
-  Tplan plan;
-  ZahnreiheTeilen(text, plan);
-  return plan;
-}
-
 bool NbAn(std::string_view nb, int p) {
   return p >= 1 && static_cast<std::size_t>(p) <= nb.size() && nb[static_cast<std::size_t>(p - 1)] == 'N';
 }
@@ -89,10 +83,10 @@ void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, 
                               std::string_view nb, std::string_view therapie, bool okatrophiert, bool ukatrophiert,
                               bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
                               std::string& korrigiert) {
-  Tplan rv = ReiheLesen(plan);
-  Tplan marken = ReiheLesen(markierungen);
-  const Tplan bef = ReiheLesen(befunde);
-  const Tplan the = ReiheLesen(ZahnreiheOhneS(therapie));
+  Tplan rv = ZahnreiheGeteilt(plan);
+  Tplan marken = ZahnreiheGeteilt(markierungen);
+  const Tplan bef = ZahnreiheGeteilt(befunde);
+  const Tplan the = ZahnreiheGeteilt(ZahnreiheOhneS(therapie));
 
   // Superstructure codes stay only beside bridges (as crowns) or between two
   // positions whose finding was "nb".
