@@ -14,8 +14,15 @@ mkdir -p build/beispiel
 cp "$beispiel" build/beispiel/uebergabe.ini
 
 if [ -x build/bin/plavo3 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  if [ $# -gt 0 ]; then exec build/bin/plavo3 "$@"; fi
-  exec build/bin/plavo3 build/beispiel/uebergabe.ini
+  # A program folder of its own for the sample: the program with both
+  # libraries and the marker file that makes it its own data folder, so the
+  # jaw pictures show without an installation; build/bin stays as built.
+  programm=build/beispiel/programm
+  mkdir -p "$programm"
+  for datei in plavo3 librulomat.so libbildora.so; do ln -f "build/bin/$datei" "$programm/$datei"; done
+  : > "$programm/Plavo3.txt"
+  if [ $# -gt 0 ]; then exec "$programm/plavo3" "$@"; fi
+  exec "$programm/plavo3" build/beispiel/uebergabe.ini
 fi
 
 # The findings of [Befund] as an input line: chart position to tooth number.
