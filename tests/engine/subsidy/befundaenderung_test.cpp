@@ -10,6 +10,7 @@
 
 #include "tests/engine/subsidy/kieferzeilen.h"
 #include "tests/engine/subsidy/zahnreihen.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ Lauf Ermitteln(const std::string& befunde, const std::string& therapie, Trili3 r
   l.rili = rili;
   BefundaenderungErmitteln(befunde, therapie, l.gba, l.rili, l.wirksam, l.ok, l.uk);
   return l;
-}
-
-std::string Hinweise(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
 }
 
 std::string Marken(const Tkiefereingabe& k) {
@@ -82,7 +77,7 @@ TEST(Befundaenderung, SwNebenGeplanterExtraktion) {
   EXPECT_TRUE(l.gba.ok_swangesteckt);
   EXPECT_EQ(l.gba.swansteck_ok, std::string(13, ' ') + "X  ");
   EXPECT_TRUE(l.gba.nichtidentisch_ok);
-  EXPECT_EQ(Hinweise(l.ok), "befaender|25|26");
+  EXPECT_EQ(HinweisText(l.ok), "befaender|25|26");
   EXPECT_TRUE(l.uk.Leer());
 }
 
@@ -96,7 +91,7 @@ TEST(Befundaenderung, NichtidentischeErneuerung) {
   EXPECT_FALSE(l.gba.nichtidentisch_uk);
   EXPECT_TRUE(l.gba.ok_swangesteckt);
   EXPECT_EQ(l.gba.ok_sw_wird_f, "16 ");
-  EXPECT_EQ(Hinweise(l.ok), "ni_erneu|13");
+  EXPECT_EQ(HinweisText(l.ok), "ni_erneu|13");
   // A superstructure renewed on its own stays and is explained.
   const Lauf s = Ermitteln(Zahnreihe(". . sw . . . . . . . . . . . . .", kPunkte),
                            Zahnreihe("+ + SK + + + + + + + + + + + + +", kPlus));
@@ -115,7 +110,7 @@ TEST(Befundaenderung, HybridbrueckeOberkiefer) {
   EXPECT_EQ(Zeilen(l.wirksam), ". . . f sw . . . . . . . . . . . | " + std::string(kPunkte));
   EXPECT_EQ(l.gba.ok_sw_wird_f, "");
   // The superstructure of a bridge over a gap is treated like a crown.
-  EXPECT_EQ(Hinweise(l.ok), "swwirdkw|14");
+  EXPECT_EQ(HinweisText(l.ok), "swwirdkw|14");
 }
 
 TEST(Befundaenderung, HybridbrueckeUnterkieferEigeneMarken) {
@@ -125,7 +120,7 @@ TEST(Befundaenderung, HybridbrueckeUnterkieferEigeneMarken) {
   EXPECT_EQ(Marken(l.gba.ostrimmi_uk), "+ + Y Y Y + + + + + + + + + + +");
   EXPECT_EQ(Marken(l.gba.ostrimmi_ok), "+ + + + + + + + + + + + + + + +");
   EXPECT_EQ(l.gba.hybrid_uk_befaender, "45 ");
-  EXPECT_EQ(Hinweise(l.uk), "swwirdkw|44");
+  EXPECT_EQ(HinweisText(l.uk), "swwirdkw|44");
   EXPECT_TRUE(l.ok.Leer());
 }
 
@@ -140,7 +135,7 @@ TEST(Befundaenderung, ErsatzUnterNeuerProtheseNurImKiefer) {
 TEST(Befundaenderung, IxNebenSuperstrukturUndHinweis) {
   const Lauf l = Ermitteln(Zahnreihe(". . ix . . sw . . . . . . . . ix .", kPunkte), Zahnreihe(kPlus, kPlus));
   EXPECT_EQ(Zeilen(l.wirksam), ". . sx . . sw . . . . . . . . sx . | " + std::string(kPunkte));
-  EXPECT_EQ(Hinweise(l.ok), "ixbef|16,27");
+  EXPECT_EQ(HinweisText(l.ok), "ixbef|16,27");
   const Lauf ohne = Ermitteln(Zahnreihe(kPunkte, ". . ix . . . . . . . . . . . . ."), Zahnreihe(kPlus, kPlus));
   EXPECT_EQ(Zeilen(ohne.wirksam), std::string(kPunkte) + " | . . x . . . . . . . . . . . . .");
 }

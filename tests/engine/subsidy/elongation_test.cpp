@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/engine/subsidy/zahnreihen.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ Ergebnis Pruefen(const std::string& befunde, const std::string& therapie) {
   e.maske = "vorher";
   ElongationenPruefen(befunde, therapie, e.ok, e.maske, e.uk);
   return e;
-}
-
-std::string Hinweise(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
 }
 
 // The flagged chart positions of a mask as "p p ...".
@@ -80,8 +75,8 @@ TEST(Elongation, Faelle) {
     const std::string was = std::string(f.oben) + " | " + f.unten;
     EXPECT_EQ(e.maske.size(), 32u) << was;
     EXPECT_EQ(Markiert(e.maske), f.markiert) << was;
-    EXPECT_EQ(Hinweise(e.ok), f.hinweiseOk) << was;
-    EXPECT_EQ(Hinweise(e.uk), f.hinweiseUk) << was;
+    EXPECT_EQ(HinweisText(e.ok), f.hinweiseOk) << was;
+    EXPECT_EQ(HinweisText(e.uk), f.hinweiseUk) << was;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -39,16 +40,8 @@ std::string JawRow(const std::string& zeile, bool oberkiefer) {
   return row;
 }
 
-class Festzuschussbefund : public ::testing::Test {
+class Festzuschussbefund : public AmStichtag {
  protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
 
   static Ergebnis Ermitteln(const char* befundeOk, const char* befundeUk, const char* therapieOk = kPlus,
                             const char* therapieUk = kPlus) {

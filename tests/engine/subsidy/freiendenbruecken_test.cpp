@@ -9,6 +9,7 @@
 
 #include "engine/foundation/zahnschema.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ struct Ergebnis {
   std::string hinweiseOk;
   std::string hinweiseUk;
 };
-
-std::string Hinweise(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
-}
 
 struct Eingabe {
   const char* befundOben = kLeer;
@@ -54,8 +49,8 @@ Ergebnis Anwenden(const Eingabe& ein) {
   e.therapie = ZahnreiheVerbinden(therapie, '+');
   e.regelversorgung = regel;
   e.anker = rili.brueckenanker;
-  e.hinweiseOk = Hinweise(ok);
-  e.hinweiseUk = Hinweise(uk);
+  e.hinweiseOk = HinweisText(ok);
+  e.hinweiseUk = HinweisText(uk);
   return e;
 }
 

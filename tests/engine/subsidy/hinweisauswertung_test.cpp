@@ -12,6 +12,7 @@
 #include "platform/kollation.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/zahnreihen.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ std::string Text(const Hinweisliste& l) {
   return t;
 }
 
-class Hinweisauswertung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class Hinweisauswertung : public AmStichtag {};
 
 TEST_F(Hinweisauswertung, PraefixEintragSuchen) {
   const Hinweisliste l = Liste({"nix32|13,23", "3.1", "teleskope", "Tele2"});

@@ -13,6 +13,7 @@
 #include "engine/foundation/motorzustand.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/kieferzeilen.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -42,17 +43,7 @@ Entscheidung Entscheiden(const char* befunde, const char* kette, const char* the
   return e;
 }
 
-class Kieferentscheidung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class Kieferentscheidung : public AmStichtag {};
 
 TEST_F(Kieferentscheidung, OhneBefundKeineVersorgung) {
   const Entscheidung e = Entscheiden(kOhne, "~~~~~~~~~~~~~~~~");

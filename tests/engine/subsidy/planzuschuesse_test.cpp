@@ -18,6 +18,7 @@
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -32,18 +33,7 @@ std::string Fixture(const char* name) {
   return zeile;
 }
 
-class Planzuschuesse : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    ModusSetzen("");
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class Planzuschuesse : public AmStichtag {};
 
 const TFestzuschussSatz* Zeile(const TFestzuschuss& liste, const char* nummer) {
   const int i = FestzuschussSuchen(liste, nummer);

@@ -15,38 +15,16 @@
 #include "engine/subsidy/planzuschuesse.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
+#include "tests/engine/subsidy/beidemodi.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 namespace {
 
-class PlanzuschussFest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    ModusSetzen("");
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class PlanzuschussFest : public AmStichtag {};
 
 constexpr const char* kLeerzeile = ". . . . . . . . . . . . . . . .";
 
 // The subsidies as "number[teeth]" in list order, teeth normalised.
-std::string Nummern(TFestzuschuss liste) {
-  FestzuschussZaehneNormieren(liste);
-  std::string text;
-  for (const auto& z : liste) text += (text.empty() ? "" : " ") + z.nummer + "[" + z.zaehne + "]";
-  return text;
-}
-
-std::string Hinweise(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
-}
-
 // The upper jaw's record from finding, standard-care and therapy rows.
 TKieferplanung Satz(const char* befunde, const char* regel, const char* therapie) {
   TKieferplanung k = PlanungMitRegel(OK, befunde, regel);
@@ -83,8 +61,8 @@ void FaelleDurchlaufen(const Fall* anfang, const Fall* ende) {
     KieferFestzuschuesseErmitteln(k, OK, liste, hinweise, gba, anker, false, false, false, false, false, false,
                                   false, fz75);
     EXPECT_FALSE(fz75);
-    EXPECT_EQ(Nummern(liste), f->erwartet) << f->befunde << " / " << f->regel << " / \"" << f->anker << "\"";
-    EXPECT_EQ(Hinweise(hinweise), f->hinweise) << f->befunde << " / " << f->regel << " / \"" << f->anker << "\"";
+    EXPECT_EQ(Nummern(liste, false), f->erwartet) << f->befunde << " / " << f->regel << " / \"" << f->anker << "\"";
+    EXPECT_EQ(HinweisText(hinweise), f->hinweise) << f->befunde << " / " << f->regel << " / \"" << f->anker << "\"";
   }
 }
 
@@ -166,7 +144,7 @@ TEST_F(PlanzuschussFest, TeleskopeBeiVielenErsatzstellen) {
   TFestzuschuss liste;
   Hinweisliste hinweise;
   TeleskopFestzuschuesse(k, OK, liste, hinweise, Tg_ba{});
-  EXPECT_EQ(Nummern(liste), "4.6[13,23]");
+  EXPECT_EQ(Nummern(liste, false), "4.6[13,23]");
 }
 
 TEST_F(PlanzuschussFest, Wurzelkappen) {
@@ -197,8 +175,8 @@ TEST_F(PlanzuschussFest, Wurzelkappen) {
     TFestzuschuss liste;
     Hinweisliste hinweise;
     WurzelkappenFestzuschuesse(k, OK, false, hinweise, Tg_ba{}, liste);
-    EXPECT_EQ(Nummern(liste), f.erwartet) << f.befunde << " / " << f.regel;
-    EXPECT_EQ(Hinweise(hinweise), f.hinweise) << f.befunde << " / " << f.regel;
+    EXPECT_EQ(Nummern(liste, false), f.erwartet) << f.befunde << " / " << f.regel;
+    EXPECT_EQ(HinweisText(hinweise), f.hinweise) << f.befunde << " / " << f.regel;
   }
 }
 
@@ -213,7 +191,7 @@ TEST_F(PlanzuschussFest, KroneMitTeleskopNebenErsetztem) {
     TFestzuschuss liste;
     Hinweisliste hinweise;
     KronenFestzuschuesse(arbeit, OK, liste, hinweise, Tg_ba{});
-    EXPECT_EQ(Nummern(liste), verband ? "1.1[13]" : "1.1[13] 6.3[OK]") << verband;
+    EXPECT_EQ(Nummern(liste, false), verband ? "1.1[13]" : "1.1[13] 6.3[OK]") << verband;
   }
 }
 
@@ -227,14 +205,14 @@ TEST_F(PlanzuschussFest, ImplantatgetrageneProtheseMeldetNur) {
   Hinweisliste hinweise;
   KronenFestzuschuesse(k, OK, liste, hinweise, Tg_ba{});
   TeilkronenFestzuschuesse(k, OK, liste, Tg_ba{});
-  EXPECT_EQ(Nummern(liste), "");
-  EXPECT_EQ(Hinweise(hinweise), "impanker|15,13,23,25");
+  EXPECT_EQ(Nummern(liste, false), "");
+  EXPECT_EQ(HinweisText(hinweise), "impanker|15,13,23,25");
 
   TKieferplanung t = Satz(befunde, "+ + + T E T E E E E T E T + + +", therapie);
   Hinweisliste hinweiseT;
   TeleskopFestzuschuesse(t, OK, liste, hinweiseT, Tg_ba{});
-  EXPECT_EQ(Nummern(liste), "");
-  EXPECT_EQ(Hinweise(hinweiseT), "impankert|15,13,23,25");
+  EXPECT_EQ(Nummern(liste, false), "");
+  EXPECT_EQ(HinweisText(hinweiseT), "impankert|15,13,23,25");
 }
 
 // --- Tooth texts and predicates -------------------------------------------------------

@@ -14,37 +14,12 @@
 #include "engine/subsidy/planzuschuss_prothese.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
+#include "tests/engine/subsidy/beidemodi.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 namespace {
 
-class PlanzuschussImplantat : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    ModusSetzen("");
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
-
-std::string Nummern(TFestzuschuss liste) {
-  FestzuschussZaehneNormieren(liste);
-  std::string text;
-  for (const auto& z : liste) {
-    text += (text.empty() ? "" : " ") + z.nummer + "[" + z.zaehne + "]";
-    if (z.anzahl > 1) text += "x" + std::to_string(z.anzahl);
-  }
-  return text;
-}
-
-std::string Hinweise(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
-}
+class PlanzuschussImplantat : public AmStichtag {};
 
 struct Fall {
   const char* befunde;
@@ -73,7 +48,7 @@ Ergebnis Ausfuehren(const Fall& f, const Tg_ba& gba = Tg_ba{}) {
   SuprakonstruktionsFestzuschuesse(e.kiefer, OK, liste, hinweise, gba, false, NichtNurSuprakonstruktion(e.kiefer),
                                    f.klammerprothese);
   e.nummern = Nummern(liste);
-  e.hinweise = Hinweise(hinweise);
+  e.hinweise = HinweisText(hinweise);
   return e;
 }
 

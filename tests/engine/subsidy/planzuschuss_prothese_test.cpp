@@ -15,37 +15,12 @@
 #include "engine/subsidy/planzuschuesse.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
+#include "tests/engine/subsidy/beidemodi.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 namespace {
 
-class PlanzuschussProthese : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    ModusSetzen("");
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
-
-std::string Nummern(TFestzuschuss liste) {
-  FestzuschussZaehneNormieren(liste);
-  std::string text;
-  for (const auto& z : liste) {
-    text += (text.empty() ? "" : " ") + z.nummer + "[" + z.zaehne + "]";
-    if (z.anzahl > 1) text += "x" + std::to_string(z.anzahl);
-  }
-  return text;
-}
-
-std::string Hinweise(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
-}
+class PlanzuschussProthese : public AmStichtag {};
 
 struct Fall {
   bool oberkiefer;
@@ -83,7 +58,7 @@ Ergebnis Ausfuehren(const Fall& f, const Tg_ba& gba = Tg_ba{}) {
                           Flag(f.flags, 's'), Flag(f.flags, '9'), Flag(f.flags, 'i'), Flag(f.flags, 'r'),
                           Flag(f.flags, 'n'), e.klammerprothese, e.fz75);
   e.nummern = Nummern(liste);
-  e.hinweise = Hinweise(hinweise);
+  e.hinweise = HinweisText(hinweise);
   return e;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/foundation/motorzustand.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/kieferzeilen.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -49,17 +50,7 @@ Ausgang Modellguss(const Fall& f, const char* therapie = ". . . . . . . . . . . 
   return a;
 }
 
-class Prothesenversorgung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class Prothesenversorgung : public AmStichtag {};
 
 TEST_F(Prothesenversorgung, ModellgussUndKlammern) {
   const Fall faelle[] = {

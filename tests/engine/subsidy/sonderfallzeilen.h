@@ -9,6 +9,7 @@
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/sonderfalllisten.h"
 #include "tests/engine/subsidy/kieferzeilen.h"
+#include "tests/engine/subsidy/listentexte.h"
 
 struct Sonderfallzeilen {
   const char* rv = kLeer;
@@ -24,10 +25,4 @@ inline Sonderfalllisten Arbeitslisten(bool oberkiefer, const Sonderfallzeilen& z
   l.the = Liste(oberkiefer, z.the);
   l.bef = Liste(oberkiefer, z.bef);
   return l;
-}
-
-inline std::string HinweisText(const Hinweisliste& h) {
-  std::string text;
-  for (const auto& z : h) text += (text.empty() ? "" : " ") + z;
-  return text;
 }

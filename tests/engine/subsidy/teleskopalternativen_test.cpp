@@ -13,6 +13,7 @@
 #include "engine/subsidy/erlaubtecodes.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -43,17 +44,7 @@ Lauf Bauen(Erbauer erbauer, bool oberkiefer, const char* befunde, const char* re
   return l;
 }
 
-class Teleskopalternativen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class Teleskopalternativen : public AmStichtag {};
 
 TEST_F(Teleskopalternativen, TeleskopeMitGegenanker) {
   // Telescopes beside the free end and around the gap; all of them on the

@@ -13,6 +13,7 @@
 #include "engine/foundation/motorzustand.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/kieferzeilen.h"
+#include "tests/engine/subsidy/beidemodi.h"
 
 namespace {
 
@@ -41,17 +42,7 @@ std::string Maske(const std::string& maske, bool oberkiefer) {
   return t;
 }
 
-class Teleskopfaelle : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2024, 3, 15});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+class Teleskopfaelle : public AmStichtag {};
 
 TEST_F(Teleskopfaelle, VorplanungSperrtNurImOberkiefer) {
   // Telescopes to renew on both canines with gaps behind them; the previous
