@@ -396,6 +396,12 @@ std::string ZahnlisteStellenNormieren(std::string_view liste) {
   return Normieren<StellenSchema>(liste, fehler);
 }
 
+std::string ZahnlisteAusPositionen(const std::vector<int>& positionen) {
+  std::string text;
+  for (int p : positionen) text += std::to_string(PositionZuZahn(Position(p))) + " ";
+  return ZahnlisteStellenNormieren(text);
+}
+
 void ZahnlisteStellenMarkieren(std::string_view liste, char zeichen, std::string& maske) {
   Markieren<StellenSchema>(liste, zeichen, maske);
 }

@@ -187,6 +187,9 @@ std::string StellenmaskeZuZahnliste(std::string_view maske);
 std::string ZahnlisteStellenPruefen(std::string_view liste, std::string& fehler);
 // ZahnlisteStellenPruefen without the offending item.
 std::string ZahnlisteStellenNormieren(std::string_view liste);
+// The tooth numbers of chart positions (1..32, the caller keeps them in
+// range), in the slot normal form.
+std::string ZahnlisteAusPositionen(const std::vector<int>& positionen);
 // As ZahnlisteMarkieren, over slots.
 void ZahnlisteStellenMarkieren(std::string_view liste, char zeichen, std::string& maske);
 // As MarkierteZaehne, over slots (places 53..56 make the list invalid).

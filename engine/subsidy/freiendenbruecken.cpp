@@ -72,13 +72,6 @@ int NaechsteOhneLueckenschluss(const Zeilenliste& befunde, const Kieferabschnitt
   return 0;
 }
 
-// The tooth numbers of chart positions, blank-separated and normalised.
-std::string Zahnliste(const std::vector<int>& positionen) {
-  std::string text;
-  for (int p : positionen) text += std::to_string(PositionZuZahn(Position(p))) + " ";
-  return ZahnlisteStellenNormieren(text);
-}
-
 using Lauf = Positionslauf;
 
 // The maximal runs of items beginning with "B" inside the jaw, in order.
@@ -296,21 +289,21 @@ class Freiendbruecken {
   }
 
   void HinweiseSchreiben() {
-    const std::string schwebend = Zahnliste(schwebend_);
+    const std::string schwebend = ZahnlisteAusPositionen(schwebend_);
     if (!schwebend_.empty()) HinweisAnfuegen(hinweise_, "freischwebende br\374ckenglieder", "freib|" + schwebend);
     if (!mehrAlsEins_.empty()) {
-      const std::string liste = Zahnliste(mehrAlsEins_);
+      const std::string liste = ZahnlisteAusPositionen(mehrAlsEins_);
       if (!GleichOhneFall(liste, schwebend))
         HinweisAnfuegen(hinweise_, "mehr als 1 freiendglied",
                         (mehrAlsEinsTeleskop_ ? "-freit22|" : "-frei22|") + liste);
     }
     if (!schaltluecke_.empty())
-      HinweisAnfuegen(hinweise_, "freiendglied auf 367 in schaltl\374cke", "-schalt367|" + Zahnliste(schaltluecke_));
+      HinweisAnfuegen(hinweise_, "freiendglied auf 367 in schaltl\374cke", "-schalt367|" + ZahnlisteAusPositionen(schaltluecke_));
     if (!kassenfreiend_.empty())
-      HinweisAnfuegen(hinweise_, "freiendbr\374cke kassenleistung", "freiendkl|" + Zahnliste(kassenfreiend_));
+      HinweisAnfuegen(hinweise_, "freiendbr\374cke kassenleistung", "freiendkl|" + ZahnlisteAusPositionen(kassenfreiend_));
     if (!einAnker_.empty())
       HinweisAnfuegen(hinweise_, "freiendbr\374cke mit einem anker",
-                      (einAnkerTeleskop_ ? "-einankert|" : "-einanker|") + Zahnliste(einAnker_));
+                      (einAnkerTeleskop_ ? "-einankert|" : "-einanker|") + ZahnlisteAusPositionen(einAnker_));
   }
 
   Listen& l_;

@@ -50,17 +50,6 @@ bool IstKlammerkrone(const std::string& regel, const std::string& therapie, cons
          (EnthaeltOhneFall(therapie, "H") || (IstKlammerkronenCode(therapie) && n.ersatz && !n.geschiebeersatz));
 }
 
-std::string Zahnliste(const std::vector<int>& positionen) {
-  std::string text;
-  for (int p : positionen) text += std::to_string(PositionZuZahn(Position(p))) + " ";
-  return ZahnlisteStellenNormieren(text);
-}
-
-void BeideSetzen(Sonderfalllisten& l, int p, const std::string& code) {
-  ZeileAn(l.rv, p) = code;
-  ZeileAn(l.rv2, p) = code;
-}
-
 }  // namespace
 
 int BenoetigteAnker(const Sonderfalllisten& listen, const Kieferabschnitt& kiefer, bool restgebiss) {
@@ -362,17 +351,17 @@ void TeleskopeDerRegelversorgungPruefen(Sonderfalllisten& listen, const Kieferab
   }
 
   if (!umgewandelt.empty() && !behalten)
-    HinweisAnfuegen(hinweise, "befundklasse 4 -> 3", "keintele|" + Zahnliste(umgewandelt));
+    HinweisAnfuegen(hinweise, "befundklasse 4 -> 3", "keintele|" + ZahnlisteAusPositionen(umgewandelt));
   if (!stegUndBrueckenanker.empty()) {
     int stehend = 0;
     for (int p = erste; p <= letzte; ++p)
       if (!GleichEinemOhneFall(l.BEF(p), {"f", "x", "ix", ")(", "b", "e", "ew", "fi", "sw"})) ++stehend;
     if (stehend > 3)
       HinweisAnfuegen(hinweise, "bei steg- oder br\374ckenankern doch fernsehen",
-                      "stbranker|" + Zahnliste(stegUndBrueckenanker));
+                      "stbranker|" + ZahnlisteAusPositionen(stegUndBrueckenanker));
   }
   if (IstOrvanModus() && !reparatur.empty())
-    HinweisAnfuegen(hinweise, "keine Reparatur!", "-keinrep|" + Zahnliste(reparatur));
+    HinweisAnfuegen(hinweise, "keine Reparatur!", "-keinrep|" + ZahnlisteAusPositionen(reparatur));
 }
 
 bool MonoreduktorPruefen(Sonderfalllisten& listen, const Kieferabschnitt& kiefer, Hinweisliste& hinweise,

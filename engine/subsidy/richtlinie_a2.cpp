@@ -26,19 +26,13 @@ std::string OhneKlammerUndVerblendung(std::string_view code) {
   return ergebnis;
 }
 
-std::string Zahnliste(const std::vector<int>& positionen) {
-  std::string text;
-  for (int p : positionen) text += std::to_string(PositionZuZahn(Position(p))) + " ";
-  return ZahnlisteStellenNormieren(text);
-}
-
 bool Markiert(std::string_view marken, int position) {
   const auto i = static_cast<std::size_t>(position - 1);
   return position >= 1 && i < marken.size() && static_cast<unsigned char>(marken[i]) > ' ';
 }
 
 void A2Hinweis(Hinweisliste& hinweise, std::string_view schluessel, const std::vector<int>& positionen) {
-  HinweisAnfuegen(hinweise, "Rili A2 verletzt!", std::string(schluessel) + Zahnliste(positionen));
+  HinweisAnfuegen(hinweise, "Rili A2 verletzt!", std::string(schluessel) + ZahnlisteAusPositionen(positionen));
 }
 
 // The inner positions a gap must lie in: one position in from each jaw end,

@@ -38,17 +38,6 @@ char ZeichenAn(std::string_view text, int position) {
   return position >= 1 && i < text.size() ? text[i] : ' ';
 }
 
-std::string Zahnliste(const std::vector<int>& positionen) {
-  std::string text;
-  for (int p : positionen) text += std::to_string(PositionZuZahn(Position(p))) + " ";
-  return ZahnlisteStellenNormieren(text);
-}
-
-void BeideSetzen(Sonderfalllisten& l, int p, const std::string& code) {
-  ZeileAn(l.rv, p) = code;
-  ZeileAn(l.rv2, p) = code;
-}
-
 // Lines 1..32 joined as a Zahnreihe, each item through PlanEintragNormieren.
 std::string Verbinden(const Zeilenliste& liste) {
   std::string text;
@@ -84,7 +73,7 @@ void KronenOhneErneuerung(Sonderfalllisten& l, const Kieferabschnitt& kiefer, st
     BeideSetzen(l, p, EnthaeltOhneFall(l.RV(p), "H") ? "H" : "");
     zaehne.push_back(p);
   }
-  if (!zaehne.empty()) HinweisAnfuegen(hinweise, "kronen m\374ssen alle kw sein", "kzaehne|" + Zahnliste(zaehne));
+  if (!zaehne.empty()) HinweisAnfuegen(hinweise, "kronen m\374ssen alle kw sein", "kzaehne|" + ZahnlisteAusPositionen(zaehne));
 }
 
 // A planned first-molar free end: the missing end teeth without standard care

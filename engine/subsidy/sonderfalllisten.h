@@ -52,6 +52,13 @@ struct Sonderfalllisten {
 // position within 1..32 and the list at 33 lines (std::vector::at guards it).
 inline std::string& ZeileAn(Zeilenliste& liste, int position) { return liste.at(static_cast<std::size_t>(position)); }
 
+// Writes the code into the standard care and its second copy at `position`
+// (1..32).
+inline void BeideSetzen(Sonderfalllisten& l, int position, const std::string& code) {
+  ZeileAn(l.rv, position) = code;
+  ZeileAn(l.rv2, position) = code;
+}
+
 // A run of neighbouring chart positions anfang..ende (inclusive).
 struct Positionslauf {
   int anfang = 0;
