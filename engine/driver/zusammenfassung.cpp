@@ -313,13 +313,9 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   long double preis = 0.0L;
   const bool bel = HatPraefix(e.gebnr, "bel_");
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
-  tZA z;
-  z.zahn = e.zahn;
-  z.kuerzel = e.gebnr;
-  z.anzahl = std::to_string(e.anz);
-  z.faktor = e.faktor;
-  z.sitzung = e.sitzung;
-  z.reihe = e.reihe;
+  // Lab lines leave the rule's mode column empty.
+  tZA z = Zeile(e);
+  z.pfg.clear();
   z.gebnr = nummer;
   z.textus = text;
   z.satz = GeldText(preis, 4);
@@ -509,13 +505,8 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
                                preis)) {
       continue;
     }
-    tZA z;
-    z.zahn = e.zahn;
-    z.kuerzel = e.gebnr;
-    z.anzahl = std::to_string(e.anz);
-    z.faktor = e.faktor;
-    z.sitzung = e.sitzung;
-    z.reihe = e.reihe;
+    tZA z = Zeile(e);
+    z.pfg.clear();
     z.textus = langtext;
     z.satz = GeldText(preis, 4);
     z.euro = GeldText(static_cast<long double>(e.anz) * preis, 2);
