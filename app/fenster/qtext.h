@@ -31,7 +31,8 @@ inline void SchriftSetzen(QWidget* w, int punkte, bool fett) {
   w->setFont(schrift);
 }
 
-// Lets pending window messages run (the original's ProcessMessages).
+// Lets pending window events run, so that a long layout step keeps the
+// window painted and responsive.
 inline void Verarbeiten() {
   QCoreApplication::processEvents();
 }
