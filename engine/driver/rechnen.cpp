@@ -51,7 +51,7 @@ std::string AlsZeilen(const Hinweisliste& hinweise) {
   return text;
 }
 
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextVerbinden(hinweise.Zeilen()); }
+std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
 
 std::string ZeilenText(const Ttextfeld& zeilen) {
   std::string text;
@@ -253,7 +253,7 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   ergebnis = Rechenergebnis{};
   Tfallrechnung fall;
   Tmotor motor;
-  const bool orvan = GleichOhneFall(parameter.basis, "kzv");
+  const bool orvan = IstOrvanBasis(parameter.basis);
 
   // Preparation: adhesive bridges converted (their "aw" marks kept), then
   // wisdom teeth marked replaced next to a standing molar count as missing.
@@ -458,7 +458,7 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   // Restorations of existing dentures are not calculated in the
   // association's mode.
   fall.parameter = parameter;
-  if ((IstOrvanModus() && HatZuschuss6oder7(fall.festzuschuesse)) ||
+  if ((orvan && HatZuschuss6oder7(fall.festzuschuesse)) ||
       IstWiederherstellung(fall.befund, fall.therapie, fall.regelplan)) {
     FruehesEnde(fall, motor, kMeldungWiederherstellung, ergebnis);
     return;
@@ -581,7 +581,7 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
 
   // The association's mode cannot process a therapy whose subsidy is
   // forbidden: the hints say why.
-  if (IstOrvanModus() && (verwerfenOk || verwerfenUk)) {
+  if (orvan && (verwerfenOk || verwerfenUk)) {
     HinweiseFormatieren(AlsKommatext(fall.hinweiseOk), motor.peng_ok, motor.bem_ok);
     HinweiseFormatieren(AlsKommatext(fall.hinweiseUk), motor.peng_uk, motor.bem_uk);
     AlternativenZeilenBilden(fall.vorschlaege.ok, motor.ALT_OK);

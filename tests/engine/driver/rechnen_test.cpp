@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
@@ -309,10 +310,41 @@ TEST_F(Rechnung, BonusVorUndNachOktober2020) {
   }
 }
 
-TEST_F(Rechnung, AssoziationsmodusBleibtFuerSpaetereAnfragen) {
-  ZeFragen("46 f @kzv");
-  // The mode outlives the request: the next one gets the amount itself.
-  EXPECT_EQ(Zuschuesse(ZeFragen("46 f").dokument), Liste{"45-47|1|2.1|883.29"});
+// A hint key with a tooth list keeps it whole: KOM-UK lists it quoted and its
+// text names all the teeth in one block, none on its own.
+TEST_F(Rechnung, HinweisMitZahnlisteBleibtGanz) {
+  struct Fall {
+    const char* anfrage;
+    const char* kom;
+    const char* titel;
+  };
+  const Fall faelle[] = {
+      {"36 f 37 f 46 f 47 f @kzv", "\\\"ankerauf8|38,48\\\"", "Weisheitszahn 38,48:"},
+      {"47 f 46 f 45 ww 45 K 46 B 47 B", "\\\"-frei22|46,47\\\"", "regio 46,47:"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string dokument = ZeFragen(f.anfrage).dokument;
+    EXPECT_EQ(Wert(dokument, "KOM-UK"), f.kom) << f.anfrage;
+    const std::string text = Wert(dokument, "BEM-UK");
+    EXPECT_NE(text.find(f.titel), std::string::npos) << f.anfrage << ": " << text;
+    EXPECT_EQ(text.find("\xA6"), std::string::npos) << f.anfrage << ": " << text;
+    EXPECT_EQ(text.find("<b>4"), std::string::npos) << f.anfrage << ": " << text;
+  }
+  // The verbal lines as a comma text of whole lines.
+  const std::string verbal = Wert(ZeFragen("47 f 46 f 45 ww 45 K 46 B 47 B").dokument, "VERBAL");
+  EXPECT_NE(verbal.find("\\\"46,47 Br\\u00FCckenglied unverblendet\\\""), std::string::npos) << verbal;
+}
+
+// The rate follows each request's own basis: the association's request gets
+// the amount itself, a later request under another basis its bonus value
+// again, although the engine-wide mode text stays.
+TEST_F(Rechnung, ZuschusssatzFolgtDerBasisDerAnfrage) {
+  const std::pair<const char*, const char*> anfragen[] = {
+      {"46 f +bonus30", "662.47"}, {"46 f @kzv", "883.29"}, {"46 f +bonus30", "662.47"}, {"46 f", "529.97"}};
+  for (const auto& [anfrage, satz] : anfragen) {
+    EXPECT_EQ(Zuschuesse(ZeFragen(anfrage).dokument), Liste{"45-47|1|2.1|" + std::string(satz)}) << anfrage;
+  }
+  EXPECT_EQ(ModusLesen(), "Orvan");
 }
 
 TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
