@@ -335,6 +335,42 @@ TEST_F(Rechnung, HinweisMitZahnlisteBleibtGanz) {
   EXPECT_NE(verbal.find("\\\"46,47 Br\\u00FCckenglied unverblendet\\\""), std::string::npos) << verbal;
 }
 
+// Non-precious metal in the cost overview: telescope parts are pieces under
+// "+spar" too, and the non-precious sum prices posts as non-precious units.
+TEST_F(Rechnung, NichtedelmetallInDerKostenuebersicht) {
+  // A field of the first ZADA element that holds all the given pairs, "-"
+  // for none.
+  const auto feld = [](const std::string& dokument, std::vector<std::string> paare, const std::string& name) {
+    const std::size_t zada = dokument.find("\"ZADA\":[");
+    for (std::size_t auf = dokument.find('{', zada); auf != std::string::npos; auf = dokument.find('{', auf + 1)) {
+      const std::string element = dokument.substr(auf, dokument.find('}', auf) - auf);
+      if (!std::all_of(paare.begin(), paare.end(), [&](const std::string& p) { return element.find(p) != std::string::npos; }))
+        continue;
+      const std::size_t wert = element.find("\"" + name + "\":\"") + name.size() + 4;
+      return element.substr(wert, element.find('"', wert) - wert);
+    }
+    return std::string("-");
+  };
+  const auto euro = [&](const std::string& dokument, const std::string& gruppe) {
+    return feld(dokument, {"\"gruppe\":\"" + gruppe + "\""}, "euro");
+  };
+  const auto anzahl = [&](const std::string& dokument, const std::string& kuerzel) {
+    const std::vector<std::string> paare = {"\"Kuerzel\":\"" + kuerzel + "\"", "\"gruppe\":\"MET\""};
+    return feld(dokument, paare, "Anzahl") + " " + feld(dokument, paare, "euro");
+  };
+  for (const char* alloy : {" +spar", ""}) {
+    const std::string d = ZeFragen(std::string("14-18 f E 24-28 f E 13 TV &N 23 TV &N @kzv +pos") + alloy).dokument;
+    EXPECT_EQ(anzahl(d, "nem_tele"), "4,00 52,32") << alloy;
+    EXPECT_EQ(euro(d, "+MET"), "55,98") << alloy;
+    EXPECT_EQ(euro(d, "+NEM"), "55,98") << alloy;
+    EXPECT_EQ(euro(d, "+PAT"), "2198,41") << alloy;
+  }
+  for (const char* alloy : {"", " +nem"}) {
+    const std::string d = ZeFragen(std::string("48-44 f E 43 ww R 42-32 f E 33 ww R 34-38 f E @kzv +pos") + alloy).dokument;
+    EXPECT_EQ(euro(d, "+NEM"), "27,99") << alloy;
+  }
+}
+
 // The rate follows each request's own basis: the association's request gets
 // the amount itself, a later request under another basis its bonus value
 // again, although the engine-wide mode text stays.
