@@ -67,27 +67,6 @@ TEST_F(Gebuehrenkatalog, GoaeZeilenNachPunktenUndSchwelle) {
     EXPECT_TRUE(GoaeZeileSuchen(spalten[0], zeile)) << goae[i];
     EXPECT_EQ(zeile, static_cast<int>(i)) << goae[i];  // no number twice
   }
-  // Published points and thresholds: surgery, the jaw-fracture numbers, the
-  // section thresholds (E and the listed numbers 1,8; M and 437 1,15;
-  // surcharges 1,0) and the percentage surcharges without points.
-  struct Fall {
-    const char* nummer;
-    std::int32_t punkte;
-    const char* schwelle;
-  };
-  const Fall faelle[] = {{"\xC4" "2254", 739, "2,30"},  {"\xC4" "2697", 350, "2,30"}, {"\xC4" "2702", 300, "2,30"},
-                         {"\xC4" "2392A", 1000, "2,30"}, {"\xC4" "250a", 40, "1,80"},  {"\xC4" "538", 40, "1,80"},
-                         {"\xC4" "1401", 60, "1,80"},   {"\xC4" "3511", 50, "1,15"},  {"\xC4" "437", 500, "1,15"},
-                         {"\xC4" "K1", 120, "1,00"},    {"\xC4" "440", 400, "1,00"},  {"\xC4" "441", 0, "1,00"},
-                         {"\xC4" "5298", 0, "1,00"},    {"\xC4" "5377", 800, "1,00"}, {"\xC4" "5004", 400, "1,80"},
-                         {"\xC4" "4852", 174, "1,80"},  {"\xC4" "2321", 227, "2,30"}};
-  for (const auto& f : faelle) {
-    std::int32_t punkte = -1;
-    std::string schwelle;
-    GoaePositionSuchen(f.nummer, punkte, schwelle);
-    EXPECT_EQ(punkte, f.punkte) << f.nummer;
-    EXPECT_EQ(schwelle, f.schwelle) << f.nummer;
-  }
   // Numbers the GOÄ does not have, or that no section open to dentists holds.
   for (const char* nummer : {"9", "10", "103", "1411", "5001", "600", "3550"}) {
     int zeile = 0;
@@ -196,7 +175,16 @@ TEST_F(Gebuehrenkatalog, GoaePositionSuchen) {
   };
   const Fall faelle[] = {{"\xC4" "5000", 50, "1,80"}, {"\xC4" "2", 30, "1,80"},  {"\xC4" "1", 80, "2,30"},
                          {"\xC4" "0001", 0, "2,30"},  {"32", 400, "2,30"},       {"\xC4" "442", 400, "1,00"},
-                         {"", 0, "2,30"},             {"\xC4" "5999", 0, "1,80"}};
+                         {"", 0, "2,30"},             {"\xC4" "5999", 0, "1,80"},
+                         // Published points and thresholds: surgery, the jaw-fracture numbers,
+                         // the section thresholds (E and the numbers section A lists 1,8; M and
+                         // 437 1,15; surcharges 1,0) and the percentage surcharges without points.
+                         {"\xC4" "2254", 739, "2,30"},  {"\xC4" "2697", 350, "2,30"}, {"\xC4" "2702", 300, "2,30"},
+                         {"\xC4" "2392A", 1000, "2,30"}, {"\xC4" "250a", 40, "1,80"},  {"\xC4" "538", 40, "1,80"},
+                         {"\xC4" "1401", 60, "1,80"},   {"\xC4" "3511", 50, "1,15"},  {"\xC4" "437", 500, "1,15"},
+                         {"\xC4" "K1", 120, "1,00"},    {"\xC4" "440", 400, "1,00"},  {"\xC4" "441", 0, "1,00"},
+                         {"\xC4" "5298", 0, "1,00"},    {"\xC4" "5377", 800, "1,00"}, {"\xC4" "5004", 400, "1,80"},
+                         {"\xC4" "4852", 174, "1,80"},  {"\xC4" "2321", 227, "2,30"}};
   for (const auto& f : faelle) {
     std::int32_t punkte = -1;
     std::string schwelle;
