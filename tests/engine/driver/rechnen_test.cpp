@@ -17,17 +17,7 @@ namespace {
 
 const std::string kLeerPlus = Zahnreihe(kLeer, kLeer, '+');
 
-class Rechnung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2025, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+using Rechnung = AmErstenMaerz2025;
 
 // The subsidy rows without their text: "teeth|count|number|amount".
 std::vector<std::string> Zuschuesse(const std::string& dokument) {

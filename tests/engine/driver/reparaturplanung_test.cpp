@@ -10,6 +10,7 @@
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
 
 namespace {
@@ -271,16 +272,8 @@ TEST(Reparaturzustand, HinweiszaehneAusVerbietendenHinweisen) {
 
 // --- The planning ----------------------------------------------------------------
 
-class Planung : public ::testing::Test {
+class Planung : public AmErstenMaerz2025 {
  protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2025, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
   struct Ergebnis {
     std::string meldung = "unchanged";
     Tpositionen positionen{Tposition{"alt", "", "", "", "", "", "", 1}};

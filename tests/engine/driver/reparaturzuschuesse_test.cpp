@@ -7,24 +7,13 @@
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
-#include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
 
 namespace {
 
 using Liste = std::vector<std::string>;
 
-class Reparaturzuschuesse : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2025, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+using Reparaturzuschuesse = AmErstenMaerz2025;
 
 // The subsidy rows of the answer as "number|count|teeth".
 Liste Zuschuesse(const std::string& dokument) {
