@@ -17,17 +17,7 @@ namespace {
 
 const std::string kLeerPlus = Zahnreihe(kLeer, kLeer, '+');
 
-class Rechnung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2025, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+using Rechnung = AmErstenMaerz2025;
 
 // The subsidy rows without their text: "teeth|count|number|amount".
 std::vector<std::string> Zuschuesse(const std::string& dokument) {
@@ -329,7 +319,8 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   bool mending = false;
   for (const std::string& z : Zeilen(a.dokument, "BEL")) mending = mending || z.starts_with("13-11|3|\\\"820 0");
   EXPECT_TRUE(mending);
-  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"12|1|6.8|26.99", "13,11|2|6.9|148.37"}));
+  // The veneers at both anchors; the pontic, only mended, is no cemented tooth.
+  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"13,11|2|6.9|148.37"}));
   EXPECT_EQ(Wert(a.dokument, "ArtdesZE"), Zahnreihe(". . . . . z z z . . . . . . . .", kLeer, '+'));
   EXPECT_EQ(Wert(a.dokument, "PATAUF"), "");
 }
