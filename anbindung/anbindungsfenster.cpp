@@ -100,8 +100,7 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern) : QWidget(eltern), dialoge_(std
   UHR->setObjectName(QStringLiteral("UHR"));
   UHR->setInterval(kTaktMs);
 
-  // Every handler catches what it throws and shows it, as the window's class
-  // library did for the original.
+  // Every handler catches what it throws and shows it in a message box.
   auto sicher = [this](void (TForm1::*handler)()) {
     return [this, handler] {
       try {

@@ -38,7 +38,7 @@ QString TextUmbrueche(const QString& text, Zellart art) {
     const QChar c = text[i];
     const QChar davor = i > 0 ? text[i - 1] : QChar();
     const QChar danach = i + 1 < text.size() ? text[i + 1] : QChar();
-    if (art == Zellart::kopf && c == QLatin1Char(' ')) {
+    if (art == Zellart::kopf && c == QLatin1Char(' ') && IstZiffer(danach)) {
       aus += QChar(0x00A0);
       continue;
     }

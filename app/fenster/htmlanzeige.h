@@ -23,8 +23,8 @@
 // after a comma or point between other digits ("1,5", "6.4.1", "1234,56")
 // and after any other "-" and after "/" inside a word ("Teil-/Vollkrone").
 // Right-aligned data cells (counts and amounts) get only the word joiners
-// between digits; the blanks of heading cells become non-breaking ("Bonus 1"
-// stays on one line); the style sheet is left alone.
+// between digits; in heading cells a blank before a number becomes
+// non-breaking ("Bonus 1" stays on one line); the style sheet is left alone.
 // Everything else is left unchanged.
 QString HtmlFuerAnzeige(const QString& html);
 

@@ -55,7 +55,7 @@ TEST(HtmlFuerAnzeige, BreaksOnlyBetweenTeethAndWords) {
       {"<td align=\"right\">1234,56 a,b</td><td>12,34</td>",
        "<td align=\"right\">1234," WJ "56 a,b</td><td>12," ZWSP "34</td>"},
       {"<th>70%<br>Bonus 1</th><td>a b</td>", "<th>70%<br>Bonus\xC2\xA0" "1</th><td>a b</td>"},
-      {"<th align=\"right\">ohne Bonus</th>", "<th align=\"right\">ohne\xC2\xA0" "Bonus</th>"},
+      {"<th align=\"right\">60%<br>ohne Bonus 2</th>", "<th align=\"right\">60%<br>ohne Bonus\xC2\xA0" "2</th>"},
       {"<style>#gut td {font-family:a,b; border-collapse: collapse;}</style><p>a,b</p>",
        "<style>#gut td {font-family:a,b; border-collapse: collapse;}</style><p>a," ZWSP "b</p>"},
   };
