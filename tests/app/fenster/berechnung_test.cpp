@@ -9,6 +9,7 @@
 // message) run against a scripted stand-in for the engine call.
 #include "app/fenster/hauptfenster.h"
 
+#include "app/fenster/htmlanzeige.h"
 #include "app/kuerzelsatz.h"
 #include "app/kupplung.h"
 #include "app/plavotabellen.h"
@@ -166,8 +167,8 @@ class Berechnungstest : public QObject {
     ZahnreiheTeilen(z.zeigeplan, zeige);
     QCOMPARE(f->Ergebnisfelder[19]->text(), Q(zeige[19]));
     // On the subsidy page (once the viewer pages show it) every number.
-    if (f->Ansicht() == 3) {
-      const QString seite = f->H_aus->toPlainText();
+    if (f->Ansicht() == Seite::Ergebnis) {
+      const QString seite = OhneUmbruchzeichen(f->H_aus->toPlainText());
       for (const tFEZ& zeile : z.FEZ) {
         QVERIFY2(seite.contains(Q(zeile.nummer)), zeile.nummer.c_str());
         std::string s1, s2, s3, s4;
@@ -193,7 +194,7 @@ class Berechnungstest : public QObject {
     anfragen_.clear();
     Tippen(*f, "99 f");
     QVERIFY(anfragen_.empty());
-    QCOMPARE(f->Ansicht(), 6);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Fehler in der Eingabe!") != std::string::npos);
     // The chart keeps its state.
     QCOMPARE(Q(PlanZeile(f->Erfassung, false)), Q(vorher));
@@ -366,7 +367,7 @@ class Berechnungstest : public QObject {
     });
     Tippen(*f, "36 f");
     QCOMPARE(anfragen_.size(), std::size_t{2});
-    QCOMPARE(f->Ansicht(), 6);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Fehler bei der Berechnung!") != std::string::npos);
     // An engine message is shown as it is.
     Aufzeichnen(*f, [](const std::string&, Tmotor&, std::string& meldung) {
@@ -389,7 +390,7 @@ class Berechnungstest : public QObject {
     });
     Tippen(*f, "36 ew");
     QCOMPARE(anfragen_.size(), std::size_t{1});
-    QCOMPARE(f->Ansicht(), 6);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Wiederherstellungsma") != std::string::npos);
   }
 
@@ -421,7 +422,7 @@ class Berechnungstest : public QObject {
       QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 f @kzv "));
       QCOMPARE(Q(f->GROBER_FEHLER), QStringLiteral("<b>B</b>"));
       if (fall.anfragen == 3) QCOMPARE(Q(anfragen_[2]), QStringLiteral("36 f B @kzv "));
-      else QCOMPARE(f->Ansicht(), 6);
+      else QCOMPARE(f->Ansicht(), Seite::Meldung);
     }
   }
 
