@@ -38,12 +38,14 @@ TEST_F(Laborpreise, ListeNachRegion) {
     ++listen;
     const auto zeilen = EingebetteteDatei(datei);
     ASSERT_EQ(zeilen.size(), 231u) << datei;
-    const std::string name = datei.substr(datei.rfind('/') + 1, datei.size() - datei.rfind('/') - 5);
+    const std::string name(datei.substr(datei.rfind('/') + 1, datei.size() - datei.rfind('/') - 5));
     EXPECT_EQ(zeilen[1], von2025.count(name) ? "000 0,2025.1" : "000 0,2026.1") << datei;
     for (std::size_t i = 2; i < zeilen.size(); ++i) {
-      const std::string& z = zeilen[i];
+      const std::string z(zeilen[i]);
       EXPECT_TRUE(z.size() >= 10 && z[3] == ' ' && z[5] == ',' && z[z.size() - 3] == '.') << datei << ": " << z;
-      if (i > 2) EXPECT_LT(zeilen[i - 1].substr(0, 5), z.substr(0, 5)) << datei << ": " << z;
+      if (i > 2) {
+        EXPECT_LT(zeilen[i - 1].substr(0, 5), z.substr(0, 5)) << datei << ": " << z;
+      }
     }
   }
   EXPECT_EQ(listen, 17);
