@@ -39,6 +39,14 @@ class Uebergabe : public ::testing::Test {
     return text;
   }
   void Schreiben(const fs::path& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
+  // The text as the hand-over file "fall.ini", read in; the file's path.
+  fs::path Uebergeben(const std::string& text, std::string& befunde, std::string& patient) {
+    const fs::path datei = ordner_ / "fall.ini";
+    Schreiben(datei, text);
+    std::string therapien;
+    EXPECT_TRUE(UebergabeLesen(Lesen(datei), befunde, therapien, patient));
+    return datei;
+  }
 
   fs::path ordner_;
 };
@@ -291,13 +299,11 @@ TEST_F(Uebergabe, AufrufpfadUtf8OderWindows1252) {
 // A key twice in a section: the first value is read, both lines are written
 // back where the section is kept.
 TEST_F(Uebergabe, DoppelterSchluesselErsterGiltBeideBleiben) {
-  const fs::path datei = ordner_ / "fall.ini";
-  const std::string eingabe =
+  std::string b, p;
+  const fs::path datei = Uebergeben(
       "[Befund]\r\n5=kw\r\n5=f\r\n[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n"
-      "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n";
-  Schreiben(datei, eingabe);
-  std::string b, t, p;
-  ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
+      "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n",
+      b, p);
   EXPECT_EQ(b, Reihe({{5, "kw"}}, '.'));
   EXPECT_EQ(p, "Eva Roth");
   tErfassung e;
@@ -330,11 +336,8 @@ TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
 // A build-up code at a position does not replace its therapy in the
 // hand-back; [Therapie] has no place for it.
 TEST_F(Uebergabe, AufbauErsetztTherapieNicht) {
-  const fs::path datei = ordner_ / "fall.ini";
-  const std::string eingabe = "[Befund]\r\n14=ww\r\n";
-  Schreiben(datei, eingabe);
-  std::string b, t, p;
-  ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
+  std::string b, p;
+  const fs::path datei = Uebergeben("[Befund]\r\n14=ww\r\n", b, p);
   tErfassung e;
   for (const char* kuerzel : {"ww", "K", "/P"}) KuerzelUmschalten(e, kuerzel, Position(14));
   EXPECT_EQ(PlanZeile(e, false), "26 ww K /P");
