@@ -15,6 +15,7 @@
 #include "app/uebergabe.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/cp1252.h"
+#include "platform/dateikodierung.h"
 #include "platform/hostordner.h"
 #include "platform/initext.h"
 
@@ -183,6 +184,8 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
     Melden(QStringLiteral("Dateifehler"), QStringLiteral("Befunddatei nicht lesbar:\n") + Pfad(gewaehlt));
     return;
   }
+  // A byte-order mark selects the file's encoding; the copy is Windows-1252.
+  befundtext = plattform::DateitextLesen(befundtext);
   const std::string ziel = UebergabeDateiFuer(gewaehlt);
   const std::string aus = AusDatei();
   if (ziel.empty() || aus.empty()) {
@@ -194,7 +197,9 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
   Memo1->setPlainText(Anzeige(AufrufEintragen(befundtext, aus)));
 
   // The copy for the main program lies in the per-user folder.
-  const std::string kopie = plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen).Text();
+  const std::string kopie = plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen,
+                                               plattform::DoppelterSchluessel::behalten)
+                                .Text();
   if (!DateiAtomarSchreiben(ziel, kopie)) {
     // The text shown has no copy: there is nothing to hand over.
     uebergabeDatei_.clear();
@@ -250,7 +255,7 @@ void TForm1::UHRTimer() {
   Button1->setEnabled(false);
   UHR->stop();
   if (ergebnis.stand == Uebernahmestand::uebernommen)
-    Memo1->setPlainText(Anzeige(ergebnis.text));
+    Memo1->setPlainText(Anzeige(plattform::DateitextLesen(ergebnis.text)));
   else
     Melden(QStringLiteral("Dateifehler"), Pfad(ergebnis.fehler));
 }

@@ -71,11 +71,12 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   std::error_code fehler;
   if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler)) return start;
   start.UebergabePfad = pfad;
-  // A file the practice software is still writing may fail once: retry.
+  // A file the practice software is still writing may fail once: retry. A
+  // file without any section is no hand-over and fails as well.
   std::string text;
-  if (!UebergabeDateiLesen(pfad, text)) {
+  if (!UebergabeDateiLesen(pfad, text) || !IstUebergabeText(text)) {
     QThread::msleep(432);
-    if (!UebergabeDateiLesen(pfad, text)) {
+    if (!UebergabeDateiLesen(pfad, text) || !IstUebergabeText(text)) {
       start.UebergabeFehler = true;
       text.clear();
     }

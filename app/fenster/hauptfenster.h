@@ -48,12 +48,13 @@ inline constexpr int Uebersicht = 8;  // overview of all subsidy numbers
 // What the start of the process found before the main window exists.
 struct Startdaten {
   std::string UebergabePfad;   // trimmed first argument naming an existing file
-  std::string UebergabeText;   // its bytes (Windows-1252); empty after a failure
+  std::string UebergabeText;   // its bytes as read; empty after a failure
   bool UebergabeFehler = false;  // reading failed twice
 };
 
 // Reads the hand-over file named by the first command-line argument (blank
 // or not an existing file: nothing); one failed read is retried after 432 ms.
+// A file that holds no section fails like an unreadable one.
 Startdaten StartdatenLesen(int argc, char** argv);
 
 class TF_Plavo : public QWidget {

@@ -380,6 +380,27 @@ class Berechnungstest : public QObject {
     QCOMPARE(anfragen_.size(), std::size_t{1});
   }
 
+  // The engine's answer to entered repairs that it refuses: its message on
+  // the red page and the teeth of the repairs marked in the chart (12 and 21
+  // are chart positions 7 and 9). The chart holds no repair words, so every
+  // request is answered with the engine's answer to the repair request.
+  void AbgelehnteReparaturZeigtMeldung() {
+    auto f = Zeigen();
+    Aufzeichnen(*f, [](const std::string&, Tmotor& m, std::string& meldung) {
+      return MotorRechnen("12 k >wdeb 21 k >wdeb 11 b @kzv ", m, meldung);
+    });
+    Tippen(*f, "12 k 21 k 11 b");
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    QCOMPARE(f->Ansicht(), 6);
+    QVERIFY2(f->GROBER_FEHLER.find("...und wo ist das Br\xFC" "ckenglied!???") != std::string::npos,
+             f->GROBER_FEHLER.c_str());
+    QVERIFY(f->H_aus->toPlainText().contains(QStringLiteral("und wo ist das Brückenglied")));
+    for (int p = 1; p <= 32; ++p) {
+      const bool markiert = f->Nummernfelder[p]->styleSheet().contains(QStringLiteral("background: black"));
+      QVERIFY2(markiert == (p == 7 || p == 9), std::to_string(p).c_str());
+    }
+  }
+
   // A proposal that holds only repairs: the notice, no full calculation.
   void NurReparaturenZeigtHinweis() {
     auto f = Zeigen();

@@ -290,4 +290,29 @@ TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
   EXPECT_TRUE(StartdatenLesen(1, argv).UebergabePfad.empty());
 }
 
+// A file without any section fails like an unreadable one (the red page);
+// a file with a byte-order mark is a hand-over text.
+TEST_F(Fenster, HandOverFileWithoutSectionsIsAnError) {
+  const auto ordner = EigenerTestordner();
+  struct Fall {
+    std::string inhalt;
+    bool fehler;
+  };
+  const Fall faelle[] = {{"5=kw\r\n19=f\r\n", true}, {"", true}, {"\xEF\xBB\xBF[Befund]\r\n5=kw\r\n", false}};
+  char programm[] = "plavo3";
+  for (const Fall& f : faelle) {
+    std::string datei = (ordner / "uebergabe.ini").string();
+    std::ofstream(datei, std::ios::binary) << f.inhalt;
+    char* argv[] = {programm, datei.data(), nullptr};
+    const Startdaten start = StartdatenLesen(2, argv);
+    EXPECT_EQ(start.UebergabeFehler, f.fehler) << f.inhalt;
+    EXPECT_EQ(start.UebergabeText, f.fehler ? std::string() : f.inhalt);
+    if (f.fehler) {
+      auto fenster = Zeigen(1200, 800, start);
+      EXPECT_EQ(fenster->Ansicht(), 6);
+      EXPECT_FALSE(fenster->K_fertig->isVisible());
+    }
+  }
+}
+
 }  // namespace

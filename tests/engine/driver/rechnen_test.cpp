@@ -325,6 +325,35 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   EXPECT_EQ(Wert(a.dokument, "PATAUF"), "");
 }
 
+TEST_F(Rechnung, AbgelehnteReparaturMeldetSich) {
+  // Entered repairs that the input checks refuse: the message of the check
+  // is the answer's Meldung, the teeth of the entered repairs are marked; a
+  // repair that passes has no message.
+  struct Fall {
+    const char* anfrage;
+    const char* meldung;  // as the document writes it
+    const char* markierung;
+  };
+  const Fall faelle[] = {
+      {"12 k >wdeb 21 k >wdeb 11 b @kzv",
+       R"(<font color=\"red\"><b>12 21 Wiedereins. Br\u00FCcke:<br>...und wo ist das Br\u00FCckenglied!???<\/b><\/font>)",
+       "      X X                       "},
+      {"12 k >wdeb 11 b 21 k @kzv",
+       R"(<font color=\"red\"><b>12: bitte Br\u00FCcke vollst\u00E4ndig angeben!<br>12 Wiedereins. Br\u00FCcke:<br>)"
+       R"(...und wo ist das Br\u00FCckenglied!???<\/b><\/font>)",
+       "      X                         "},
+      {"16 f >wdek @kzv", R"(<font color=\"red\"><b>Zahn 16 hat keine konventionelle Krone!<\/b><\/font>)",
+       "  X                             "},
+      {"12 k >wdeb 11 b >wdeb 21 k >wdeb @kzv", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh;
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
+  }
+}
+
 TEST_F(Rechnung, PatientenaufklaerungAusserhalbDerKzvBasis) {
   // Under any base but "kzv" the result carries the patient information.
   for (const char* anfrage : {"16 ww 15 f 14 ww", "16 ww 15 f 14 ww @fez"}) {

@@ -365,4 +365,32 @@ TEST_F(Planung, ZweiterReparaturwortGehtAnDenNaechstenZahn) {
   }
 }
 
+TEST(ReparaturAblehnung, MeldungUndMarkierung) {
+  // Repairs entered at 12 and 21 (chart positions 7 and 9), and a word the
+  // table does not know at 16 (position 2).
+  const std::string liste = Zahnreihe(". fremd . . . . wdeb . wdeb . . . . . . .", kLeer, '+');
+  struct Fall {
+    const char* ablehnung;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"12 21 Wiedereins. Br\xFC" "cke:\r...und wo ist das Br\xFC" "ckenglied!???",
+       "<font color=\"red\"><b>12 21 Wiedereins. Br\xFC" "cke:<br>...und wo ist das Br\xFC"
+       "ckenglied!??" "?</b></font>"},
+      {"Zahn 12 hat keine konventionelle Krone!\n\rZahn 21 <k>\n\r",
+       "<font color=\"red\"><b>Zahn 12 hat keine konventionelle Krone!<br>Zahn 21 &lt;k&gt;</b></font>"},
+  };
+  for (const Fall& f : faelle) {
+    std::string meldung = "alt", markierung = "alt";
+    ReparaturAblehnungMelden(f.ablehnung, liste, meldung, markierung);
+    EXPECT_EQ(meldung, f.meldung) << f.ablehnung;
+    EXPECT_EQ(markierung, "      X X" + std::string(23, ' ')) << f.ablehnung;
+  }
+  // Nothing refused: both stay.
+  std::string meldung = "alt", markierung = "alt";
+  ReparaturAblehnungMelden(" ", liste, meldung, markierung);
+  EXPECT_EQ(meldung, "alt");
+  EXPECT_EQ(markierung, "alt");
+}
+
 }  // namespace
