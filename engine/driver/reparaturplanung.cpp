@@ -519,12 +519,10 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   const std::string plantext = ZahnreiheVerbinden(plan, '+');
 
   // Standard care and subsidy findings of the repaired state.
-  std::string regelversorgung;
-  Hinweisliste hinweiseOk;
-  Hinweisliste hinweiseUk;
-  int anzahl = 0;
-  FestzuschussBefundErmitteln(befundRepariert, plantext, regelversorgung, hinweiseOk, hinweiseUk, anzahl, gbaKopie,
-                              riliKopie);
+  TFestzuschussbefund befundErgebnis = FestzuschussBefundErmitteln(befundRepariert, plantext, "", gbaKopie, riliKopie);
+  std::string regelversorgung = std::move(befundErgebnis.regelversorgung);
+  Hinweisliste& hinweiseOk = befundErgebnis.hinweise.ok;
+  Hinweisliste& hinweiseUk = befundErgebnis.hinweise.uk;
   bool dummE = false;
   std::string freiendmaske;
   TherapieRegelnAnwenden(riliKopie, befundRepariert, regelversorgung, dummE, hinweiseOk, hinweiseUk, plan,

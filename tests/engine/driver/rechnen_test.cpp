@@ -75,9 +75,10 @@ TEST(RechnenSchritte, FrontProtheseOderBruecke) {
 
 TEST(RechnenSchritte, WiederherstellungsZuschuesse) {
   for (const char* nummer : {"6.4", "6.4.1", "7.7", "6.5", "6.2"}) {
-    EXPECT_TRUE(HatZuschuss6oder7({{nummer, "", "", 1}})) << nummer;
+    EXPECT_TRUE(HatProthesenwiederherstellungszuschuss({{nummer, "", "", 1}})) << nummer;
   }
-  for (const char* nummer : {"6.0", "6.1", "7.1", "2.1"}) EXPECT_FALSE(HatZuschuss6oder7({{nummer, "", "", 1}})) << nummer;
+  for (const char* nummer : {"6.0", "6.1", "7.1", "2.1"})
+    EXPECT_FALSE(HatProthesenwiederherstellungszuschuss({{nummer, "", "", 1}})) << nummer;
 }
 
 TEST(RechnenSchritte, ImplantatStellenMarkieren) {
