@@ -31,8 +31,7 @@ inline void SchriftSetzen(QWidget* w, int punkte, bool fett) {
   w->setFont(schrift);
 }
 
-// Lets pending window events run, so that a long layout step keeps the
-// window painted and responsive.
+// Lets pending window messages run.
 inline void Verarbeiten() {
   QCoreApplication::processEvents();
 }
