@@ -1,5 +1,5 @@
 // OLE strings: length-prefixed UTF-16 texts that cross the library borders.
-// Layout as on the original platform: a 32-bit byte count, the UTF-16 code
+// Layout as Windows hosts expect it: a 32-bit byte count, the UTF-16 code
 // units, a terminating zero unit; the pointer points at the first unit. The
 // callee allocates answers with OleStringAnlegen, the caller frees them with
 // OleStringFreigeben (which accepts a null pointer). A null pointer reads as

@@ -34,7 +34,8 @@ void HeuteZuruecksetzen();
 bool DatumLesen(const std::string& text, Datum& datum);
 bool DatumGueltig(const Datum& datum);
 
-// Day numbers as the original's date type counts them: day 0 is 30.12.1899.
+// Day numbers as stored dates and Windows hosts count them (the OLE
+// automation date): day 0 is 30.12.1899.
 long TagesNummer(const Datum& datum);
 Datum AusTagesNummer(long nummer);
 

@@ -210,12 +210,9 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
   // The folder stored by an earlier search.
   std::string gespeichert;
   ZadaParameterLesen(db, "", "MEROVIAPFAD", gespeichert);
-  // The lab of the code part; only a plain name may become a folder.
+  // The lab of the code part; a name that is no plain folder name only
+  // leaves the lab's own lists unread (the import checks it).
   const std::string labor = LaborAusKode(parameter.kode);
-  if (!LabornameGueltig(labor)) {
-    parameter.kode.clear();
-    return;
-  }
   // The folder: configured, else stored while it still holds the program,
   // else searched (and then stored).
   std::string ordner;

@@ -96,9 +96,10 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 // `mitinhalt`); a blank `profil` becomes the practice's profile data; the
 // practice's build-up choice enters `aufbau` (AufbauwahlEintragen with the
 // therapy list `therapie` and the findings `befund`, Zahnreihe texts).
-// When the data cannot be reached (no database, a lab name that is not one
-// path component, a configured folder that does not exist, no folder found)
-// `kode` is cleared and nothing else changes;
+// A lab name that is not one plain folder name (LabornameGueltig) only leaves
+// the lab's BEL and LAP lists empty; everything else runs as for any lab.
+// When the data cannot be reached (no database, a configured folder that
+// does not exist, no folder found) `kode` is cleared and nothing else changes;
 // nothing is reported. An error inside the import is passed on, except when
 // the folder came from the store: the calculation then goes on.
 void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter);

@@ -17,7 +17,9 @@
 
 namespace {
 
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextVerbinden(hinweise.Zeilen()); }
+// The keys as a comma text that gives each key back whole, its tooth list
+// included ("ankerauf8|38,48").
+std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
 
 }  // namespace
 
@@ -33,11 +35,15 @@ long double Bonuswert(long double betrag, std::int32_t bonusprozent) {
     }
   }
   // Before the change of October 2020 the bonus added to the amount; its
-  // cents are rounded up as the published tables have them.
+  // cents are rounded up as the published tables have them. The words 1 and
+  // 2 name the two bonus steps in either period, as the cost overview sums
+  // them: 1 the 20 % step, 2 the 30 % step.
   switch (bonusprozent) {
     case 100: return betrag * 2.0L;
-    case 30: return CentAufrunden(betrag * 1.3L);
-    case 20: return CentAufrunden(betrag * 1.2L);
+    case 30:
+    case 2: return CentAufrunden(betrag * 1.3L);
+    case 20:
+    case 1: return CentAufrunden(betrag * 1.2L);
     default: return betrag;
   }
 }
@@ -55,7 +61,7 @@ std::string BetragMitPunkt(long double betrag) {
 }
 
 void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathkp, std::int32_t bonusprozent,
-                              tFEZU& zeilen, tfez& preise) {
+                              bool orvan, tFEZU& zeilen, tfez& preise) {
   if (festzuschuesse.empty() || privathkp) return;
   for (const TFestzuschussSatz& satz : festzuschuesse) {
     // The row with the short text of the number.
@@ -70,7 +76,7 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
     const bool bekannt = FestzuschussBetrag(satz.nummer, betrag);
     if (!bekannt) betrag = 0.0L;
     const long double bonus = bekannt ? Bonuswert(betrag, bonusprozent) : 0.0L;
-    if (bekannt) zeile.satz = BetragMitPunkt(IstOrvanModus() ? betrag : bonus);
+    if (bekannt) zeile.satz = BetragMitPunkt(orvan ? betrag : bonus);
     zeilen.push_back(std::move(zeile));
 
     tfurz preis;
@@ -106,7 +112,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   kz.ze_bef2022 = ZahnreiheGeteilt(fall.befundAngefragt);
 
   // Patient information, not for repairs and not for the association.
-  if (!p.hat_reparatur && !plattform::GleichOhneFall(p.basis, "kzv")) {
+  if (!p.hat_reparatur && !IstOrvanBasis(p.basis)) {
     std::string vorlage;
     for (const std::string& zeile : fall.kasse) vorlage += zeile + "\r\n";
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
@@ -137,7 +143,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.TPkuerzel = ZahnreiheAlsZeilen(fall.tpKuerzel);
   motor.kom_ok = AlsKommatext(fall.hinweiseOk);
   motor.kom_uk = AlsKommatext(fall.hinweiseUk);
-  motor.verbal = KommaTextVerbinden(fall.verbal);
+  motor.verbal = KommaTextQuotiertVerbinden(fall.verbal);
   motor.okdeckmoeglich = fall.rili.okdeckmoeglich;
   motor.ukdeckmoeglich = fall.rili.ukdeckmoeglich;
   motor.okatromoeglich = fall.rili.okatromoeglich;
@@ -153,7 +159,8 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
 
   // Subsidy rows with their amounts.
   tfez preise;
-  FestzuschussZeilenBilden(fall.festzuschuesse, kz.privathkp, p.bonusproz, motor.FEZ, preise);
+  FestzuschussZeilenBilden(fall.festzuschuesse, kz.privathkp, p.bonusproz, IstOrvanBasis(p.basis), motor.FEZ,
+                           preise);
 
   // Fee, lab, metal, material and priced rows of the positions.
   KostenzeilenBilden(fall.positionen, fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);

@@ -62,7 +62,8 @@ struct Tfallrechnung {
 // bonus percentage of the request (20, 30, 100, 1, 2, anything else no
 // bonus): from 1.10.2020 (AbOktober2020) 100 gives the amount, 30 and 2 the
 // amount × 0.75, 20 and 1 × 0.7, any other × 0.6; before that, 100 gives the
-// amount × 2, 30 × 1.3, 20 × 1.2, any other the amount. Reads the clock.
+// amount × 2, 30 and 2 × 1.3, 20 and 1 × 1.2, any other the amount. Reads the
+// clock.
 long double Bonuswert(long double betrag, std::int32_t bonusprozent);
 
 // The amount with exactly two decimals and a decimal point, whatever the
@@ -71,11 +72,12 @@ std::string BetragMitPunkt(long double betrag);
 
 // The subsidy rows of the list, in list order: `FEZ` rows (teeth, count,
 // number, amount written BetragMitPunkt, short text) and priced rows.
-// `satz` is the amount in the association's mode (IstOrvanModus), else the
-// bonus value; a number without an amount gets an empty `satz` and counts 0.
-// Nothing is added when the list is empty or `privathkp` is set.
+// `satz` is the amount when `orvan` is set (the request's basis is the
+// association's, IstOrvanBasis), else the bonus value; a number without an
+// amount gets an empty `satz` and counts 0. Nothing is added when the list is
+// empty or `privathkp` is set.
 void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathkp, std::int32_t bonusprozent,
-                              tFEZU& zeilen, tfez& preise);
+                              bool orvan, tFEZU& zeilen, tfez& preise);
 
 // Fills the result record from the working state and writes its document with
 // the case state into `dokument`. Exceptions of the hint texts pass through.

@@ -29,6 +29,9 @@ Klasse KlasseWaehlen(bool nem, const TLegierung& l) {
   k.nem = nem;
   k.name = nem ? "NEM" : l.spar ? "SPAR" : l.reduz ? "REDUZ" : "EM";
   k.praefix = nem ? "nem_" : "met_";
+  // Non-precious counts are pieces: only grams of a precious alloy are
+  // converted.
+  if (nem) return k;
   if (l.reduz) k.gewichtsfaktor = 14.0L / 18.0L;
   else if (l.spar) k.gewichtsfaktor = 11.0L / 18.0L;
   return k;
@@ -229,13 +232,16 @@ long double MetallKostenzeilen(tZADA& zeilen, const Tpositionen& positionen, con
                   [&](const Tposition& p, long double preis, const std::string& name) {
                     zeile(p, static_cast<long double>(p.anz), preis, name);
                   });
-  // The non-precious sum with VAT.
+  // The non-precious sum with VAT: what the metal would cost in non-precious
+  // alloy, so its pieces are priced as non-precious whatever the plan's own
+  // alloy (a post as a unit of 970 0, not as precious post alloy).
+  const Klasse nichtedel = KlasseWaehlen(true, legierung);
   long double summe = 0.0L;
   for (const Tposition& p : positionen) {
     if (!plattform::BeginntMitOhneFall(p.gebnr, "nem_")) continue;
     long double preis = 0.0L;
     std::string name;
-    if (Preis(klasse, legierung, p.gebnr, region, preis, name) && p.anz > 0) {
+    if (Preis(nichtedel, legierung, p.gebnr, region, preis, name) && p.anz > 0) {
       summe += AufCentRunden(static_cast<long double>(p.anz) * preis);
     }
   }

@@ -14,9 +14,10 @@
 // column other than blank, "+" or "."). Under it the class is "NEM", the
 // prefix "nem_", nothing is merged and "stift" is priced as "glied".
 // Otherwise the class is "SPAR" (`leg_spar`), "REDUZ" (`leg_reduz`) or "EM",
-// with the prefix "met_". The weight factor 11/18 (`leg_spar`) or 14/18
-// (`leg_reduz`, which wins) converts reference grams into grams of the alloy,
-// also under NEM; posts and electroformed gold are never converted.
+// with the prefix "met_". Outside NEM the weight factor 11/18 (`leg_spar`) or
+// 14/18 (`leg_reduz`, which wins) converts reference grams into grams of the
+// alloy; non-precious pieces ("nem_" counts, under NEM) are never converted,
+// nor are posts and electroformed gold.
 //
 // Prices: data file engine/katalog/metallpreise.csv (kind, class, BEL number,
 // default name, default price), looked up in the BEL II lists with the
@@ -74,6 +75,7 @@ void MetZeilenLesen(const Ttextfeld& zeilen, tMET& reihen);
 // region KzvBereich, as MetallZeilenSammeln chooses them: `anzahl` the grams
 // with two decimals, `satz` the price with four, `euro` grams × price with two.
 // Returns the non-precious sum: AufCentRunden(count × price) over every "nem_"
-// position with a price and a count above 0, times 1.07.
+// position with a price and a count above 0, times 1.07, each priced as
+// non-precious whatever the class ("nem_stift" as a unit of 970 0).
 long double MetallKostenzeilen(tZADA& zeilen, const Tpositionen& positionen, const Tplan& nemz,
                                const TLegierung& legierung);

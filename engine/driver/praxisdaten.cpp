@@ -28,6 +28,7 @@
 #include "engine/foundation/tabellen.h"
 #include "engine/foundation/wunschspalten.h"
 #include "engine/foundation/xml.h"
+#include "platform/cp1252.h"
 #include "platform/hostordner.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
@@ -66,12 +67,9 @@ bool NurErlaubt(std::string_view name, std::size_t hoechstens, std::string_view 
   return std::all_of(name.begin(), name.end(), [&](char c) { return ZeichenErlaubt(c, weitere); });
 }
 
-void NamenPruefen(std::string_view schluessel, std::string_view labor) {
+void SchluesselPruefen(std::string_view schluessel) {
   if (!PraxisschluesselGueltig(schluessel)) {
     throw std::invalid_argument("Ung\xFCltiger Praxisschl\xFCssel: \"" + std::string(schluessel) + "\"");
-  }
-  if (!LabornameGueltig(labor)) {
-    throw std::invalid_argument("Ung\xFCltiger Laborname: \"" + std::string(labor) + "\"");
   }
 }
 
@@ -189,13 +187,6 @@ Ttextfeld DateienDesBaums(const std::string& ordner) {
   return dateien;
 }
 
-// The list as a comma text: items holding "," or blanks in double quotes.
-std::string KommaText(const Ttextfeld& liste) {
-  Ttextfeld teile;
-  for (const std::string& eintrag : liste) teile.push_back(BeiBedarfQuoten(eintrag));
-  return KommaTextVerbinden(teile);
-}
-
 // --- The import steps ---
 
 void MaterialienImportieren(int db, std::string_view ordner, std::string_view schluessel) {
@@ -282,6 +273,12 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
                            std::string_view dateiname, std::string_view art, void (*setzen)(std::string_view)) {
   const std::string stempelName = std::string(art) + "-ZEITSTEMPEL";
   const std::string datenName = std::string(art) + "-DATEN";
+  // A lab name that is no plain folder name: the lab's list stays unread, the
+  // cost unit gets none and the stored list stays as it was.
+  if (!LabornameGueltig(labor)) {
+    setzen("");
+    return;
+  }
   const std::string datei = LaborDatei(ordner, schluessel, labor, dateiname);
   // No file: the stored text is emptied and the cost unit gets none.
   if (datei.empty()) {
@@ -345,8 +342,8 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
   // The files of both folder trees.
   const Ttextfeld pro = ProfilDateien(ordner, schluessel, "PRO");
   const Ttextfeld sow = ProfilDateien(ordner, schluessel, "SOW");
-  const std::string proText = KommaText(pro);
-  const std::string sowText = KommaText(sow);
+  const std::string proText = KommaTextQuotiertVerbinden(pro);
+  const std::string sowText = KommaTextQuotiertVerbinden(sow);
   // The same files as last time: the stored profile data.
   if (GleichOhneFall(proText, Gespeichert(db, schluessel, "PRO-DATEIEN")) &&
       GleichOhneFall(sowText, Gespeichert(db, schluessel, "SOW-DATEIEN"))) {
@@ -439,7 +436,12 @@ void StundensatzImportieren(int db, std::string_view ordner, std::string_view sc
 bool PraxisschluesselGueltig(std::string_view schluessel) { return schluessel.empty() || NurErlaubt(schluessel, 32, ""); }
 
 bool LabornameGueltig(std::string_view labor) {
-  return labor.empty() || (labor.front() != '.' && NurErlaubt(labor, 64, "-."));
+  if (labor.empty()) return true;
+  if (labor.size() > 64 || labor.front() == '.') return false;
+  return std::none_of(labor.begin(), labor.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 32 || b == 127 || c == '/' || c == '\\' || c == ':';
+  });
 }
 
 std::string ParameterSchluessel(std::string_view schluessel, std::string_view name) {
@@ -479,7 +481,7 @@ std::string LaborDatei(std::string_view ordner, std::string_view schluessel, std
   if (!PraxisschluesselGueltig(schluessel) || !LabornameGueltig(labor)) return {};
   std::string relativ = "DATEN/";
   if (!IstLeer(schluessel)) relativ += "EIN/" + std::string(schluessel) + "/";
-  if (!IstLeer(labor)) relativ += "LAB/" + std::string(labor) + "/";
+  if (!IstLeer(labor)) relativ += "LAB/" + plattform::Cp1252ZuUtf8(labor) + "/";
   relativ += name;
   const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
   std::error_code fehler;
@@ -570,7 +572,7 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
 
 void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
                             std::string_view labor) {
-  NamenPruefen(schluessel, labor);
+  SchluesselPruefen(schluessel);
   TabellenVorbereiten(db, schluessel);
   MaterialienImportieren(db, ordner, schluessel);
   PraxislaborImportieren(db, ordner, schluessel);

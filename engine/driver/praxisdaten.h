@@ -15,8 +15,10 @@
 //
 // Safe names. The practice key and the lab name come from outside and become
 // a table name and a path component. Both are checked first
-// (PraxisschluesselGueltig, LabornameGueltig); the import refuses a name that
-// fails. Every value in SQL is a bound parameter.
+// (PraxisschluesselGueltig, LabornameGueltig): the import refuses a practice
+// key that fails; a lab name that fails only leaves the lab's own BEL and LAP
+// lists unread (empty), and every other step runs. Every value in SQL is a
+// bound parameter.
 //
 // Database. "ZADA.db3" lies beside the host program when its folder is
 // writable, else in "Orvan/" of the user's local application data
@@ -50,9 +52,11 @@
 // letters, digits and "_": it then names a folder and a table prefix.
 bool PraxisschluesselGueltig(std::string_view schluessel);
 
-// A lab name may be blank (no lab) or one path component of 1 to 64 of the
-// ASCII letters, digits, "_", "-" and ".", not beginning with ".": so "..",
-// "a/b" and "a\b" are refused.
+// A lab name may be blank (no lab) or one plain folder name of 1 to 64
+// characters (Windows-1252 bytes): any character but "/", "\", ":" and the
+// control characters (codes 0 to 31 and 127), not beginning with ".". So
+// "Zahntechnik-Müller" and "A&B" are lab names; "..", "a/b", "a\b" and
+// "C:x" are not.
 bool LabornameGueltig(std::string_view labor);
 
 // The PARAMETER key of a name: key + "_" + name, or the name alone for a
@@ -71,8 +75,8 @@ std::string Zeitstempel(const std::string& datei);
 std::string PraxisDatei(std::string_view ordner, std::string_view schluessel, std::string_view name);
 
 // A lab data file: "DATEN/", with a key "EIN/<key>/", with a lab name
-// "LAB/<lab>/", then the name; found as PraxisDatei. Empty for a lab name or
-// key that is not valid.
+// "LAB/<lab>/", then the name; found as PraxisDatei, the lab name taken as
+// its UTF-8 file-system form. Empty for a lab name or key that is not valid.
 std::string LaborDatei(std::string_view ordner, std::string_view schluessel, std::string_view labor,
                        std::string_view name);
 

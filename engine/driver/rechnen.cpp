@@ -55,7 +55,7 @@ std::string Zeilentext(const Liste& zeilen) {
 }
 
 // The hint keys of a jaw joined with ",".
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextVerbinden(hinweise.Zeilen()); }
+std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
 
 // Some chart position of 6..11 holds an item beginning `a` in the first list
 // and an item beginning `b` in the second.
@@ -300,7 +300,7 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
   ImplantatkronenBestimmen(fall.therapie, fall.implantatkronen);
   FuellungenUndWbhMarkieren(fall.befund, fall.rili);
   fall.elongationen = LeereMaske();
-  if (GleichOhneFall(parameter.basis, "kzv")) ModusSetzen("Orvan");
+  if (IstOrvanBasis(parameter.basis)) ModusSetzen("Orvan");
   if (RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
   fall.gba.orvanunterbrochen = false;
   fall.gba.geteilteschneidezahnluecke = false;
@@ -490,11 +490,11 @@ void FallzustandFuellen(Tfallrechnung& fall) {
   kz.profil = parameter.profil;
 }
 
-// Restorations of existing dentures are not calculated; in the association's
-// mode neither are cases with a restoration subsidy.
+// Restorations of existing dentures are not calculated; under the association's
+// basis neither are cases with a restoration subsidy.
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
-  if (!(IstOrvanModus() && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
+  if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
       !IstWiederherstellung(fall.befund, fall.therapie, fall.regelplan)) {
     return false;
   }
@@ -624,11 +624,11 @@ JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
   return verwerfen;
 }
 
-// The association's mode cannot process a therapy whose subsidy is forbidden:
+// The association's basis cannot process a therapy whose subsidy is forbidden:
 // the hints and the alternatives say why.
 bool VerworfeneTherapieMelden(Rechenlauf& lauf, const JeKiefer<bool>& verwerfen, Rechenergebnis& ergebnis) {
-  if (!IstOrvanModus() || !InEinemKiefer(verwerfen)) return false;
   const Tfallrechnung& fall = lauf.fall;
+  if (!IstOrvanBasis(fall.parameter.basis) || !InEinemKiefer(verwerfen)) return false;
   Tmotor& motor = lauf.motor;
   HinweiseFormatieren(AlsKommatext(fall.hinweiseOk), motor.peng_ok, motor.bem_ok);
   HinweiseFormatieren(AlsKommatext(fall.hinweiseUk), motor.peng_uk, motor.bem_uk);

@@ -496,12 +496,12 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
       teile.optionen += w;
       teile.optionen += "\r\n";
     } else if (IstProfilwort(w)) {
-      profil.push_back(BeiBedarfQuoten(w));
+      profil.push_back(w);
     } else {
       woerter.push_back(std::move(w));
     }
   }
-  teile.profil = KommaTextVerbinden(profil);
+  teile.profil = KommaTextQuotiertVerbinden(profil);
 
   // 10./11. Grouping, only when the line begins with a tooth word other
   // than "-".

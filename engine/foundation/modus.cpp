@@ -49,10 +49,17 @@ std::string DoppelteTrennerBereinigen(std::string_view pfad, char trenner) {
   return aus;
 }
 
+// A point value the fee amounts can be computed with: finite and from 0.01 to
+// 100 euros a point. Anything above would turn every prosthetic fee into an
+// absurd amount without a word.
+bool PunktwertBrauchbar(long double wert) { return std::isfinite(wert) && wert >= 0.01L && wert <= 100.0L; }
+
 }  // namespace
 
 bool IstOrvanModus() { return plattform::GleichOhneFall(ModusLesen(), "ORVAN"); }
 bool IstNichtOrvanModus() { return !IstOrvanModus(); }
+
+bool IstOrvanBasis(std::string_view basis) { return plattform::GleichOhneFall(basis, "kzv"); }
 
 bool BeraterVor2008() {
   return plattform::GleichOhneFall(ModusLesen(), "BERATER") && plattform::Heute() < plattform::Datum{2008, 1, 1};
@@ -81,8 +88,8 @@ long double PunktwertZE() {
   // folder.
   if (!IstDatei(plattform::DateiBeimHost("Daten/PRO/zerechnung.j"))) return PunktwertZENachDatum();
 
-  // Key "ZE" of section "Punktwerte"; missing, malformed or below 0.01 falls
-  // back to the value of the period.
+  // Key "ZE" of section "Punktwerte"; missing, malformed, not finite, below
+  // 0.01 or above 100 euros a point falls back to the value of the period.
   // A file that does not open, or fails while it is read (the stream buffer
   // may throw its own error then), gives one error naming the file.
   const std::string fehlertext = "Datei kann nicht gelesen werden: " + datei;
@@ -97,7 +104,7 @@ long double PunktwertZE() {
   }
   const plattform::IniText ini(inhalt);
   const long double wert = TextZuZahlReal(ini.Lesen("Punktwerte", "ZE"));
-  if (wert < 0.01L) return PunktwertZENachDatum();
+  if (!PunktwertBrauchbar(wert)) return PunktwertZENachDatum();
   return wert;
 }
 

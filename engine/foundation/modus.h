@@ -20,6 +20,13 @@
 bool IstOrvanModus();
 bool IstNichtOrvanModus();
 
+// True when a request's rule basis is the association's ("kzv", case
+// ignored). The driver's own association rules (the early ends for repairs
+// and forbidden subsidies, the subsidy rate without bonus) ask this of the
+// request they calculate, so a later request under another basis is not
+// treated as the association's although the engine-wide mode text stays.
+bool IstOrvanBasis(std::string_view basis);
+
 // True when the mode text equals "BERATER" (case ignored) and today lies
 // before 1.1.2008.
 bool BeraterVor2008();
@@ -44,8 +51,9 @@ long double AufCentAbschneiden(long double wert);
 // The point value in euros for prosthetic BEMA points. When the file
 // "punktwerte.ini" lies beside the host program and the marker file
 // "zerechnung.j" lies in the profile folder, key "ZE" of section "Punktwerte"
-// (decimal comma or point) counts, unless it is below 0.01; in every other
-// case the value of the period in force (PunktwertZENachDatum). The file is
+// (decimal comma or point) counts, unless it is not finite, below 0.01 or
+// above 100; in every other case the value of the period in force
+// (PunktwertZENachDatum). The file is
 // read anew on every call; a file that exists but cannot be read throws
 // std::runtime_error.
 long double PunktwertZE();

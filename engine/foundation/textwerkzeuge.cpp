@@ -241,6 +241,15 @@ std::string TextVerbinden(const Ttextfeld& feld, char trenner) {
 
 std::string KommaTextVerbinden(const Ttextfeld& feld) { return TextVerbinden(feld, ','); }
 
+std::string KommaTextQuotiertVerbinden(const Ttextfeld& feld) {
+  std::string ergebnis;
+  for (std::size_t i = 0; i < feld.size(); ++i) {
+    if (i > 0) ergebnis += ',';
+    ergebnis += BeiBedarfQuoten(feld[i]);
+  }
+  return ergebnis;
+}
+
 std::string AllesErsetzen(std::string_view text, std::string_view alt, std::string_view neu) {
   if (alt.empty()) return std::string(text);
   std::string ergebnis;

@@ -83,6 +83,13 @@ std::string TextVerbinden(const Ttextfeld& feld, char trenner);
 // TextVerbinden with ",".
 std::string KommaTextVerbinden(const Ttextfeld& feld);
 
+// The items as a comma text that KommaTextTeilen reads back item for item:
+// each item through BeiBedarfQuoten, joined with ",". An item holding "," or a
+// blank ("ankerauf8|38,48", "12,11 Krone") comes back whole; empty for no
+// items. Quotes inside an item are not doubled, so an item that itself
+// begins with a double quote does not come back unchanged.
+std::string KommaTextQuotiertVerbinden(const Ttextfeld& feld);
+
 // The text with every occurrence of `alt` replaced by `neu`, left to right;
 // the search goes on behind each replacement, so an inserted `neu` is never
 // searched again ("aaa", "aa", "b" gives "ba"). An empty `alt` leaves the text

@@ -53,7 +53,10 @@ TEST_F(Ergebnisaufbau, BonuswertJeZeitraum) {
       {{2019, 6, 1}, 389.76L, 30, "506.69"},
       {{2019, 6, 1}, 389.76L, 20, "467.71"},
       {{2019, 6, 1}, 389.76L, 100, "779.52"},
-      {{2019, 6, 1}, 389.76L, 1, "389.76"},
+      // The words 1 and 2 are the 20 % and the 30 % step in either period.
+      {{2019, 6, 1}, 389.76L, 1, "467.71"},
+      {{2019, 6, 1}, 389.76L, 2, "506.69"},
+      {{2019, 5, 1}, 157.23L, 2, "204.40"},
       {{2019, 6, 1}, 389.76L, 0, "389.76"},
       // 1.5 in 2015 with 30 %: 88.85 × 1.3 = 115.505 goes up, as the
       // published table has it.
@@ -70,7 +73,7 @@ TEST_F(Ergebnisaufbau, ZuschusszeilenMitBetragUndText) {
   const TFestzuschuss liste = {{"2.1", "45-47", "45 46 47", 1}, {"1.1", "16,26", "16 26", 2}, {"9.9", "11", "11", 1}};
   tFEZU zeilen;
   tfez preise;
-  FestzuschussZeilenBilden(liste, false, 30, zeilen, preise);
+  FestzuschussZeilenBilden(liste, false, 30, false, zeilen, preise);
   ASSERT_EQ(zeilen.size(), 3u);
   EXPECT_EQ(zeilen[0].zahn, "45-47");
   EXPECT_EQ(zeilen[0].anzahl, "1");
@@ -88,19 +91,25 @@ TEST_F(Ergebnisaufbau, ZuschusszeilenMitBetragUndText) {
   EXPECT_EQ(preise[2].betrag, 0.0L);
   EXPECT_EQ(preise[2].bonusbetrag, 0.0L);
 
-  // In the association's mode the rate is the amount itself.
+  // Under the association's basis the rate is the amount itself.
+  zeilen.clear();
+  preise.clear();
+  FestzuschussZeilenBilden(liste, false, 30, true, zeilen, preise);
+  EXPECT_EQ(zeilen[0].satz, "883.29");
+  EXPECT_EQ(BetragMitPunkt(preise[0].bonusbetrag), "662.47");
+
+  // The engine-wide mode text left by an earlier request does not decide it.
   ModusSetzen("Orvan");
   zeilen.clear();
   preise.clear();
-  FestzuschussZeilenBilden(liste, false, 30, zeilen, preise);
-  EXPECT_EQ(zeilen[0].satz, "883.29");
-  EXPECT_EQ(BetragMitPunkt(preise[0].bonusbetrag), "662.47");
+  FestzuschussZeilenBilden(liste, false, 30, false, zeilen, preise);
+  EXPECT_EQ(zeilen[0].satz, "662.47");
 
   // A private plan, or an empty list, gives no rows.
   zeilen.clear();
   preise.clear();
-  FestzuschussZeilenBilden(liste, true, 30, zeilen, preise);
-  FestzuschussZeilenBilden({}, false, 30, zeilen, preise);
+  FestzuschussZeilenBilden(liste, true, 30, false, zeilen, preise);
+  FestzuschussZeilenBilden({}, false, 30, false, zeilen, preise);
   EXPECT_TRUE(zeilen.empty());
   EXPECT_TRUE(preise.empty());
 }

@@ -143,6 +143,54 @@ TEST_F(Metalle, EinNemMerkmalEntscheidetBeideListen) {
   EXPECT_EQ(GeldText(nem, 2), GeldText(summe * 1.07L, 2));
 }
 
+// Non-precious counts are pieces: "+spar" and "+reduz" convert grams of a
+// precious alloy only, so four telescope parts stay four in the metal list,
+// the cost lines and the non-precious sum.
+TEST_F(Metalle, NemStueckeOhneGewichtsfaktor) {
+  BelDatenSetzen("p970-0=12");
+  const Tpositionen positionen = {Pos("nem_tele", "13,23", 4), Pos("nem_glied", "12", 1)};
+  const TLegierung legierungen[] = {{false, false, false}, {true, false, false}, {false, true, false}};
+  for (const TLegierung& l : legierungen) {
+    const std::string name = l.spar ? "spar" : l.reduz ? "reduz" : "em";
+    Ttextfeld zeilen;
+    std::string zaehne;
+    MetallZeilenSammeln(positionen, NemMarke(6), l, zeilen, zaehne);
+    ASSERT_EQ(zeilen.size(), 2u) << name;
+    EXPECT_EQ(zeilen[0], "\"13,23\";4;tele;NEM;\"Nichtedelmetall je Prim\xE4r-/Sekund\xE4rteil\"") << name;
+    EXPECT_TRUE(zeilen[1].starts_with("12;1;glied;NEM;")) << name << ": " << zeilen[1];
+    tZADA kosten;
+    const long double nem = MetallKostenzeilen(kosten, positionen, NemMarke(6), l);
+    ASSERT_EQ(kosten.size(), 2u) << name;
+    EXPECT_EQ(kosten[0].anzahl, "4,00") << name;
+    EXPECT_EQ(kosten[0].euro, "48,00") << name;
+    EXPECT_EQ(kosten[1].anzahl, "1,00") << name;
+    // The metal lines and the non-precious sum price the same pieces.
+    EXPECT_EQ(GeldText(nem, 2), "64,20") << name;
+  }
+  // Precious alloy is still converted.
+  Ttextfeld zeilen;
+  std::string zaehne;
+  MetallZeilenSammeln({Pos("met_goldguss", "11", 18)}, {}, {true, false, false}, zeilen, zaehne);
+  ASSERT_EQ(zeilen.size(), 1u);
+  EXPECT_EQ(zeilen[0], "11;11;goldguss;SPAR;Sparlegierung");
+}
+
+// The non-precious sum is what the metal would cost in non-precious alloy:
+// a post is a unit of 970 0 whatever the plan's alloy, never the precious
+// post alloy of 80 euros.
+TEST_F(Metalle, NemSummePreistNichtedel) {
+  BelDatenSetzen("p970-0=13,08");
+  const Tpositionen positionen = {Pos("met_goldguss", "44-42", 20), Pos("nem_stift", "33,43", 2)};
+  const TLegierung legierungen[] = {
+      {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+  for (const TLegierung& l : legierungen) {
+    tZADA kosten;
+    // 2 × 13,08 × 1,07.
+    EXPECT_EQ(GeldText(MetallKostenzeilen(kosten, positionen, {}, l), 2), "27,99")
+        << l.spar << l.reduz << l.nem;
+  }
+}
+
 TEST_F(Metalle, Kostenzeilen) {
   KzvBereichSetzen("Bayern");
   tZADA kosten;

@@ -325,22 +325,48 @@ TEST_F(Praxisdaten, LabornameIstEinOrdnerUndNichtMehr) {
   std::string wahl;
   // The lab's own lists.
   PraxisdatenImportieren(db, praxis, "", wahl, "Zahnwerk");
-  EXPECT_EQ(Motorzustand().kosten.belDaten, (Ttextfeld{"p001-0=7,90", "p102-1=104,00"}));
+  const Ttextfeld bel = {"p001-0=7,90", "p102-1=104,00"};
+  EXPECT_EQ(Motorzustand().kosten.belDaten, bel);
   EXPECT_EQ(Motorzustand().kosten.lapDaten, (Ttextfeld{"p0001=19,80"}));
+  const std::string gespeichert = Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN';");
   // Decoys beside and outside the lab folder.
   const std::string koeder = kXml + "<b>\r\n<p001-0=0,01</p001-0>\r\n</b>\r\n";
   Schreiben(basis / "praxis" / "Daten" / "x" / "bel.xml", koeder);
   Schreiben(basis / "praxis" / "Daten" / "LAB" / "a" / "b" / "bel.xml", koeder);
   Schreiben(basis / "x" / "bel.xml", koeder);
-  const char* schlecht[] = {"../x", "a/b", "..", ".", "a\\b", "../../../x", ".hidden", "Zahn werk", "/etc"};
-  for (const char* l : schlecht) {
+  // A name that is not one plain folder name leaves only the lab's lists
+  // unread: no error, empty lists, the stored list and every other step as
+  // without the lab.
+  const std::string zuLang(65, 'a');
+  const std::string schlecht[] = {"../x", "a/b", "..",    ".",   "a\\b", "../../../x", ".hidden",
+                                  "/etc", "C:x", "a\x01" "b", "a\tb", "a\x7F" "b", zuLang};
+  for (const std::string& l : schlecht) {
     EXPECT_FALSE(LabornameGueltig(l)) << l;
     EXPECT_EQ(LaborDatei(praxis, "", l, "bel.xml"), "") << l;
     Motorzustand().kosten.belDaten = {"vorher"};
-    EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, l), std::invalid_argument) << l;
-    EXPECT_EQ(Motorzustand().kosten.belDaten, (Ttextfeld{"vorher"})) << l;
+    Motorzustand().kosten.lapDaten = {"vorher"};
+    Motorzustand().kosten.kzvBereich.clear();
+    wahl.clear();
+    EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, "", wahl, l)) << l;
+    EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << l;
+    EXPECT_TRUE(Motorzustand().kosten.lapDaten.empty()) << l;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein") << l;
+    EXPECT_EQ(wahl, "da2") << l;
+    EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN';"), gespeichert) << l;
   }
-  for (const char* l : {"", "Zahnwerk", "Labor-Nord.2", "a_b"}) EXPECT_TRUE(LabornameGueltig(l)) << l;
+  // The lab's unchanged list is served from the store again afterwards.
+  PraxisdatenImportieren(db, praxis, "", wahl, "Zahnwerk");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, bel);
+  // Umlauts, "&", blanks and other punctuation are ordinary lab names; the
+  // lab folder is found by its UTF-8 name.
+  const std::string gut[] = {"", "Zahnwerk", "Labor-Nord.2", "a_b", "Zahn werk", "Zahntechnik-M\xFCller", "A&B",
+                             std::string(64, 'a')};
+  for (const std::string& l : gut) EXPECT_TRUE(LabornameGueltig(l)) << l;
+  fs::copy(basis / "praxis" / "Daten" / "LAB" / "Zahnwerk", basis / "praxis" / "Daten" / "LAB" / "Zahntechnik-M\u00fcller",
+           fs::copy_options::recursive);
+  Motorzustand().kosten.belDaten.clear();
+  PraxisdatenImportieren(db, praxis, "", wahl, "Zahntechnik-M\xFCller");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, bel);
 }
 
 TEST_F(Praxisdaten, ParameterSindGebundeneWerte) {
@@ -598,8 +624,6 @@ TEST_F(Praxisdaten, UnerreichbarePraxisdatenLeerenDenKode) {
   const Fall faelle[] = {
       {"keine Installation", nullptr, "+praxis &Zahnwerk"},
       {"konfigurierter Ordner fehlt", fehlt.c_str(), "+praxis"},
-      {"Laborname mit Pfad", praxis.c_str(), "+praxis &../x"},
-      {"Laborname mit Unterordner", praxis.c_str(), "+praxis &a/b"},
   };
   for (const auto& f : faelle) {
     // A fresh process and database (a reopened one would be backed up first).
@@ -615,6 +639,29 @@ TEST_F(Praxisdaten, UnerreichbarePraxisdatenLeerenDenKode) {
     EXPECT_EQ(p.profil, "") << f.name;
     EXPECT_EQ(p.aufbau, aufbau) << f.name;
     EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << f.name;
+  }
+}
+
+// A lab name that is no plain folder name costs only the lab's own lists:
+// the import, the practice record, the profiles and the build-up choice run.
+TEST_F(Praxisdaten, UngueltigerLabornameLeertNurDieLaborlisten) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  for (const char* kode : {"&Zahntechnik:M\xFCller +praxis", "+praxis &../x", "+praxis &a/b", "+praxis &a\\b"}) {
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    tnutzerparams p = Parameter(kode);
+    PraxisdatenEinbringen(Therapie(), Befund(), p);
+    EXPECT_EQ(p.kode, kode);
+    EXPECT_TRUE(p.praxis.mitinhalt) << kode;
+    EXPECT_EQ(p.praxis.zahnarzt, "Zahnarztpraxis Dr. Jana Albers") << kode;
+    EXPECT_EQ(p.profil, " 12.j 14.n 20.j") << kode;
+    Tplan aufbau;
+    ZahnreiheFuerErgebnis(p.aufbau, aufbau);
+    EXPECT_EQ(aufbau[7], "da2") << kode;
+    EXPECT_EQ(Motorzustand().kosten.laborsatz, 82) << kode;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein") << kode;
+    EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << kode;
+    EXPECT_TRUE(Motorzustand().kosten.lapDaten.empty()) << kode;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
@@ -300,10 +301,82 @@ TEST_F(Rechnung, BonusVorUndNachOktober2020) {
   }
 }
 
-TEST_F(Rechnung, AssoziationsmodusBleibtFuerSpaetereAnfragen) {
-  ZeFragen("46 f @kzv");
-  // The mode outlives the request: the next one gets the amount itself.
-  EXPECT_EQ(Zuschuesse(ZeFragen("46 f").dokument), Liste{"45-47|1|2.1|883.29"});
+// A hint key with a tooth list keeps it whole: KOM-UK lists it quoted and its
+// text names all the teeth in one block, none on its own.
+TEST_F(Rechnung, HinweisMitZahnlisteBleibtGanz) {
+  struct Fall {
+    const char* anfrage;
+    const char* kom;
+    const char* titel;
+  };
+  const Fall faelle[] = {
+      {"36 f 37 f 46 f 47 f @kzv", "\\\"ankerauf8|38,48\\\"", "Weisheitszahn 38,48:"},
+      {"47 f 46 f 45 ww 45 K 46 B 47 B", "\\\"-frei22|46,47\\\"", "regio 46,47:"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string dokument = ZeFragen(f.anfrage).dokument;
+    EXPECT_EQ(Wert(dokument, "KOM-UK"), f.kom) << f.anfrage;
+    const std::string text = Wert(dokument, "BEM-UK");
+    EXPECT_NE(text.find(f.titel), std::string::npos) << f.anfrage << ": " << text;
+    EXPECT_EQ(text.find("\xA6"), std::string::npos) << f.anfrage << ": " << text;
+    EXPECT_EQ(text.find("<b>4"), std::string::npos) << f.anfrage << ": " << text;
+  }
+  // The verbal lines as a comma text of whole lines.
+  const std::string verbal = Wert(ZeFragen("47 f 46 f 45 ww 45 K 46 B 47 B").dokument, "VERBAL");
+  EXPECT_NE(verbal.find("\\\"46,47 Br\\u00FCckenglied unverblendet\\\""), std::string::npos) << verbal;
+}
+
+// Non-precious metal in the cost overview: telescope parts are pieces under
+// "+spar" too, and the non-precious sum prices posts as non-precious units.
+TEST_F(Rechnung, NichtedelmetallInDerKostenuebersicht) {
+  // A field of the first ZADA element that holds all the given pairs, "-"
+  // for none.
+  const auto feld = [](const std::string& dokument, std::vector<std::string> paare, const std::string& name) {
+    const std::size_t zada = dokument.find("\"ZADA\":[");
+    for (std::size_t auf = dokument.find('{', zada); auf != std::string::npos; auf = dokument.find('{', auf + 1)) {
+      const std::string element = dokument.substr(auf, dokument.find('}', auf) - auf);
+      if (!std::all_of(paare.begin(), paare.end(), [&](const std::string& p) { return element.find(p) != std::string::npos; }))
+        continue;
+      const std::size_t wert = element.find("\"" + name + "\":\"") + name.size() + 4;
+      return element.substr(wert, element.find('"', wert) - wert);
+    }
+    return std::string("-");
+  };
+  const auto euro = [&](const std::string& dokument, const std::string& gruppe) {
+    return feld(dokument, {"\"gruppe\":\"" + gruppe + "\""}, "euro");
+  };
+  const auto anzahl = [&](const std::string& dokument, const std::string& kuerzel) {
+    const std::vector<std::string> paare = {"\"Kuerzel\":\"" + kuerzel + "\"", "\"gruppe\":\"MET\""};
+    return feld(dokument, paare, "Anzahl") + " " + feld(dokument, paare, "euro");
+  };
+  // Four telescope parts stay four under "+spar", at the same price; the
+  // metal is all non-precious, so "+MET" equals "+NEM".
+  const std::string tele = "14-18 f E 24-28 f E 13 TV &N 23 TV &N @kzv +pos";
+  const std::string spar = ZeFragen(tele + " +spar").dokument;
+  const std::string em = ZeFragen(tele).dokument;
+  EXPECT_TRUE(anzahl(spar, "nem_tele").starts_with("4,00 ")) << anzahl(spar, "nem_tele");
+  EXPECT_EQ(anzahl(spar, "nem_tele"), anzahl(em, "nem_tele"));
+  EXPECT_EQ(euro(spar, "+MET"), euro(spar, "+NEM"));
+  EXPECT_EQ(euro(spar, "+PAT"), euro(em, "+PAT"));
+  // Two non-precious posts cost the same in the non-precious sum whether or
+  // not the plan's alloy is non-precious: 2 units of 970 0 with VAT.
+  const std::string stifte = "48-44 f E 43 ww R 42-32 f E 33 ww R 34-38 f E @kzv +pos";
+  const std::string ohne = ZeFragen(stifte).dokument;
+  EXPECT_EQ(euro(ohne, "+NEM"), euro(ZeFragen(stifte + " +nem").dokument, "+NEM"));
+  EXPECT_NE(euro(ohne, "+NEM"), "171,20");
+  EXPECT_NE(euro(ohne, "+NEM"), "-");
+}
+
+// The rate follows each request's own basis: the association's request gets
+// the amount itself, a later request under another basis its bonus value
+// again, although the engine-wide mode text stays.
+TEST_F(Rechnung, ZuschusssatzFolgtDerBasisDerAnfrage) {
+  const std::pair<const char*, const char*> anfragen[] = {
+      {"46 f +bonus30", "662.47"}, {"46 f @kzv", "883.29"}, {"46 f +bonus30", "662.47"}, {"46 f", "529.97"}};
+  for (const auto& [anfrage, satz] : anfragen) {
+    EXPECT_EQ(Zuschuesse(ZeFragen(anfrage).dokument), Liste{"45-47|1|2.1|" + std::string(satz)}) << anfrage;
+  }
+  EXPECT_EQ(ModusLesen(), "Orvan");
 }
 
 TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {

@@ -144,6 +144,27 @@ TEST(Textwerkzeuge, Verbinden) {
   EXPECT_EQ(KommaTextVerbinden({}), "");
 }
 
+// The quoted join gives every item back whole through KommaTextTeilen: hint
+// keys with a tooth list, verbal lines with blanks, empty items.
+TEST(Textwerkzeuge, KommaTextQuotiertVerbinden) {
+  struct Fall {
+    Ttextfeld ein;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {{"ankerauf8|38,48", "kronen"}, "\"ankerauf8|38,48\",kronen"},
+      {{"a3luecke", "-einanker|15"}, "a3luecke,-einanker|15"},
+      {{"12,11 Krone", "14 Br\xFC" "cke"}, "\"12,11 Krone\",\"14 Br\xFC" "cke\""},
+      {{"a", "", "b"}, "a,,b"},
+      {{"regio|46,47"}, "\"regio|46,47\""},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(KommaTextQuotiertVerbinden(f.ein), f.text) << f.text;
+    EXPECT_EQ(KommaTextTeilen(f.text), f.ein) << f.text;
+  }
+  EXPECT_EQ(KommaTextQuotiertVerbinden({}), "");
+}
+
 TEST(Textwerkzeuge, AllesErsetzen) {
   struct Fall { std::string text, alt, neu, aus; };
   const Fall faelle[] = {
