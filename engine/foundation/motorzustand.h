@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,12 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
+// The point value of the request in progress (PunktwertZEDerAnfrage, modus.h).
+struct TAnfragepunktwert {
+  bool anfrageLaeuft = false;
+  std::optional<long double> wert;
+};
+
 struct TMotorzustand {
   // The mode text (ModusSetzen / ModusLesen, typen.h): empty after loading,
   // set by a request for the association's rule basis, never reset.
@@ -91,6 +98,8 @@ struct TMotorzustand {
   TKostenstelle kosten;
   // The practice data's database, folder and profile text.
   TPraxisdatenzustand praxisdaten;
+  // The point value of the request in progress.
+  TAnfragepunktwert anfragepunktwert;
 };
 
 TMotorzustand& Motorzustand();
