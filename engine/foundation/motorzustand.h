@@ -91,6 +91,10 @@ struct TMotorzustand {
   // The lines of the fee-position list read so far (GozZeileSuchen,
   // gebuehren.h), by line number.
   std::unordered_map<int, TGozZeile> gozzeilen;
+  // The condition of each Bedingung text of a rule row (regelauswertung.cpp)
+  // as its index in the condition table, -1 for none; each text is matched
+  // once. Bounded there.
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> bedingungsverweise;
   // The line indexes of embedded files (zeilenindex.h), each built on its
   // first use, by file name, separator, case rule and kind of field.
   std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;
