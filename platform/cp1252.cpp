@@ -97,9 +97,11 @@ std::string Cp1252ZuUtf8(std::string_view ansi) {
 }
 
 std::u16string Cp1252ZuUtf16(std::string_view ansi) {
-  std::u16string aus;
-  aus.reserve(ansi.size());
-  for (char ch : ansi) aus.push_back(static_cast<char16_t>(Cp1252ZuUnicode(static_cast<unsigned char>(ch))));
+  // One unit per byte, written in place.
+  std::u16string aus(ansi.size(), u'\0');
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    aus[i] = static_cast<char16_t>(Cp1252ZuUnicode(static_cast<unsigned char>(ansi[i])));
+  }
   return aus;
 }
 
@@ -138,6 +140,11 @@ std::string Utf16ZuCp1252(std::u16string_view utf16) {
   aus.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     char32_t c = utf16[i];
+    // The units that are their own byte.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      aus += static_cast<char>(c);
+      continue;
+    }
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
       ++i;
