@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QMessageBox>
+#include <algorithm>
 #include <exception>
 
 #include "anbindung/programmaufruf.h"
@@ -14,12 +15,19 @@
 #include "app/uebergabe.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/cp1252.h"
+#include "platform/dateikodierung.h"
 #include "platform/hostordner.h"
 #include "platform/initext.h"
 
 namespace {
 
 constexpr int kTaktMs = 1000;
+// The window's client area, the text area's height at the bottom and the
+// design height of Label2.
+constexpr int kFensterBreite = 495;
+constexpr int kFensterHoehe = 545;
+constexpr int kMemoHoehe = 452;
+constexpr int kLabel2Hoehe = 34;
 
 QString Pfad(const std::string& pfad) {
   return QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size())));
@@ -57,7 +65,7 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern) : QWidget(eltern), dialoge_(std
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Anbindung Plavo3 - Demonstration"));
   setFont(QFont(QStringLiteral("Arial"), 8));
-  setFixedSize(495, 545);
+  setFixedSize(kFensterBreite, kFensterHoehe);
 
   Label1 = new QLabel(QStringLiteral("Übergabe: plavo <Befunddatei>"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -68,8 +76,9 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern) : QWidget(eltern), dialoge_(std
       QStringLiteral("Pfad zum Plavo-Programm: Datei='/etc/xdg/Orvan/Plavo.conf'                  Wert='Verzeichnis'"),
       this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(15, 31, 468, 34);
+  Label2->setGeometry(15, 31, 468, kLabel2Hoehe);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label2->setWordWrap(true);
 
   Button2 = new QPushButton(QStringLiteral("Befunddatei auswählen"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
@@ -82,16 +91,17 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern) : QWidget(eltern), dialoge_(std
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(0, 545 - 452, 495, 452);
+  Memo1->setGeometry(0, kFensterHoehe - kMemoHoehe, kFensterBreite, kMemoHoehe);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  KopfAnordnen();
 
   UHR = new QTimer(this);
   UHR->setObjectName(QStringLiteral("UHR"));
   UHR->setInterval(kTaktMs);
 
-  // Every handler catches what it throws and shows it, as the window's class
-  // library did for the original.
+  // Every handler catches what it throws and shows it in a message box.
   auto sicher = [this](void (TForm1::*handler)()) {
     return [this, handler] {
       try {
@@ -109,6 +119,19 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern) : QWidget(eltern), dialoge_(std
 
   UHR->start();
   FormCreate();
+}
+
+void TForm1::KopfAnordnen() {
+  // The caption of Label2 wraps and keeps the height it needs (at least its
+  // design height); the buttons and the text area below move down by what it
+  // needs more, the text area still reaching the bottom edge.
+  const int hoehe = std::max(kLabel2Hoehe, Label2->heightForWidth(Label2->width()));
+  Label2->resize(Label2->width(), hoehe);
+  const int knopfOben = Label2->y() + hoehe + 2;
+  Button2->move(Button2->x(), knopfOben);
+  Button1->move(Button1->x(), knopfOben);
+  const int memoOben = std::max(kFensterHoehe - kMemoHoehe, knopfOben + Button1->height() + 6);
+  Memo1->setGeometry(0, memoOben, kFensterBreite, kFensterHoehe - memoOben);
 }
 
 void TForm1::Melden(const QString& titel, const QString& text) {
@@ -133,6 +156,7 @@ void TForm1::FormCreate() {
 
   // The folder is shown under the configuration's name.
   Label2->setText(Label2->text() + QLatin1Char('\n') + Pfad(programmOrdner_));
+  KopfAnordnen();
 
   uhrBeschaeftigt_ = false;
 }
@@ -160,6 +184,8 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
     Melden(QStringLiteral("Dateifehler"), QStringLiteral("Befunddatei nicht lesbar:\n") + Pfad(gewaehlt));
     return;
   }
+  // A byte-order mark selects the file's encoding; the copy is Windows-1252.
+  befundtext = plattform::DateitextLesen(befundtext);
   const std::string ziel = UebergabeDateiFuer(gewaehlt);
   const std::string aus = AusDatei();
   if (ziel.empty() || aus.empty()) {
@@ -171,7 +197,9 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
   Memo1->setPlainText(Anzeige(AufrufEintragen(befundtext, aus)));
 
   // The copy for the main program lies in the per-user folder.
-  const std::string kopie = plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen).Text();
+  const std::string kopie = plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen,
+                                               plattform::DoppelterSchluessel::behalten)
+                                .Text();
   if (!DateiAtomarSchreiben(ziel, kopie)) {
     // The text shown has no copy: there is nothing to hand over.
     uebergabeDatei_.clear();
@@ -227,7 +255,7 @@ void TForm1::UHRTimer() {
   Button1->setEnabled(false);
   UHR->stop();
   if (ergebnis.stand == Uebernahmestand::uebernommen)
-    Memo1->setPlainText(Anzeige(ergebnis.text));
+    Memo1->setPlainText(Anzeige(plattform::DateitextLesen(ergebnis.text)));
   else
     Melden(QStringLiteral("Dateifehler"), Pfad(ergebnis.fehler));
 }

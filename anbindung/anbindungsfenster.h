@@ -69,6 +69,9 @@ class TForm1 : public QWidget {
 
  private:
   void FormCreate();
+  // Places Label2 at the height its caption needs, and the buttons and the
+  // text area below it.
+  void KopfAnordnen();
   void Melden(const QString& titel, const QString& text);
   std::string MemoText() const;
 

@@ -19,6 +19,7 @@
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
 #include "anbindung/uebergabeordner.h"
+#include "app/qtuebersetzung.h"
 #include "app/uebergabe.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   try {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Anbindung-Plavo"));
+    QtUebersetzungLaden(app);
 
     ErstenParameterUebergeben(QApplication::arguments());
 

@@ -19,7 +19,7 @@ QString Pfad(std::string_view pfad) {
 }  // namespace
 
 std::string AufrufEintragen(std::string_view befundtext, std::string_view ausDatei) {
-  plattform::IniText ini(befundtext, plattform::DoppelteSektion::verwerfen);
+  plattform::IniText ini(befundtext, plattform::DoppelteSektion::verwerfen, plattform::DoppelterSchluessel::behalten);
   ini.Schreiben("Programm", "Aufruf", ausDatei);
   return ini.Text();
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The finding file's text read as an INI text (lines trimmed, empty lines and
-// ";" comments dropped, a second section of a name dropped with its lines)
+// ";" comments dropped, a second section of a name dropped with its lines, a
+// repeated key kept with its line)
 // with [Programm] "Aufruf" set to `ausDatei`, whatever it held before; the
 // section is added at the end when missing. Written with CR LF and an empty
 // line after each section. Texts are Windows-1252; `ausDatei` is a path in

@@ -370,7 +370,9 @@ void BefundeJePosition(tErfassung& e, Tplan& eintraege) {
 void TherapienJePosition(tErfassung& e, Tplan& eintraege) {
   ErfassungBereinigen(e);
   for (const auto& k : e) {
-    if (!IstTherapieKuerzel(k.kuerzel)) continue;
+    // A build-up code ("/P") is written in capitals too, yet it stands beside
+    // the position's therapy and must not replace it.
+    if (!IstTherapieKuerzel(k.kuerzel) || IstAufbauKuerzel(k.kuerzel)) continue;
     for (int p = 1; p <= kPositionen; ++p)
       if (MarkiertAn(k, Position(p))) eintraege[p] = k.kuerzel;
   }

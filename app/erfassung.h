@@ -116,9 +116,9 @@ std::string BefundZeile(tErfassung& e, bool behalten);
 std::string TherapieZeile(tErfassung& e);
 // The first finding per position as a Zahnreihe with fill ".".
 std::string BefundSchluessel(const tErfassung& e);
-// Writes each finding code (TherapienJePosition: each therapy code) into the
-// entries of its positions, later entries over earlier ones; other entries
-// keep what the caller put there.
+// Writes each finding code (TherapienJePosition: each therapy code, build-up
+// codes such as "/P" left out) into the entries of its positions, later
+// entries over earlier ones; other entries keep what the caller put there.
 void BefundeJePosition(tErfassung& e, Tplan& eintraege);
 void TherapienJePosition(tErfassung& e, Tplan& eintraege);
 

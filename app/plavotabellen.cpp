@@ -175,7 +175,8 @@ std::string FestzuschussStand() {
   if (VorJanuar2023()) return "1.1.2022";
   if (VorJanuar2024()) return "1.1.2023";
   if (VorJanuar2025()) return "1.1.2024";
-  return "1.1.2025";
+  if (VorJanuar2026()) return "1.1.2025";
+  return "1.1.2026";
 }
 
 long double CentAufrunden(long double x) { return std::trunc(x * 100.0L + 0.51L) / 100.0L; }

@@ -50,7 +50,7 @@ bool IstAusgeblendeteNummer(std::string_view nummer);
 // "203"); every other number unchanged.
 std::string GozNummerKuerzen(std::string_view nummer);
 
-// The date from which the subsidy amounts in force today apply ("1.1.2025").
+// The date from which the subsidy amounts in force today apply ("1.1.2026").
 std::string FestzuschussStand();
 
 // Trunc(x * 100 + 0.51) / 100: cents rounded up from 0.49 on.

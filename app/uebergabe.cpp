@@ -10,11 +10,15 @@
 #include <iterator>
 
 #include "app/plavotabellen.h"
+#include "platform/cp1252.h"
+#include "platform/dateikodierung.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
+using plattform::Dateikodierung;
 using plattform::DoppelteSektion;
+using plattform::DoppelterSchluessel;
 using plattform::IniText;
 
 namespace {
@@ -22,8 +26,10 @@ namespace {
 constexpr int kPositionen = 32;
 
 struct Uebergabe {
-  std::string text;
+  std::string text;  // Windows-1252, without byte-order mark
+  Dateikodierung kodierung = Dateikodierung::ansi;
   std::string aufruf;
+  std::string aufrufPfad;  // "Aufruf" as a UTF-8 path
   std::string aufrufer;
   void (*schritt)() = nullptr;
 };
@@ -31,6 +37,22 @@ struct Uebergabe {
 Uebergabe& U() {
   static Uebergabe u;
   return u;
+}
+
+// The hand-over file's INI rules: the first section of a name counts, a
+// repeated key keeps its line and reads as its first value.
+IniText UebergabeIni(std::string_view text) {
+  return IniText(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten);
+}
+
+// "Aufruf" as a path. A file with a byte-order mark names it in Unicode, read
+// from the file's UTF-8 form so that no character is lost. Without a mark the
+// value's bytes are taken as UTF-8 when they are valid UTF-8 (what the
+// demonstration program writes), else as Windows-1252.
+std::string AufrufPfad(std::string_view datei, Dateikodierung kodierung, std::string_view aufruf) {
+  if (kodierung != Dateikodierung::ansi)
+    return UebergabeIni(plattform::DateitextAlsUtf8(datei)).Lesen("Programm", "Aufruf");
+  return plattform::IstUtf8(aufruf) ? std::string(aufruf) : plattform::Cp1252ZuUtf8(aufruf);
 }
 
 std::string OhneZeichen(std::string_view text, char zeichen) {
@@ -73,12 +95,20 @@ QString Pfad(const std::string& pfad) { return QFile::decodeName(QByteArray(pfad
 }  // namespace
 
 bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& therapien, std::string& patient) {
-  if (IstLeer(text)) return false;
+  // The byte-order mark selects the encoding; the program works in
+  // Windows-1252 and writes the file back in the encoding it came in.
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  const std::string ansi = plattform::DateitextLesen(text, kodierung);
+  if (IstLeer(ansi)) return false;
+  // A text without any section is no hand-over: nothing is kept, so that no
+  // hand-back can write an empty case.
+  const IniText ini = UebergabeIni(ansi);
+  if (ini.Sektionen().empty()) return false;
+
   befunde.clear();
   therapien.clear();
-  U().text = std::string(text);
-
-  const IniText ini(text, DoppelteSektion::verwerfen);
+  U().text = ansi;
+  U().kodierung = kodierung;
   Tplan befund, therapie;
   for (int p = 1; p <= kPositionen; ++p) {
     befund[p] = ini.Lesen("Befund", std::to_string(p));
@@ -88,6 +118,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   therapien = ZahnreiheVerbinden(therapie, '+');
 
   U().aufruf = ini.Lesen("Programm", "Aufruf");
+  U().aufrufPfad = AufrufPfad(text, kodierung, U().aufruf);
   U().aufrufer = ini.Lesen("Programm", "Aufrufer");
   patient = Patientenzeile(ini);
   return true;
@@ -95,7 +126,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis) {
   if (IstLeer(U().text)) return false;
-  IniText ini(U().text, DoppelteSektion::verwerfen);
+  IniText ini = UebergabeIni(U().text);
 
   // Findings and therapies of the chart, sections replaced.
   ini.SektionLoeschen("Befund");
@@ -140,11 +171,16 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
   PositionenSchreiben(ini, "Gleich-Anders", art, '+');
 
   // Saved to the caller's result file, or over the hand-over file.
-  const std::string ziel = IstLeer(U().aufruf) ? dateiname : U().aufruf;
-  return DateiAtomarSchreiben(ziel, ini.Text());
+  const std::string ziel = IstLeer(U().aufruf) ? dateiname : U().aufrufPfad;
+  return DateiAtomarSchreiben(ziel, plattform::DateitextSchreiben(ini.Text(), U().kodierung));
+}
+
+bool IstUebergabeText(std::string_view text) {
+  return !UebergabeIni(plattform::DateitextLesen(text)).Sektionen().empty();
 }
 
 const std::string& UebergabeText() { return U().text; }
+plattform::Dateikodierung UebergabeKodierung() { return U().kodierung; }
 const std::string& UebergabeAufruf() { return U().aufruf; }
 const std::string& UebergabeAufrufer() { return U().aufrufer; }
 

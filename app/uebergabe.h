@@ -6,13 +6,16 @@
 // codes and the result into the text as read and saves it. INI rules: lines
 // trimmed, empty lines and ";" comments dropped, a second section of a name
 // already read dropped with its lines, section and key names without regard
-// to case; written with CR LF and an empty line after each section. Keys "1"
-// to "32" are chart positions (1..8 = 18..11, 9..16 = 21..28, 17..24 =
-// 38..31, 25..32 = 41..48), not tooth numbers.
+// to case, a key repeated in a section read as its first value and written
+// back with both lines; written with CR LF and an empty line after each
+// section. Keys "1" to "32" are chart positions (1..8 = 18..11, 9..16 =
+// 21..28, 17..24 = 38..31, 25..32 = 41..48), not tooth numbers.
 //
-// Texts are Windows-1252 (the file's bytes, both ways). The unit keeps the
-// text last read and its [Programm] values "Aufruf" and "Aufrufer"
-// process-wide until UebergabeZuruecksetzen; main thread only.
+// The file's encoding follows its byte-order mark (UTF-8, UTF-16 LE or BE),
+// else it is Windows-1252; the texts here are Windows-1252, and the file is
+// written back in the encoding it was read in, with its mark. The unit keeps
+// the text last read, its encoding and its [Programm] values "Aufruf" and
+// "Aufrufer" process-wide until UebergabeZuruecksetzen; main thread only.
 #pragma once
 
 #include <string>
@@ -20,9 +23,11 @@
 
 #include "app/erfassung.h"
 #include "engine/driver/ergebnis.h"
+#include "platform/dateikodierung.h"
 
-// False, nothing changed, for a blank text. Otherwise keeps a copy of the
-// text and its "Aufruf" and "Aufrufer", and gives the 32 findings of [Befund]
+// `text` is the file's bytes. False, nothing changed, for a blank text or a
+// text without any section. Otherwise keeps a copy of the text (Windows-1252)
+// with its encoding and its "Aufruf" and "Aufrufer", and gives the 32 findings of [Befund]
 // joined with fill ".", the 32 therapies of [Therapie] with fill "+", and the
 // patient label of [Patient]: "Name" when not blank; empty when "Vorname",
 // "Nachname", "Geburtsdatum" and "Geschlecht" are all blank; else "Herr" or
@@ -33,15 +38,21 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 
 // Writes the chart's findings and therapies and the result's standard care,
 // BEMA, GOZ, subsidy and same-kind/different-kind sections into the text as
-// read, and saves it to "Aufruf" (its folder created) or, when "Aufruf" is
-// blank, over `dateiname`. The file is replaced atomically: written to a
+// read, and saves it in the encoding it was read in to "Aufruf" (its folder
+// created) or, when "Aufruf" is blank, over `dateiname`. The "Aufruf" path is
+// taken as UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (a
+// file with a byte-order mark names it in Unicode). The file is replaced atomically: written to a
 // temporary file in the same folder, then renamed, so a reader never sees a
 // half-written file and a failed write leaves the old file whole. False when
 // no text was read or the file could not be saved.
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis);
 
-// The values of the text last read (empty before).
+// True when the file's bytes hold at least one section (a hand-over text).
+bool IstUebergabeText(std::string_view text);
+
+// The values of the text last read (empty, ANSI before).
 const std::string& UebergabeText();
+plattform::Dateikodierung UebergabeKodierung();
 const std::string& UebergabeAufruf();
 const std::string& UebergabeAufrufer();
 // Forgets the text and its values (the end of the program; tests).

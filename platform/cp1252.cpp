@@ -68,6 +68,17 @@ bool Utf8Lesen(std::string_view s, std::size_t& pos, char32_t& c) {
   return true;
 }
 
+// The code point at `i`; a surrogate pair is joined (`i` then stands on its
+// second half), a lone surrogate comes back as it is.
+char32_t Utf16Lesen(std::u16string_view s, std::size_t& i) {
+  char32_t c = s[i];
+  if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00u);
+    ++i;
+  }
+  return c;
+}
+
 }  // namespace
 
 char32_t Cp1252ZuUnicode(unsigned char byte) {
@@ -135,23 +146,38 @@ bool Utf8ZuCp1252Streng(std::string_view utf8, std::string& ansi, std::size_t& f
   return true;
 }
 
+bool IstUtf8(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    char32_t c = 0;
+    if (!Utf8Lesen(bytes, pos, c)) return false;
+  }
+  return true;
+}
+
 std::string Utf16ZuCp1252(std::u16string_view utf16) {
   std::string aus;
   aus.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
-    char32_t c = utf16[i];
     // The units that are their own byte.
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      aus += static_cast<char>(c);
+    const char16_t einheit = utf16[i];
+    if (einheit < 0x80 || (einheit >= 0xA0 && einheit <= 0xFF)) {
+      aus += static_cast<char>(einheit);
       continue;
     }
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
-      ++i;
-    }
     unsigned char b = '?';
-    if (!UnicodeZuCp1252(c, b)) b = '?';
+    if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
     aus.push_back(static_cast<char>(b));
+  }
+  return aus;
+}
+
+std::string Utf16ZuUtf8(std::u16string_view utf16) {
+  std::string aus;
+  aus.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char32_t c = Utf16Lesen(utf16, i);
+    Utf8Anhaengen(aus, c >= 0xD800 && c <= 0xDFFF ? U'?' : c);
   }
   return aus;
 }

@@ -24,6 +24,12 @@ std::u16string Cp1252ZuUtf16(std::string_view ansi);
 std::string Utf8ZuCp1252(std::string_view utf8);
 std::string Utf16ZuCp1252(std::u16string_view utf16);
 
+// True when the bytes are well-formed UTF-8 (pure ASCII is).
+bool IstUtf8(std::string_view bytes);
+
+// UTF-16 to UTF-8; a lone surrogate becomes "?".
+std::string Utf16ZuUtf8(std::u16string_view utf16);
+
 // Strict conversion: false on an invalid sequence or a character the code page
 // lacks; `fehlerstelle` then holds the byte offset of the fault.
 bool Utf8ZuCp1252Streng(std::string_view utf8, std::string& ansi, std::size_t& fehlerstelle);

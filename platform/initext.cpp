@@ -15,7 +15,7 @@ std::string_view Trimmen(std::string_view s) {
 
 }  // namespace
 
-void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt) {
+void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, DoppelterSchluessel doppelterSchluessel) {
   sektionen_.clear();
   Sektion* aktuell = nullptr;
   std::size_t pos = 0;
@@ -46,7 +46,7 @@ void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt) {
         gleich == std::string_view::npos ? std::string_view() : Trimmen(zeile.substr(gleich + 1));
     auto it = std::find_if(aktuell->werte.begin(), aktuell->werte.end(),
                            [&](const auto& w) { return GleichOhneFall(w.first, schluessel); });
-    if (it == aktuell->werte.end())
+    if (it == aktuell->werte.end() || doppelterSchluessel == DoppelterSchluessel::behalten)
       aktuell->werte.emplace_back(std::string(schluessel), std::string(wert));
     else
       it->second = std::string(wert);

@@ -20,18 +20,29 @@ namespace plattform {
 // of a name wins, the rule of the main program's hand-over file).
 enum class DoppelteSektion { zusammenfuehren, verwerfen };
 
+// What reading does with a key that its section already holds: its value
+// replaces the earlier one, or its line is kept beside the earlier one
+// (reading and writing then find the first; the lines are written back
+// both, the rule of the main program's hand-over file).
+enum class DoppelterSchluessel { ersetzen, behalten };
+
 class IniText {
  public:
   IniText() = default;
-  explicit IniText(std::string_view text, DoppelteSektion doppelt = DoppelteSektion::zusammenfuehren) {
-    TextSetzen(text, doppelt);
+  explicit IniText(std::string_view text, DoppelteSektion doppelt = DoppelteSektion::zusammenfuehren,
+                   DoppelterSchluessel schluessel = DoppelterSchluessel::ersetzen) {
+    TextSetzen(text, doppelt, schluessel);
   }
 
-  void TextSetzen(std::string_view text, DoppelteSektion doppelt = DoppelteSektion::zusammenfuehren);
+  void TextSetzen(std::string_view text, DoppelteSektion doppelt = DoppelteSektion::zusammenfuehren,
+                  DoppelterSchluessel schluessel = DoppelterSchluessel::ersetzen);
   std::string Text() const;
   void Leeren() { sektionen_.clear(); }
 
+  // The first value of the key.
   std::string Lesen(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe = {}) const;
+  // Sets the first value of the key, or appends the key to its section (the
+  // section appended when new).
   void Schreiben(std::string_view sektion, std::string_view schluessel, std::string_view wert);
 
   bool SektionVorhanden(std::string_view sektion) const;
@@ -41,6 +52,7 @@ class IniText {
   // The section's lines as "key=value".
   std::vector<std::string> SektionsZeilen(std::string_view sektion) const;
 
+  // Every line of the key goes.
   void SchluesselLoeschen(std::string_view sektion, std::string_view schluessel);
   void SektionLoeschen(std::string_view sektion);
 

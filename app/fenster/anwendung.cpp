@@ -1,5 +1,7 @@
 #include "app/fenster/anwendung.h"
 
+#include "app/qtuebersetzung.h"
+
 #include <QMessageBox>
 #include <QProxyStyle>
 
@@ -22,6 +24,7 @@ class TPlavoStil : public QProxyStyle {
 
 TPlavoAnwendung::TPlavoAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new TPlavoStil);
+  QtUebersetzungLaden(*this);
 }
 
 bool TPlavoAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

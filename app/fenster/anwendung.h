@@ -1,6 +1,7 @@
 // The application object of plavo3: no exception reaches the event loop;
 // one thrown by an event handler is shown in a message box and the program
-// goes on. Hints of all windows appear 540 ms after the mouse came to rest.
+// goes on. Hints of all windows appear 540 ms after the mouse came to rest;
+// Qt's own buttons and dialogs speak German.
 #pragma once
 
 #include <QApplication>

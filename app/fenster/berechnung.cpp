@@ -101,15 +101,24 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   }
 
   // The chart from the line; the therapies are tested against the findings.
+  // Nothing of the case before stays in the chart: a line without therapies
+  // empties the therapy lists (a therapy still shown there would go into the
+  // model with the next pick of a finding), and the standard care and the
+  // alternatives of the last result wait for the result of this line.
   KuerzelsatzAnpassen(befunde);
   ErfassungLeeren(Erfassung);
   BefundeSetzen(befunde);
   if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, &befunde);
+  else TherapienSetzen(ZahnreiheVerbinden(Tplan{}, '+'), nullptr);
+  ErgebnisAnzeigeLeeren();
 
   // The line as the chart writes it; nothing to calculate when it is blank.
   const std::string planzeile = PlanZeile(Erfassung, NeueKuerzelAktiv);
   EingabeSetzen(Text(planzeile));
-  if (IstLeer(planzeile)) return;
+  if (IstLeer(planzeile)) {
+    EingabeBildZeigen();
+    return;
+  }
 
   Tmotor r1, r2;
   std::string meldung;
@@ -122,6 +131,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
         // Only repairs and no alternative: the program plans no repairs.
         GROBER_FEHLER = NurReparaturText();
         MeldungAnzeigen();
+        EingabeBildZeigen();
         return;
       }
       TherapielistenSetzen(r1);
@@ -131,6 +141,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     } else if (!IstLeer(meldung)) {
       GROBER_FEHLER = meldung;
       MeldungAnzeigen();
+      EingabeBildZeigen();
       return;
     }
   }
@@ -146,6 +157,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
         GROBER_FEHLER = r2.meldung;
         PositionenMarkieren(r2.markierung);
         MeldungAnzeigen();
+        EingabeBildZeigen();
         return;
       }
       if (ZahnreiheTextIstLeer(r2.therapieplan)) {
@@ -167,6 +179,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!MotorAnfrage(anfrage, r1, meldung)) {
     GROBER_FEHLER = IstLeer(meldung) ? BerechnungsFehlerText() : meldung;
     MeldungAnzeigen();
+    EingabeBildZeigen();
     return;
   }
   Ergebnis = r1;

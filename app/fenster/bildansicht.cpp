@@ -80,6 +80,17 @@ void TF_Plavo::BildAnzeigen(const std::string& zeile) {
   BildKnoepfeSetzen();
 }
 
+void TF_Plavo::EingabeBildZeigen() {
+  // The therapies as the chart's lists show them choose the jaw.
+  Tplan therapien;
+  for (int p = 1; p <= 32; ++p)
+    if (const QComboBox* liste = Therapiefelder[static_cast<std::size_t>(p)])
+      therapien[p] = Getrimmt(Ansi(liste->currentText()));
+  BildKiefer_ = BildKieferWaehlen(ZahnreiheVerbinden(therapien, '+'));
+  BildAnsicht_ = 3;
+  BildAnzeigen(PlanZeile(Erfassung, false));
+}
+
 std::string TF_Plavo::BildKieferWaehlen(const std::string& plan) const {
   if (AlternativeOK_ >= 0 || AlternativeUK_ >= 0) return BildKiefer_;
   Tplan eintraege;

@@ -151,7 +151,7 @@ void TF_Plavo::E_ein0Change() {
 }
 
 void TF_Plavo::E_ein0Enter() {
-  if (IstLeer(Ansi(E_ein0->text())) && Ansicht_ != 5) KuerzelListeAnzeigen();
+  if (IstLeer(Ansi(E_ein0->text())) && Ansicht_ != Seite::Kuerzel) KuerzelListeAnzeigen();
 }
 
 void TF_Plavo::E_ein0KeyPress(int taste) {
@@ -250,9 +250,8 @@ void TF_Plavo::K_loeschClick() {
   const std::string keineTherapie = ZahnreiheVerbinden(leer, '+');
   TherapienSetzen(keineTherapie, nullptr);
 
-  // Standard care, picture, marks and colours.
-  for (int p = 1; p <= 32; ++p)
-    if (QLineEdit* feld = Ergebnisfelder[static_cast<std::size_t>(p)]) feld->clear();
+  // Standard care, alternatives and kind labels; picture, marks and colours.
+  ErgebnisAnzeigeLeeren();
   LogoAnzeigen();
   K_hinweis->setEnabled(false);
   BildAnsicht_ = 0;
@@ -260,11 +259,7 @@ void TF_Plavo::K_loeschClick() {
   PositionenZuruecksetzen();
   ArtFarbenZuruecksetzen();
 
-  // No alternatives.
-  for (QComboBox* liste : {A_terOK, A_terUK}) {
-    liste->clear();
-    liste->hide();
-  }
+  // No alternative chosen.
   AlternativeOK_ = -1;
   AlternativeUK_ = -1;
 
@@ -279,9 +274,7 @@ void TF_Plavo::K_loeschClick() {
   X_AtroOK->setEnabled(false);
   X_AtroUK->setEnabled(false);
 
-  // Labels and option words.
-  T_VartOK->hide();
-  T_VartUK->hide();
+  // Option words.
   Optionen_.clear();
   DeckOptionOK_.clear();
   DeckOptionUK_.clear();

@@ -2,8 +2,7 @@
 // viewer's keys, double clicks and hover hints, the form of every hint of
 // the window, and the two screenshot buttons.
 //
-// Which page shows is kept in Ansicht_: 2 about page, 3 results, 5 finding
-// codes, 6 red message page, 7 hints, 8 overview of all subsidies. Every
+// Which page shows is kept in Ansicht_, one of the values of Seite. Every
 // page is built at the page size Schrift16 and loaded as one HTML text,
 // rewritten for the viewer only at display time (HtmlFuerAnzeige).
 //
@@ -24,10 +23,13 @@
 #include "platform/kollation.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -166,21 +168,21 @@ void TF_Plavo::HinweisBildSetzen(int bild) {
 void TF_Plavo::KuerzelListeAnzeigen() {
   H_aus->clear();
   H_aus->setHtml(HtmlFuerAnzeige(Text(BefundKuerzelTabelle(Schrift16()))));
-  Ansicht_ = 5;
+  Ansicht_ = Seite::Kuerzel;
 }
 
 void TF_Plavo::MeldungAnzeigen() {
   H_aus->clear();
   H_aus->setHtml(HtmlFuerAnzeige(Text(FehlermeldungHtml(Schrift16(), GROBER_FEHLER))));
   H_aus->show();
-  Ansicht_ = 6;
+  Ansicht_ = Seite::Meldung;
   K_hinweis->setEnabled(!IstLeer(Ergebnis.bem_ok + Ergebnis.bem_uk));
 }
 
 void TF_Plavo::HinweiseAnzeigen() {
   H_aus->clear();
   H_aus->setHtml(HtmlFuerAnzeige(Text(HinweiseHtml(Schrift16(), Ergebnis))));
-  Ansicht_ = 7;
+  Ansicht_ = Seite::Hinweise;
   // While no message is pending, the next click leads back to the results.
   HinweisBildSetzen(IstLeer(GROBER_FEHLER) ? 9 : 1);
 }
@@ -196,7 +198,7 @@ void TF_Plavo::ErgebnisAnzeigen() {
   if (Ergebnis.FEZ.empty()) {
     H_aus->clear();
     H_aus->setHtml(HtmlFuerAnzeige(Text(FestzuschussUebersicht(Schrift16()))));
-    Ansicht_ = 8;
+    Ansicht_ = Seite::Uebersicht;
     return;
   }
   // The answer asks for the hints first: once, then the results.
@@ -216,19 +218,19 @@ void TF_Plavo::ErgebnisAnzeigen() {
   if (!IstLeer(goz)) seite += "<p>" + goz;
   H_aus->clear();
   H_aus->setHtml(HtmlFuerAnzeige(Text(seite)));
-  Ansicht_ = 3;
+  Ansicht_ = Seite::Ergebnis;
   HinweisBildSetzen(1);
 }
 
 // --- Buttons ---
 
 void TF_Plavo::K_hinweisClick() {
-  if (Ansicht_ == 7) ErgebnisAnzeigen();
+  if (Ansicht_ == Seite::Hinweise) ErgebnisAnzeigen();
   else HinweiseAnzeigen();
 }
 
 void TF_Plavo::K_impressClick() {
-  if (Ansicht_ == 2) ErgebnisAnzeigen();
+  if (Ansicht_ == Seite::Impressum) ErgebnisAnzeigen();
   else ImpressumAnzeigen();
 }
 
@@ -238,6 +240,15 @@ void TF_Plavo::H_ausKeyUp(int taste) {
   if (taste != Qt::Key_C) return;
   H_aus->selectAll();
   H_aus->copy();
+  // The copy without the viewer's invisible break marks.
+  if (QClipboard* ablage = QGuiApplication::clipboard()) {
+    if (const QMimeData* daten = ablage->mimeData()) {
+      auto* sauber = new QMimeData;
+      if (daten->hasHtml()) sauber->setHtml(OhneUmbruchzeichen(daten->html()));
+      if (daten->hasText()) sauber->setText(OhneUmbruchzeichen(daten->text()));
+      ablage->setMimeData(sauber);
+    }
+  }
   QTextCursor zeiger = H_aus->textCursor();
   zeiger.clearSelection();
   H_aus->setTextCursor(zeiger);
@@ -255,7 +266,7 @@ void TF_Plavo::H_ausMouseDouble() {
       if (AbJuli2022()) {
         NeuerKuerzelsatzSetzen(true);
         NeueKuerzelAktiv = true;
-      } else if (Ansicht_ == 2) {
+      } else if (Ansicht_ == Seite::Impressum) {
         // Before July 2022 the about page switches between the two sets.
         NeueKuerzelAktiv = !NeueKuerzelAktiv;
         NeuerKuerzelsatzSetzen(NeueKuerzelAktiv);
@@ -295,7 +306,7 @@ void TF_Plavo::H_ausSectionOver(const std::string& abschnitt) {
     return;
   }
   // No hint but on the about page before July 2022 outside the hand-over mode.
-  if (Ansicht_ != 2 || AbJuli2022() || !IstLeer(start_.UebergabeText)) {
+  if (Ansicht_ != Seite::Impressum || AbJuli2022() || !IstLeer(start_.UebergabeText)) {
     H_aus->setToolTip(QString());
     return;
   }

@@ -50,6 +50,18 @@ const QColor FarbeGleichartig(0x66, 0xF0, 0x5C);
 const QColor FarbeAndersartig(0x0B, 0x81, 0x03);
 const QColor FarbeMischfall(0xC0, 0xC0, 0xC0);
 
+// The chart's lists show no drop-down button: the whole field shows the code,
+// and a click into it opens the list. The style sheet takes the button's
+// room away only from a field whose frame it draws itself, so every list has
+// its frame and background from here: white, or the colour of the kind of
+// care.
+QString ListenStil(const QColor& hintergrund = Qt::white) {
+  return QStringLiteral(
+             "QComboBox { border: 1px solid #a0a0a0; padding: 0px 1px; background: %1; } "
+             "QComboBox::drop-down { width: 0px; border: none; } QComboBox::down-arrow { image: none; width: 0px; }")
+      .arg(hintergrund.name());
+}
+
 }  // namespace
 
 Startdaten StartdatenLesen(int argc, char** argv) {
@@ -59,11 +71,12 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   std::error_code fehler;
   if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler)) return start;
   start.UebergabePfad = pfad;
-  // A file the practice software is still writing may fail once: retry.
+  // A file the practice software is still writing may fail once: retry. A
+  // file without any section is no hand-over and fails as well.
   std::string text;
-  if (!UebergabeDateiLesen(pfad, text)) {
+  if (!UebergabeDateiLesen(pfad, text) || !IstUebergabeText(text)) {
     QThread::msleep(432);
-    if (!UebergabeDateiLesen(pfad, text)) {
+    if (!UebergabeDateiLesen(pfad, text) || !IstUebergabeText(text)) {
       start.UebergabeFehler = true;
       text.clear();
     }
@@ -101,6 +114,9 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
   H_aus->setObjectName(QStringLiteral("H_aus"));
   H_aus->setOpenLinks(false);
   H_aus->setTextInteractionFlags(Qt::NoTextInteraction);
+  // Lines break only where the page allows it (HtmlFuerAnzeige), never
+  // inside a number or a word: a table too wide for the viewer scrolls.
+  H_aus->setWordWrapMode(QTextOption::WordWrap);
   H_aus->setStyleSheet(QStringLiteral("background: white;"));
   H_aus->hide();
   Grafik_Plavo = new QLabel(this);
@@ -410,18 +426,18 @@ void TF_Plavo::FensterAnordnen() {
   const int a = masse_.Feinabstand;
   _Patient->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + a, E_ein0->width(), Groesse44());
   SchriftSetzen(_Patient, Schrift27(), false);
-  const int hausOben = Groesse44() + E_ein0->y() + E_ein0->height();
+  const int hausOben = AusgabeOben();
   H_aus->setGeometry(E_ein0->x(), hausOben, E_ein0->width(), H - hausOben - b);
   H_aus->show();
   BildBereichAnordnen();
   K_hinweis->move(K_rechnen->x(), H_aus->y() - K_exit->y() - S_knopf->y());
   // Redraw the page shown; the overview of all subsidies stays as it is.
   switch (Ansicht_) {
-    case 2: ImpressumAnzeigen(); break;
-    case 5: KuerzelListeAnzeigen(); break;
-    case 3: ErgebnisAnzeigen(); break;
-    case 7: HinweiseAnzeigen(); break;
-    case 6: MeldungAnzeigen(); break;
+    case Seite::Impressum: ImpressumAnzeigen(); break;
+    case Seite::Kuerzel: KuerzelListeAnzeigen(); break;
+    case Seite::Ergebnis: ErgebnisAnzeigen(); break;
+    case Seite::Hinweise: HinweiseAnzeigen(); break;
+    case Seite::Meldung: MeldungAnzeigen(); break;
     default: break;
   }
 }
@@ -453,7 +469,7 @@ void TF_Plavo::BefundFeldAnordnen(int position) {
     feld->setMaxVisibleItems(25);
     feld->setToolTip(QStringLiteral("Klicken um Befundkürzel auszuwählen"));
     feld->setFocusPolicy(Qt::NoFocus);
-    feld->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+    feld->setStyleSheet(ListenStil());
     BefundListeFuellen(position);
     SchemaListeVerbinden(feld, true);
   }
@@ -490,6 +506,7 @@ void TF_Plavo::TherapieFeldAnordnen(int position) {
     feld->setMaxVisibleItems(25);
     feld->setToolTip(QStringLiteral("Klicken um Therapiekürzel auszuwählen"));
     feld->setFocusPolicy(Qt::NoFocus);
+    feld->setStyleSheet(ListenStil());
     TherapieListeSetzen(feld, TherapieAuswahlListe("g", Position(position)));
     SchemaListeVerbinden(feld, false);
   }
@@ -555,14 +572,17 @@ void TF_Plavo::SchemaAufbauen() {
   }
 }
 
+int TF_Plavo::AusgabeOben() const { return E_ein0->y() + E_ein0->height() + Groesse44(); }
+
 void TF_Plavo::ImpressumAnzeigen() {
   masse_ = SchemaMasseBerechnen(width(), Groesse29());
-  const int oben = E_ein0->isVisible() ? E_ein0->y() + E_ein0->height() + masse_.Rand : Grafik_Plavo->y();
+  // Below the patient line, as every layout places the viewer.
+  const int oben = E_ein0->isVisible() ? AusgabeOben() : Grafik_Plavo->y();
   const int breite = Runden(masse_.Schemabreite * 0.456L);
   H_aus->setGeometry(masse_.Schemabreite - masse_.Rand - breite, oben, breite, height() - masse_.Rand - oben);
   H_aus->setHtml(HtmlFuerAnzeige(Text(ImpressumHtml("IMPRESSUM", Schrift16()))));
   H_aus->show();
-  Ansicht_ = 2;
+  Ansicht_ = Seite::Impressum;
 }
 
 void TF_Plavo::PositionMarkieren(int position) {
@@ -622,7 +642,7 @@ void TF_Plavo::ArtFarbeSetzen(int position, const std::string& marke) {
   if (GleichOhneFall(marke, "g") || GleichOhneFall(marke, "a")) {
     const bool gleich = GleichOhneFall(marke, "g");
     const QColor farbe = gleich ? FarbeGleichartig : FarbeAndersartig;
-    feld->setStyleSheet(QStringLiteral("QComboBox { background: %1; }").arg(farbe.name()));
+    feld->setStyleSheet(ListenStil(farbe));
     feld->setToolTip(gleich ? QStringLiteral("gleichartige Versorgung") : QStringLiteral("andersartige Versorgung"));
   } else {
     ArtFarbeZuruecksetzen(position);
@@ -633,7 +653,7 @@ void TF_Plavo::ArtFarbeZuruecksetzen(int position) {
   if (position < 1 || position > 32) return;
   QComboBox* feld = Therapiefelder[static_cast<std::size_t>(position)];
   if (feld == nullptr) return;
-  feld->setStyleSheet(QString());
+  feld->setStyleSheet(ListenStil());
   feld->setToolTip(QString());
 }
 

@@ -34,15 +34,27 @@ class QTimer;
 class QToolButton;
 class TF_Schild;
 
+// The pages of the result viewer, as Ansicht() names them; 0 before the
+// first page.
+namespace Seite {
+inline constexpr int Impressum = 2;   // about page
+inline constexpr int Ergebnis = 3;    // subsidies with bonus, BEMA and GOZ tables
+inline constexpr int Kuerzel = 5;     // finding codes of the active set
+inline constexpr int Meldung = 6;     // red message page
+inline constexpr int Hinweise = 7;    // hints of the last calculation
+inline constexpr int Uebersicht = 8;  // overview of all subsidy numbers
+}  // namespace Seite
+
 // What the start of the process found before the main window exists.
 struct Startdaten {
   std::string UebergabePfad;   // trimmed first argument naming an existing file
-  std::string UebergabeText;   // its bytes (Windows-1252); empty after a failure
+  std::string UebergabeText;   // its bytes as read; empty after a failure
   bool UebergabeFehler = false;  // reading failed twice
 };
 
 // Reads the hand-over file named by the first command-line argument (blank
 // or not an existing file: nothing); one failed read is retried after 432 ms.
+// A file that holds no section fails like an unreadable one.
 Startdaten StartdatenLesen(int argc, char** argv);
 
 class TF_Plavo : public QWidget {
@@ -67,9 +79,13 @@ class TF_Plavo : public QWidget {
   void BildBereichAnordnen();
   void SchemaAufbauen();
 
-  // The about page in the viewer (page 2).
+  // The about page in the viewer (Seite::Impressum); it also places the
+  // viewer below the patient line.
   void ImpressumAnzeigen();
-  // The red message page with GROBER_FEHLER (page 6).
+  // The top of the viewer: the bottom of the input line plus the height of
+  // the patient line, which thus overlaps the viewer by Feinabstand only.
+  int AusgabeOben() const;
+  // The red message page with GROBER_FEHLER (Seite::Meldung).
   void MeldungAnzeigen();
 
   // Marks on tooth-number labels; positions outside 1..32 and masks shorter
@@ -97,13 +113,14 @@ class TF_Plavo : public QWidget {
   void EingabeSetzen(const QString& text);
 
   // --- Result viewer pages, hints and the screenshot ---
-  // The table of the active set's finding codes (page 5).
+  // The table of the active set's finding codes (Seite::Kuerzel).
   void KuerzelListeAnzeigen();
-  // The results of the last full calculation (page 3), the overview of all
-  // subsidy numbers when it lists none (page 8), the hints first when the
-  // answer asks for them, or the message page while a message is pending.
+  // The results of the last full calculation (Seite::Ergebnis), the overview
+  // of all subsidy numbers when it lists none (Seite::Uebersicht), the hints
+  // first when the answer asks for them, or the message page while a message
+  // is pending.
   void ErgebnisAnzeigen();
-  // The hints of the last full calculation (page 7).
+  // The hints of the last full calculation (Seite::Hinweise).
   void HinweiseAnzeigen();
   // K_hinweis: from the hints page to the results, from any other page to
   // the hints.
@@ -234,11 +251,19 @@ class TF_Plavo : public QWidget {
   void AlternativenAnzeigen(const Tmotor& ergebnis);
   void KaestchenSetzen(const Tmotor& ergebnis);
   void ErgebnisZeileSetzen(const std::string& regelversorgung);
+  // Takes the last result's display out of the chart: the standard-care row
+  // emptied, the alternatives lists emptied and hidden, the kind-of-care
+  // labels hidden. The chosen alternatives' indexes stay.
+  void ErgebnisAnzeigeLeeren();
 
   // --- Picture ---
   // Shows the picture of the plan line (base codes) for the chosen jaw, or
   // the logo when there is nothing to draw or the picture fails.
   void BildAnzeigen(const std::string& zeile);
+  // The therapy view of the chart as it stands, for a calculation that ends
+  // without a result: the jaw with more therapies, or the logo when the
+  // chart is empty.
+  void EingabeBildZeigen();
   // "+uk" when the plan has more therapies in the lower jaw, else "+ok"; the
   // jaw stays when an alternative was chosen.
   std::string BildKieferWaehlen(const std::string& plan) const;

@@ -13,5 +13,21 @@
 // rather than widen it; tables keep their width); and the content of a
 // table cell with an identifier (<td id="FZ1.1">) is wrapped into an anchor
 // of that name, so that the viewer can name the cell under the mouse.
+//
+// Line breaks: the viewer breaks lines only at word boundaries (it is set to
+// do so), and the text between the tags gets, as invisible characters, the
+// few break opportunities the pages need beyond the blanks and marks that
+// forbid the ones the viewer would take inside a word or a number: a
+// zero-width space after a comma before a word and between two tooth numbers
+// ("14,26,45") and after the "-" of a tooth range ("37-35"); a word joiner
+// after a comma or point between other digits ("1,5", "6.4.1", "1234,56")
+// and after any other "-" and after "/" inside a word ("Teil-/Vollkrone").
+// Right-aligned data cells (counts and amounts) get only the word joiners
+// between digits; in heading cells a blank before a number becomes
+// non-breaking ("Bonus 1" stays on one line); the style sheet is left alone.
 // Everything else is left unchanged.
 QString HtmlFuerAnzeige(const QString& html);
+
+// The text without the invisible characters HtmlFuerAnzeige adds (for what
+// leaves the viewer, such as a copy to the clipboard).
+QString OhneUmbruchzeichen(QString text);

@@ -31,7 +31,7 @@ inline void SchriftSetzen(QWidget* w, int punkte, bool fett) {
   w->setFont(schrift);
 }
 
-// Lets pending window messages run (the original's ProcessMessages).
+// Lets pending window messages run.
 inline void Verarbeiten() {
   QCoreApplication::processEvents();
 }

@@ -320,6 +320,17 @@ void TF_Plavo::ErgebnisZeileSetzen(const std::string& regelversorgung) {
       feld->setText(Text(FuellerLeeren(eintraege[p])));
 }
 
+void TF_Plavo::ErgebnisAnzeigeLeeren() {
+  for (int p = 1; p <= 32; ++p)
+    if (QLineEdit* feld = Ergebnisfelder[static_cast<std::size_t>(p)]) feld->clear();
+  for (QComboBox* liste : {A_terOK, A_terUK}) {
+    liste->clear();
+    liste->hide();
+  }
+  T_VartOK->hide();
+  T_VartUK->hide();
+}
+
 void TF_Plavo::AlternativenAnzeigen(const Tmotor& ergebnis) {
   const auto zeigen = [](QComboBox* liste, const tALT& alternativen, int gewaehlt) {
     liste->clear();

@@ -9,6 +9,7 @@
 #include "engine/driver/fallakte.h"
 #include "engine/driver/hinweistexte.h"
 #include "engine/driver/kostenzeilen.h"
+#include "engine/driver/reparaturplanung.h"
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/zahnschema.h"
@@ -160,5 +161,8 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.KIZU = kz;
   if (p.praxis.mitinhalt) motor.PRAXIS = p.praxis;
   motor.meldung.clear();
+  // Entered repairs that were refused leave the result empty: the message
+  // says why, so that the answer never looks like an empty result.
+  ReparaturAblehnungMelden(fall.reparaturtext, p.reparatur, motor.meldung, motor.markierung);
   dokument = ErgebnisJsonMitZustand(motor);
 }

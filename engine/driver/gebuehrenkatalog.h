@@ -79,7 +79,7 @@ bool BemaTextSuchen(std::string_view nummer, std::string& text, std::string& pun
 // column count are passed over. A blank number is not found.
 bool GozPunkteSuchen(std::string_view nummer, std::int32_t& punkte);
 
-// The data line (1..801) of the GOÄ number (trimmed) by its first column.
+// The data line (from 1) of the GOÄ number (trimmed) by its first column.
 bool GoaeZeileSuchen(std::string_view nummer, int& zeile);
 
 // The points (0 when not found) and the threshold factor text of a GOÄ number:

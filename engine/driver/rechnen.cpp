@@ -21,6 +21,7 @@
 #include "engine/subsidy/ersatzart.h"
 #include "engine/subsidy/gleichartigkeit.h"
 #include "engine/subsidy/hinweisauswertung.h"
+#include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/kiefermerkmale.h"
 #include "engine/subsidy/klebebruecken.h"
 #include "engine/subsidy/planungspraedikate.h"
@@ -45,19 +46,16 @@ std::string AllePlus() {
   return ZahnreiheVerbinden(leer, '+');
 }
 
-std::string AlsZeilen(const Hinweisliste& hinweise) {
-  std::string text;
-  for (const std::string& zeile : hinweise) text += zeile + "\r\n";
-  return text;
-}
-
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextVerbinden(hinweise.Zeilen()); }
-
-std::string ZeilenText(const Ttextfeld& zeilen) {
+// The lines of a list (hint keys or message lines), each ended by CR LF.
+template <typename Liste>
+std::string Zeilentext(const Liste& zeilen) {
   std::string text;
   for (const std::string& zeile : zeilen) text += zeile + "\r\n";
   return text;
 }
+
+// The hint keys of a jaw joined with ",".
+std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextVerbinden(hinweise.Zeilen()); }
 
 // Some chart position of 6..11 holds an item beginning `a` in the first list
 // and an item beginning `b` in the second.
@@ -74,8 +72,8 @@ bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zwei
 // the subsidy-finding step, the hint keys and the proposals.
 void ErgebnisMelden(const Tfallrechnung& fall, Rechenergebnis& ergebnis) {
   ergebnis.regelplan = fall.gesamtplan;
-  ergebnis.hinweiseOk = AlsZeilen(fall.hinweiseOk);
-  ergebnis.hinweiseUk = AlsZeilen(fall.hinweiseUk);
+  ergebnis.hinweiseOk = Zeilentext(fall.hinweiseOk);
+  ergebnis.hinweiseUk = Zeilentext(fall.hinweiseUk);
   ergebnis.vorschlaege = fall.vorschlaege;
 }
 
@@ -184,7 +182,7 @@ bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regel
   return FrontPaar(therapie, "E", regelversorgung, "B");
 }
 
-bool HatZuschuss6oder7(const TFestzuschuss& festzuschuesse) {
+bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse) {
   for (const TFestzuschussSatz& satz : festzuschuesse) {
     for (std::string_view anfang : {"6.4", "7.7", "6.5", "6.2"}) {
       if (BeginntMitOhneFall(satz.nummer, anfang)) return true;
@@ -237,44 +235,77 @@ std::string RegelversorgungNachTherapie(std::string_view befund, std::string_vie
   Tg_ba g = gba;
   Tplan p = planung;
   std::string t(therapie);
-  std::string rv(regelversorgung);
   std::string ori(regelversorgungOri);
-  Hinweisliste ok, uk;
-  int anzahl = 0;
-  FestzuschussBefundErmitteln(befund, t, rv, ok, uk, anzahl, g, r);
-  FestzuschussSonderfaelle(befund, planungstext, r, g, t, rv, ori, p, ok, uk);
+  TFestzuschussbefund befundErgebnis = FestzuschussBefundErmitteln(befund, t, regelversorgung, g, r);
+  std::string& rv = befundErgebnis.regelversorgung;
+  FestzuschussSonderfaelle(befund, planungstext, r, g, t, rv, ori, p, befundErgebnis.hinweise.ok,
+                           befundErgebnis.hinweise.uk);
   return rv;
 }
 
 // --- The calculation ----------------------------------------------------------
 
-void Rechnen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
-             Rechenergebnis& ergebnis) {
-  ergebnis = Rechenergebnis{};
+namespace {
+
+// The working state of one calculation: the case record, the result record
+// of an early end and what the stages hand on to later stages.
+struct Rechenlauf {
   Tfallrechnung fall;
   Tmotor motor;
-  const bool orvan = GleichOhneFall(parameter.basis, "kzv");
+  std::string befundGemerkt;    // the findings before the rules, restored after them
+  std::string befundErweitert;  // the findings the subsidy rules read
+  bool neueArbeit = false;      // work needed, an implant, a renewal or prosthetic work planned
+  JeKiefer<bool> markiert;      // a position marked not feasible has a therapy
+};
 
-  // Preparation: adhesive bridges converted (their "aw" marks kept), then
-  // wisdom teeth marked replaced next to a standing molar count as missing.
+// The flags of both jaws that decide between a repair, an extension and new
+// work.
+struct Kiefermerkmale {
+  JeKiefer<TBefundMerkmale> befund;
+  JeKiefer<TProtheseStattBruecke> therapie;
+  JeKiefer<bool> brueckenglied, intakteKrone, teleskopOderErsetzt, erneuerung, zahnersatzTherapie;
+};
+
+// Whether a repair or an extension of existing dentures is calculated.
+struct Reparaturart {
+  bool reparatur = false;
+  bool erweiterung = false;
+};
+
+// The new-denture choice of one jaw, in the call parameters and in the case's
+// record alike.
+void NeuenErsatzEintragen(Tfallrechnung& fall, bool oberkiefer, bool neu) {
+  if (oberkiefer) {
+    fall.parameter.okersatz = fall.rili.Ersatz_ok_neu = neu;
+  } else {
+    fall.parameter.ukersatz = fall.rili.Ersatz_uk_neu = neu;
+  }
+}
+
+// Adhesive bridges converted (their "aw" marks kept) and wisdom teeth beside a
+// standing molar read as missing; implant crowns read off the therapy codes;
+// caries and root-canal findings moved into their masks; the engine switched
+// into the association's mode for the basis "kzv"; every request is a first
+// calculation, so the kinds of prosthesis are not known yet and no jaw counts
+// as a repair.
+Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapie, const tnutzerparams& parameter) {
+  Rechenlauf lauf;
+  Tfallrechnung& fall = lauf.fall;
+  fall.parameter = parameter;
   fall.befundAngefragt = befund;
   AdhaesivbrueckenUmsetzen(befund, fall.rili.aw, fall.befund);
   WeisheitszahnBefundKorrigieren(fall.befund);
 
-  // Implant crowns read off the therapy codes; caries and root-canal findings
-  // moved into their masks; the engine switched into the association's mode.
   fall.therapie = therapie;
   ImplantatkronenBestimmen(fall.therapie, fall.implantatkronen);
   FuellungenUndWbhMarkieren(fall.befund, fall.rili);
   fall.elongationen = LeereMaske();
-  if (orvan) ModusSetzen("Orvan");
+  if (GleichOhneFall(parameter.basis, "kzv")) ModusSetzen("Orvan");
   if (RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
   fall.gba.orvanunterbrochen = false;
   fall.gba.geteilteschneidezahnluecke = false;
   fall.gba.sw_fehlt = false;
 
-  // Every request is a first calculation: the kinds of prosthesis are not
-  // known yet and no jaw counts as a repair.
   fall.rili.therapie_ok = taUnbekannt;
   fall.rili.therapie_uk = taUnbekannt;
   fall.rili.reparatur_ok = false;
@@ -282,157 +313,159 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   fall.rili.tp_ersatz_ok = false;
   fall.rili.tp_ersatz_uk = false;
   fall.rili.interimsersatz = LeereMaske();
+  return lauf;
+}
 
-  // Plausibility: findings that cannot stand together refuse the case.
-  Ttextfeld fehler, weitere, meldungen, weitere2;
-  std::uint8_t pruefcode = 0;
-  bool ersatzNoetigOk = false;
-  bool ersatzNoetigUk = false;
-  PlausibilitaetsHinweise(fall.befund, fall.therapie, fall.rili, fehler, weitere, meldungen, weitere2, pruefcode,
-                          ersatzNoetigOk, ersatzNoetigUk);
-  ergebnis.plausibel = fehler.empty();
-  fall.parameter = parameter;
-  if (!fehler.empty()) {
-    ergebnis.fehler = ZeilenText(meldungen);
-    FruehesEnde(fall, motor, ergebnis.fehler, ergebnis);
-    return;
-  }
+// A refused case: the message lines are the error text and the document's
+// message.
+void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& ergebnis) {
+  ergebnis.fehler = Zeilentext(meldungen);
+  FruehesEnde(lauf.fall, lauf.motor, ergebnis.fehler, ergebnis);
+}
 
-  // A jaw whose planned therapy renews replaced teeth gets a new denture.
-  if (ersatzNoetigOk) fall.rili.Ersatz_ok_neu = parameter.okersatz = true;
-  if (ersatzNoetigUk) fall.rili.Ersatz_uk_neu = parameter.ukersatz = true;
+// The feature flags of both jaws from the findings, the therapy and the
+// standard care.
+Kiefermerkmale KiefermerkmaleErmitteln(const Tfallrechnung& fall) {
+  Kiefermerkmale m;
+  m.befund = KieferBefundMerkmale(fall.befund, fall.therapie);
+  m.therapie = ProtheseStattBrueckeJeKiefer(fall.regelplan, fall.therapie);
+  m.brueckenglied = BrueckengliedJeKiefer(fall.befund);
+  m.intakteKrone = IntakteKroneJeKiefer(fall.befund);
+  m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(fall.befund);
+  m.erneuerung = ErneuerungJeKiefer(fall.befund);
+  m.zahnersatzTherapie = ZahnersatzTherapieJeKiefer(fall.therapie);
+  return m;
+}
 
-  // The findings as they stand now come back after the rules have run.
-  const std::string befundGemerkt = fall.befund;
-  fall.regelplan.clear();
-
-  // Feature flags of both jaws.
-  bool repMoeglichOk = false, repMoeglichUk = false, arbeitOk = false, arbeitUk = false;
-  bool implantatOk = false, implantatUk = false, implNebenOk = false, implNebenUk = false;
-  bool erweitOk = false, erweitUk = false;
-  Tjaneinweissnicht interimOk = Tjaneinweissnicht::nein, interimUk = Tjaneinweissnicht::nein;
-  KieferBefundMerkmale(fall.befund, fall.therapie, fall.regelplan, repMoeglichOk, repMoeglichUk, arbeitOk, arbeitUk,
-                       implantatOk, implantatUk, implNebenOk, implNebenUk, erweitOk, erweitUk, interimOk, interimUk);
-  bool protheseOk = false, protheseUk = false, planLeerOk = false, planLeerUk = false;
-  ProtheseStattBrueckeJeKiefer(fall.regelplan, fall.therapie, protheseOk, protheseUk, planLeerOk, planLeerUk);
-  bool gliedOk = false, gliedUk = false, kroneOk = false, kroneUk = false;
-  bool teleOk = false, teleUk = false, erneuerungOk = false, erneuerungUk = false;
-  bool zeTherapieOk = false, zeTherapieUk = false;
-  BrueckengliedJeKiefer(fall.befund, gliedOk, gliedUk);
-  IntakteKroneJeKiefer(fall.befund, kroneOk, kroneUk);
-  TeleskopOderErsetztJeKiefer(fall.befund, teleOk, teleUk);
-  ErneuerungJeKiefer(fall.befund, erneuerungOk, erneuerungUk);
-  ZahnersatzTherapieJeKiefer(fall.therapie, zeTherapieOk, zeTherapieUk);
-
-  // Interim dentures: an undecided jaw takes the request's option; the 98e
-  // options go with them into the case state.
-  if (interimOk == Tjaneinweissnicht::weissnicht && parameter.interim_ok) interimOk = Tjaneinweissnicht::ja;
-  if (interimUk == Tjaneinweissnicht::weissnicht && parameter.interim_uk) interimUk = Tjaneinweissnicht::ja;
-  Tkieferzustand& kz = fall.zustand;
-  kz.interimstotale_ok = interimOk;
-  kz.interimstotale_uk = interimUk;
-  kz.istinterimstotale_ok = interimOk == Tjaneinweissnicht::ja;
-  kz.istinterimstotale_uk = interimUk == Tjaneinweissnicht::ja;
+// Interim dentures: an undecided jaw takes the request's option. The answers
+// and the 98e options go into the case state.
+void InterimUnd98eEintragen(const Kiefermerkmale& m, const tnutzerparams& parameter, Tkieferzustand& kz) {
+  JeKiefer<Tjaneinweissnicht> interim{m.befund.ok.interim, m.befund.uk.interim};
+  if (interim.ok == Tjaneinweissnicht::weissnicht && parameter.interim_ok) interim.ok = Tjaneinweissnicht::ja;
+  if (interim.uk == Tjaneinweissnicht::weissnicht && parameter.interim_uk) interim.uk = Tjaneinweissnicht::ja;
+  kz.interimstotale_ok = interim.ok;
+  kz.interimstotale_uk = interim.uk;
+  kz.istinterimstotale_ok = interim.ok == Tjaneinweissnicht::ja;
+  kz.istinterimstotale_uk = interim.uk == Tjaneinweissnicht::ja;
   kz.OK_98e = parameter.mit_OK_98e;
   kz.UK_98e = parameter.mit_UK_98e;
   kz.OK_98eprivat = parameter.mit_OK_98e_privat;
   kz.UK_98eprivat = parameter.mit_UK_98e_privat;
+}
 
-  // Repair and extension: existing work without a plan reads as a repair,
-  // unless something needs treatment, implants or renewals are found, or
-  // prosthetic work is planned.
-  const bool arbeit = arbeitOk || arbeitUk;
-  const bool implantat = implantatOk || implantatUk;
-  const bool erneuerung = erneuerungOk || erneuerungUk;
-  const bool zeTherapie = zeTherapieOk || zeTherapieUk;
-  const bool kronenFlag = (kroneOk && planLeerOk) || (kroneUk && planLeerUk);
-  fall.erweiterung = repMoeglichOk || repMoeglichUk || kronenFlag;
-  fall.reparatur = ((repMoeglichOk || repMoeglichUk) && ((protheseOk && !planLeerOk) || (protheseUk && !planLeerUk))) ||
-                   ((gliedOk || kroneOk || teleOk) && planLeerOk) || ((gliedUk || kroneUk || teleUk) && planLeerUk);
-  if (arbeit || parameter.okersatz || parameter.ukersatz) fall.reparatur = false;
-  if (arbeit || implantat || erneuerung || zeTherapie) {
-    fall.reparatur = false;
-    fall.erweiterung = false;
-    kz.IstReparatur = false;
-    fall.reparaturmaske.clear();
+// Work needed, an implant, a renewal finding or prosthetic work in the
+// therapy, in either jaw: then the case is neither a repair nor an extension.
+bool NeueArbeitNoetig(const Kiefermerkmale& m) {
+  for (const bool oberkiefer : {true, false}) {
+    const TBefundMerkmale& b = m.befund[oberkiefer];
+    if (b.arbeitNoetig || b.implantat || m.erneuerung[oberkiefer] || m.zahnersatzTherapie[oberkiefer]) return true;
   }
-  if (!ZahnreiheTextIstLeer(fall.therapie)) fall.reparatur = false;
-  if (fall.reparatur || fall.erweiterung) {
-    parameter.okersatz = parameter.ukersatz = false;
-    fall.rili.Ersatz_ok_neu = fall.rili.Ersatz_uk_neu = false;
-  }
+  return false;
+}
 
-  // The findings the subsidy rules read: no further findings are added in a
-  // first calculation.
-  const std::string befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
+// Repair and extension: existing work without a plan reads as a repair,
+// unless something needs treatment, implants or renewals are found, new
+// dentures are chosen or prosthetic work is planned.
+Reparaturart ReparaturOderErweiterung(const Kiefermerkmale& m, const tnutzerparams& parameter, bool neueArbeit,
+                                      std::string_view therapie) {
+  const JeKiefer<bool> moeglich{m.befund.ok.reparatur, m.befund.uk.reparatur};
+  const auto& t = m.therapie;
+  const bool kronenFlag = (m.intakteKrone.ok && t.ok.versorgungLeer) || (m.intakteKrone.uk && t.uk.versorgungLeer);
+  const auto vorhanden = [&](bool ok) {
+    return (m.brueckenglied[ok] || m.intakteKrone[ok] || m.teleskopOderErsetzt[ok]) && t[ok].versorgungLeer;
+  };
+  Reparaturart art;
+  art.erweiterung = InEinemKiefer(moeglich) || kronenFlag;
+  art.reparatur = (InEinemKiefer(moeglich) && ((t.ok.prothese && !t.ok.versorgungLeer) ||
+                                               (t.uk.prothese && !t.uk.versorgungLeer))) ||
+                  vorhanden(true) || vorhanden(false);
+  const bool arbeit = m.befund.ok.arbeitNoetig || m.befund.uk.arbeitNoetig;
+  if (arbeit || parameter.okersatz || parameter.ukersatz) art.reparatur = false;
+  if (neueArbeit) art = Reparaturart{};
+  if (!ZahnreiheTextIstLeer(therapie)) art.reparatur = false;
+  return art;
+}
 
-  // Subsidy findings, first pass on scratch records: it gives the standard
-  // care the second pass reads.
+// New work leaves no repair: the case state and the repair mask say so.
+void KeineReparatur(Tfallrechnung& fall) {
+  fall.zustand.IstReparatur = false;
+  fall.reparaturmaske.clear();
+}
+
+// The subsidy findings: a first pass on scratch records gives the standard
+// care the second pass, on the case's records and hint lists, reads. The
+// "nb" findings have done their part then; the standard care of this step is
+// the one reported. No further findings are added in a first calculation.
+void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
+  lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
+  const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
-    Hinweisliste ok, uk;
-    int anzahl = 0;
-    FestzuschussBefundErmitteln(CBefundeEntfernen(befundErweitert), fall.therapie, fall.regelplan, ok, uk, anzahl,
-                               gba, rili);
+    fall.regelplan = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, gba, rili).regelversorgung;
   }
+  TFestzuschussbefund befund = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, fall.gba, fall.rili);
+  fall.regelplan = std::move(befund.regelversorgung);
+  fall.hinweiseOk = std::move(befund.hinweise.ok);
+  fall.hinweiseUk = std::move(befund.hinweise.uk);
 
-  // Second pass on the case's records with the case's hint lists.
-  int befundanzahl = 0;
-  FestzuschussBefundErmitteln(CBefundeEntfernen(befundErweitert), fall.therapie, fall.regelplan, fall.hinweiseOk,
-                             fall.hinweiseUk, befundanzahl, fall.gba, fall.rili);
-
-  // The "nb" findings have done their part; the standard care of this step is
-  // the one reported.
   fall.nb = fall.rili.nb;
   NbBefundeEntfernen(fall.befund);
   fall.gesamtplan = fall.regelplan;
+}
 
-  // Repairs the findings allow (none entered here).
-  fall.reparaturfall = ReparaturenAnalysieren(fall.befund, fall.regelplan, {}, fall.schonmalgerechnet,
-                                              fall.reparaturen, fall.reparaturmaske, fall.reparaturtext);
-  if (arbeit || implantat || erneuerung || zeTherapie) {
-    fall.reparaturfall = false;
-    kz.IstReparatur = false;
-    fall.reparaturmaske.clear();
-  }
+// The repairs the findings allow (none entered here); new work allows none.
+bool ReparaturfallErkennen(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
+  const bool reparaturfall = ReparaturenAnalysieren(fall.befund, fall.regelplan, {}, fall.schonmalgerechnet,
+                                                    fall.reparaturen, fall.reparaturmaske, fall.reparaturtext);
+  if (!lauf.neueArbeit) return reparaturfall;
+  KeineReparatur(fall);
+  return false;
+}
 
-  // Standard care with the proposals of both jaws; repaired positions leave
-  // the therapy and the standard care.
-  RegelversorgungErmitteln(befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
+// Standard care with the proposals of both jaws; repaired positions leave the
+// therapy and the standard care. An entered repair has no standard care and
+// no hints.
+void RegelversorgungPlanen(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
+  RegelversorgungErmitteln(lauf.befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
                            fall.vorschlaege, fall.gba, fall.rili, fall.hinweiseOk, fall.hinweiseUk);
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
-
-  // Entered repairs: no standard care and no hints.
-  if (parameter.hat_reparatur) {
+  if (fall.parameter.hat_reparatur) {
     fall.regelplan = AllePlus();
     fall.gesamtplan = fall.regelplan;
     fall.hinweiseOk.Leeren();
     fall.hinweiseUk.Leeren();
   }
+}
 
-  // Without a therapy the standard care is planned; with one, the therapy
-  // rules check it and may propose a corrected therapy.
-  if (!fall.reparaturfall && !parameter.hat_reparatur) {
-    if (ZahnreiheTextIstLeer(fall.therapie)) {
-      fall.therapie = TherapieAusVorschlaegen(fall.vorschlaege);
-    } else {
-      TherapieRegelnAnwenden(fall.rili, fall.befund, fall.regelplan, parameter.dumm_e, fall.hinweiseOk,
-                             fall.hinweiseUk, fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie,
-                             fall.planungstext);
-      fall.therapiekorrektur = ZahnreiheMitFuellzeichen(fall.vorgeschlageneTherapie, '+');
-      if (GleichOhneFall(fall.therapiekorrektur, fall.therapie)) fall.therapiekorrektur.clear();
-    }
+// Without a therapy the standard care is planned; with one, the therapy rules
+// check it and may propose a corrected therapy. Repairs keep their therapy.
+// Gives the call parameters' `dumm_e` as the therapy rules leave it.
+bool TherapiePlanen(Tfallrechnung& fall) {
+  bool dummE = fall.parameter.dumm_e;
+  if (fall.reparaturfall || fall.parameter.hat_reparatur) return dummE;
+  if (ZahnreiheTextIstLeer(fall.therapie)) {
+    fall.therapie = TherapieAusVorschlaegen(fall.vorschlaege);
+    return dummE;
   }
+  TherapieRegelnAnwenden(fall.rili, fall.befund, fall.regelplan, dummE, fall.hinweiseOk, fall.hinweiseUk,
+                         fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie, fall.planungstext);
+  fall.therapiekorrektur = ZahnreiheMitFuellzeichen(fall.vorgeschlageneTherapie, '+');
+  if (GleichOhneFall(fall.therapiekorrektur, fall.therapie)) fall.therapiekorrektur.clear();
+  return dummE;
+}
 
-  // Special cases of the subsidy rules, on the standard care kept before them.
+// The special cases of the subsidy rules, on the standard care kept before
+// them. A front prosthesis planned where the standard care has a bridge, or
+// the other way round, takes the standard care of the therapy.
+void SonderfaelleAnwenden(Tfallrechnung& fall) {
   fall.webPlanOri = fall.regelplan;
   FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie, fall.regelplan,
                            fall.webPlanOri, fall.planung, fall.hinweiseOk, fall.hinweiseUk);
-
-  // A front prosthesis planned where the standard care has a bridge, or the
-  // other way round, takes the standard care of the therapy.
   const std::string regelplanNachTherapie =
       RegelversorgungNachTherapie(fall.befund, fall.therapie, fall.regelplan, fall.rili, fall.gba, fall.planung,
                                   fall.webPlanOri, fall.planungstext);
@@ -440,8 +473,13 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
       FrontBrueckeStattProthese(fall.therapie, regelplanNachTherapie)) {
     fall.regelplan = regelplanNachTherapie;
   }
+}
 
-  // Case state.
+// The case state the planned subsidies read: jaw shape, private plan, bridge
+// anchors, profile.
+void FallzustandFuellen(Tfallrechnung& fall) {
+  const tnutzerparams& parameter = fall.parameter;
+  Tkieferzustand& kz = fall.zustand;
   kz.okmogu = !(parameter.okdeck || parameter.okatrophiert);
   kz.ukmogu = !(parameter.ukdeck || parameter.ukatrophiert);
   kz.okatro = parameter.okatrophiert;
@@ -450,49 +488,54 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   kz.brueckenanker = fall.rili.brueckenanker;
   kz.schneidezahnbruecke = fall.rili.schneidezahnbruecke;
   kz.profil = parameter.profil;
+}
 
-  // Subsidies of the planned therapy.
-  FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
-                               fall.planungshinweiseOk, fall.planungshinweiseUk, fall.gba, fall.rili, kz);
-
-  // Restorations of existing dentures are not calculated in the
-  // association's mode.
-  fall.parameter = parameter;
-  if ((IstOrvanModus() && HatZuschuss6oder7(fall.festzuschuesse)) ||
-      IstWiederherstellung(fall.befund, fall.therapie, fall.regelplan)) {
-    FruehesEnde(fall, motor, kMeldungWiederherstellung, ergebnis);
-    return;
+// Restorations of existing dentures are not calculated; in the association's
+// mode neither are cases with a restoration subsidy.
+bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  const Tfallrechnung& fall = lauf.fall;
+  if (!(IstOrvanModus() && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
+      !IstWiederherstellung(fall.befund, fall.therapie, fall.regelplan)) {
+    return false;
   }
+  FruehesEnde(fall, lauf.motor, kMeldungWiederherstellung, ergebnis);
+  return true;
+}
 
-  // A therapy at a position the rules marked as not feasible.
-  bool markiertOk = false;
-  bool markiertUk = false;
-  if (TherapieAnMarkierungen(fall.rili.oxymoron, fall.therapie, markiertOk, markiertUk)) {
-    parameter.nicht_realisierbar = true;
-    fall.parameter = parameter;
-    motor.markierung = fall.rili.oxymoron;
-    motor.therapieplan = ImplantatStellenMarkieren(fall.therapie, fall.rili.oxymoron, fall.befund);
-    FruehesEnde(fall, motor, kMeldungMarkierungen, ergebnis);
-    return;
-  }
-  parameter.nicht_realisierbar = false;
-  fall.parameter = parameter;
+// A therapy at a position the rules marked as not feasible: the marks and the
+// therapy with its implant positions go into the message.
+void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  const Tfallrechnung& fall = lauf.fall;
+  lauf.motor.markierung = fall.rili.oxymoron;
+  lauf.motor.therapieplan = ImplantatStellenMarkieren(fall.therapie, fall.rili.oxymoron, fall.befund);
+  FruehesEnde(fall, lauf.motor, kMeldungMarkierungen, ergebnis);
+}
 
-  // Kinds of prosthesis of the final therapy; the display list and its
-  // neighbour checks; the fee schedule in force.
-  TherapieartenSetzen(fall.rili, fall.therapie, parameter, fall.befund);
-  fall.zeigeplan = VollereZahnreihe(fall.regelplan, fall.webPlanOri);
-  {
-    std::string korrigiert;
-    RegelplanNachbarnPruefen(fall.zeigeplan, fall.artdesze, fall.befund, fall.nb, fall.therapie, kz.okatro, kz.ukatro,
-                             fall.rili.fz75_ok, fall.rili.fz75_uk, fall.hinweiseOk, fall.hinweiseUk, korrigiert);
-    fall.zeigeplan = korrigiert;
-  }
-  BeiGoz2012Setzen(!parameter.istgoz88);
-  kz.beigoz2012 = !parameter.istgoz88;
+// The display list: the fuller of the standard care and the one kept before
+// the special cases, checked against its neighbours.
+void ZeigeplanBilden(Tfallrechnung& fall) {
+  std::string korrigiert;
+  RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze, fall.befund, fall.nb,
+                           fall.therapie, fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
+                           fall.rili.fz75_uk, fall.hinweiseOk, fall.hinweiseUk, korrigiert);
+  fall.zeigeplan = std::move(korrigiert);
+}
+
+// Kinds of prosthesis of the final therapy; the display list; the fee
+// schedule in force; the kind list from the "nb" marks.
+void TherapieartenUndZeigeplan(Tfallrechnung& fall) {
+  TherapieartenSetzen(fall.rili, fall.therapie, fall.parameter, fall.befund);
+  ZeigeplanBilden(fall);
+  BeiGoz2012Setzen(!fall.parameter.istgoz88);
+  fall.zustand.beigoz2012 = !fall.parameter.istgoz88;
   fall.artdesze = fall.nb;
+}
 
-  // Work columns and wishes of the case state for the rule base.
+// Work columns, wishes and options of the case state for the rule base; the
+// rule base named by the request; empty position arrays.
+void RegelbasisVorbereiten(Tfallrechnung& fall) {
+  const tnutzerparams& parameter = fall.parameter;
+  Tkieferzustand& kz = fall.zustand;
   WunschspaltenFuellen(fall.befundAngefragt, fall.therapie, parameter.labor, parameter.aufbau, kz);
   kz.implantat = fall.implantatkronen;
   fall.basisname = IstLeer(parameter.basis) ? std::string("FEZ") : parameter.basis;
@@ -503,10 +546,6 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   kz.Planungsmodelle_sollweg = parameter.planungsmodelle_weg;
   kz.Indivloeffel_sollweg = parameter.indivloeffel_weg;
   kz.Stuetzstiftregistrat_sollweg = parameter.stuetzstiftregistrat_weg;
-  kz.OK_98e = parameter.mit_OK_98e;
-  kz.UK_98e = parameter.mit_UK_98e;
-  kz.OK_98eprivat = parameter.mit_OK_98e_privat;
-  kz.UK_98eprivat = parameter.mit_UK_98e_privat;
   kz.optischerabdruck = parameter.digital;
   kz.digitaler_abdruck = parameter.digital;
   kz.ExtraFAL = parameter.mit_fal;
@@ -517,80 +556,164 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
     const std::size_t i = static_cast<std::size_t>(k - 1);
     kz.karies[k] = i < fall.rili.fuellungen.size() ? std::string(1, fall.rili.fuellungen[i]) : std::string();
   }
+}
 
-  // Positions of the rule base: the fee-schedule base bills the wishes per
-  // tooth, every other base the planned prosthesis.
-  // A base of files beside the host program is read only under a plain file
-  // name; any other name counts as files not found.
+// Positions of the rule base: the fee-schedule base bills the wishes per
+// tooth, every other base the planned prosthesis. A base of files beside the
+// host program is read only under a plain file name; any other name counts
+// as files not found. Repairs are planned by their own rule base.
+void RegelbasisAnwenden(Tfallrechnung& fall) {
+  const tnutzerparams& parameter = fall.parameter;
+  Tkieferzustand& kz = fall.zustand;
   const bool basisDateienLesbar = !EndetMit(fall.basisname, ".") || BasisdateinameZulaessig(fall.basisname);
-  if (!parameter.hat_reparatur && !fall.reparaturfall && basisDateienLesbar) {
-    if (!GleichOhneFall(fall.basisname, "GOZ")) {
-      PositionenErmitteln(fall.basisname, fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.positionen,
-                          fall.positionenGozGa, fall.verbal, fall.zweiteRegelliste, kz, fall.festzuschuesse);
-    } else {
-      if (!IstLeer(parameter.kode)) kz.laborname = AllesErsetzen(parameter.kode, "&", "");
-      if (IstLeer(parameter.impkna)) {
-        GozPositionenErmitteln(fall.basisname, parameter.wunschliste_WBH, parameter.profil, fall.befund,
-                               fall.therapie, fall.artdesze, fall.positionen, fall.positionenGozGa, fall.verbal);
-      } else {
-        ImplantatPositionenErmitteln(fall.basisname, parameter.wunschliste_IMP, parameter.profil, fall.befund,
-                                     fall.therapie, parameter.impkna, fall.artdesze, fall.positionen,
-                                     fall.positionenGozGa, fall.verbal, kz);
-      }
-    }
-  }
-
-  // The display list once more, after the rule base.
-  fall.zeigeplan = VollereZahnreihe(fall.regelplan, fall.webPlanOri);
-  {
-    std::string korrigiert;
-    RegelplanNachbarnPruefen(fall.zeigeplan, fall.artdesze, fall.befund, fall.nb, fall.therapie, kz.okatro, kz.ukatro,
-                             fall.rili.fz75_ok, fall.rili.fz75_uk, fall.hinweiseOk, fall.hinweiseUk, korrigiert);
-    fall.zeigeplan = korrigiert;
-  }
-
-  // Repairs are planned by their own rule base.
-  if (parameter.hat_reparatur || fall.reparaturfall) {
-    ReparaturenErmitteln(fall.befund, fall.regelplan, fall.zeigeplan, fall.schonmalgerechnet, fall.reparaturtext,
-                         fall.positionen, fall.artdesze, fall.festzuschuesse, fall.rili, fall.gba, parameter.reparatur,
-                         fall.therapie);
-  }
-
-  // A rule base of files that gave nothing: its files are missing.
-  if (fall.positionen.empty() && fall.positionenGozGa.empty() && EndetMit(fall.basisname, ".")) {
-    FruehesEnde(fall, motor, HtmlMaskieren(fall.basisname) + ": Dateien nicht gefunden!", ergebnis);
+  if (parameter.hat_reparatur || fall.reparaturfall || !basisDateienLesbar) return;
+  if (!GleichOhneFall(fall.basisname, "GOZ")) {
+    PositionenErmitteln(fall.basisname, fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.positionen,
+                        fall.positionenGozGa, fall.verbal, fall.zweiteRegelliste, kz, fall.festzuschuesse);
     return;
   }
+  if (!IstLeer(parameter.kode)) kz.laborname = AllesErsetzen(parameter.kode, "&", "");
+  if (IstLeer(parameter.impkna)) {
+    GozPositionenErmitteln(fall.basisname, parameter.wunschliste_WBH, parameter.profil, fall.befund, fall.therapie,
+                           fall.artdesze, fall.positionen, fall.positionenGozGa, fall.verbal);
+  } else {
+    ImplantatPositionenErmitteln(fall.basisname, parameter.wunschliste_IMP, parameter.profil, fall.befund,
+                                 fall.therapie, parameter.impkna, fall.artdesze, fall.positionen,
+                                 fall.positionenGozGa, fall.verbal, kz);
+  }
+}
 
-  // Elongations and same-kind care; the findings as kept before the rules.
+// Repairs, entered or found, are planned by their own rule base.
+void ReparaturenPlanen(Tfallrechnung& fall) {
+  if (!fall.parameter.hat_reparatur && !fall.reparaturfall) return;
+  ReparaturenErmitteln(fall.befund, fall.regelplan, fall.zeigeplan, fall.schonmalgerechnet, fall.reparaturtext,
+                       fall.positionen, fall.artdesze, fall.festzuschuesse, fall.rili, fall.gba,
+                       fall.parameter.reparatur, fall.therapie);
+}
+
+// A rule base of files that gave nothing: its files are missing.
+bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  const Tfallrechnung& fall = lauf.fall;
+  if (!fall.positionen.empty() || !fall.positionenGozGa.empty() || !EndetMit(fall.basisname, ".")) return false;
+  FruehesEnde(fall, lauf.motor, HtmlMaskieren(fall.basisname) + ": Dateien nicht gefunden!", ergebnis);
+  return true;
+}
+
+// Elongations and same-kind care; then the findings as kept before the rules.
+void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   ElongationenPruefen(fall.befund, ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie,
                       fall.hinweiseOk, fall.elongationen, fall.hinweiseUk);
   GleichartigkeitErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.nb, fall.hinweiseOk,
                            fall.hinweiseUk, fall.rili);
-  fall.befund = befundGemerkt;
+  fall.befund = lauf.befundGemerkt;
+}
 
-  // The planning hints join the jaw's hints; a jaw whose hints forbid its
-  // subsidy drops them.
+// The planning hints join the jaw's hints; a jaw whose hints forbid its
+// subsidy drops them. Gives the drop flag of each jaw.
+JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   for (const std::string& schluessel : fall.planungshinweiseOk) fall.hinweiseOk.Hinzufuegen(schluessel);
   for (const std::string& schluessel : fall.planungshinweiseUk) fall.hinweiseUk.Hinzufuegen(schluessel);
-  bool verwerfenOk = false, verwerfenUk = false, a2Ok = false, a2Uk = false;
-  FestzuschussHinweiseAuswerten(fall.hinweiseOk, verwerfenOk, markiertOk, a2Ok, true, fall.zeigeplan, fall.therapie);
-  FestzuschussHinweiseAuswerten(fall.hinweiseUk, verwerfenUk, markiertUk, a2Uk, false, fall.zeigeplan,
+  JeKiefer<bool> verwerfen, a2;
+  FestzuschussHinweiseAuswerten(fall.hinweiseOk, verwerfen.ok, lauf.markiert.ok, a2.ok, true, fall.zeigeplan,
                                 fall.therapie);
-  FestzuschussVerwerfen(fall.festzuschuesse, verwerfenOk, verwerfenUk, a2Ok, a2Uk, fall.zeigeplan);
+  FestzuschussHinweiseAuswerten(fall.hinweiseUk, verwerfen.uk, lauf.markiert.uk, a2.uk, false, fall.zeigeplan,
+                                fall.therapie);
+  FestzuschussVerwerfen(fall.festzuschuesse, verwerfen.ok, verwerfen.uk, a2.ok, a2.uk, fall.zeigeplan);
+  return verwerfen;
+}
 
-  // The association's mode cannot process a therapy whose subsidy is
-  // forbidden: the hints say why.
-  if (IstOrvanModus() && (verwerfenOk || verwerfenUk)) {
-    HinweiseFormatieren(AlsKommatext(fall.hinweiseOk), motor.peng_ok, motor.bem_ok);
-    HinweiseFormatieren(AlsKommatext(fall.hinweiseUk), motor.peng_uk, motor.bem_uk);
-    AlternativenZeilenBilden(fall.vorschlaege.ok, motor.ALT_OK);
-    AlternativenZeilenBilden(fall.vorschlaege.uk, motor.ALT_UK);
-    FruehesEnde(fall, motor, kMeldungVerworfen, ergebnis);
-    return;
+// The association's mode cannot process a therapy whose subsidy is forbidden:
+// the hints and the alternatives say why.
+bool VerworfeneTherapieMelden(Rechenlauf& lauf, const JeKiefer<bool>& verwerfen, Rechenergebnis& ergebnis) {
+  if (!IstOrvanModus() || !InEinemKiefer(verwerfen)) return false;
+  const Tfallrechnung& fall = lauf.fall;
+  Tmotor& motor = lauf.motor;
+  HinweiseFormatieren(AlsKommatext(fall.hinweiseOk), motor.peng_ok, motor.bem_ok);
+  HinweiseFormatieren(AlsKommatext(fall.hinweiseUk), motor.peng_uk, motor.bem_uk);
+  AlternativenZeilenBilden(fall.vorschlaege.ok, motor.ALT_OK);
+  AlternativenZeilenBilden(fall.vorschlaege.uk, motor.ALT_UK);
+  FruehesEnde(fall, motor, kMeldungVerworfen, ergebnis);
+  return true;
+}
+
+// From the plausibility check to the subsidy findings and the standard care:
+// false when the case was refused.
+bool BefundeUndRegelversorgung(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  Tfallrechnung& fall = lauf.fall;
+  const TPlausibilitaet plausibilitaet = PlausibilitaetsHinweise(fall.befund, fall.therapie);
+  ergebnis.plausibel = plausibilitaet.fehler.empty();
+  if (!ergebnis.plausibel) {
+    FallAbweisen(lauf, plausibilitaet.meldungen, ergebnis);
+    return false;
+  }
+  // A jaw whose planned therapy renews replaced teeth gets a new denture.
+  for (const bool oberkiefer : {true, false})
+    if (plausibilitaet.ersatzGeplant[oberkiefer]) NeuenErsatzEintragen(fall, oberkiefer, true);
+
+  lauf.befundGemerkt = fall.befund;
+  fall.regelplan.clear();
+  const Kiefermerkmale merkmale = KiefermerkmaleErmitteln(fall);
+  InterimUnd98eEintragen(merkmale, fall.parameter, fall.zustand);
+  lauf.neueArbeit = NeueArbeitNoetig(merkmale);
+  const Reparaturart art = ReparaturOderErweiterung(merkmale, fall.parameter, lauf.neueArbeit, fall.therapie);
+  fall.reparatur = art.reparatur;
+  fall.erweiterung = art.erweiterung;
+  if (lauf.neueArbeit) KeineReparatur(fall);
+  if (art.reparatur || art.erweiterung) {
+    for (const bool oberkiefer : {true, false}) NeuenErsatzEintragen(fall, oberkiefer, false);
   }
 
-  // The result.
-  ErgebnisAufbauen(fall, motor, ergebnis.dokument);
+  FestzuschussbefundeErmitteln(lauf);
+  fall.reparaturfall = ReparaturfallErkennen(lauf);
+  RegelversorgungPlanen(lauf);
+  return true;
+}
+
+// From the therapy to the planned subsidies and their early ends: false when
+// the case ended early.
+bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  Tfallrechnung& fall = lauf.fall;
+  fall.parameter.dumm_e = TherapiePlanen(fall);
+  SonderfaelleAnwenden(fall);
+  FallzustandFuellen(fall);
+  FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
+                               fall.planungshinweiseOk, fall.planungshinweiseUk, fall.gba, fall.rili, fall.zustand);
+  if (WiederherstellungAbweisen(lauf, ergebnis)) return false;
+  lauf.markiert = TherapieAnMarkierungen(fall.rili.oxymoron, fall.therapie);
+  fall.parameter.nicht_realisierbar = InEinemKiefer(lauf.markiert);
+  if (fall.parameter.nicht_realisierbar) {
+    MarkierungenMelden(lauf, ergebnis);
+    return false;
+  }
+  return true;
+}
+
+// From the rule base to the result: positions, repairs, the last checks of
+// the hints and the document.
+void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  Tfallrechnung& fall = lauf.fall;
+  TherapieartenUndZeigeplan(fall);
+  RegelbasisVorbereiten(fall);
+  RegelbasisAnwenden(fall);
+  ZeigeplanBilden(fall);
+  ReparaturenPlanen(fall);
+  if (FehlendeBasisdateienMelden(lauf, ergebnis)) return;
+  ElongationUndGleichartigkeitPruefen(lauf);
+  const JeKiefer<bool> verwerfen = HinweiseAuswerten(lauf);
+  if (VerworfeneTherapieMelden(lauf, verwerfen, ergebnis)) return;
+  ErgebnisAufbauen(fall, lauf.motor, ergebnis.dokument);
   ErgebnisMelden(fall, ergebnis);
+}
+
+}  // namespace
+
+void Rechnen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
+             Rechenergebnis& ergebnis) {
+  ergebnis = Rechenergebnis{};
+  Rechenlauf lauf = FallVorbereiten(befund, therapie, parameter);
+  if (BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis))
+    PositionenUndErgebnis(lauf, ergebnis);
+  parameter = lauf.fall.parameter;
 }

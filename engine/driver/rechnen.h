@@ -91,8 +91,10 @@ bool FrontProtheseStattBruecke(std::string_view therapie, std::string_view regel
 // standard-care item beginning "B".
 bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regelversorgung);
 
-// Some subsidy number begins "6.4", "7.7", "6.5" or "6.2".
-bool HatZuschuss6oder7(const TFestzuschuss& festzuschuesse);
+// Some subsidy is one for restoring a denture: its number begins "6.2" or
+// "6.4" (plastic-base denture), "6.5" (metal-base denture) or "7.7"
+// (implant-borne full denture).
+bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse);
 
 // With a mask of 32 characters: every position whose mask character is not
 // blank, whose finding is "i" and whose therapy item does not begin with "S"

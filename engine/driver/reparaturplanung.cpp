@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/driver/ergebnislisten.h"
+#include "engine/driver/hinweistexte.h"
 #include "engine/driver/reparaturen.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/festzuschussbefund.h"
@@ -518,12 +519,10 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   const std::string plantext = ZahnreiheVerbinden(plan, '+');
 
   // Standard care and subsidy findings of the repaired state.
-  std::string regelversorgung;
-  Hinweisliste hinweiseOk;
-  Hinweisliste hinweiseUk;
-  int anzahl = 0;
-  FestzuschussBefundErmitteln(befundRepariert, plantext, regelversorgung, hinweiseOk, hinweiseUk, anzahl, gbaKopie,
-                              riliKopie);
+  TFestzuschussbefund befundErgebnis = FestzuschussBefundErmitteln(befundRepariert, plantext, "", gbaKopie, riliKopie);
+  std::string regelversorgung = std::move(befundErgebnis.regelversorgung);
+  Hinweisliste& hinweiseOk = befundErgebnis.hinweise.ok;
+  Hinweisliste& hinweiseUk = befundErgebnis.hinweise.uk;
   bool dummE = false;
   std::string freiendmaske;
   TherapieRegelnAnwenden(riliKopie, befundRepariert, regelversorgung, dummE, hinweiseOk, hinweiseUk, plan,
@@ -561,4 +560,36 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
 
   // Its subsidy positions become subsidies of the case.
   FestzuschuesseAusPositionen(positionen, festzuschuesse);
+}
+
+// --- A refused repair --------------------------------------------------------
+
+void ReparaturAblehnungMelden(std::string_view ablehnung, std::string_view reparaturliste, std::string& meldung,
+                              std::string& markierung) {
+  if (IstLeer(ablehnung)) return;
+  // The message lines end in LF CR; a line may hold a CR of its own.
+  const std::string html = HtmlMaskieren(ablehnung);
+  std::string text;
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    const char c = html[i];
+    if (c != '\n' && c != '\r') {
+      text += c;
+      continue;
+    }
+    text += "<br>";
+    if (i + 1 < html.size() && (html[i + 1] == '\n' || html[i + 1] == '\r') && html[i + 1] != c) ++i;
+  }
+  while (text.ends_with("<br>")) text.resize(text.size() - 4);
+  meldung = "<font color=\"red\"><b>" + text + "</b></font>";
+
+  // The teeth of the entered repairs: the refusal concerns them all.
+  markierung = std::string(32, ' ');
+  for (const std::string& zeile : ReparatursymboleSammeln(reparaturliste)) {
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos) continue;
+    std::string zaehne = zeile.substr(gleich + 1);
+    for (char& z : zaehne)
+      if (z == ' ') z = ',';
+    ZahnlisteMarkieren(zaehne, 'X', markierung);
+  }
 }

@@ -44,6 +44,15 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
                           std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
                           const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie);
 
+// The answer to entered repairs that the planning refused with `ablehnung`
+// (its message, lines joined by LF CR): `meldung` := the message as red HTML
+// (characters escaped, every line break a "<br>"), `markierung` := a
+// Zahnmaske with "X" at every chart position where an option word of the
+// element table was entered in `reparaturliste` (Zahnreihe). A blank
+// `ablehnung` leaves both as they are.
+void ReparaturAblehnungMelden(std::string_view ablehnung, std::string_view reparaturliste, std::string& meldung,
+                              std::string& markierung);
+
 // --- Steps (for tests) --------------------------------------------------------
 
 // The elements of every position from the symbol list and the findings

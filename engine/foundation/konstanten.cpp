@@ -1,7 +1,7 @@
 // The dated figures come from three compiled-in tables, read once on first
 // use:
 //   engine/konstanten/bema_punkte.csv     nummer,punkte
-//   engine/konstanten/festzuschuesse.csv  nummer,P1,...,P16 (newest first)
+//   engine/konstanten/festzuschuesse.csv  nummer,P1,...,P17 (newest first)
 //   engine/konstanten/punktwerte_ze.csv   vor,marker,wert (first match wins)
 // Amounts are read as long double from their decimal text; a malformed line
 // is a fault of the build and throws std::logic_error naming file and line.
@@ -85,7 +85,7 @@ const std::vector<BemaEintrag>& BemaTabelle() {
   return tabelle;
 }
 
-constexpr std::size_t kZeitraeume = 16;
+constexpr std::size_t kZeitraeume = 17;
 
 struct Festzuschuesse {
   std::vector<std::string> nummern;
@@ -178,11 +178,12 @@ bool FestzuschussBetrag(std::string_view nummer, long double& betrag) {
   static constexpr Test kTests[kZeitraeume - 1] = {
       VorApril2014,   VorJanuar2015, VorJanuar2016, VorApril2016,  VorJanuar2017,
       VorApril2018,   VorJuli2018,   VorJanuar2019, VorJanuar2020, VorOktober2020,
-      VorJanuar2021,  VorJanuar2022, VorJanuar2023, VorJanuar2024, VorJanuar2025};
+      VorJanuar2021,  VorJanuar2022, VorJanuar2023, VorJanuar2024, VorJanuar2025,
+      VorJanuar2026};
   std::size_t zeitraum = 0;  // P1
   for (std::size_t i = 0; i < kZeitraeume - 1; ++i) {
     if (kTests[i]()) {
-      zeitraum = kZeitraeume - 1 - i;  // VorApril2014 selects P16 (index 15)
+      zeitraum = kZeitraeume - 1 - i;  // VorApril2014 selects P17 (index 16)
       break;
     }
   }
@@ -232,6 +233,7 @@ bool VorJanuar2022() { return VorDatumOhneMarker(2022, 1, 1, "abJanuar2022.txt")
 bool VorJanuar2023() { return VorDatumOhneMarker(2023, 1, 1, "abJanuar2023.txt"); }
 bool VorJanuar2024() { return VorDatumOhneMarker(2024, 1, 1, "abJanuar2024.txt"); }
 bool VorJanuar2025() { return VorDatumOhneMarker(2025, 1, 1, "abJanuar2025.txt"); }
+bool VorJanuar2026() { return VorDatumOhneMarker(2026, 1, 1, "abJanuar2026.txt"); }
 
 // --- Per-jaw and per-tooth list operations ---
 

@@ -10,7 +10,7 @@
 //
 // Marker files beside the host program move the periods from 1.10.2020 on
 // forward, so that a practice can switch to the next year's figures before the
-// date: "abOktober2020.txt", "abJanuar2021.txt" ... "abJanuar2025.txt". Only
+// date: "abOktober2020.txt", "abJanuar2021.txt" ... "abJanuar2026.txt". Only
 // their presence counts (found without regard to case, content never read),
 // tested afresh on every call: nothing is cached. A missing host folder means
 // no marker is found. Nothing here raises an error.
@@ -47,8 +47,8 @@ bool FestzuschussBetrag(std::string_view nummer, long double& betrag);
 const std::vector<std::string>& FestzuschussNummern();
 
 // The point value in euros of prosthetic BEMA points in the period in force
-// today (0.7143 before 1.4.2006 ... 1.1304 from 2025). The local override of
-// the practice is PunktwertZE (modus.h).
+// today (0.7143 before 1.4.2006 ... 1.1304 in 2025, 1.1844 from 2026). The
+// local override of the practice is PunktwertZE (modus.h).
 long double PunktwertZENachDatum();
 
 // The rule application puts this mode in place of the mode "Z905" of a block
@@ -84,6 +84,7 @@ bool VorJanuar2022();   // marker "abJanuar2022.txt"
 bool VorJanuar2023();   // marker "abJanuar2023.txt"
 bool VorJanuar2024();   // marker "abJanuar2024.txt"
 bool VorJanuar2025();   // marker "abJanuar2025.txt"
+bool VorJanuar2026();   // marker "abJanuar2026.txt"
 
 // --- Per-jaw and per-tooth list operations ---
 

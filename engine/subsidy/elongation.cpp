@@ -88,14 +88,12 @@ void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hi
     HinweisAnfuegen(hinweiseUk, "Elongationshinweis", "elong|" + ZahnlisteStellenNormieren(zaehneUk));
 }
 
-bool TherapieAnMarkierungen(std::string_view planmaske, std::string_view therapie, bool& oben, bool& unten) {
+JeKiefer<bool> TherapieAnMarkierungen(std::string_view planmaske, std::string_view therapie) {
   const Ttextfeld eintraege = KommaTextTeilen(therapie);
-  if (eintraege.size() < 32 || planmaske.size() < 32) return false;
+  if (eintraege.size() < 32 || planmaske.size() < 32) return {};
   // Only flags at planned positions count.
-  std::string kopie(planmaske);
+  std::string kopie(planmaske.substr(0, 32));
   for (int p = 1; p <= 32; ++p)
     if (IstLeerOderPlus(eintraege[static_cast<std::size_t>(p - 1)])) kopie[static_cast<std::size_t>(p - 1)] = ' ';
-  oben = !IstLeer(kopie.substr(0, 16));
-  unten = !IstLeer(kopie.substr(16, 16));
-  return !IstLeer(kopie);
+  return {!IstLeer(kopie.substr(0, 16)), !IstLeer(kopie.substr(16, 16))};
 }

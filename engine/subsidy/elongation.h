@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/subsidy/hinweise.h"
+#include "engine/subsidy/jekiefer.h"
 
 // For each side (jaw position 1, then 16) the unplanned free end of each jaw
 // is measured (findings "f", "x", "ix", "b", "ew" with therapy blank or "+",
@@ -28,10 +29,9 @@
 void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hinweisliste& hinweiseOk,
                          std::string& maske, Hinweisliste& hinweiseUk);
 
-// True when a position flagged in `planmaske` (the `oxymoron` of Trili3; any
-// non-blank character flags) has a planned therapy (neither blank nor "+").
-// `oben` is set to whether such a position lies in the upper jaw (chart
-// positions 1..16), `unten` in the lower jaw. When the therapy has fewer than
-// 32 items or the mask fewer than 32 characters the result is false and both
-// flags keep their values.
-bool TherapieAnMarkierungen(std::string_view planmaske, std::string_view therapie, bool& oben, bool& unten);
+// Per jaw: whether a chart position flagged in `planmaske` (the `oxymoron` of
+// Trili3; any non-blank character flags) has a planned therapy (neither blank
+// nor "+"); the upper jaw is chart positions 1..16, the lower 17..32. A
+// therapy of fewer than 32 items or a mask of fewer than 32 characters flags
+// nothing; characters past 32 are not read.
+JeKiefer<bool> TherapieAnMarkierungen(std::string_view planmaske, std::string_view therapie);

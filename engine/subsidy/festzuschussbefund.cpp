@@ -6,6 +6,7 @@
 #include "engine/subsidy/festzuschussbefund.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/foundation/konstanten.h"
 #include "engine/subsidy/befundkette.h"
@@ -41,19 +42,9 @@ Ttherapieart ArtNachErstemLauf(std::string_view befunde, std::string_view kette,
   return vomAufrufer;
 }
 
-}  // namespace
-
-void FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie, std::string& regelversorgung,
-                                 Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, int& anzahl, Tg_ba& gba,
-                                 Trili3& rili) {
-  // Fresh hint lists, finding list and pre-hint lists.
-  hinweiseOk.Leeren();
-  hinweiseUk.Leeren();
-  Befundliste befundliste;
-  Hinweisliste vorOk;
-  Hinweisliste vorUk;
-
-  // The working copy: everything empty, the choices of the caller copied.
+// The working record of a determination: everything empty but the choices
+// of the caller.
+Trili3 Arbeitskopie(const Trili3& rili) {
   Trili3 w;
   w.therapie_ok = taUnbekannt;
   w.therapie_uk = taUnbekannt;
@@ -68,6 +59,29 @@ void FestzuschussBefundErmitteln(std::string_view befunde, std::string_view ther
   w.kreuzFK_ok = rili.therapie_ok == taFestKombi;
   w.kreuzFK_uk = rili.therapie_uk == taFestKombi;
   w.implantate = std::string(32, ' ');
+  return w;
+}
+
+// What of the working record reaches the caller's record.
+void ErgebnisUebernehmen(const Trili3& w, Trili3& rili) {
+  rili.oxymoron = w.oxymoron.empty() ? std::string(32, ' ') : w.oxymoron;
+  rili.nb = w.nb.empty() ? std::string(32, ' ') : w.nb;
+  rili.brueckenanker = w.brueckenanker;
+  rili.schneidezahnbruecke = w.schneidezahnbruecke;
+  rili.nix_wkappe_ok = w.nix_wkappe_ok;
+  rili.nix_wkappe_uk = w.nix_wkappe_uk;
+}
+
+}  // namespace
+
+TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie,
+                                                std::string_view regelversorgung, Tg_ba& gba, Trili3& rili) {
+  // Fresh finding list and pre-hint lists.
+  Befundliste befundliste;
+  JeKiefer<Hinweisliste> vor;
+
+  // The working copy: everything empty, the choices of the caller copied.
+  Trili3 w = Arbeitskopie(rili);
 
   // The findings and the therapy without S codes of this call.
   ZahnreiheTeilen(befunde, gba.eingabebefund);
@@ -77,74 +91,56 @@ void FestzuschussBefundErmitteln(std::string_view befunde, std::string_view ther
   // The finding chain and the finding list.
   std::string kette;
   std::string ausgangskette;
-  BefundketteBilden(befunde, ohneS, regelversorgung, kette, ausgangskette, befundliste, w, vorOk, vorUk, gba);
+  BefundketteBilden(befunde, ohneS, regelversorgung, kette, ausgangskette, befundliste, w, vor.ok, vor.uk, gba);
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
   w.therapie_ok = rili.therapie_ok == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, true) : rili.therapie_ok;
   w.therapie_uk = rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, false) : rili.therapie_uk;
 
   // Repair and extension cases, prosthesis instead of bridges.
-  bool arbeitOk = false, arbeitUk = false, implantatOk = false, implantatUk = false;
-  bool nebenErsatzOk = false, nebenErsatzUk = false;
-  Tjaneinweissnicht interimOk = Tjaneinweissnicht::nein, interimUk = Tjaneinweissnicht::nein;
-  KieferBefundMerkmale(befunde, ohneS, regelversorgung, w.reparatur_ok, w.reparatur_uk, arbeitOk, arbeitUk, implantatOk,
-                       implantatUk, nebenErsatzOk, nebenErsatzUk, w.erweiterung_ok, w.erweiterung_uk, interimOk,
-                       interimUk);
-  bool leerOk = false, leerUk = false;
-  ProtheseStattBrueckeJeKiefer(regelversorgung, ohneS, w.tp_ersatz_ok, w.tp_ersatz_uk, leerOk, leerUk);
+  const JeKiefer<TBefundMerkmale> merkmale = KieferBefundMerkmale(befunde, ohneS);
+  w.reparatur_ok = merkmale.ok.reparatur;
+  w.reparatur_uk = merkmale.uk.reparatur;
+  w.erweiterung_ok = merkmale.ok.erweiterung;
+  w.erweiterung_uk = merkmale.uk.erweiterung;
+  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(regelversorgung, ohneS);
+  w.tp_ersatz_ok = prothese.ok.prothese;
+  w.tp_ersatz_uk = prothese.uk.prothese;
 
   // The standard care given to this call.
   ZahnreiheTeilen(regelversorgung, gba.letzteregelversorgung);
 
   // First run.
-  std::string zeile;
-  int anzahlOk = 0;
-  int anzahlUk = 0;
-  RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, zeile, hinweiseOk, hinweiseUk, befundliste, w, anzahlOk,
-                              anzahlUk, gba);
+  Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
 
   // The kind of prosthesis per jaw from the first run.
-  w.therapie_ok = ArtNachErstemLauf(befunde, kette, zeile, true, anzahlOk, rili.therapie_ok);
-  w.therapie_uk = ArtNachErstemLauf(befunde, kette, zeile, false, anzahlUk, rili.therapie_uk);
+  w.therapie_ok = ArtNachErstemLauf(befunde, kette, lauf.zeile, true, lauf.anzahl.ok, rili.therapie_ok);
+  w.therapie_uk = ArtNachErstemLauf(befunde, kette, lauf.zeile, false, lauf.anzahl.uk, rili.therapie_uk);
   w.nix_wkappe_ok = false;
   w.nix_wkappe_uk = false;
 
   // Second run with the kinds known.
-  if (w.therapie_ok != taUnbekannt || w.therapie_uk != taUnbekannt) {
-    hinweiseOk.Leeren();
-    hinweiseUk.Leeren();
-    zeile.clear();
-    RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, zeile, hinweiseOk, hinweiseUk, befundliste, w, anzahlOk,
-                                anzahlUk, gba);
+  if (w.therapie_ok != taUnbekannt || w.therapie_uk != taUnbekannt)
+    lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
+
+  // The result line and its count; the hints of the finding chain join the
+  // jaw's list; a jaw without standard care keeps no hint.
+  TFestzuschussbefund ergebnis{std::move(lauf.zeile), std::move(lauf.hinweise), lauf.anzahl.ok + lauf.anzahl.uk};
+  for (const bool oberkiefer : {true, false}) {
+    for (const std::string& h : vor[oberkiefer]) ergebnis.hinweise[oberkiefer].Hinzufuegen(h);
+    if (lauf.anzahl[oberkiefer] == 0) ergebnis.hinweise[oberkiefer].Leeren();
   }
 
-  // The result line and its count.
-  anzahl = anzahlOk + anzahlUk;
-  regelversorgung = zeile;
-
-  // The hints of the finding chain join the jaw's list; a jaw without
-  // standard care keeps no hint.
-  for (const std::string& h : vorOk) hinweiseOk.Hinzufuegen(h);
-  for (const std::string& h : vorUk) hinweiseUk.Hinzufuegen(h);
-  if (anzahlOk == 0) hinweiseOk.Leeren();
-  if (anzahlUk == 0) hinweiseUk.Leeren();
-
-  // What reaches the caller's record.
-  rili.oxymoron = w.oxymoron.empty() ? std::string(32, ' ') : w.oxymoron;
-  rili.nb = w.nb.empty() ? std::string(32, ' ') : w.nb;
-  rili.brueckenanker = w.brueckenanker;
-  rili.schneidezahnbruecke = w.schneidezahnbruecke;
-  rili.nix_wkappe_ok = w.nix_wkappe_ok;
-  rili.nix_wkappe_uk = w.nix_wkappe_uk;
+  ErgebnisUebernehmen(w, rili);
+  return ergebnis;
 }
 
-void RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
-                                 std::string_view therapie, std::string& zeile, Hinweisliste& hinweiseOk,
-                                 Hinweisliste& hinweiseUk, const Befundliste& befundliste, Trili3& w, int& anzahlOk,
-                                 int& anzahlUk, Tg_ba& gba) {
+Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
+                                                 std::string_view therapie, const Befundliste& befundliste,
+                                                 Trili3& w, Tg_ba& gba) {
+  Regelversorgungslauf lauf;
+
   // The chains of both jaws in jaw-position order.
-  anzahlOk = 0;
-  anzahlUk = 0;
   std::string ketteOk = Kieferkette(befundkette, true);
   std::string ketteUk = Kieferkette(befundkette, false);
   const std::string startOk = Kieferkette(ausgangskette, true);
@@ -155,10 +151,10 @@ void RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view 
   std::string ho;
   std::string cu;
   std::string hu;
-  KieferversorgungFestlegen(ketteOk, ketteUk, startOk, true, co, ho, w.oxymoron, hinweiseOk, w, befundliste, therapie,
-                            gba);
-  KieferversorgungFestlegen(ketteUk, ketteOk, startUk, false, cu, hu, w.oxymoron, hinweiseUk, w, befundliste, therapie,
-                            gba);
+  KieferversorgungFestlegen(ketteOk, ketteUk, startOk, true, co, ho, w.oxymoron, lauf.hinweise.ok, w, befundliste,
+                            therapie, gba);
+  KieferversorgungFestlegen(ketteUk, ketteOk, startUk, false, cu, hu, w.oxymoron, lauf.hinweise.uk, w, befundliste,
+                            therapie, gba);
 
   // Both jaws together.
   VerkuerzteZahnreiheAngleichen(co, cu, ho, hu, ketteOk, ketteUk, befundliste, w);
@@ -169,20 +165,22 @@ void RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view 
   // The upper items in chart order 1..16.
   constexpr const char* kVerblendText = "aufgrund von lückenschluss verblendgrenze verschoben!";
   int verschoben = 0;
-  zeile.clear();
   for (int b = 1; b <= static_cast<int>(co.size()); ++b) {
-    if (b > 1) zeile += ',';
-    zeile += RegelversorgungseintragBilden(true, Kieferposition(b), co, ho, anzahlOk, verschoben, befundliste);
+    if (b > 1) lauf.zeile += ',';
+    lauf.zeile += RegelversorgungseintragBilden(true, Kieferposition(b), co, ho, lauf.anzahl.ok, verschoben,
+                                                befundliste);
   }
-  if (verschoben > 0 && EnthaeltEines(co, "BKS")) HinweisAnfuegen(hinweiseOk, kVerblendText, "verblend");
+  if (verschoben > 0 && EnthaeltEines(co, "BKS")) HinweisAnfuegen(lauf.hinweise.ok, kVerblendText, "verblend");
 
   // The lower items in chart order 17..32 (jaw positions 16 down to 1).
   verschoben = 0;
   for (int i = static_cast<int>(cu.size()); i >= 1; --i) {
-    zeile += ',';
-    zeile += RegelversorgungseintragBilden(false, Kieferposition(i), cu, hu, anzahlUk, verschoben, befundliste);
+    lauf.zeile += ',';
+    lauf.zeile += RegelversorgungseintragBilden(false, Kieferposition(i), cu, hu, lauf.anzahl.uk, verschoben,
+                                                befundliste);
   }
-  if (verschoben > 0 && EnthaeltEines(cu, "BKS")) HinweisAnfuegen(hinweiseUk, kVerblendText, "verblend");
+  if (verschoben > 0 && EnthaeltEines(cu, "BKS")) HinweisAnfuegen(lauf.hinweise.uk, kVerblendText, "verblend");
+  return lauf;
 }
 
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,

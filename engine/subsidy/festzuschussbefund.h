@@ -23,35 +23,45 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/hinweise.h"
+#include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/zeilenliste.h"
 
-// The determination. `regelversorgung` comes in as the line of an earlier run
-// (or empty) and goes out as the new line of 32 items. Both hint lists are
-// cleared and refilled; a jaw without any standard care ends with an empty
-// list. `anzahl` receives the number of items with care of both jaws. Writes
-// `eingabebefund`, `letztetherapie` and `letzteregelversorgung` of `gba`
-// (besides what the rules write there). Of `rili` it reads therapie_ok/_uk,
-// Ersatz_ok_neu/_uk_neu, kreuzIMP_*, kreuzINT_* and interimsersatz and writes
-// oxymoron and nb (32 blanks when none), brueckenanker, schneidezahnbruecke
-// and nix_wkappe_ok/_uk; every other field stays. When the kinds of
-// prosthesis are known after the first run it runs a second time without
-// resetting the bridge-anchor digits, so a tooth anchoring one bridge ends
-// with "2". A findings text of other than 32 items gives 32 "+", count 0,
-// empty hint lists.
-void FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie, std::string& regelversorgung,
-                                 Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, int& anzahl, Tg_ba& gba,
-                                 Trili3& rili);
+// What the determination gives.
+struct TFestzuschussbefund {
+  std::string regelversorgung;      // the new standard-care line of 32 items
+  JeKiefer<Hinweisliste> hinweise;  // the hint keys of each jaw; empty for a jaw without care
+  int anzahl = 0;                   // the number of items with care of both jaws
+};
+
+// The determination. `regelversorgung` is the line of an earlier run (or
+// empty). Writes `eingabebefund`, `letztetherapie` and
+// `letzteregelversorgung` of `gba` (besides what the rules write there). Of
+// `rili` it reads therapie_ok/_uk, Ersatz_ok_neu/_uk_neu, kreuzIMP_*,
+// kreuzINT_* and interimsersatz and writes oxymoron and nb (32 blanks when
+// none), brueckenanker, schneidezahnbruecke and nix_wkappe_ok/_uk; every
+// other field stays. When the kinds of prosthesis are known after the first
+// run it runs a second time without resetting the bridge-anchor digits, so a
+// tooth anchoring one bridge ends with "2". A findings text of other than 32
+// items gives 32 "+", count 0, empty hint lists.
+TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie,
+                                                std::string_view regelversorgung, Tg_ba& gba, Trili3& rili);
+
+// What one run over both jaws gives.
+struct Regelversorgungslauf {
+  std::string zeile;                // the line of 32 items
+  JeKiefer<Hinweisliste> hinweise;  // the hint keys each jaw's decision added
+  JeKiefer<int> anzahl;             // the items with care per jaw
+};
 
 // One run over both jaws: the per-jaw decision (upper jaw first), the
-// cross-jaw finishing, then the line (32 items) in `zeile`, and the counts of
-// items with care per jaw. `befundkette` and `ausgangskette` are 32
-// characters in chart order; `therapie` is without S codes; `w` is the
-// working record. A veneer-border hint "verblend" is added to a jaw whose
-// veneer region was moved over closed gaps.
-void RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
-                                 std::string_view therapie, std::string& zeile, Hinweisliste& hinweiseOk,
-                                 Hinweisliste& hinweiseUk, const Befundliste& befundliste, Trili3& w, int& anzahlOk,
-                                 int& anzahlUk, Tg_ba& gba);
+// cross-jaw finishing, then the line and the counts of items with care per
+// jaw. `befundkette` and `ausgangskette` are 32 characters in chart order;
+// `therapie` is without S codes; `w` is the working record. A veneer-border
+// hint "verblend" is added to a jaw whose veneer region was moved over closed
+// gaps.
+Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
+                                                 std::string_view therapie, const Befundliste& befundliste,
+                                                 Trili3& w, Tg_ba& gba);
 
 // One item of the line for jaw position `position`, from the care letter and
 // the retention sign there (a position past a string reads "+"): "+" for

@@ -63,14 +63,16 @@ bool GliedDavorOderDanach(const Tplan& reihe, Kieferbereich b, int p) {
 
 // Counts the items of each jaw that `zaehlt` accepts; the flags say "above 0".
 template <typename Zaehlt>
-void JeKieferZaehlen(const Tplan& reihe, Zaehlt zaehlt, bool& ok, bool& uk) {
+JeKiefer<bool> JeKieferZaehlen(const Tplan& reihe, Zaehlt zaehlt) {
+  JeKiefer<bool> flag;
   for (bool oberkiefer : {true, false}) {
     const Kieferbereich b = Bereich(oberkiefer);
     int anzahl = 0;
     for (int p = b.erste; p <= b.letzte; ++p)
       if (zaehlt(reihe, b, p)) ++anzahl;
-    (oberkiefer ? ok : uk) = anzahl > 0;
+    flag[oberkiefer] = anzahl > 0;
   }
+  return flag;
 }
 
 bool IstE(const std::string& code) { return GleichOhneFall(code, "e"); }
@@ -163,94 +165,77 @@ TBefundMerkmale BefundMerkmaleBerechnen(const Tbefund& befund, const Tbefund& th
   return m;
 }
 
-void KieferBefundMerkmale(std::string_view befund, std::string_view therapie, std::string_view /*regelversorgung*/,
-                          bool& reparatur_ok, bool& reparatur_uk, bool& arbeit_ok, bool& arbeit_uk,
-                          bool& implantat_ok, bool& implantat_uk, bool& implantatNebenErsatz_ok,
-                          bool& implantatNebenErsatz_uk, bool& erweiterung_ok, bool& erweiterung_uk,
-                          Tjaneinweissnicht& interim_ok, Tjaneinweissnicht& interim_uk) {
+JeKiefer<TBefundMerkmale> KieferBefundMerkmale(std::string_view befund, std::string_view therapie) {
   const std::string ohneS = ZahnreiheOhneS(therapie);
-  const TBefundMerkmale ok = BefundMerkmaleBerechnen(Kieferreihe(befund, true), Kieferreihe(ohneS, true));
-  const TBefundMerkmale uk = BefundMerkmaleBerechnen(Kieferreihe(befund, false), Kieferreihe(ohneS, false));
-  reparatur_ok = ok.reparatur;
-  reparatur_uk = uk.reparatur;
-  arbeit_ok = ok.arbeitNoetig;
-  arbeit_uk = uk.arbeitNoetig;
-  implantat_ok = ok.implantat;
-  implantat_uk = uk.implantat;
-  implantatNebenErsatz_ok = ok.implantatNebenErsatz;
-  implantatNebenErsatz_uk = uk.implantatNebenErsatz;
-  erweiterung_ok = ok.erweiterung;
-  erweiterung_uk = uk.erweiterung;
-  interim_ok = ok.interim;
-  interim_uk = uk.interim;
+  return {BefundMerkmaleBerechnen(Kieferreihe(befund, true), Kieferreihe(ohneS, true)),
+          BefundMerkmaleBerechnen(Kieferreihe(befund, false), Kieferreihe(ohneS, false))};
 }
 
 bool KieferplanungMerkmalPruefen(const TKieferplanung& kiefer) {
   return BefundMerkmaleBerechnen(kiefer.hkpbefund, kiefer.therapie).reparatur;
 }
 
-void ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie, const Tkiefereingabe& regelversorgung,
-                                 bool& prothese, bool& versorgungLeer) {
+TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie,
+                                                  const Tkiefereingabe& regelversorgung) {
+  TProtheseStattBruecke m;
   int leer = 0, nb = 0, ne = 0;
-  versorgungLeer = true;
+  m.versorgungLeer = true;
   for (int p = 1; p <= 16; ++p) {
     if (IstLeerstelle(therapie[p])) ++leer;
     if (BeginntMitOhneFall(therapie[p], "B")) ++nb;
     if (BeginntMitOhneFall(therapie[p], "E")) ++ne;
-    if (!IstLeerstelle(regelversorgung[p]) && !GleichOhneFall(regelversorgung[p], "H")) versorgungLeer = false;
+    if (!IstLeerstelle(regelversorgung[p]) && !GleichOhneFall(regelversorgung[p], "H")) m.versorgungLeer = false;
   }
   // No therapy at all: the jaw counts as a prosthesis case with empty care.
   if (leer == 16) {
-    prothese = true;
-    versorgungLeer = true;
-    return;
+    m.prothese = true;
+    m.versorgungLeer = true;
+    return m;
   }
-  prothese = ne > 0 && nb < ne;
+  m.prothese = ne > 0 && nb < ne;
+  return m;
 }
 
-void ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung, std::string_view therapie, bool& prothese_ok,
-                                  bool& prothese_uk, bool& versorgungLeer_ok, bool& versorgungLeer_uk) {
+JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung,
+                                                             std::string_view therapie) {
   const std::string ohneS = ZahnreiheOhneS(therapie);
-  ProtheseStattBrueckePruefen(Kieferreihe(ohneS, true), Kieferreihe(regelversorgung, true), prothese_ok,
-                              versorgungLeer_ok);
-  ProtheseStattBrueckePruefen(Kieferreihe(ohneS, false), Kieferreihe(regelversorgung, false), prothese_uk,
-                              versorgungLeer_uk);
+  return {ProtheseStattBrueckePruefen(Kieferreihe(ohneS, true), Kieferreihe(regelversorgung, true)),
+          ProtheseStattBrueckePruefen(Kieferreihe(ohneS, false), Kieferreihe(regelversorgung, false))};
 }
 
-void BrueckengliedJeKiefer(std::string_view befund, bool& ok, bool& uk) {
-  JeKieferZaehlen(
+JeKiefer<bool> BrueckengliedJeKiefer(std::string_view befund) {
+  return JeKieferZaehlen(
       ZahnreiheGeteilt(befund),
-      [](const Tplan& r, Kieferbereich b, int p) { return GleichOhneFall(r[p], "b") && KroneDavorOderDanach(r, b, p); },
-      ok, uk);
+      [](const Tplan& r, Kieferbereich b, int p) {
+        return GleichOhneFall(r[p], "b") && KroneDavorOderDanach(r, b, p);
+      });
 }
 
-void IntakteKroneJeKiefer(std::string_view befund, bool& ok, bool& uk) {
-  JeKieferZaehlen(
+JeKiefer<bool> IntakteKroneJeKiefer(std::string_view befund) {
+  return JeKieferZaehlen(
       ZahnreiheGeteilt(befund),
       [](const Tplan& r, Kieferbereich b, int p) {
         return GleichEinemOhneFall(r[p], {"k", "ko"}) && !GliedDavorOderDanach(r, b, p);
-      },
-      ok, uk);
+      });
 }
 
-void TeleskopOderErsetztJeKiefer(std::string_view befund, bool& ok, bool& uk) {
-  JeKieferZaehlen(
-      ZahnreiheGeteilt(befund), [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"t", "e"}); },
-      ok, uk);
+JeKiefer<bool> TeleskopOderErsetztJeKiefer(std::string_view befund) {
+  return JeKieferZaehlen(
+      ZahnreiheGeteilt(befund),
+      [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"t", "e"}); });
 }
 
-void ErneuerungJeKiefer(std::string_view befund, bool& ok, bool& uk) {
-  JeKieferZaehlen(
-      ZahnreiheGeteilt(befund), [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"tw", "ew"}); },
-      ok, uk);
+JeKiefer<bool> ErneuerungJeKiefer(std::string_view befund) {
+  return JeKieferZaehlen(
+      ZahnreiheGeteilt(befund),
+      [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"tw", "ew"}); });
 }
 
-void ZahnersatzTherapieJeKiefer(std::string_view therapie, bool& ok, bool& uk) {
-  JeKieferZaehlen(
+JeKiefer<bool> ZahnersatzTherapieJeKiefer(std::string_view therapie) {
+  return JeKieferZaehlen(
       ZahnreiheGeteilt(ZahnreiheOhneS(therapie)),
       [](const Tplan& r, Kieferbereich b, int p) {
         if (GleichOhneFall(r[p], "B") && KroneDavorOderDanach(r, b, p)) return true;
         return EnthaeltOhneFall(r[p], "K") || GleichEinemOhneFall(r[p], {"E", "H"});
-      },
-      ok, uk);
+      });
 }

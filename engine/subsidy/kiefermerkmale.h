@@ -22,6 +22,7 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/foundation/typen.h"
+#include "engine/subsidy/jekiefer.h"
 
 // The flags of one jaw that BefundMerkmaleBerechnen derives.
 struct TBefundMerkmale {
@@ -41,46 +42,47 @@ struct TBefundMerkmale {
 TBefundMerkmale BefundMerkmaleBerechnen(const Tbefund& befund, const Tbefund& therapie);
 
 // Both jaws: `befund` and `therapie` are Zahnreihe texts; the therapy is
-// passed through ZahnreiheOhneS first. `regelversorgung` is accepted and not
-// read (callers pass the standard-care line). The outputs come in pairs,
-// upper jaw first; each is written.
-void KieferBefundMerkmale(std::string_view befund, std::string_view therapie, std::string_view regelversorgung,
-                          bool& reparatur_ok, bool& reparatur_uk, bool& arbeit_ok, bool& arbeit_uk,
-                          bool& implantat_ok, bool& implantat_uk, bool& implantatNebenErsatz_ok,
-                          bool& implantatNebenErsatz_uk, bool& erweiterung_ok, bool& erweiterung_uk,
-                          Tjaneinweissnicht& interim_ok, Tjaneinweissnicht& interim_uk);
+// passed through ZahnreiheOhneS first.
+JeKiefer<TBefundMerkmale> KieferBefundMerkmale(std::string_view befund, std::string_view therapie);
 
 // The repair flag of BefundMerkmaleBerechnen with the record's `hkpbefund` as
 // the findings and its `therapie` as the therapy.
 bool KieferplanungMerkmalPruefen(const TKieferplanung& kiefer);
 
-// One jaw's 16 therapy items and 16 standard-care items (jaw positions):
-// `versorgungLeer` when every standard-care item is blank, "+", "." or "H";
-// `prothese` when more therapy items begin with "E" than with "B" (at least
-// one "E"). A jaw without any therapy is a prosthesis case with empty care.
-void ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie, const Tkiefereingabe& regelversorgung,
-                                 bool& prothese, bool& versorgungLeer);
+// Whether one jaw's therapy is a prosthesis rather than bridges, and whether
+// its standard care is empty.
+struct TProtheseStattBruecke {
+  bool prothese = false;        // more therapy items begin with "E" than with "B" (at least one "E")
+  bool versorgungLeer = false;  // every standard-care item is blank, "+", "." or "H"
+
+  bool operator==(const TProtheseStattBruecke&) const = default;
+};
+
+// One jaw's 16 therapy items and 16 standard-care items (jaw positions). A
+// jaw without any therapy is a prosthesis case with empty care.
+TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie,
+                                                  const Tkiefereingabe& regelversorgung);
 
 // Both jaws: `regelversorgung` and `therapie` are Zahnreihe texts; the therapy
-// is passed through ZahnreiheOhneS first. Every output is written.
-void ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung, std::string_view therapie, bool& prothese_ok,
-                                  bool& prothese_uk, bool& versorgungLeer_ok, bool& versorgungLeer_uk);
+// is passed through ZahnreiheOhneS first.
+JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung,
+                                                             std::string_view therapie);
 
-// Counts on the 32 items of a Zahnreihe text, per jaw; each flag is true when
-// its jaw's count is above 0. The walks used:
+// Counts on the 32 items of a Zahnreihe text, per jaw; each jaw's flag is true when
+// its count is above 0. The walks used:
 // - a crown before (after) a position: walking to lower (higher) chart
 //   positions within the jaw, passing "b" and ")(", the first other item is
 //   "k"; a walk that leaves the jaw finds nothing;
 // - a pontic before (after): the same passing ")(" only, the first other item
 //   is "b".
 // Findings: pontics "b" with a crown before or after.
-void BrueckengliedJeKiefer(std::string_view befund, bool& ok, bool& uk);
+JeKiefer<bool> BrueckengliedJeKiefer(std::string_view befund);
 // Findings: crowns "k" or "ko" with neither a pontic before nor after.
-void IntakteKroneJeKiefer(std::string_view befund, bool& ok, bool& uk);
+JeKiefer<bool> IntakteKroneJeKiefer(std::string_view befund);
 // Findings: telescopes "t" or replaced teeth "e".
-void TeleskopOderErsetztJeKiefer(std::string_view befund, bool& ok, bool& uk);
+JeKiefer<bool> TeleskopOderErsetztJeKiefer(std::string_view befund);
 // Findings: renewals "tw" or "ew".
-void ErneuerungJeKiefer(std::string_view befund, bool& ok, bool& uk);
+JeKiefer<bool> ErneuerungJeKiefer(std::string_view befund);
 // Therapy (passed through ZahnreiheOhneS first): pontics "B" with a crown
 // before or after, items containing "K", and items "E" or "H".
-void ZahnersatzTherapieJeKiefer(std::string_view therapie, bool& ok, bool& uk);
+JeKiefer<bool> ZahnersatzTherapieJeKiefer(std::string_view therapie);

@@ -454,41 +454,36 @@ bool ErsatzGeplant(const Tbefund& befund, const Tbefund& therapie) {
   return false;
 }
 
-void PlausibilitaetPruefen(const Tbefund& befund_ok, const Tbefund& therapie_ok, const Tbefund& befund_uk,
-                           const Tbefund& therapie_uk, Ttextfeld& fehler, Ttextfeld& meldungen,
-                           std::uint8_t& pruefcode, bool& ersatz_ok, bool& ersatz_uk) {
-  pruefcode = kPlausibel;
+TPlausibilitaet PlausibilitaetPruefen(const JeKiefer<Tbefund>& befund, const JeKiefer<Tbefund>& therapie) {
+  TPlausibilitaet ergebnis;
   for (const Pruefung& pruefung : Pruefungen()) {
     std::string zaehne;
-    for (Kieferpruefung routine : pruefung.routinen) routine(befund_ok, true, zaehne);
-    for (Kieferpruefung routine : pruefung.routinen) routine(befund_uk, false, zaehne);
+    for (const bool oberkiefer : {true, false}) {
+      for (Kieferpruefung routine : pruefung.routinen) routine(befund[oberkiefer], oberkiefer, zaehne);
+    }
     if (zaehne.empty()) continue;
 
     // The first check that objects refuses the case.
     const std::string normiert = ZahnlisteStellenNormieren(zaehne);
-    pruefcode = pruefung.code;
-    fehler.push_back(std::string(pruefung.name) + ": " + normiert);
-    if (pruefung.anfang != nullptr) meldungen.push_back(pruefung.anfang + normiert + pruefung.ende);
-    for (const char* zeile : pruefung.zeilen) meldungen.emplace_back(zeile);
+    ergebnis.pruefcode = pruefung.code;
+    ergebnis.fehler.push_back(std::string(pruefung.name) + ": " + normiert);
+    if (pruefung.anfang != nullptr) ergebnis.meldungen.push_back(pruefung.anfang + normiert + pruefung.ende);
+    for (const char* zeile : pruefung.zeilen) ergebnis.meldungen.emplace_back(zeile);
     break;
   }
 
   // Independent of the checks: does the planned therapy renew replaced teeth?
-  ersatz_ok = ErsatzGeplant(befund_ok, therapie_ok);
-  ersatz_uk = ErsatzGeplant(befund_uk, therapie_uk);
+  for (const bool oberkiefer : {true, false})
+    ergebnis.ersatzGeplant[oberkiefer] = ErsatzGeplant(befund[oberkiefer], therapie[oberkiefer]);
+  return ergebnis;
 }
 
-void PlausibilitaetsHinweise(std::string_view befund, std::string_view therapie, const Trili3& /*rili*/,
-                             Ttextfeld& fehler, Ttextfeld& weitere, Ttextfeld& meldungen, Ttextfeld& /*weitere2*/,
-                             std::uint8_t& pruefcode, bool& ersatz_ok, bool& ersatz_uk) {
-  pruefcode = kPlausibel;
-  fehler.clear();
-  weitere.clear();
+TPlausibilitaet PlausibilitaetsHinweise(std::string_view befund, std::string_view therapie) {
   Ttextfeld befunde = KommaTextTeilen(befund);
   Ttextfeld therapien = KommaTextTeilen(ZahnreiheOhneS(therapie));
 
   // Only a complete finding list is checked.
-  if (befunde.size() != 32) return;
+  if (befunde.size() != 32) return {};
 
   // Item k becomes chart position k; a short therapy list is aligned to the
   // end.
@@ -497,18 +492,13 @@ void PlausibilitaetsHinweise(std::string_view befund, std::string_view therapie,
   while (therapien.size() <= 32) therapien.insert(therapien.begin(), std::string());
 
   // The jaws: upper items 1..16, lower items 32 down to 17.
-  Tbefund befund_ok, therapie_ok, befund_uk, therapie_uk;
+  JeKiefer<Tbefund> befundJeKiefer, therapieJeKiefer;
   for (int k = 1; k <= 16; ++k) {
-    const auto ok = static_cast<std::size_t>(PositionSpiegeln(true, Kieferposition(k)));
-    const auto uk = static_cast<std::size_t>(PositionSpiegeln(false, Kieferposition(k)));
-    befund_ok[k] = befunde[ok];
-    therapie_ok[k] = therapien[ok];
-    befund_uk[k] = befunde[uk];
-    therapie_uk[k] = therapien[uk];
+    for (const bool oberkiefer : {true, false}) {
+      const auto stelle = static_cast<std::size_t>(PositionSpiegeln(oberkiefer, Kieferposition(k)));
+      befundJeKiefer[oberkiefer][k] = befunde[stelle];
+      therapieJeKiefer[oberkiefer][k] = therapien[stelle];
+    }
   }
-
-  ersatz_ok = false;
-  ersatz_uk = false;
-  PlausibilitaetPruefen(befund_ok, therapie_ok, befund_uk, therapie_uk, fehler, meldungen, pruefcode, ersatz_ok,
-                        ersatz_uk);
+  return PlausibilitaetPruefen(befundJeKiefer, therapieJeKiefer);
 }

@@ -25,6 +25,7 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "engine/subsidy/jekiefer.h"
 
 // The check codes, in the order the checks run (the value is the code the
 // caller receives; 0 when no check fired).
@@ -45,34 +46,27 @@ enum Plausibilitaetscode : std::uint8_t {
   kEinseitigeTeleskopbruecke = 10,
 };
 
-// The check of one case:
-// - befund, therapie: Zahnreihe texts of the findings (adhesive-bridge
-//   findings already converted) and of the planned therapy (its "S" codes are
-//   taken off first; a therapy of other than 32 items is aligned to the end);
-// - rili: accepted, not read;
-// - fehler: cleared first; receives one entry ("<check>: <teeth>") when a
-//   check fires, so that a non-empty list refuses the case;
-// - weitere: cleared; nothing else is written to it;
-// - meldungen: the message lines of the check that fired are appended (the
-//   list is not cleared);
-// - weitere2: not touched;
-// - pruefcode: 0 (kPlausibel), or the code of the check that fired;
-// - ersatz_ok, ersatz_uk: whether the jaw's planned therapy renews replaced
-//   teeth ("e" at a position 2..15 with a planned "E..." or "B...").
-// A finding text of other than 32 items checks nothing, refuses nothing and
-// leaves both Ersatz flags as they were.
-void PlausibilitaetsHinweise(std::string_view befund, std::string_view therapie, const Trili3& rili,
-                             Ttextfeld& fehler, Ttextfeld& weitere, Ttextfeld& meldungen, Ttextfeld& weitere2,
-                             std::uint8_t& pruefcode, bool& ersatz_ok, bool& ersatz_uk);
+// What the check of one case gives.
+struct TPlausibilitaet {
+  Ttextfeld fehler;                     // one entry ("<check>: <teeth>") when a check fires
+  Ttextfeld meldungen;                  // the message lines (HTML) of the check that fired
+  std::uint8_t pruefcode = kPlausibel;  // 0, or the code of the check that fired
+  JeKiefer<bool> ersatzGeplant;         // the jaw's therapy renews replaced teeth (ErsatzGeplant)
+};
+
+// The check of one case. `befund` and `therapie` are Zahnreihe texts of the
+// findings (adhesive-bridge findings already converted) and of the planned
+// therapy (its "S" codes are taken off first; a therapy of other than 32
+// items is aligned to the end). A non-empty `fehler` refuses the case. A
+// finding text of other than 32 items checks nothing and refuses nothing.
+TPlausibilitaet PlausibilitaetsHinweise(std::string_view befund, std::string_view therapie);
 
 // The ordered checks over both jaws' 16 findings and therapies. The first
 // check whose tooth text (upper jaw, then lower jaw) is not empty fires: its
 // entry goes to `fehler`, its lines to `meldungen`, its code to `pruefcode`;
 // later checks do not run. Afterwards, independent of the checks, the Ersatz
-// flags are set (ErsatzGeplant). `pruefcode` is set to 0 first.
-void PlausibilitaetPruefen(const Tbefund& befund_ok, const Tbefund& therapie_ok, const Tbefund& befund_uk,
-                           const Tbefund& therapie_uk, Ttextfeld& fehler, Ttextfeld& meldungen,
-                           std::uint8_t& pruefcode, bool& ersatz_ok, bool& ersatz_uk);
+// flags are set (ErsatzGeplant).
+TPlausibilitaet PlausibilitaetPruefen(const JeKiefer<Tbefund>& befund, const JeKiefer<Tbefund>& therapie);
 
 // Some position 2..15 has the finding "e" and a therapy beginning with "E" or
 // "B".

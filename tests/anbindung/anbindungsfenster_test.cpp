@@ -108,6 +108,16 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY(form.UHR->isActive());
     QCOMPARE(form.UHR->interval(), 1000);
     QVERIFY(form.Label2->text().endsWith(QStringLiteral("\n") + wurzel_.path() + QStringLiteral("/installation")));
+    // The caption is shown whole: it wraps within the label's height; the
+    // buttons stand below it and the text area still reaches the bottom.
+    QVERIFY(form.Label2->text().startsWith(QStringLiteral("Pfad zum Plavo-Programm: ")));
+    QVERIFY(form.Label2->wordWrap());
+    QVERIFY(form.Label2->heightForWidth(form.Label2->width()) <= form.Label2->height());
+    QVERIFY(form.Label2->geometry().right() < form.width());
+    QVERIFY(form.Button2->y() > form.Label2->geometry().bottom());
+    QCOMPARE(form.Button1->y(), form.Button2->y());
+    QVERIFY(form.Memo1->y() > form.Button2->geometry().bottom());
+    QCOMPARE(form.Memo1->geometry().bottom(), form.height() - 1);
   }
 
   void befunddateiZeigtAufruf() {

@@ -259,11 +259,20 @@ TEST_F(Ergebnisseiten, StandDerZuschuesse) {
   };
   const Fall faelle[] = {{{2006, 3, 31}, "1.1.2005"}, {{2007, 6, 1}, "1.1.2008"},  {{2008, 7, 1}, "1.7.2008"},
                          {{2014, 4, 1}, "1.4.2014"},  {{2020, 9, 30}, "1.1.2020"}, {{2020, 10, 1}, "1.10.2020"},
-                         {{2024, 12, 31}, "1.1.2024"}, {{2025, 1, 1}, "1.1.2025"}};
+                         {{2024, 12, 31}, "1.1.2024"}, {{2025, 1, 1}, "1.1.2025"}, {{2025, 12, 31}, "1.1.2025"},
+                         {{2026, 1, 1}, "1.1.2026"}};
   for (const auto& f : faelle) {
     plattform::HeuteSetzen(f.heute);
     EXPECT_EQ(FestzuschussStand(), f.stand) << f.heute.jahr << "-" << f.heute.monat << "-" << f.heute.tag;
   }
+  // The marker of 2026 advances only a day of 2025.
+  Marker("abJanuar2026.txt");
+  plattform::HeuteSetzen({2024, 6, 1});
+  EXPECT_EQ(FestzuschussStand(), "1.1.2024");
+  plattform::HeuteSetzen({2025, 12, 31});
+  EXPECT_EQ(FestzuschussStand(), "1.1.2026");
+  std::filesystem::remove(ordner_ / "abJanuar2026.txt");
+  EXPECT_EQ(FestzuschussStand(), "1.1.2025");
   plattform::HeuteSetzen({2024, 6, 1});
   Marker("abJanuar2025.txt");
   EXPECT_EQ(FestzuschussStand(), "1.1.2025");

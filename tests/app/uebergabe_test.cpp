@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QString>
 #include <filesystem>
 #include <fstream>
 
@@ -38,9 +39,39 @@ class Uebergabe : public ::testing::Test {
     return text;
   }
   void Schreiben(const fs::path& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
+  // The text as the hand-over file "fall.ini", read in; the file's path.
+  fs::path Uebergeben(const std::string& text, std::string& befunde, std::string& patient) {
+    const fs::path datei = ordner_ / "fall.ini";
+    Schreiben(datei, text);
+    std::string therapien;
+    EXPECT_TRUE(UebergabeLesen(Lesen(datei), befunde, therapien, patient));
+    return datei;
+  }
 
   fs::path ordner_;
 };
+
+// The file bytes of a text in an encoding, mark first (built with Qt, apart
+// from the converters under test).
+std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
+  switch (kodierung) {
+    case plattform::Dateikodierung::utf8:
+      return "\xEF\xBB\xBF" + text.toUtf8().toStdString();
+    case plattform::Dateikodierung::utf16le:
+    case plattform::Dateikodierung::utf16be: {
+      const bool be = kodierung == plattform::Dateikodierung::utf16be;
+      std::string bytes = be ? "\xFE\xFF" : "\xFF\xFE";
+      for (const QChar c : text) {
+        const char hoch = static_cast<char>(c.unicode() >> 8), tief = static_cast<char>(c.unicode() & 0xFF);
+        bytes += be ? std::string{hoch, tief} : std::string{tief, hoch};
+      }
+      return bytes;
+    }
+    case plattform::Dateikodierung::ansi:
+      break;
+  }
+  return text.toLatin1().toStdString();
+}
 
 std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, char fuell) {
   Tplan plan;
@@ -201,6 +232,117 @@ TEST_F(Uebergabe, BemaZusammenfassen) {
   EXPECT_TRUE(BemaNummerSuchen(zusammen, "97A", i));
   EXPECT_EQ(i, 1u);
   EXPECT_FALSE(BemaNummerSuchen(zusammen, "97", i));
+}
+
+// A file with a byte-order mark: its first section is read, "Aufruf" names
+// the result file with every character, and the result is written in the
+// file's encoding with its mark. The hand-over file itself stays as it was.
+TEST_F(Uebergabe, BytereihenfolgemarkeWaehltKodierung) {
+  using plattform::Dateikodierung;
+  const QString ordner = QString::fromStdString(ordner_.string());
+  for (const Dateikodierung kodierung : {Dateikodierung::utf8, Dateikodierung::utf16le, Dateikodierung::utf16be}) {
+    const int art = static_cast<int>(kodierung);
+    const QString ziel = ordner + QStringLiteral("/Ergebnis-\u00FC\u0141-%1.aus").arg(art);
+    const QString eingabe = QStringLiteral("[Programm]\r\nAufruf=") + ziel +
+                            QStringLiteral("\r\n[Befund]\r\n5=kw\r\n19=f\r\n[Patient]\r\nName=J\u00FCrgen Wei\u00DF\r\n");
+    const fs::path datei = ordner_ / ("fall" + std::to_string(art) + ".ini");
+    const std::string bytes = Kodiert(eingabe, kodierung);
+    Schreiben(datei, bytes);
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(bytes, b, t, p)) << art;
+    EXPECT_EQ(b, Reihe({{5, "kw"}, {19, "f"}}, '.')) << art;
+    EXPECT_EQ(p, "J\xFCrgen Wei\xDF") << art;
+    EXPECT_EQ(UebergabeKodierung(), kodierung) << art;
+    // The program's text holds "?" for the character Windows-1252 lacks.
+    EXPECT_EQ(UebergabeAufruf(), ziel.toLatin1().toStdString()) << art;
+
+    tErfassung e;
+    KuerzelUmschalten(e, "kw", Position(5));
+    KuerzelUmschalten(e, "K", Position(5));
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << art;
+    EXPECT_EQ(Lesen(datei), bytes) << art;
+    const QString erwartet = QStringLiteral("[Programm]\r\nAufruf=") + ziel +
+                             QStringLiteral("\r\n\r\n[Patient]\r\nName=J\u00FCrgen Wei\u00DF\r\n\r\n"
+                                            "[Befund]\r\n5=kw\r\n\r\n[Therapie]\r\n5=K\r\n\r\n");
+    // Written whole in the file's encoding; the "Ł" of "Aufruf" comes back as
+    // "?", the program's texts being Windows-1252.
+    QString zurueck = erwartet;
+    zurueck.replace(QChar(0x0141), QLatin1Char('?'));
+    EXPECT_EQ(Lesen(fs::path(ziel.toStdString())), Kodiert(zurueck, kodierung)) << art;
+  }
+}
+
+// "Aufruf" without a mark: UTF-8 bytes name the path as they stand, other
+// bytes are Windows-1252.
+TEST_F(Uebergabe, AufrufpfadUtf8OderWindows1252) {
+  struct Fall {
+    const char* name;  // bytes of the file name in "Aufruf"
+    const char* datei;  // the file written, UTF-8
+  };
+  const Fall faelle[] = {{"\xFC" "ber.aus", "\xC3\xBC" "ber.aus"},
+                         {"\xC3\xBC" "ber2.aus", "\xC3\xBC" "ber2.aus"},
+                         {"plain.aus", "plain.aus"}};
+  for (const Fall& f : faelle) {
+    const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "aus").string() + "/" + f.name + "\r\n";
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << f.name;
+    tErfassung e;
+    ASSERT_TRUE(UebergabeSchreiben((ordner_ / "fall.ini").string(), e, Tmotor{})) << f.name;
+    EXPECT_EQ(Lesen(ordner_ / "aus" / f.datei), eingabe + "\r\n") << f.name;
+  }
+  int dateien = 0;
+  for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_ / "aus")) ++dateien;
+  EXPECT_EQ(dateien, 3);
+  EXPECT_FALSE(fs::exists(ordner_ / "fall.ini"));
+}
+
+// A key twice in a section: the first value is read, both lines are written
+// back where the section is kept.
+TEST_F(Uebergabe, DoppelterSchluesselErsterGiltBeideBleiben) {
+  std::string b, p;
+  const fs::path datei = Uebergeben(
+      "[Befund]\r\n5=kw\r\n5=f\r\n[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n"
+      "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n",
+      b, p);
+  EXPECT_EQ(b, Reihe({{5, "kw"}}, '.'));
+  EXPECT_EQ(p, "Eva Roth");
+  tErfassung e;
+  KuerzelUmschalten(e, "kw", Position(5));
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
+  EXPECT_EQ(Lesen(datei),
+            "[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n\r\n"
+            "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n\r\n"
+            "[Befund]\r\n5=kw\r\n\r\n");
+}
+
+// A text without any section is no hand-over: nothing is kept, and a
+// hand-back writes nothing.
+TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
+  const std::string faelle[] = {"5=kw\r\n19=f\r\n", "; nur ein Kommentar\r\n", "\xEF\xBB\xBF",
+                                std::string("\xFF\xFE \0\r\0\n\0", 8)};
+  for (const std::string& bytes : faelle) {
+    std::string b = "alt", t = "alt", p = "alt";
+    EXPECT_FALSE(UebergabeLesen(bytes, b, t, p)) << bytes;
+    EXPECT_FALSE(IstUebergabeText(bytes)) << bytes;
+    EXPECT_EQ(b, "alt");
+    EXPECT_EQ(UebergabeText(), "");
+    tErfassung e;
+    EXPECT_FALSE(UebergabeSchreiben((ordner_ / "nie.ini").string(), e, Tmotor{}));
+    EXPECT_FALSE(fs::exists(ordner_ / "nie.ini"));
+  }
+  EXPECT_TRUE(IstUebergabeText("\xEF\xBB\xBF[Befund]\r\n"));
+}
+
+// A build-up code at a position does not replace its therapy in the
+// hand-back; [Therapie] has no place for it.
+TEST_F(Uebergabe, AufbauErsetztTherapieNicht) {
+  std::string b, p;
+  const fs::path datei = Uebergeben("[Befund]\r\n14=ww\r\n", b, p);
+  tErfassung e;
+  for (const char* kuerzel : {"ww", "K", "/P"}) KuerzelUmschalten(e, kuerzel, Position(14));
+  EXPECT_EQ(PlanZeile(e, false), "26 ww K /P");
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
+  EXPECT_EQ(Lesen(datei), "[Befund]\r\n14=ww\r\n\r\n[Therapie]\r\n14=K\r\n\r\n");
 }
 
 }  // namespace

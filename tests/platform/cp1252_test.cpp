@@ -33,4 +33,11 @@ TEST(Cp1252, StrengMeldetFehlerstelle) {
   EXPECT_EQ(plattform::Utf8ZuCp1252("a\xFF" "b"), "a?b");
 }
 
+TEST(Cp1252, IstUtf8) {
+  EXPECT_TRUE(plattform::IstUtf8(""));
+  EXPECT_TRUE(plattform::IstUtf8("/tmp/\xC3\xBC" "ber.aus"));
+  EXPECT_FALSE(plattform::IstUtf8("/tmp/\xFC" "ber.aus"));
+  EXPECT_FALSE(plattform::IstUtf8("\xC3"));
+}
+
 }  // namespace

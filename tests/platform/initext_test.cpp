@@ -37,4 +37,20 @@ TEST(IniText, DoppelteSektion) {
   EXPECT_EQ(erste.Text(), "[Befund]\r\n1=f\r\n\r\n[Therapie]\r\n1=K\r\n\r\n");
 }
 
+TEST(IniText, DoppelterSchluessel) {
+  const std::string text = "[Befund]\r\n5=kw\r\n5=f\r\n6=x\r\n";
+  // Replaced by default: the later value wins, one line is written.
+  EXPECT_EQ(plattform::IniText(text).Lesen("Befund", "5"), "f");
+  EXPECT_EQ(plattform::IniText(text).Text(), "[Befund]\r\n5=f\r\n6=x\r\n\r\n");
+  // Kept: the first value is read and written to, both lines stay; deleting
+  // the key removes both.
+  plattform::IniText behalten(text, plattform::DoppelteSektion::verwerfen, plattform::DoppelterSchluessel::behalten);
+  EXPECT_EQ(behalten.Lesen("Befund", "5"), "kw");
+  EXPECT_EQ(behalten.Text(), "[Befund]\r\n5=kw\r\n5=f\r\n6=x\r\n\r\n");
+  behalten.Schreiben("befund", "5", "ww");
+  EXPECT_EQ(behalten.SektionsZeilen("Befund"), (std::vector<std::string>{"5=ww", "5=f", "6=x"}));
+  behalten.SchluesselLoeschen("Befund", "5");
+  EXPECT_EQ(behalten.SektionsZeilen("Befund"), (std::vector<std::string>{"6=x"}));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 // message) run against a scripted stand-in for the engine call.
 #include "app/fenster/hauptfenster.h"
 
+#include "app/fenster/htmlanzeige.h"
 #include "app/kuerzelsatz.h"
 #include "app/kupplung.h"
 #include "app/plavotabellen.h"
@@ -166,8 +167,8 @@ class Berechnungstest : public QObject {
     ZahnreiheTeilen(z.zeigeplan, zeige);
     QCOMPARE(f->Ergebnisfelder[19]->text(), Q(zeige[19]));
     // On the subsidy page (once the viewer pages show it) every number.
-    if (f->Ansicht() == 3) {
-      const QString seite = f->H_aus->toPlainText();
+    if (f->Ansicht() == Seite::Ergebnis) {
+      const QString seite = OhneUmbruchzeichen(f->H_aus->toPlainText());
       for (const tFEZ& zeile : z.FEZ) {
         QVERIFY2(seite.contains(Q(zeile.nummer)), zeile.nummer.c_str());
         std::string s1, s2, s3, s4;
@@ -193,7 +194,7 @@ class Berechnungstest : public QObject {
     anfragen_.clear();
     Tippen(*f, "99 f");
     QVERIFY(anfragen_.empty());
-    QCOMPARE(f->Ansicht(), 6);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Fehler in der Eingabe!") != std::string::npos);
     // The chart keeps its state.
     QCOMPARE(Q(PlanZeile(f->Erfassung, false)), Q(vorher));
@@ -366,7 +367,7 @@ class Berechnungstest : public QObject {
     });
     Tippen(*f, "36 f");
     QCOMPARE(anfragen_.size(), std::size_t{2});
-    QCOMPARE(f->Ansicht(), 6);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Fehler bei der Berechnung!") != std::string::npos);
     // An engine message is shown as it is.
     Aufzeichnen(*f, [](const std::string&, Tmotor&, std::string& meldung) {
@@ -379,6 +380,27 @@ class Berechnungstest : public QObject {
     QCOMPARE(anfragen_.size(), std::size_t{1});
   }
 
+  // The engine's answer to entered repairs that it refuses: its message on
+  // the red page and the teeth of the repairs marked in the chart (12 and 21
+  // are chart positions 7 and 9). The chart holds no repair words, so every
+  // request is answered with the engine's answer to the repair request.
+  void AbgelehnteReparaturZeigtMeldung() {
+    auto f = Zeigen();
+    Aufzeichnen(*f, [](const std::string&, Tmotor& m, std::string& meldung) {
+      return MotorRechnen("12 k >wdeb 21 k >wdeb 11 b @kzv ", m, meldung);
+    });
+    Tippen(*f, "12 k 21 k 11 b");
+    QCOMPARE(anfragen_.size(), std::size_t{2});
+    QCOMPARE(f->Ansicht(), 6);
+    QVERIFY2(f->GROBER_FEHLER.find("...und wo ist das Br\xFC" "ckenglied!???") != std::string::npos,
+             f->GROBER_FEHLER.c_str());
+    QVERIFY(f->H_aus->toPlainText().contains(QStringLiteral("und wo ist das Brückenglied")));
+    for (int p = 1; p <= 32; ++p) {
+      const bool markiert = f->Nummernfelder[p]->styleSheet().contains(QStringLiteral("background: black"));
+      QVERIFY2(markiert == (p == 7 || p == 9), std::to_string(p).c_str());
+    }
+  }
+
   // A proposal that holds only repairs: the notice, no full calculation.
   void NurReparaturenZeigtHinweis() {
     auto f = Zeigen();
@@ -389,7 +411,7 @@ class Berechnungstest : public QObject {
     });
     Tippen(*f, "36 ew");
     QCOMPARE(anfragen_.size(), std::size_t{1});
-    QCOMPARE(f->Ansicht(), 6);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Wiederherstellungsma") != std::string::npos);
   }
 
@@ -421,7 +443,7 @@ class Berechnungstest : public QObject {
       QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 f @kzv "));
       QCOMPARE(Q(f->GROBER_FEHLER), QStringLiteral("<b>B</b>"));
       if (fall.anfragen == 3) QCOMPARE(Q(anfragen_[2]), QStringLiteral("36 f B @kzv "));
-      else QCOMPARE(f->Ansicht(), 6);
+      else QCOMPARE(f->Ansicht(), Seite::Meldung);
     }
   }
 

@@ -108,18 +108,18 @@ TEST_F(Seiten, APendingMessageShowsInsteadOfTheResults) {
   f->Ergebnis = Beispiel();
   f->GROBER_FEHLER = "<font color=\"red\">Falsch</font>";
   f->ErgebnisAnzeigen();
-  EXPECT_EQ(f->Ansicht(), 6);
+  EXPECT_EQ(f->Ansicht(), Seite::Meldung);
   EXPECT_EQ(Bild(*f), QStringLiteral("Info"));
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("FEHLERMELDUNG")));
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("Falsch")));
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("FEHLERMELDUNG")));
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Falsch")));
   // The hints are there: the button leads to them and back to the message,
   // keeping the image "Info" while the message is pending.
   EXPECT_TRUE(f->K_hinweis->isEnabled());
   f->K_hinweisClick();
-  EXPECT_EQ(f->Ansicht(), 7);
+  EXPECT_EQ(f->Ansicht(), Seite::Hinweise);
   EXPECT_EQ(Bild(*f), QStringLiteral("Info"));
   f->K_hinweisClick();
-  EXPECT_EQ(f->Ansicht(), 6);
+  EXPECT_EQ(f->Ansicht(), Seite::Meldung);
   EXPECT_EQ(Bild(*f), QStringLiteral("Info"));
   // Without hints the button is off on the message page.
   f->Ergebnis.bem_ok.clear();
@@ -133,8 +133,8 @@ TEST_F(Seiten, NoSubsidyShowsTheOverviewOfAllNumbers) {
   f->Ergebnis.FEZ.clear();
   f->HinweiseZuerst = true;
   f->ErgebnisAnzeigen();
-  EXPECT_EQ(f->Ansicht(), 8);
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("7.7")));
+  EXPECT_EQ(f->Ansicht(), Seite::Uebersicht);
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("7.7")));
   // The overview comes before the hints asked for.
   EXPECT_TRUE(f->HinweiseZuerst);
 }
@@ -144,22 +144,23 @@ TEST_F(Seiten, HintsFirstOnceThenTheResults) {
   f->Ergebnis = Beispiel();
   f->HinweiseZuerst = true;
   f->ErgebnisAnzeigen();
-  EXPECT_EQ(f->Ansicht(), 7);
+  EXPECT_EQ(f->Ansicht(), Seite::Hinweise);
   EXPECT_FALSE(f->HinweiseZuerst);
   EXPECT_TRUE(f->K_hinweis->isEnabled());
   EXPECT_EQ(Bild(*f), QStringLiteral("Currency Euro"));
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("Hinweise Oberkiefer")));
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("Noch einer")));
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Hinweise Oberkiefer")));
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Noch einer")));
   f->K_hinweisClick();
-  EXPECT_EQ(f->Ansicht(), 3);
+  EXPECT_EQ(f->Ansicht(), Seite::Ergebnis);
   EXPECT_EQ(Bild(*f), QStringLiteral("Info"));
-  const QString seite = f->H_aus->toPlainText();
+  // The viewer's text without its invisible break marks.
+  const QString seite = OhneUmbruchzeichen(f->H_aus->toPlainText());
   EXPECT_TRUE(seite.contains(QStringLiteral("Festzuschuss/Bonus"))) << seite.toStdString();
   EXPECT_TRUE(seite.contains(QStringLiteral("Zugeordnete Bema-Positionen")));
   EXPECT_TRUE(seite.contains(QStringLiteral("Zugeordnete GOZ-Positionen")));
   // Once more: the hints again.
   f->K_hinweisClick();
-  EXPECT_EQ(f->Ansicht(), 7);
+  EXPECT_EQ(f->Ansicht(), Seite::Hinweise);
 }
 
 TEST_F(Seiten, TheResultPageLeavesOutEmptyTables) {
@@ -168,57 +169,57 @@ TEST_F(Seiten, TheResultPageLeavesOutEmptyTables) {
   f->Ergebnis.BEMA_Pflicht.clear();
   f->Ergebnis.GOZ_ZE.clear();
   f->ErgebnisAnzeigen();
-  EXPECT_EQ(f->Ansicht(), 3);
-  EXPECT_FALSE(f->H_aus->toPlainText().contains(QStringLiteral("Bema")));
-  EXPECT_FALSE(f->H_aus->toPlainText().contains(QStringLiteral("GOZ")));
+  EXPECT_EQ(f->Ansicht(), Seite::Ergebnis);
+  EXPECT_FALSE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Bema")));
+  EXPECT_FALSE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("GOZ")));
 }
 
 TEST_F(Seiten, TheAboutButtonTogglesWithTheResults) {
   auto f = Zeigen();
   f->Ergebnis = Beispiel();
-  ASSERT_EQ(f->Ansicht(), 2);
+  ASSERT_EQ(f->Ansicht(), Seite::Impressum);
   f->K_impressClick();
-  EXPECT_EQ(f->Ansicht(), 3);
+  EXPECT_EQ(f->Ansicht(), Seite::Ergebnis);
   f->K_impressClick();
-  EXPECT_EQ(f->Ansicht(), 2);
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("IMPRESSUM")));
+  EXPECT_EQ(f->Ansicht(), Seite::Impressum);
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("IMPRESSUM")));
   // The buttons are wired to their handlers.
   f->K_impress->click();
-  EXPECT_EQ(f->Ansicht(), 3);
+  EXPECT_EQ(f->Ansicht(), Seite::Ergebnis);
   f->K_hinweis->setEnabled(true);
   f->K_hinweis->click();
-  EXPECT_EQ(f->Ansicht(), 7);
+  EXPECT_EQ(f->Ansicht(), Seite::Hinweise);
 }
 
 TEST_F(Seiten, TheCodeTableFollowsTheActiveSet) {
   auto f = Zeigen();
   f->KuerzelListeAnzeigen();
-  EXPECT_EQ(f->Ansicht(), 5);
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("bis 30.6.2022")));
+  EXPECT_EQ(f->Ansicht(), Seite::Kuerzel);
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("bis 30.6.2022")));
   NeuerKuerzelsatzSetzen(true);
   f->KuerzelListeAnzeigen();
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("ab 1.7.2022")));
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("ab 1.7.2022")));
 }
 
 TEST_F(Seiten, TheLayoutRedrawsThePageShownButNotTheOverview) {
   auto f = Zeigen();
   f->KuerzelListeAnzeigen();
   f->FensterAnordnen();
-  EXPECT_EQ(f->Ansicht(), 5);
-  EXPECT_TRUE(f->H_aus->toPlainText().contains(QStringLiteral("Liste der Befundk\u00fcrzel")));
+  EXPECT_EQ(f->Ansicht(), Seite::Kuerzel);
+  EXPECT_TRUE(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Liste der Befundk\u00fcrzel")));
   f->Ergebnis = Beispiel();
   f->ErgebnisAnzeigen();
   f->FensterAnordnen();
-  EXPECT_EQ(f->Ansicht(), 3);
+  EXPECT_EQ(f->Ansicht(), Seite::Ergebnis);
   f->HinweiseAnzeigen();
   f->FensterAnordnen();
-  EXPECT_EQ(f->Ansicht(), 7);
+  EXPECT_EQ(f->Ansicht(), Seite::Hinweise);
   f->Ergebnis.FEZ.clear();
   f->ErgebnisAnzeigen();
   f->H_aus->setHtml(QStringLiteral("unver\u00e4ndert"));
   f->FensterAnordnen();
-  EXPECT_EQ(f->Ansicht(), 8);
-  EXPECT_EQ(f->H_aus->toPlainText(), QStringLiteral("unver\u00e4ndert"));
+  EXPECT_EQ(f->Ansicht(), Seite::Uebersicht);
+  EXPECT_EQ(OhneUmbruchzeichen(f->H_aus->toPlainText()), QStringLiteral("unver\u00e4ndert"));
 }
 
 TEST(FestzuschussHinweisText, TheBoldHeadBecomesTheSubsidyNumber) {
@@ -264,7 +265,7 @@ TEST_F(Seiten, TheViewerNamesTheSubsidyCellUnderTheMouse) {
   f->Ergebnis = Beispiel();
   f->ErgebnisAnzeigen();
   QCoreApplication::processEvents();
-  const QTextCursor fund = f->H_aus->document()->find(QStringLiteral("13-23"));
+  const QTextCursor fund = f->H_aus->document()->find(HtmlFuerAnzeige(QStringLiteral("13-23")));
   ASSERT_FALSE(fund.isNull());
   QTextCursor mitte = fund;
   mitte.setPosition(fund.selectionStart() + 2);
@@ -277,7 +278,7 @@ TEST_F(Seiten, TheViewerNamesTheSubsidyCellUnderTheMouse) {
 
 TEST_F(Seiten, TheAboutPageHintsAtTheSwitchBeforeJuly2022Only) {
   auto f = Zeigen();
-  ASSERT_EQ(f->Ansicht(), 2);
+  ASSERT_EQ(f->Ansicht(), Seite::Impressum);
   f->H_ausSectionOver("p");
   EXPECT_EQ(f->H_aus->toolTip(), QStringLiteral("Doppelklick um auf \"NEUE\" K\u00fcrzel umzuschalten"));
   f->NeueKuerzelAktiv = true;
@@ -294,7 +295,7 @@ TEST_F(Seiten, TheAboutPageHintsAtTheSwitchBeforeJuly2022Only) {
 
 TEST_F(Seiten, ADoubleClickSwitchesTheCodeSetOnTheAboutPageOnly) {
   auto f = Zeigen();
-  ASSERT_EQ(f->Ansicht(), 2);
+  ASSERT_EQ(f->Ansicht(), Seite::Impressum);
   ASSERT_FALSE(f->NeueKuerzelAktiv);
   f->E_ein0->setText(QStringLiteral("36 f"));
   // A real double click on the viewer; the message box is closed at once.

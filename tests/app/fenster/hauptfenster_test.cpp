@@ -1,5 +1,6 @@
 #include "app/fenster/hauptfenster.h"
 
+#include "app/fenster/htmlanzeige.h"
 #include "app/schrift.h"
 #include "tests/app/testordner.h"
 
@@ -113,9 +114,9 @@ TEST_F(Fenster, SizeRuleAtShowGives960x640For1200x500AndTheAboutPageShows) {
   auto fenster = Zeigen(1200, 500);
   EXPECT_EQ(fenster->width(), 960);
   EXPECT_EQ(fenster->height(), 640);
-  EXPECT_EQ(fenster->Ansicht(), 2);
+  EXPECT_EQ(fenster->Ansicht(), Seite::Impressum);
   EXPECT_TRUE(fenster->H_aus->isVisible());
-  EXPECT_TRUE(fenster->H_aus->toPlainText().contains(QStringLiteral("IMPRESSUM")));
+  EXPECT_TRUE(OhneUmbruchzeichen(fenster->H_aus->toPlainText()).contains(QStringLiteral("IMPRESSUM")));
 }
 
 TEST_F(Fenster, TheLayoutPlacesAll128ChartFields) {
@@ -226,8 +227,8 @@ TEST_F(Fenster, AnUnreadableHandOverFileShowsTheRedPage) {
   start.UebergabePfad = "/nicht/lesbar.ini";
   start.UebergabeFehler = true;
   auto fenster = Zeigen(1200, 800, start);
-  EXPECT_EQ(fenster->Ansicht(), 6);
-  EXPECT_TRUE(fenster->H_aus->toPlainText().contains(QStringLiteral("Fehler bei der Übergabe!")));
+  EXPECT_EQ(fenster->Ansicht(), Seite::Meldung);
+  EXPECT_TRUE(OhneUmbruchzeichen(fenster->H_aus->toPlainText()).contains(QStringLiteral("Fehler bei der Übergabe!")));
 }
 
 // A 32-item comma text with the given items at chart positions (1..32).
@@ -266,7 +267,9 @@ TEST_F(Fenster, KindOfCareFromTheResultColoursTheTherapyLists) {
   EXPECT_EQ(fenster->Therapiefelder[20]->toolTip(), QStringLiteral("andersartige Versorgung"));
   EXPECT_TRUE(fenster->Therapiefelder[4]->toolTip().isEmpty());
   fenster->ArtFarbenZuruecksetzen();
-  EXPECT_TRUE(fenster->Therapiefelder[3]->styleSheet().isEmpty());
+  // Back to the look of a list without colour.
+  EXPECT_EQ(fenster->Therapiefelder[3]->styleSheet(), fenster->Therapiefelder[4]->styleSheet());
+  EXPECT_FALSE(fenster->Therapiefelder[3]->styleSheet().contains(QStringLiteral("#66f05c")));
 }
 
 TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
@@ -285,6 +288,31 @@ TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
   char* argvFehlt[] = {programm, fehlt.data(), nullptr};
   EXPECT_TRUE(StartdatenLesen(2, argvFehlt).UebergabePfad.empty());
   EXPECT_TRUE(StartdatenLesen(1, argv).UebergabePfad.empty());
+}
+
+// A file without any section fails like an unreadable one (the red page);
+// a file with a byte-order mark is a hand-over text.
+TEST_F(Fenster, HandOverFileWithoutSectionsIsAnError) {
+  const auto ordner = EigenerTestordner();
+  struct Fall {
+    std::string inhalt;
+    bool fehler;
+  };
+  const Fall faelle[] = {{"5=kw\r\n19=f\r\n", true}, {"", true}, {"\xEF\xBB\xBF[Befund]\r\n5=kw\r\n", false}};
+  char programm[] = "plavo3";
+  for (const Fall& f : faelle) {
+    std::string datei = (ordner / "uebergabe.ini").string();
+    std::ofstream(datei, std::ios::binary) << f.inhalt;
+    char* argv[] = {programm, datei.data(), nullptr};
+    const Startdaten start = StartdatenLesen(2, argv);
+    EXPECT_EQ(start.UebergabeFehler, f.fehler) << f.inhalt;
+    EXPECT_EQ(start.UebergabeText, f.fehler ? std::string() : f.inhalt);
+    if (f.fehler) {
+      auto fenster = Zeigen(1200, 800, start);
+      EXPECT_EQ(fenster->Ansicht(), 6);
+      EXPECT_FALSE(fenster->K_fertig->isVisible());
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The invisible marks in UTF-8: a break opportunity, a word joiner.
+#define ZWSP "\xE2\x80\x8B"
+#define WJ "\xE2\x81\xA0"
+
 TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsAndCellNames) {
   const struct {
     const char* eingabe;
@@ -18,7 +22,7 @@ TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsAndCellNames) {
       {"<tr bgcolor=\"F0F0F0\"><td>x</td></tr>", "<tr bgcolor=\"#F0F0F0\"><td>x</td></tr>"},
       {"<tr bgcolor=\"red\">", "<tr bgcolor=\"red\">"},
       {"<td width=3% id=\"FZ2.1\">2.1</td><td id=\"FZ2.1\">13-23</td><td>1</td>",
-       "<td id=\"FZ2.1\"><a name=\"FZ2.1\">2.1</a></td><td id=\"FZ2.1\"><a name=\"FZ2.1\">13-23</a></td>"
+       "<td id=\"FZ2.1\"><a name=\"FZ2.1\">2." WJ "1</a></td><td id=\"FZ2.1\"><a name=\"FZ2.1\">13-" ZWSP "23</a></td>"
        "<td>1</td>"},
       {"<td id=\"leer\"></td>", "<td id=\"leer\"><a name=\"leer\"></a></td>"},
       {"<table width=100%><tr><th width=3%>Nr.</th><td width=20% align=\"right\">1</td><td width=\"5%\">2</td></tr>",
@@ -28,6 +32,39 @@ TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsAndCellNames) {
   for (const auto& f : faelle) {
     EXPECT_EQ(HtmlFuerAnzeige(QString::fromUtf8(f.eingabe)).toStdString(), f.erwartet) << f.eingabe;
   }
+}
+
+// Break opportunities only after a comma, in a tooth range and at blanks;
+// none inside a number or a word, in amounts, headings and the style sheet.
+TEST(HtmlFuerAnzeige, BreaksOnlyBetweenTeethAndWords) {
+  const struct {
+    const char* eingabe;
+    const char* erwartet;
+  } faelle[] = {
+      {"<td>14,26,45</td>", "<td>14," ZWSP "26," ZWSP "45</td>"},
+      {"<td>37-35,45-47</td>", "<td>37-" ZWSP "35," ZWSP "45-" ZWSP "47</td>"},
+      {"<td>17,13,11-24,26,27</td>", "<td>17," ZWSP "13," ZWSP "11-" ZWSP "24," ZWSP "26," ZWSP "27</td>"},
+      {"<td>55-51,61</td>", "<td>55-" ZWSP "51," ZWSP "61</td>"},
+      {"<td>Krone,Br\xC3\xBC""cke</td>", "<td>Krone," ZWSP "Br\xC3\xBC""cke</td>"},
+      {"<td>14, 26</td>", "<td>14, 26</td>"},
+      {"<td>1,5-fach</td>", "<td>1," WJ "5-" WJ "fach</td>"},
+      {"<td>6.4.1 z.B.</td>", "<td>6." WJ "4." WJ "1 z.B.</td>"},
+      {"<td>14,99 und 19-21</td>", "<td>14," WJ "99 und 19-" WJ "21</td>"},
+      {"<td>Teil-/Vollkrone</td>", "<td>Teil-" WJ "/" WJ "Vollkrone</td>"},
+      {"<td>Bema-Positionen - alle</td>", "<td>Bema-" WJ "Positionen - alle</td>"},
+      {"<td align=\"right\">1234,56 a,b</td><td>12,34</td>",
+       "<td align=\"right\">1234," WJ "56 a,b</td><td>12," ZWSP "34</td>"},
+      {"<th>70%<br>Bonus 1</th><td>a b</td>", "<th>70%<br>Bonus\xC2\xA0" "1</th><td>a b</td>"},
+      {"<th align=\"right\">60%<br>ohne Bonus 2</th>", "<th align=\"right\">60%<br>ohne Bonus\xC2\xA0" "2</th>"},
+      {"<style>#gut td {font-family:a,b; border-collapse: collapse;}</style><p>a,b</p>",
+       "<style>#gut td {font-family:a,b; border-collapse: collapse;}</style><p>a," ZWSP "b</p>"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(HtmlFuerAnzeige(QString::fromUtf8(f.eingabe)).toStdString(), f.erwartet) << f.eingabe;
+  }
+  // What leaves the viewer has none of the marks.
+  EXPECT_EQ(OhneUmbruchzeichen(HtmlFuerAnzeige(QStringLiteral("<td>37-35,45 Teil-/Vollkrone</td>"))).toStdString(),
+            "<td>37-35,45 Teil-/Vollkrone</td>");
 }
 
 }  // namespace

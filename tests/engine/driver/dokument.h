@@ -10,8 +10,23 @@
 #include <vector>
 
 #include "engine/driver/rulomat.h"
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/packen.h"
 #include "platform/olestring.h"
+#include "platform/uhr.h"
+
+// The engine state reset before and after each case, the clock at 1.3.2025.
+class AmErstenMaerz2025 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2025, 3, 1});
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+  }
+};
 
 // The answer of ZE to the request, unpacked when it is a packed document.
 struct ZeAntwort {

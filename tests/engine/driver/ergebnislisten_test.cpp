@@ -110,6 +110,19 @@ TEST_F(Ergebnislisten, GozListen) {
   EXPECT_EQ(reihen[0].esatz, "94,37");
 }
 
+TEST_F(Ergebnislisten, ZuschlaegeZumEinfachenSatz) {
+  // The microscope surcharge is billed once at the single rate: 22,50, not
+  // 51,75 at 2,3, whatever factor the code carries.
+  for (const char* code : {"goz_0110", "goz_0110st", "goz_x0110", "goz_xx0110", "goz_0110*2,3"}) {
+    Tpositionen positionen = {Pos(code, "", 1)};
+    TGozListen listen;
+    GozZeilenSammeln(false, false, positionen, listen);
+    ASSERT_EQ(listen.kc.size(), 1u) << code;
+    EXPECT_NE(listen.kc[0].find(";0110;22,50;1,0;"), std::string::npos) << listen.kc[0];
+    EXPECT_EQ(listen.kcSumme, 22.50L) << code;
+  }
+}
+
 TEST_F(Ergebnislisten, GozFaktorAufMindestens23) {
   // A fee with an input letter on teeth: a factor below 2.3 becomes 2,30.
   Tpositionen positionen = {Pos("goz_221", "11", 1, "1,5")};

@@ -8,6 +8,7 @@
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/textwerkzeuge.h"
 #include "platform/uhr.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(Gebuehrenkatalog, KatalogeHabenIhreZeilen) {
   const Fall faelle[] = {
       {"engine/katalog/bema.csv", "BEMANR;KURZ;TEXT;PUNKTE", 275},
       {"engine/katalog/goz.csv", "GEBNR;BESCHREIBUNG;PUNKTE;EINFACHSATZ", 204},
-      {"engine/katalog/goae.csv", "GOAE;SCHWELLE;TEXT;PUNKTE;EINFACH;BESTIMMUNG", 801},
+      {"engine/katalog/goae.csv", "GOAE;SCHWELLE;TEXT;PUNKTE;EINFACH;BESTIMMUNG", 775},
       {"engine/katalog/goz_zuschlaege.csv", "GEBNR;BESCHREIBUNG;PUNKTE;EINFACHSATZ", 6},
   };
   for (const auto& f : faelle) {
@@ -48,6 +49,52 @@ TEST_F(Gebuehrenkatalog, KatalogeHabenIhreZeilen) {
     ASSERT_EQ(spalten.size(), 4u) << goz[i];
     EXPECT_EQ(spalten[3], " " + GeldText(TextZuZahl(spalten[2]) * kGozPunktwert, 2)) << goz[i];
   }
+}
+
+TEST_F(Gebuehrenkatalog, GoaeZeilenNachPunktenUndSchwelle) {
+  // Every GOÄ line: six columns, a single fee of points × point value, a
+  // threshold of 1,0, 1,15, 1,8 or the default; single-rate lines say so.
+  const auto goae = EingebetteteDatei("engine/katalog/goae.csv");
+  for (std::size_t i = 1; i < goae.size(); ++i) {
+    const auto spalten = KatalogSpalten(goae[i]);
+    ASSERT_EQ(spalten.size(), 6u) << goae[i];
+    EXPECT_EQ(spalten[4], "\"" + GeldText(TextZuZahl(spalten[3]) * kGoaePunktwert, 2) + "\"") << goae[i];
+    EXPECT_TRUE(spalten[1].empty() || spalten[1] == "100" || spalten[1] == "115" || spalten[1] == "180") << goae[i];
+    if (spalten[1] == "100") {
+      EXPECT_FALSE(spalten[5].empty()) << goae[i];
+    }
+    int zeile = 0;
+    EXPECT_TRUE(GoaeZeileSuchen(spalten[0], zeile)) << goae[i];
+    EXPECT_EQ(zeile, static_cast<int>(i)) << goae[i];  // no number twice
+  }
+  // Numbers the GOÄ does not have, or that no section open to dentists holds.
+  for (const char* nummer : {"9", "10", "103", "1411", "5001", "600", "3550"}) {
+    int zeile = 0;
+    EXPECT_FALSE(GoaeZeileSuchen(nummer, zeile)) << nummer;
+  }
+}
+
+TEST_F(Gebuehrenkatalog, GebuehrenlisteStimmtMitDenKatalogenUeberein) {
+  // The fee-position list's points of GOZ 2012 and GOÄ numbers equal the
+  // catalogues' (the partial lines of 9100 carry a half and a third).
+  const auto liste = EingebetteteDatei("engine/katalog/gebuehren.csv");
+  int geprueft = 0;
+  for (std::size_t i = 1; i < liste.size(); ++i) {
+    if (liste[i].starts_with("//")) continue;
+    const Ttextfeld f = KommaTextTeilen(liste[i]);
+    if (f.size() != 10 || f[0].starts_with("goz_9100/")) continue;
+    const std::string& nummer = f[3];
+    std::int32_t punkte = 0;
+    if (nummer.starts_with("\xC4")) {
+      std::string schwelle;
+      GoaePositionSuchen(nummer, punkte, schwelle);
+    } else if (nummer.size() != 4 || !GozPunkteSuchen(nummer, punkte)) {
+      continue;
+    }
+    EXPECT_EQ(TextZuZahl(f[9]), punkte) << liste[i];
+    ++geprueft;
+  }
+  EXPECT_GT(geprueft, 100);
 }
 
 TEST_F(Gebuehrenkatalog, GeldText) {
@@ -128,7 +175,16 @@ TEST_F(Gebuehrenkatalog, GoaePositionSuchen) {
   };
   const Fall faelle[] = {{"\xC4" "5000", 50, "1,80"}, {"\xC4" "2", 30, "1,80"},  {"\xC4" "1", 80, "2,30"},
                          {"\xC4" "0001", 0, "2,30"},  {"32", 400, "2,30"},       {"\xC4" "442", 400, "1,00"},
-                         {"", 0, "2,30"},             {"\xC4" "5999", 0, "1,80"}};
+                         {"", 0, "2,30"},             {"\xC4" "5999", 0, "1,80"},
+                         // Published points and thresholds: surgery, the jaw-fracture numbers,
+                         // the section thresholds (E and the numbers section A lists 1,8; M and
+                         // 437 1,15; surcharges 1,0) and the percentage surcharges without points.
+                         {"\xC4" "2254", 739, "2,30"},  {"\xC4" "2697", 350, "2,30"}, {"\xC4" "2702", 300, "2,30"},
+                         {"\xC4" "2392A", 1000, "2,30"}, {"\xC4" "250a", 40, "1,80"},  {"\xC4" "538", 40, "1,80"},
+                         {"\xC4" "1401", 60, "1,80"},   {"\xC4" "3511", 50, "1,15"},  {"\xC4" "437", 500, "1,15"},
+                         {"\xC4" "K1", 120, "1,00"},    {"\xC4" "440", 400, "1,00"},  {"\xC4" "441", 0, "1,00"},
+                         {"\xC4" "5298", 0, "1,00"},    {"\xC4" "5377", 800, "1,00"}, {"\xC4" "5004", 400, "1,80"},
+                         {"\xC4" "4852", 174, "1,80"},  {"\xC4" "2321", 227, "2,30"}};
   for (const auto& f : faelle) {
     std::int32_t punkte = -1;
     std::string schwelle;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/driver/ressourcen.h"
+#include "engine/foundation/konstanten.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "platform/uhr.h"
 
 namespace {
 
@@ -132,6 +136,22 @@ TEST(Hinweise, JederFestzuschussMitKopfUndText) {
     EXPECT_EQ(zeilen[1], "Art=Befund") << nummer;
     EXPECT_EQ(zeilen[2], "Nummer=" + nummer);
   }
+}
+
+// "Cent" names the amount of the newest subsidy period; it follows the
+// period table, so the texts say what the engine computes today.
+TEST(Hinweise, FestzuschussCentIstDerNeuesteZeitraum) {
+  plattform::HeuteSetzen({2040, 1, 1});
+  for (const std::string& name : RessourcenImOrdner("festzuschuss")) {
+    const std::string nummer = AllesErsetzen(name, "_", ".");
+    Ttextfeld zeilen;
+    RessourceLesen(name, zeilen);
+    long double betrag = -1.0L;
+    ASSERT_TRUE(FestzuschussBetrag(nummer, betrag)) << nummer;
+    const std::string cent = std::to_string(std::llround(betrag * 100.0L));
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Cent=" + cent), 1) << nummer;
+  }
+  plattform::HeuteZuruecksetzen();
 }
 
 TEST(Hinweise, FehlendeRessourceWirft) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
@@ -25,12 +28,55 @@ TEST_F(Laborpreise, ListeNachRegion) {
                          {"Th\xFCringen", "BELNR,PREIS-TH[55]"}, {"Niedersachsen", "BELNR,PREIS-NS[4]"},
                          {"Ausland", "BELNR,PREIS-BW"}};
   for (const auto& f : faelle) EXPECT_EQ(BelPreislisteKopf(f.region), f.kopf) << f.region;
-  // Every regional list: a header, the edition line and 215 priced numbers.
+  // Every regional list: a header, the edition line and 229 numbers in
+  // ascending order, each with a price of two decimals. The edition is the
+  // year of the published list: 2026, or 2025 where no list of 2026 exists.
+  const std::set<std::string> von2025 = {"bel_be", "bel_bbg", "bel_hb", "bel_hs", "bel_saa"};
+  int listen = 0;
   for (const auto& datei : EingebetteteDateien()) {
     if (!datei.starts_with("engine/katalog/belpreise/")) continue;
+    ++listen;
     const auto zeilen = EingebetteteDatei(datei);
-    ASSERT_EQ(zeilen.size(), 217u) << datei;
-    EXPECT_EQ(zeilen[1], "000 0,2025.1") << datei;
+    ASSERT_EQ(zeilen.size(), 231u) << datei;
+    const std::string name(datei.substr(datei.rfind('/') + 1, datei.size() - datei.rfind('/') - 5));
+    EXPECT_EQ(zeilen[1], von2025.count(name) ? "000 0,2025.1" : "000 0,2026.1") << datei;
+    for (std::size_t i = 2; i < zeilen.size(); ++i) {
+      const std::string z(zeilen[i]);
+      EXPECT_TRUE(z.size() >= 10 && z[3] == ' ' && z[5] == ',' && z[z.size() - 3] == '.') << datei << ": " << z;
+      if (i > 2) {
+        EXPECT_LT(zeilen[i - 1].substr(0, 5), z.substr(0, 5)) << datei << ": " << z;
+      }
+    }
+  }
+  EXPECT_EQ(listen, 17);
+}
+
+// Prices of the published lists, to the cent; the Saxony-Anhalt UKPS rows
+// come from the list of Saxony; numbers no list holds have no price.
+TEST_F(Laborpreise, VeroeffentlichtePreise) {
+  struct Fall {
+    const char* region;
+    const char* nummer;
+    long double preis;
+  };
+  const Fall faelle[] = {
+      {"Bayern", "120 0", 325.75L},          {"Bayern", "001 0", 8.45L},
+      {"Nordrhein", "001 0", 8.43L},         {"Nordrhein", "001 5", 8.16L},
+      {"Baden-W\xFCrttemberg", "102 1", 104.55L}, {"", "102 1", 104.55L},
+      {"Rheinland-Pfalz", "120 0", 325.75L}, {"Sachsen-Anhalt", "001 0", 8.45L},
+      {"Sachsen-Anhalt", "001 5", 8.30L},    {"Sachsen-Anhalt", "933 5", 7.17L},
+      {"Sachsen-Anhalt", "850 0", 62.51L},   {"Sachsen-Anhalt", "002 1", 18.47L},
+      {"Sachsen", "001 5", 8.30L},           {"Berlin", "001 0", 8.06L},
+      {"Brandenburg", "301 8", 32.76L},      {"Hessen", "820 0", 43.32L},
+      {"Westfalen-Lippe", "013 0", 32.93L},  {"Th\xFCringen", "970 0", 17.22L},
+      {"Hamburg", "933 0", 7.17L},           {"Niedersachsen", "001 0", 8.42L},
+      {"Bayern", "201 2", 0.0L},             {"Saarland", "817 0", 0.0L},
+  };
+  for (const auto& f : faelle) {
+    long double preis = -1;
+    std::string text;
+    EXPECT_TRUE(BelPreisSuchen(f.region, f.nummer, preis, text)) << f.region << " " << f.nummer;
+    EXPECT_EQ(preis, f.preis) << f.region << " " << f.nummer;
   }
 }
 
@@ -38,7 +84,7 @@ TEST_F(Laborpreise, BelPreisSuchen) {
   long double preis = -1;
   std::string text;
   ASSERT_TRUE(BelPreisSuchen("Nordrhein", "001 0", preis, text));
-  EXPECT_EQ(preis, 8.06L);
+  EXPECT_EQ(preis, 8.43L);
   EXPECT_EQ(text, "Modell");
   // In the catalogue but not in the list: price 0 and the catalogue's text.
   ASSERT_TRUE(BelPreisSuchen("Nordrhein", "990 0", preis, text));
@@ -50,7 +96,7 @@ TEST_F(Laborpreise, BelPreisSuchen) {
   ASSERT_TRUE(BelPraxispreisSuchen("Nordrhein", "001 0", {"p001-0=12,50"}, preis, text));
   EXPECT_EQ(preis, 12.5L);
   ASSERT_TRUE(BelPraxispreisSuchen("Nordrhein", "001 0", {"p001-0= "}, preis, text));
-  EXPECT_EQ(preis, 8.06L);
+  EXPECT_EQ(preis, 8.43L);
 }
 
 TEST_F(Laborpreise, BelKostenpreis) {

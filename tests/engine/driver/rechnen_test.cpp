@@ -17,17 +17,7 @@ namespace {
 
 const std::string kLeerPlus = Zahnreihe(kLeer, kLeer, '+');
 
-class Rechnung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2025, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+using Rechnung = AmErstenMaerz2025;
 
 // The subsidy rows without their text: "teeth|count|number|amount".
 std::vector<std::string> Zuschuesse(const std::string& dokument) {
@@ -85,9 +75,10 @@ TEST(RechnenSchritte, FrontProtheseOderBruecke) {
 
 TEST(RechnenSchritte, WiederherstellungsZuschuesse) {
   for (const char* nummer : {"6.4", "6.4.1", "7.7", "6.5", "6.2"}) {
-    EXPECT_TRUE(HatZuschuss6oder7({{nummer, "", "", 1}})) << nummer;
+    EXPECT_TRUE(HatProthesenwiederherstellungszuschuss({{nummer, "", "", 1}})) << nummer;
   }
-  for (const char* nummer : {"6.0", "6.1", "7.1", "2.1"}) EXPECT_FALSE(HatZuschuss6oder7({{nummer, "", "", 1}})) << nummer;
+  for (const char* nummer : {"6.0", "6.1", "7.1", "2.1"})
+    EXPECT_FALSE(HatProthesenwiederherstellungszuschuss({{nummer, "", "", 1}})) << nummer;
 }
 
 TEST(RechnenSchritte, ImplantatStellenMarkieren) {
@@ -269,7 +260,7 @@ TEST_F(Rechnung, ZuschussbetragJeZeitraum) {
       {{2019, 12, 31}, "363.46"}, {{2020, 1, 1}, "374.38"},  {{2020, 9, 30}, "374.38"},  {{2020, 10, 1}, "742.41"},
       {{2020, 12, 31}, "742.41"}, {{2021, 1, 1}, "767.67"},  {{2021, 12, 31}, "767.67"}, {{2022, 1, 1}, "785.23"},
       {{2022, 12, 31}, "785.23"}, {{2023, 1, 1}, "811.74"},  {{2023, 12, 31}, "811.74"}, {{2024, 1, 1}, "845.99"},
-      {{2024, 12, 31}, "845.99"}, {{2025, 1, 1}, "883.29"},
+      {{2024, 12, 31}, "845.99"}, {{2025, 1, 1}, "883.29"},  {{2025, 12, 31}, "883.29"}, {{2026, 1, 1}, "921.60"},
   };
   for (const Fall& f : faelle) {
     // A fresh engine state for every date, but the practice-data database
@@ -329,9 +320,39 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   bool mending = false;
   for (const std::string& z : Zeilen(a.dokument, "BEL")) mending = mending || z.starts_with("13-11|3|\\\"820 0");
   EXPECT_TRUE(mending);
-  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"12|1|6.8|26.99", "13,11|2|6.9|148.37"}));
+  // The veneers at both anchors; the pontic, only mended, is no cemented tooth.
+  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"13,11|2|6.9|148.37"}));
   EXPECT_EQ(Wert(a.dokument, "ArtdesZE"), Zahnreihe(". . . . . z z z . . . . . . . .", kLeer, '+'));
   EXPECT_EQ(Wert(a.dokument, "PATAUF"), "");
+}
+
+TEST_F(Rechnung, AbgelehnteReparaturMeldetSich) {
+  // Entered repairs that the input checks refuse: the message of the check
+  // is the answer's Meldung, the teeth of the entered repairs are marked; a
+  // repair that passes has no message.
+  struct Fall {
+    const char* anfrage;
+    const char* meldung;  // as the document writes it
+    const char* markierung;
+  };
+  const Fall faelle[] = {
+      {"12 k >wdeb 21 k >wdeb 11 b @kzv",
+       R"(<font color=\"red\"><b>12 21 Wiedereins. Br\u00FCcke:<br>...und wo ist das Br\u00FCckenglied!???<\/b><\/font>)",
+       "      X X                       "},
+      {"12 k >wdeb 11 b 21 k @kzv",
+       R"(<font color=\"red\"><b>12: bitte Br\u00FCcke vollst\u00E4ndig angeben!<br>12 Wiedereins. Br\u00FCcke:<br>)"
+       R"(...und wo ist das Br\u00FCckenglied!???<\/b><\/font>)",
+       "      X                         "},
+      {"16 f >wdek @kzv", R"(<font color=\"red\"><b>Zahn 16 hat keine konventionelle Krone!<\/b><\/font>)",
+       "  X                             "},
+      {"12 k >wdeb 11 b >wdeb 21 k >wdeb @kzv", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh;
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
+  }
 }
 
 TEST_F(Rechnung, PatientenaufklaerungAusserhalbDerKzvBasis) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/driver/reparaturen.h"
+#include "engine/foundation/eingabe.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
 
 namespace {
@@ -270,16 +272,8 @@ TEST(Reparaturzustand, HinweiszaehneAusVerbietendenHinweisen) {
 
 // --- The planning ----------------------------------------------------------------
 
-class Planung : public ::testing::Test {
+class Planung : public AmErstenMaerz2025 {
  protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2025, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
   struct Ergebnis {
     std::string meldung = "unchanged";
     Tpositionen positionen{Tposition{"alt", "", "", "", "", "", "", 1}};
@@ -335,6 +329,68 @@ TEST_F(Planung, AbgelehnteEingabeGibtNurDieMeldung) {
   EXPECT_EQ(e.ergebnisliste, "unchanged");
   ASSERT_EQ(e.positionen.size(), 1u);
   EXPECT_TRUE(e.festzuschuesse.empty());
+}
+
+// "36 k >wdek >ernvvl": the request places its second repair word on the
+// position after 36, which is 35; the planning refuses it there with its
+// message and plans nothing. Both words at 36 plan the combined repair.
+TEST_F(Planung, ZweiterReparaturwortGehtAnDenNaechstenZahn) {
+  const std::string leer = Zahnreihe(kLeer, kLeer, '+');
+  struct Fall {
+    const char* anfrage;
+    const char* meldung;  // empty: planned
+  };
+  const Fall faelle[] = {
+      {"36 k >wdek >ernvvl", "Zahn 35 kann nicht verwendet werden!"},
+      {"36 k >ernvvl >wdek", "Zahn 35 hat keine konventionelle Krone!"},
+      {"36 k 36 >wdek 36 >ernvvl", ""},
+      {"36 k 36 >ernvvl 36 >wdek", ""},
+  };
+  for (const Fall& f : faelle) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.anfrage, false, teile)) << f.anfrage;
+    Ergebnis e;
+    ReparaturenErmitteln(teile.befund, leer, leer, e.schonmalgerechnet, e.meldung, e.positionen, e.ergebnisliste,
+                         e.festzuschuesse, Trili3{}, Tg_ba{}, teile.reparatur, leer);
+    if (*f.meldung != '\0') {
+      EXPECT_EQ(e.meldung, f.meldung) << f.anfrage;
+      EXPECT_TRUE(e.festzuschuesse.empty()) << f.anfrage;
+      continue;
+    }
+    EXPECT_EQ(e.meldung, "unchanged") << f.anfrage;
+    EXPECT_TRUE(HatPosition(e.positionen, "bem_24a")) << f.anfrage;
+    EXPECT_TRUE(HatPosition(e.positionen, "bem_24b")) << f.anfrage;
+    ASSERT_EQ(e.festzuschuesse.size(), 1u) << f.anfrage;
+    EXPECT_EQ(e.festzuschuesse[0].nummer, "6.8") << f.anfrage;
+  }
+}
+
+TEST(ReparaturAblehnung, MeldungUndMarkierung) {
+  // Repairs entered at 12 and 21 (chart positions 7 and 9), and a word the
+  // table does not know at 16 (position 2).
+  const std::string liste = Zahnreihe(". fremd . . . . wdeb . wdeb . . . . . . .", kLeer, '+');
+  struct Fall {
+    const char* ablehnung;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"12 21 Wiedereins. Br\xFC" "cke:\r...und wo ist das Br\xFC" "ckenglied!???",
+       "<font color=\"red\"><b>12 21 Wiedereins. Br\xFC" "cke:<br>...und wo ist das Br\xFC"
+       "ckenglied!??" "?</b></font>"},
+      {"Zahn 12 hat keine konventionelle Krone!\n\rZahn 21 <k>\n\r",
+       "<font color=\"red\"><b>Zahn 12 hat keine konventionelle Krone!<br>Zahn 21 &lt;k&gt;</b></font>"},
+  };
+  for (const Fall& f : faelle) {
+    std::string meldung = "alt", markierung = "alt";
+    ReparaturAblehnungMelden(f.ablehnung, liste, meldung, markierung);
+    EXPECT_EQ(meldung, f.meldung) << f.ablehnung;
+    EXPECT_EQ(markierung, "      X X" + std::string(23, ' ')) << f.ablehnung;
+  }
+  // Nothing refused: both stay.
+  std::string meldung = "alt", markierung = "alt";
+  ReparaturAblehnungMelden(" ", liste, meldung, markierung);
+  EXPECT_EQ(meldung, "alt");
+  EXPECT_EQ(markierung, "alt");
 }
 
 }  // namespace

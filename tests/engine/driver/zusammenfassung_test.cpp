@@ -113,6 +113,27 @@ TEST_F(Zusammenfassung, Gebuehrenzeilen) {
             GeldText(Euro(zeilen, "+ZE") + Euro(zeilen, "+ZEP") + Euro(zeilen, "+GOZ") + Euro(zeilen, "+MKV"), 2));
 }
 
+TEST_F(Zusammenfassung, ZuschlagszeilenZumEinfachenSatz) {
+  // A surcharge row with count 1 shows the single fee: 22,50 for the
+  // microscope (0110), not 51,75; the GOÄ surgery surcharge likewise.
+  struct Fall {
+    const char* code;
+    const char* gebnr;
+    const char* euro;
+  };
+  const Fall faelle[] = {{"goz_0110", "0110", "22,50"},   {"goz_0110st", "0110", "22,50"},
+                         {"goz_x0110", "0110", "22,50"},  {"goz_xx0110", "0110", "22,50"},
+                         {"goz_0500", "0500", "22,50"},   {"go\xE4_0442", "\xC4" "442", "23,31"}};
+  for (const auto& f : faelle) {
+    const tZADA zeilen = Bilden({Pos(f.code, "", 1)});
+    ASSERT_FALSE(zeilen.empty()) << f.code;
+    EXPECT_EQ(zeilen[0].gebnr, f.gebnr) << f.code;
+    EXPECT_EQ(zeilen[0].faktor, "1,0000") << f.code;
+    EXPECT_EQ(zeilen[0].schwelle, "1,00") << f.code;
+    EXPECT_EQ(zeilen[0].euro, f.euro) << f.code;
+  }
+}
+
 TEST_F(Zusammenfassung, MaterialUndPraxislabor) {
   Tgitter material;
   material.LoadFromConst({"M_TYP,M_BEZ,M_PLU,M_PREIS", "naht,Nahtmaterial,1,\"4,00\"", "alginat,Alginat,2,\"2,50\""});

@@ -140,6 +140,10 @@ TEST_F(GebuehrenTest, JedeZeileHatGueltigeSpalten) {
     } else if (punkte > 0) {
       EXPECT_EQ(std::llround(TextZuZahlReal(f[5]) * 100), std::llround(punkte * punktwert * 100)) << z;
     }
+    // Surcharges are billed only at the single rate.
+    if (f[4].starts_with("Zuschlag")) {
+      EXPECT_EQ(f[6], "1,0") << z;
+    }
     // The 2012 numbering has four-digit fee numbers.
     if (z.starts_with("gon_")) {
       EXPECT_EQ(f[3].size(), 4u) << z;

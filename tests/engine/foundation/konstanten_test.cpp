@@ -56,6 +56,11 @@ TEST_F(Konstanten, FestzuschussBetragNachZeitraumUndMarker) {
       {{2024, 3, 15}, "4.1", "", 901.15L},
       {{2024, 3, 15}, "4.1", "abJanuar2025.txt", 940.91L},
       {{2024, 3, 15}, "4.1", "ABJANUAR2025.TXT", 940.91L},  // found without regard to case
+      {{2025, 12, 31}, "4.1", "", 940.91L},
+      {{2025, 12, 31}, "4.1", "abJanuar2026.txt", 994.80L},
+      {{2026, 1, 1}, "4.1", "", 994.80L},
+      {{2026, 1, 1}, "4.1", "abJanuar2026.txt", 994.80L},
+      {{2024, 3, 15}, "4.1", "abJanuar2026.txt", 901.15L},
       {{2020, 9, 30}, "1.1", "", 161.95L},
       {{2020, 9, 30}, "1.1", "abOktober2020.txt", 321.35L},
       {{2020, 10, 1}, "1.1", "", 321.35L},
@@ -68,12 +73,14 @@ TEST_F(Konstanten, FestzuschussBetragNachZeitraumUndMarker) {
       {{2021, 5, 1}, "3.2", "abJanuar2022.txt", 566.23L},
       {{2022, 5, 1}, "3.2", "abJanuar2023.txt", 591.16L},
       {{2023, 5, 1}, "3.2", "abJanuar2024.txt", 616.11L},
+      {{2025, 5, 1}, "3.2", "abJanuar2026.txt", 667.91L},
       {{2019, 5, 1}, "3.2", "abOktober2020.txt", 262.09L},
       // The last cell of the table and numbers in the middle.
       {{2014, 3, 31}, "7.7", "", 41.85L},
       {{2017, 6, 1}, "6.10", "", 180.00L},
       {{2025, 1, 1}, "6.4.1", "", 31.57L},
-      {{2030, 1, 1}, "2.2", "", 1007.60L},
+      {{2026, 1, 1}, "6.4.1", "", 33.08L},
+      {{2030, 1, 1}, "2.2", "", 1051.84L},
       {{2000, 1, 1}, "1.1", "", 126.61L},
   };
   for (const auto& f : faelle) {
@@ -103,6 +110,7 @@ TEST_F(Konstanten, FestzuschussBetragZeitraumgrenzen) {
       {{2021, 1, 1}, 767.67L},   {{2021, 12, 31}, 767.67L}, {{2022, 1, 1}, 785.23L},
       {{2022, 12, 31}, 785.23L}, {{2023, 1, 1}, 811.74L},   {{2023, 12, 31}, 811.74L},
       {{2024, 1, 1}, 845.99L},   {{2024, 12, 31}, 845.99L}, {{2025, 1, 1}, 883.29L},
+      {{2025, 12, 31}, 883.29L}, {{2026, 1, 1}, 921.60L},
   };
   for (const auto& f : faelle) {
     plattform::HeuteSetzen(f.heute);
@@ -139,7 +147,7 @@ TEST_F(Konstanten, FestzuschussNummernInIhrerOrdnung) {
   }
 }
 
-// The sum in cents of the 48 amounts of each period, P1 to P16, guards the
+// The sum in cents of the 48 amounts of each period, P1 to P17, guards the
 // compiled-in table against edits; each amount must hold its cent exactly.
 TEST_F(Konstanten, FestzuschussSummenJeZeitraum) {
   struct Fall {
@@ -147,7 +155,7 @@ TEST_F(Konstanten, FestzuschussSummenJeZeitraum) {
     long long cent;
   };
   const Fall faelle[] = {
-      {{2025, 1, 1}, 1951350}, {{2024, 1, 1}, 1868887}, {{2023, 1, 1}, 1793294}, {{2022, 1, 1}, 1731714},
+      {{2026, 1, 1}, 2051394}, {{2025, 1, 1}, 1951350}, {{2024, 1, 1}, 1868887}, {{2023, 1, 1}, 1793294}, {{2022, 1, 1}, 1731714},
       {{2021, 1, 1}, 1693068}, {{2020, 10, 1}, 1633361}, {{2020, 1, 1}, 825682}, {{2019, 1, 1}, 798495},
       {{2018, 7, 1}, 789334},  {{2018, 4, 1}, 773937},   {{2017, 1, 1}, 717869}, {{2016, 4, 1}, 704266},
       {{2016, 1, 1}, 688784},  {{2015, 1, 1}, 680814},   {{2014, 4, 1}, 678526}, {{2014, 3, 31}, 640091},
@@ -213,13 +221,16 @@ TEST_F(Konstanten, PunktwertZENachDatum) {
       {{2018, 7, 1}, "", 0.9296L},   {{2019, 1, 1}, "", 0.9297L},   {{2020, 1, 1}, "", 0.9576L},
       {{2020, 10, 1}, "", 0.9576L},  {{2021, 1, 1}, "", 0.9818L},   {{2022, 1, 1}, "", 1.0043L},
       {{2023, 1, 1}, "", 1.0389L},   {{2024, 1, 1}, "", 1.0827L},   {{2024, 12, 31}, "", 1.0827L},
-      {{2025, 1, 1}, "", 1.1304L},   {{2040, 1, 1}, "", 1.1304L},
+      {{2025, 1, 1}, "", 1.1304L},   {{2025, 12, 31}, "", 1.1304L}, {{2026, 1, 1}, "", 1.1844L},
+      {{2040, 1, 1}, "", 1.1844L},
       // No step on 1.10.2020, whatever the marker.
       {{2020, 9, 30}, "abOktober2020.txt", 0.9576L},
       {{2020, 11, 1}, "abJanuar2021.txt", 0.9818L},
       {{2024, 3, 15}, "abJanuar2025.txt", 1.1304L},
       {{2023, 3, 15}, "abJanuar2024.txt", 1.0827L},
       {{2019, 3, 15}, "abJanuar2025.txt", 0.9297L},
+      {{2025, 12, 31}, "abJanuar2026.txt", 1.1844L},
+      {{2024, 12, 31}, "abJanuar2026.txt", 1.0827L},
   };
   for (const auto& f : faelle) {
     plattform::HeuteSetzen(f.heute);
@@ -278,6 +289,7 @@ TEST_F(Konstanten, Zeitraumtests) {
       {"VorOktober2020", VorOktober2020, {2020, 10, 1}}, {"VorJanuar2021", VorJanuar2021, {2021, 1, 1}},
       {"VorJanuar2022", VorJanuar2022, {2022, 1, 1}}, {"VorJanuar2023", VorJanuar2023, {2023, 1, 1}},
       {"VorJanuar2024", VorJanuar2024, {2024, 1, 1}}, {"VorJanuar2025", VorJanuar2025, {2025, 1, 1}},
+      {"VorJanuar2026", VorJanuar2026, {2026, 1, 1}},
   };
   for (const auto& f : faelle) {
     const long tag = plattform::TagesNummer(f.stichtag);
@@ -302,6 +314,7 @@ TEST_F(Konstanten, ZeitraumtestsMitMarker) {
       {"VorJanuar2023", VorJanuar2023, "abJanuar2023.txt", {2022, 12, 31}},
       {"VorJanuar2024", VorJanuar2024, "abJanuar2024.txt", {2023, 12, 31}},
       {"VorJanuar2025", VorJanuar2025, "AbJanuar2025.TXT", {2024, 12, 31}},
+      {"VorJanuar2026", VorJanuar2026, "abJanuar2026.txt", {2025, 12, 31}},
   };
   for (const auto& f : faelle) {
     plattform::HeuteSetzen(f.heute);

@@ -179,7 +179,10 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
       // Recementing a three-unit bridge: BEMA 95a once, the block anaesthesia
       // once for the jaw half.
       {"Brücke 45-47 wiedereinsetzen", {{45, "WDE_B_0"}, {46, "WDE_B_0"}, {47, "WDE_B_0"}},
-       {{45, "k"}, {46, "b"}, {47, "k"}}, false, {{"bem_95a", 1}, {"bem_l1-ze", 1}, {"bem_95b", -1}}},
+       {{45, "k"}, {46, "b"}, {47, "k"}}, false, {{"bem_95a", 1}, {"bem_l1-ze", 1}, {"bem_95b", -1}, {"fez_6.8", 2}}},
+      // An adhesive bridge re-cemented: 6.8.1 per wing, no 6.8 beside it.
+      {"Adhäsivbrücke 12-21 wiedereinsetzen", {{12, "WDE_B_3"}, {11, "WDE_B_3"}, {21, "WDE_B_3"}},
+       {{12, "k"}, {11, "b"}, {21, "k"}}, false, {{"fez_6.8.1", 2}, {"fez_6.8", -1}}},
       // A veneered bridge mended in the lab: provisional BEMA 19 per unit,
       // BEL 820 0 per unit and a metal joint (807 0; BEL II has no separate
       // solder or laser position), recementing BEMA 95a.
@@ -190,10 +193,21 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
        {{"bem_100b", 1}, {"bel_802 3", 1}, {"fez_6.4", 1}, {"fez_6.5", -1}}},
       // Extending a cast-base denture by two teeth: subsidy 6.5.
       {"Erweiterung Modellguss", {{35, "ERWEITERUNG_MG"}, {34, "ERWEITERUNG_MG"}},
-       {{36, "e"}, {37, "e"}, {34, "f"}, {35, "f"}}, false, {{"fez_6.5", 1}, {"bel_802 3", 2}, {"fez_6.4", -1}}},
+       {{36, "e"}, {37, "e"}, {34, "f"}, {35, "f"}}, false,
+       {{"fez_6.5", 1}, {"fez_6.5.1", 1}, {"bel_802 3", 2}, {"fez_6.4", -1}, {"fez_6.4.1", -1}}},
+      // Extending a resin denture by three teeth: 6.4 once, 6.4.1 for each
+      // further tooth.
+      {"Erweiterung Kunststoff um drei Zähne", {{35, "ERWEITERUNG"}, {34, "ERWEITERUNG"}, {33, "ERWEITERUNG"}},
+       {{36, "e"}, {37, "e"}, {33, "x"}, {34, "x"}, {35, "x"}}, false,
+       {{"fez_6.4", 1}, {"fez_6.4.1", 2}, {"bel_802 3", 3}, {"fez_6.5.1", -1}}},
       // Relining a partial denture in the lab: BEMA 100c, BEL 808 0, subsidy 6.6.
       {"Unterfütterung Teilprothese", {{16, "UFI"}}, {{16, "e"}}, false,
-       {{"bem_100c", 1}, {"bel_808 0", 1}, {"fez_6.6", 1}, {"bel_809 0", -1}}},
+       {{"bem_100c", 1}, {"bel_808 0", 1}, {"fez_6.6", 1}, {"bel_809 0", -1}, {"fez_6.7", -1}}},
+      // Relining a complete denture: 6.7.
+      {"Unterfütterung Totalprothese", {{16, "UFI"}},
+       {{18, "e"}, {17, "e"}, {16, "e"}, {15, "e"}, {14, "e"}, {13, "e"}, {12, "e"}, {11, "e"},
+        {21, "e"}, {22, "e"}, {23, "e"}, {24, "e"}, {25, "e"}, {26, "e"}, {27, "e"}, {28, "e"}},
+       false, {{"fez_6.7", 1}, {"fez_6.6", -1}}},
       // Relining with functional border: the complete relining BEL 809 0.
       {"Unterfütterung mit Randgestaltung", {{16, "UFU"}}, {{16, "e"}}, false,
        {{"bem_100c", 1}, {"bel_801 0", 1}, {"bel_809 0", 1}, {"bel_806 1", -1}}},
@@ -219,6 +233,11 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
       // implant-anchored denture 801 8 instead.
       {"Friktionselement auf Implantaten", {{13, "TELE_FRIKTION"}}, {{13, "it"}, {12, "e"}, {11, "e"}}, false,
        {{"bel_813 0", 1}, {"bel_801 8", 1}, {"bel_801 0", -1}}},
+      // Primary and secondary telescope of one tooth renewed: no 6.10; the
+      // secondary alone: 6.10.
+      {"Primär- und Sekundärteleskop erneuern", {{13, "TELE_NEUP"}, {13, "TELE_NEUS"}}, {{13, "t"}, {12, "e"}}, false,
+       {{"bem_91d/2", 0}, {"fez_6.10", -1}}},
+      {"Sekundärteleskop erneuern", {{13, "TELE_NEUS"}}, {{13, "t"}, {12, "e"}}, false, {{"fez_6.10", 1}}},
       {"Geschiebe aktivieren", {{23, "GESCH_AKTIVIEREN"}}, {{23, "k"}, {24, "e"}, {25, "e"}}, false,
        {{"bel_813 0", 1}, {"bel_801 0", 1}, {"bel_933 0", 1}, {"bel_801 8", -1}}},
   };

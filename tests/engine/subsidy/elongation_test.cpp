@@ -98,20 +98,15 @@ TEST(Elongation, TherapieAnMarkierungen) {
       {"  B                             ", kPlus, kPlus, false, false, false},
   };
   for (const Fall& f : faelle) {
-    bool oben = !f.oben;
-    bool unten = !f.unten;
-    EXPECT_EQ(TherapieAnMarkierungen(f.maske, Zahnreihe(f.therapieOben, f.therapieUnten), oben, unten), f.ergebnis)
-        << "\"" << f.maske << "\"";
-    EXPECT_EQ(oben, f.oben) << "\"" << f.maske << "\"";
-    EXPECT_EQ(unten, f.unten) << "\"" << f.maske << "\"";
+    const JeKiefer<bool> markiert = TherapieAnMarkierungen(f.maske, Zahnreihe(f.therapieOben, f.therapieUnten));
+    EXPECT_EQ(InEinemKiefer(markiert), f.ergebnis) << "\"" << f.maske << "\"";
+    EXPECT_EQ(markiert.ok, f.oben) << "\"" << f.maske << "\"";
+    EXPECT_EQ(markiert.uk, f.unten) << "\"" << f.maske << "\"";
   }
-  // Short therapy or mask: false, the flags keep their values.
-  bool oben = true;
-  bool unten = true;
-  EXPECT_FALSE(TherapieAnMarkierungen("  B", Zahnreihe(kPlus, kPlus), oben, unten));
-  EXPECT_FALSE(TherapieAnMarkierungen(leer.substr(0, 2) + "B" + leer.substr(3), "K,K", oben, unten));
-  EXPECT_TRUE(oben);
-  EXPECT_TRUE(unten);
+  // Short therapy or mask: nothing flagged; a flag past 32 characters is not read.
+  EXPECT_EQ(TherapieAnMarkierungen("  B", Zahnreihe(kPlus, kPlus)), JeKiefer<bool>{});
+  EXPECT_EQ(TherapieAnMarkierungen(leer.substr(0, 2) + "B" + leer.substr(3), "K,K"), JeKiefer<bool>{});
+  EXPECT_EQ(TherapieAnMarkierungen(leer + "B", Zahnreihe(kPlus, kPlus)), JeKiefer<bool>{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
@@ -28,6 +29,14 @@ struct Ergebnis {
   Trili3 rili;
 };
 
+// Takes the determination's answer into the test's record.
+void Aufnehmen(Ergebnis& e, TFestzuschussbefund befund) {
+  e.zeile = std::move(befund.regelversorgung);
+  e.ok = std::move(befund.hinweise.ok);
+  e.uk = std::move(befund.hinweise.uk);
+  e.anzahl = befund.anzahl;
+}
+
 // One jaw of the standard-care line as a row in jaw-position order.
 std::string JawRow(const std::string& zeile, bool oberkiefer) {
   const Ttextfeld items = KommaTextTeilen(zeile);
@@ -48,8 +57,8 @@ class Festzuschussbefund : public AmStichtag {
     Ergebnis e;
     e.rili.therapie_ok = taUnbekannt;
     e.rili.therapie_uk = taUnbekannt;
-    FestzuschussBefundErmitteln(Zahnreihe(befundeOk, befundeUk), Zahnreihe(therapieOk, therapieUk, '+'), e.zeile, e.ok,
-                                e.uk, e.anzahl, e.gba, e.rili);
+    Aufnehmen(e, FestzuschussBefundErmitteln(Zahnreihe(befundeOk, befundeUk), Zahnreihe(therapieOk, therapieUk, '+'),
+                                             e.zeile, e.gba, e.rili));
     return e;
   }
 };
@@ -104,7 +113,7 @@ TEST_F(Festzuschussbefund, BefundtextOhne32Eintraege) {
   Ergebnis e;
   e.ok.Hinzufuegen("alt");
   e.zeile = "K";
-  FestzuschussBefundErmitteln("f,f,ww", "", e.zeile, e.ok, e.uk, e.anzahl, e.gba, e.rili);
+  Aufnehmen(e, FestzuschussBefundErmitteln("f,f,ww", "", e.zeile, e.gba, e.rili));
   EXPECT_EQ(e.zeile, Zahnreihe(kPlus, kPlus, '+'));
   EXPECT_EQ(e.anzahl, 0);
   EXPECT_TRUE(e.ok.Leer());
@@ -150,7 +159,7 @@ TEST_F(Festzuschussbefund, WerteFuerDieFolgendenRegeln) {
   e.rili.webbefu = "x";
   const std::string befunde = Zahnreihe(". . . f . . . . . . . . . . . .", kLeer);
   const std::string therapie = Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+');
-  FestzuschussBefundErmitteln(befunde, therapie, e.zeile, e.ok, e.uk, e.anzahl, e.gba, e.rili);
+  Aufnehmen(e, FestzuschussBefundErmitteln(befunde, therapie, e.zeile, e.gba, e.rili));
   // The findings, the therapy without S codes and the incoming line.
   EXPECT_EQ(e.gba.eingabebefund[4], "f");
   EXPECT_EQ(e.gba.letztetherapie[3], "B");

@@ -96,32 +96,23 @@ TEST(Kiefermerkmale, KieferBefundMerkmaleBeiderKiefer) {
   // that counts as a new prosthesis tooth once its "S" is taken off.
   const std::string befund = Zahnreihe(". . . e x . . . . . . . . . . .", ". . . . . e )( i . . . . . . . .");
   const std::string therapie = Zahnreihe(kLeer, ". . . . . . . . . . SE . . . . .", '+');
-  bool rep_ok = false, rep_uk = true, arb_ok = true, arb_uk = true, imp_ok = true, imp_uk = false,
-       neben_ok = true, neben_uk = false, erw_ok = false, erw_uk = false;
-  J int_ok = J::ja, int_uk = J::ja;
-  KieferBefundMerkmale(befund, therapie, "egal", rep_ok, rep_uk, arb_ok, arb_uk, imp_ok, imp_uk, neben_ok, neben_uk,
-                       erw_ok, erw_uk, int_ok, int_uk);
-  EXPECT_TRUE(rep_ok);
-  EXPECT_FALSE(rep_uk);
-  EXPECT_FALSE(arb_ok);
-  EXPECT_FALSE(arb_uk);
-  EXPECT_FALSE(imp_ok);
-  EXPECT_TRUE(imp_uk);
-  EXPECT_FALSE(neben_ok);
-  EXPECT_TRUE(neben_uk);
-  EXPECT_TRUE(erw_ok);
-  EXPECT_TRUE(erw_uk);
-  EXPECT_EQ(int_ok, J::nein);
-  EXPECT_EQ(int_uk, J::nein);
+  const JeKiefer<TBefundMerkmale> m = KieferBefundMerkmale(befund, therapie);
+  EXPECT_TRUE(m.ok.reparatur);
+  EXPECT_FALSE(m.uk.reparatur);
+  EXPECT_FALSE(m.ok.arbeitNoetig);
+  EXPECT_FALSE(m.uk.arbeitNoetig);
+  EXPECT_FALSE(m.ok.implantat);
+  EXPECT_TRUE(m.uk.implantat);
+  EXPECT_FALSE(m.ok.implantatNebenErsatz);
+  EXPECT_TRUE(m.uk.implantatNebenErsatz);
+  EXPECT_TRUE(m.ok.erweiterung);
+  EXPECT_TRUE(m.uk.erweiterung);
+  EXPECT_EQ(m.ok.interim, J::nein);
+  EXPECT_EQ(m.uk.interim, J::nein);
 }
 
 TEST(Kiefermerkmale, KurzeZahnreiheGibtLeereKiefer) {
-  bool b[10] = {true, true, true, true, true, true, true, true, true, true};
-  J int_ok = J::ja, int_uk = J::ja;
-  KieferBefundMerkmale("f,f,f", "", "", b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], int_ok, int_uk);
-  for (bool x : b) EXPECT_FALSE(x);
-  EXPECT_EQ(int_ok, J::nein);
-  EXPECT_EQ(int_uk, J::nein);
+  EXPECT_EQ(KieferBefundMerkmale("f,f,f", ""), JeKiefer<TBefundMerkmale>{});
 }
 
 TEST(Kiefermerkmale, KieferplanungMerkmalPruefen) {
@@ -151,10 +142,9 @@ TEST(Kiefermerkmale, ProtheseStattBruecke) {
       {"BV E . . . . . . . . . . . . . .", kLeer, false, true},
   };
   for (const Fall& f : faelle) {
-    bool prothese = !f.prothese, leer = !f.leer;
-    ProtheseStattBrueckePruefen(Kiefer(f.therapie), Kiefer(f.regelversorgung), prothese, leer);
-    EXPECT_EQ(prothese, f.prothese) << f.therapie << " / " << f.regelversorgung;
-    EXPECT_EQ(leer, f.leer) << f.therapie << " / " << f.regelversorgung;
+    const TProtheseStattBruecke m = ProtheseStattBrueckePruefen(Kiefer(f.therapie), Kiefer(f.regelversorgung));
+    EXPECT_EQ(m.prothese, f.prothese) << f.therapie << " / " << f.regelversorgung;
+    EXPECT_EQ(m.versorgungLeer, f.leer) << f.therapie << " / " << f.regelversorgung;
   }
 }
 
@@ -164,16 +154,15 @@ TEST(Kiefermerkmale, ProtheseStattBrueckeJeKiefer) {
   const std::string therapie =
       Zahnreihe("SE SE SE B B . . . . . . . . . . .", "E E SB B . . . . . . . . . . . .", '+');
   const std::string rv = Zahnreihe(kLeer, ". . H . . . . . . . . . . . . K", '+');
-  bool p_ok = false, p_uk = true, l_ok = false, l_uk = true;
-  ProtheseStattBrueckeJeKiefer(rv, therapie, p_ok, p_uk, l_ok, l_uk);
-  EXPECT_TRUE(p_ok);
-  EXPECT_FALSE(p_uk);
-  EXPECT_TRUE(l_ok);
-  EXPECT_FALSE(l_uk);
+  const JeKiefer<TProtheseStattBruecke> m = ProtheseStattBrueckeJeKiefer(rv, therapie);
+  EXPECT_TRUE(m.ok.prothese);
+  EXPECT_FALSE(m.uk.prothese);
+  EXPECT_TRUE(m.ok.versorgungLeer);
+  EXPECT_FALSE(m.uk.versorgungLeer);
 }
 
 TEST(Kiefermerkmale, ZaehlungenJeKiefer) {
-  using Zaehlung = void (*)(std::string_view, bool&, bool&);
+  using Zaehlung = JeKiefer<bool> (*)(std::string_view);
   struct Fall {
     const char* name;
     Zaehlung zaehlung;
@@ -206,8 +195,7 @@ TEST(Kiefermerkmale, ZaehlungenJeKiefer) {
        false, false},
   };
   for (const Fall& f : faelle) {
-    bool ok = !f.ok, uk = !f.uk;
-    f.zaehlung(Zahnreihe(f.oben, f.unten), ok, uk);
+    const auto [ok, uk] = f.zaehlung(Zahnreihe(f.oben, f.unten));
     EXPECT_EQ(ok, f.ok) << f.name << ": " << f.oben << " / " << f.unten;
     EXPECT_EQ(uk, f.uk) << f.name << ": " << f.oben << " / " << f.unten;
   }
@@ -231,8 +219,7 @@ TEST(Kiefermerkmale, ZahnersatzTherapieJeKiefer) {
       {kLeer, false},
   };
   for (const Fall& f : faelle) {
-    bool ok = !f.erwartet, uk = true;
-    ZahnersatzTherapieJeKiefer(Zahnreihe(f.oben, kLeer, '+'), ok, uk);
+    const auto [ok, uk] = ZahnersatzTherapieJeKiefer(Zahnreihe(f.oben, kLeer, '+'));
     EXPECT_EQ(ok, f.erwartet) << f.oben;
     EXPECT_FALSE(uk) << f.oben;
   }

@@ -40,13 +40,12 @@ struct Ergebnis {
 
 Ergebnis Pruefen(std::string_view befund, std::string_view therapie = "") {
   Ergebnis e;
-  Ttextfeld weitere{"alt"}, weitere2{"bleibt"};
-  std::uint8_t code = 99;
-  PlausibilitaetsHinweise(Befunde(befund), Therapien(therapie), Trili3(), e.fehler, weitere, e.meldungen, weitere2,
-                          code, e.ersatz_ok, e.ersatz_uk);
-  e.code = code;
-  EXPECT_TRUE(weitere.empty()) << befund;
-  EXPECT_EQ(weitere2, Ttextfeld{"bleibt"}) << befund;
+  const TPlausibilitaet p = PlausibilitaetsHinweise(Befunde(befund), Therapien(therapie));
+  e.code = p.pruefcode;
+  e.fehler = p.fehler;
+  e.meldungen = p.meldungen;
+  e.ersatz_ok = p.ersatzGeplant.ok;
+  e.ersatz_uk = p.ersatzGeplant.uk;
   return e;
 }
 
@@ -213,18 +212,6 @@ TEST(Plausibilitaet, ZeilenzahlJeCode) {
   }
 }
 
-TEST(Plausibilitaet, MeldungenWerdenAngehaengtFehlerGeleert) {
-  Ttextfeld fehler{"alt"}, weitere, meldungen{"davor"}, weitere2;
-  std::uint8_t code = 0;
-  bool ok = false, uk = false;
-  PlausibilitaetsHinweise(Befunde("23 b"), Therapien(""), Trili3(), fehler, weitere, meldungen, weitere2, code, ok,
-                          uk);
-  EXPECT_EQ(code, 4);
-  ASSERT_EQ(fehler.size(), 1u);
-  ASSERT_EQ(meldungen.size(), 4u);
-  EXPECT_EQ(meldungen[0], "davor");
-}
-
 TEST(Plausibilitaet, ErsatzGeplantAuchBeiAbweisung) {
   struct Fall {
     const char* befund;
@@ -255,16 +242,11 @@ TEST(Plausibilitaet, ErsatzGeplantAuchBeiAbweisung) {
 
 TEST(Plausibilitaet, UnvollstaendigeBefundlistePrueftNichts) {
   for (const char* befund : {"", "23,b", "b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b"}) {
-    Ttextfeld fehler{"alt"}, weitere{"alt"}, meldungen, weitere2;
-    std::uint8_t code = 7;
-    bool ok = true, uk = true;
-    PlausibilitaetsHinweise(befund, "", Trili3(), fehler, weitere, meldungen, weitere2, code, ok, uk);
-    EXPECT_EQ(code, 0) << befund;
-    EXPECT_TRUE(fehler.empty()) << befund;
-    EXPECT_TRUE(weitere.empty()) << befund;
-    EXPECT_TRUE(meldungen.empty()) << befund;
-    EXPECT_TRUE(ok) << befund;
-    EXPECT_TRUE(uk) << befund;
+    const TPlausibilitaet p = PlausibilitaetsHinweise(befund, "");
+    EXPECT_EQ(p.pruefcode, 0) << befund;
+    EXPECT_TRUE(p.fehler.empty()) << befund;
+    EXPECT_TRUE(p.meldungen.empty()) << befund;
+    EXPECT_EQ(p.ersatzGeplant, JeKiefer<bool>{}) << befund;
   }
 }
 

@@ -1,0 +1,92 @@
+#include "platform/dateikodierung.h"
+
+#include "platform/cp1252.h"
+
+namespace plattform {
+namespace {
+
+constexpr std::string_view kMarkeUtf8 = "\xEF\xBB\xBF";
+constexpr std::string_view kMarkeUtf16le = "\xFF\xFE";
+constexpr std::string_view kMarkeUtf16be = "\xFE\xFF";
+
+std::string_view Marke(Dateikodierung kodierung) {
+  switch (kodierung) {
+    case Dateikodierung::utf8: return kMarkeUtf8;
+    case Dateikodierung::utf16le: return kMarkeUtf16le;
+    case Dateikodierung::utf16be: return kMarkeUtf16be;
+    case Dateikodierung::ansi: break;
+  }
+  return {};
+}
+
+std::u16string Utf16Einheiten(std::string_view bytes, bool bigEndian) {
+  std::u16string aus;
+  aus.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    aus.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+  }
+  return aus;
+}
+
+}  // namespace
+
+Dateikodierung KodierungErkennen(std::string_view bytes) {
+  if (bytes.starts_with(kMarkeUtf8)) return Dateikodierung::utf8;
+  if (bytes.starts_with(kMarkeUtf16le)) return Dateikodierung::utf16le;
+  if (bytes.starts_with(kMarkeUtf16be)) return Dateikodierung::utf16be;
+  return Dateikodierung::ansi;
+}
+
+std::string DateitextLesen(std::string_view bytes, Dateikodierung& kodierung) {
+  kodierung = KodierungErkennen(bytes);
+  const std::string_view rest = bytes.substr(Marke(kodierung).size());
+  switch (kodierung) {
+    case Dateikodierung::utf8: return Utf8ZuCp1252(rest);
+    case Dateikodierung::utf16le: return Utf16ZuCp1252(Utf16Einheiten(rest, false));
+    case Dateikodierung::utf16be: return Utf16ZuCp1252(Utf16Einheiten(rest, true));
+    case Dateikodierung::ansi: break;
+  }
+  return std::string(rest);
+}
+
+std::string DateitextLesen(std::string_view bytes) {
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  return DateitextLesen(bytes, kodierung);
+}
+
+std::string DateitextAlsUtf8(std::string_view bytes) {
+  const Dateikodierung kodierung = KodierungErkennen(bytes);
+  const std::string_view rest = bytes.substr(Marke(kodierung).size());
+  switch (kodierung) {
+    case Dateikodierung::utf8: return std::string(rest);
+    case Dateikodierung::utf16le: return Utf16ZuUtf8(Utf16Einheiten(rest, false));
+    case Dateikodierung::utf16be: return Utf16ZuUtf8(Utf16Einheiten(rest, true));
+    case Dateikodierung::ansi: break;
+  }
+  return Cp1252ZuUtf8(rest);
+}
+
+std::string DateitextSchreiben(std::string_view ansi, Dateikodierung kodierung) {
+  std::string aus(Marke(kodierung));
+  switch (kodierung) {
+    case Dateikodierung::utf8:
+      aus += Cp1252ZuUtf8(ansi);
+      break;
+    case Dateikodierung::utf16le:
+    case Dateikodierung::utf16be:
+      for (char16_t c : Cp1252ZuUtf16(ansi)) {
+        const char hoch = static_cast<char>(c >> 8), tief = static_cast<char>(c & 0xFF);
+        if (kodierung == Dateikodierung::utf16be) aus += {hoch, tief};
+        else aus += {tief, hoch};
+      }
+      break;
+    case Dateikodierung::ansi:
+      aus += ansi;
+      break;
+  }
+  return aus;
+}
+
+}  // namespace plattform

@@ -1,0 +1,146 @@
+// Subsidies of entered repairs through the repair rule base, request by
+// request as a practice enters them: the subsidy numbers with their counts
+// and teeth (amounts are left to the subsidy table's own tests).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/foundation/motorzustand.h"
+#include "tests/engine/driver/dokument.h"
+
+namespace {
+
+using Liste = std::vector<std::string>;
+
+using Reparaturzuschuesse = AmErstenMaerz2025;
+
+// The subsidy rows of the answer as "number|count|teeth".
+Liste Zuschuesse(const std::string& dokument) {
+  Liste zeilen;
+  for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
+    // A row is "teeth|count|number|amount|text".
+    std::vector<std::string> felder;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
+      felder.push_back(zeile.substr(von, bis - von));
+    }
+    felder.push_back(zeile.substr(von));
+    if (felder.size() >= 3) zeilen.push_back(felder[2] + "|" + felder[1] + "|" + felder[0]);
+  }
+  return zeilen;
+}
+
+// The BEMA numbers of the answer as "number|count|teeth".
+Liste Bema(const std::string& dokument) {
+  Liste zeilen;
+  for (const std::string& zeile : Zeilen(dokument, "BEMA-Pflicht")) {
+    const std::size_t a = zeile.find('|');
+    const std::size_t b = zeile.find('|', a + 1);
+    const std::size_t c = zeile.find('|', b + 1);
+    zeilen.push_back(zeile.substr(b + 1, c - b - 1) + "|" + zeile.substr(a + 1, b - a - 1) + "|" + zeile.substr(0, a));
+  }
+  return zeilen;
+}
+
+struct Fall {
+  std::string anfrage;
+  Liste zuschuesse;
+};
+
+void FaellePruefen(const std::vector<Fall>& faelle) {
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(Zuschuesse(a.dokument), f.zuschuesse) << f.anfrage;
+  }
+}
+
+TEST_F(Reparaturzuschuesse, FestsitzenderZahnersatz) {
+  FaellePruefen({
+      // Re-cementing a bridge: 6.8 for each cemented anchor, not the pontic.
+      {"44 k 45 k 46 b 47 f 48 f 44,45,46 >wdeb @kzv", {"6.8|2|44,45"}},
+      {"44 k 45 k 46 b 47 f 48 f 44,45,46 >wdebvv @kzv", {"6.8|2|44,45"}},
+      // A two-wing adhesive bridge: 6.8.1 per wing and no 6.8 beside it.
+      {"12 a 11 ab 21 a 12,11,21 >wdebad @kzv", {"6.8.1|2|12,21"}},
+      // A single crown.
+      {"16 k >wdek @kzv", {"6.8|1|16"}},
+      // Veneers: 6.9 in the veneering zone (15 to 25, 34 to 44); outside it
+      // the lab repair of the crown gives 6.8.
+      {"14 k >ernvvl @kzv", {"6.9|1|14"}},
+      {"36 k >ernvvl @kzv", {"6.8|1|36"}},
+      // The veneers of a bridge renewed in the lab: 6.9 at both anchors, the
+      // pontic that is only mended gets nothing.
+      {"13 k >ernvvl 12 b 11 k >ernvvl @kzv", {"6.9|2|13,11"}},
+      // A crown re-cemented beside the crack repair of a denture of the same
+      // jaw keeps its 6.8.
+      {"16 k >wdek 26 27 e 26 >sprung @kzv", {"6.1|1|OK", "6.8|1|16"}},
+  });
+}
+
+TEST_F(Reparaturzuschuesse, ErweiterungJeWeiteremZahn) {
+  FaellePruefen({
+      // One tooth: 6.4 or 6.5 alone.
+      {"36 37 e 35 x 35 >erwzankst @kzv", {"6.4|1|UK"}},
+      {"36 37 e 35 x 35 >erwzanmog @kzv", {"6.5|1|UK"}},
+      // Three teeth: the first tooth 6.4 or 6.5, each further tooth 6.4.1 or
+      // 6.5.1 (the lab bills "802 3" three times).
+      {"36 37 e 33-35 x 33-35 >erwzankst @kzv", {"6.4|1|UK", "6.4.1|2|34,33"}},
+      {"36 37 e 33-35 x 33-35 >erwzanmog @kzv", {"6.5|1|UK", "6.5.1|2|34,33"}},
+  });
+}
+
+TEST_F(Reparaturzuschuesse, UnterfuetterungNachVorhandenerProthese) {
+  std::vector<Fall> faelle;
+  // Every relining word on a complete denture: 6.7 for the jaw.
+  for (const char* wort : {"uflab", "ufrandkst", "ufrandmog", "ufrebaskst", "ufrebasmog", "ufdirekt"}) {
+    faelle.push_back({std::string("uk e 36 >") + wort + " @kzv", {"6.7|1|UK"}});
+    faelle.push_back({std::string("ok e 16 >") + wort + " @kzv", {"6.7|1|OK"}});
+  }
+  // A mucosa-borne cover denture over root caps or telescopes: 6.7.
+  faelle.push_back({"uk e 33 43 r 36 >uflab @kzv", {"6.7|1|UK"}});
+  faelle.push_back({"uk e 33 43 t 36 >uflab @kzv", {"6.7|1|UK"}});
+  // Partial dentures: 6.6.
+  faelle.push_back({"34 35 36 37 e 36 >uflab @kzv", {"6.6|1|UK"}});
+  faelle.push_back({"34 35 36 37 e 36 >ufdirekt @kzv", {"6.6|1|UK"}});
+  faelle.push_back({"uk e 33 43 44 k 36 >ufrandkst @kzv", {"6.6|1|UK"}});
+  faelle.push_back({"uk e 33 43 44 k 36 >ufrebasmog @kzv", {"6.6|1|UK"}});
+  FaellePruefen(faelle);
+}
+
+TEST_F(Reparaturzuschuesse, TeleskopteileErneuert) {
+  FaellePruefen({
+      // One part renewed: 6.10.
+      {"13 t 12 11 e 13 >telepneu @kzv", {"6.10|1|13"}},
+      {"13 t 12 11 e 13 >telesneu @kzv", {"6.10|1|13"}},
+      {"13 t 12 11 e 13 >telesvvern @kzv", {"4.7|1|13", "6.10|1|13"}},
+      // Primary and secondary telescope of one tooth renewed: new care, no
+      // 6.10, in either order.
+      {"13 t 12 11 e 13 >telepneu 13 >telesneu @kzv", {}},
+      {"13 t 12 11 e 13 >telesneu 13 >telepneu @kzv", {}},
+      // Both parts at 13, only the secondary at 23: 6.10 at 23 alone.
+      {"13 23 t 12-22 e 13 >telepneu 13 23 >telesneu @kzv", {"6.10|1|23"}},
+  });
+}
+
+// Two repair words at one tooth: re-cementing the crown and renewing its
+// veneer in the lab. Both words reach the tooth when each names it.
+TEST_F(Reparaturzuschuesse, ZweiReparaturenAnEinemZahn) {
+  for (const char* anfrage : {"36 k 36 >wdek 36 >ernvvl @kzv", "36 k 36 >ernvvl 36 >wdek @kzv"}) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << anfrage;
+    // 36 lies outside the veneering zone: the crown's 6.8 once.
+    EXPECT_EQ(Zuschuesse(a.dokument), Liste{"6.8|1|36"}) << anfrage;
+    EXPECT_EQ(Bema(a.dokument), (Liste{"19|1|36", "24a|1|36", "24b|1|36"})) << anfrage;
+  }
+  // In the veneering zone the veneer's 6.9 replaces the crown's 6.8.
+  MotorzustandZuruecksetzen();
+  const ZeAntwort a = ZeFragen("14 k 14 >wdek 14 >ernvvl @kzv");
+  EXPECT_EQ(Zuschuesse(a.dokument), Liste{"6.9|1|14"});
+}
+
+}  // namespace

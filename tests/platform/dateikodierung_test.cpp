@@ -1,0 +1,60 @@
+// The encoding of a text file by its byte-order mark: reading into
+// Windows-1252, the UTF-8 form, and writing back with the mark.
+#include "platform/dateikodierung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plattform::Dateikodierung;
+
+// "[A]\r\nä=ß" in every encoding, mark first; the Windows-1252 text is
+// "[A]\r\n\xE4=\xDF".
+struct Fall {
+  Dateikodierung kodierung;
+  std::string bytes;
+};
+
+const Fall kFaelle[] = {
+    {Dateikodierung::ansi, std::string("[A]\r\n\xE4=\xDF")},
+    {Dateikodierung::utf8, std::string("\xEF\xBB\xBF[A]\r\n\xC3\xA4=\xC3\x9F")},
+    {Dateikodierung::utf16le, std::string("\xFF\xFE[\0A\0]\0\r\0\n\0\xE4\0=\0\xDF\0", 18)},
+    {Dateikodierung::utf16be, std::string("\xFE\xFF\0[\0A\0]\0\r\0\n\0\xE4\0=\0\xDF", 18)},
+};
+
+TEST(Dateikodierung, LesenUndZurueckschreiben) {
+  for (const Fall& f : kFaelle) {
+    const int art = static_cast<int>(f.kodierung);
+    EXPECT_EQ(plattform::KodierungErkennen(f.bytes), f.kodierung) << art;
+    Dateikodierung gefunden = Dateikodierung::ansi;
+    const std::string ansi = plattform::DateitextLesen(f.bytes, gefunden);
+    EXPECT_EQ(ansi, "[A]\r\n\xE4=\xDF") << art;
+    EXPECT_EQ(gefunden, f.kodierung) << art;
+    EXPECT_EQ(plattform::DateitextAlsUtf8(f.bytes), "[A]\r\n\xC3\xA4=\xC3\x9F") << art;
+    EXPECT_EQ(plattform::DateitextSchreiben(ansi, f.kodierung), f.bytes) << art;
+  }
+}
+
+TEST(Dateikodierung, ZeichenAusserhalbDerCodeseite) {
+  // "Ł" (U+0141) and a character beyond the BMP ("😀", a surrogate pair).
+  const std::string utf8 = "\xEF\xBB\xBF\xC5\x81\xF0\x9F\x98\x80";
+  EXPECT_EQ(plattform::DateitextLesen(utf8), "??");
+  EXPECT_EQ(plattform::DateitextAlsUtf8(utf8), "\xC5\x81\xF0\x9F\x98\x80");
+  const std::string utf16 = std::string("\xFF\xFE\x41\x01\x3D\xD8\x00\xDE", 8);
+  EXPECT_EQ(plattform::DateitextLesen(utf16), "??");
+  EXPECT_EQ(plattform::DateitextAlsUtf8(utf16), "\xC5\x81\xF0\x9F\x98\x80");
+  // A lone surrogate and an odd last byte.
+  EXPECT_EQ(plattform::DateitextAlsUtf8(std::string("\xFF\xFE\x3D\xD8\x41\x00\x42", 7)), "?A");
+}
+
+TEST(Dateikodierung, OhneMarkeBleibtDerTextWieEr) {
+  // UTF-8 bytes without a mark are Windows-1252 characters.
+  const std::string bytes = "\xC3\xBC";
+  EXPECT_EQ(plattform::KodierungErkennen(bytes), Dateikodierung::ansi);
+  EXPECT_EQ(plattform::DateitextLesen(bytes), bytes);
+  EXPECT_EQ(plattform::DateitextAlsUtf8(bytes), "\xC3\x83\xC2\xBC");
+  EXPECT_EQ(plattform::DateitextLesen(""), "");
+  EXPECT_EQ(plattform::DateitextSchreiben("", Dateikodierung::utf8), "\xEF\xBB\xBF");
+}
+
+}  // namespace
