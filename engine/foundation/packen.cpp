@@ -1,9 +1,12 @@
 // zlib packing and Base64 text. The compressor is libdeflate's whole-buffer
 // zlib compressor at level 8, the lowest whose stream carries zlib's
-// maximum-compression header (78 DA): on the engine's documents it comes out
-// smaller than zlib's level 9 in about two thirds of the time of libdeflate's
-// level 9, which gains only a few bytes more; the decompressor is zlib's and works stream to stream: the input is fed in
-// pieces of at most 1 MiB and the output collected in pieces of the same size.
+// maximum-compression header (78 DA): on the full 32-tooth case it comes out
+// smaller than zlib's level 9 in less than half its time, on smaller
+// documents up to a few dozen bytes larger; every lower level is larger on
+// all of the recorded answers, and only levels 11 and 12, at several times
+// zlib's time, are never larger. The decompressor is zlib's and works stream
+// to stream: the input is fed in pieces of at most 1 MiB and the output
+// collected in pieces of the same size.
 #include "engine/foundation/packen.h"
 
 #include <libdeflate.h>
