@@ -26,7 +26,7 @@ std::string Dokument(std::size_t groesse) {
                "");
     if (i % 64 == 0) {
       tJSON probe = j;
-      probe.rumpf.emplace_back("]");
+      JsonFeldEnde(probe);
       text = JsonText(probe);
     }
   }

@@ -108,9 +108,11 @@ std::string Cp1252ZuUtf8(std::string_view ansi) {
 }
 
 std::u16string Cp1252ZuUtf16(std::string_view ansi) {
-  std::u16string aus;
-  aus.reserve(ansi.size());
-  for (char ch : ansi) aus.push_back(static_cast<char16_t>(Cp1252ZuUnicode(static_cast<unsigned char>(ch))));
+  // One unit per byte, written in place.
+  std::u16string aus(ansi.size(), u'\0');
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    aus[i] = static_cast<char16_t>(Cp1252ZuUnicode(static_cast<unsigned char>(ansi[i])));
+  }
   return aus;
 }
 
@@ -157,6 +159,12 @@ std::string Utf16ZuCp1252(std::u16string_view utf16) {
   std::string aus;
   aus.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
+    // The units that are their own byte.
+    const char16_t einheit = utf16[i];
+    if (einheit < 0x80 || (einheit >= 0xA0 && einheit <= 0xFF)) {
+      aus += static_cast<char>(einheit);
+      continue;
+    }
     unsigned char b = '?';
     if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
     aus.push_back(static_cast<char>(b));

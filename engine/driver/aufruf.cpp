@@ -10,6 +10,7 @@
 #include "engine/driver/praxisordner.h"
 #include "engine/driver/rechnen.h"
 #include "engine/foundation/json.h"
+#include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/packen.h"
 #include "engine/foundation/zahnschema.h"
@@ -263,6 +264,8 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
 
 void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_view aufrufer, ZeErgebnis& ergebnis) {
   ergebnis = ZeErgebnis{};
+  // One point-value lookup serves the whole request.
+  const TPunktwertJeAnfrage punktwert;
 
   // The therapy the calculation takes; the findings go on as parsed.
   const std::string therapie = TherapieVorbereiten(teile);

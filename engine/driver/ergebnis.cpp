@@ -1,21 +1,49 @@
 #include "engine/driver/ergebnis.h"
 
+#include <array>
+#include <span>
+
 #include "engine/foundation/json.h"
 #include "engine/foundation/packen.h"
 
-Ttextfeld Zeilenfelder(const tFEZ& z) { return {z.zahn, z.anzahl, z.nummer, z.satz, z.blabla}; }
-Ttextfeld Zeilenfelder(const tREPs& z) { return {z.schluessel, z.beschreibung}; }
-Ttextfeld Zeilenfelder(const tBEMx& z) { return {z.zahn, z.anzahl, z.nummer, z.punkte, z.text}; }
-Ttextfeld Zeilenfelder(const tGOS& z) { return {z.zahn, z.anzahl, z.kuerzel, z.nummer, z.esatz, z.rfaktor, z.text}; }
-Ttextfeld Zeilenfelder(const tBELS& z) { return {z.zahn, z.anzahl, z.nummer, z.text}; }
-Ttextfeld Zeilenfelder(const tLABS& z) { return {z.zahn, z.anzahl, z.kuerzel, z.nummer, z.text}; }
-Ttextfeld Zeilenfelder(const tMATS& z) { return {z.zahn, z.anzahl, z.kuerzel, z.text}; }
-Ttextfeld Zeilenfelder(const tPOSI& z) { return {z.zahn, z.anzahl, z.kuerzel, z.faktor, z.pfg, z.sitzung, z.reihe}; }
-Ttextfeld Zeilenfelder(const tZA& z) {
+namespace {
+
+// The fields of a row as views, in the order of the document's columns.
+std::array<std::string_view, 5> Werte(const tFEZ& z) { return {z.zahn, z.anzahl, z.nummer, z.satz, z.blabla}; }
+std::array<std::string_view, 2> Werte(const tREPs& z) { return {z.schluessel, z.beschreibung}; }
+std::array<std::string_view, 5> Werte(const tBEMx& z) { return {z.zahn, z.anzahl, z.nummer, z.punkte, z.text}; }
+std::array<std::string_view, 7> Werte(const tGOS& z) {
+  return {z.zahn, z.anzahl, z.kuerzel, z.nummer, z.esatz, z.rfaktor, z.text};
+}
+std::array<std::string_view, 4> Werte(const tBELS& z) { return {z.zahn, z.anzahl, z.nummer, z.text}; }
+std::array<std::string_view, 5> Werte(const tLABS& z) { return {z.zahn, z.anzahl, z.kuerzel, z.nummer, z.text}; }
+std::array<std::string_view, 4> Werte(const tMATS& z) { return {z.zahn, z.anzahl, z.kuerzel, z.text}; }
+std::array<std::string_view, 7> Werte(const tPOSI& z) {
+  return {z.zahn, z.anzahl, z.kuerzel, z.faktor, z.pfg, z.sitzung, z.reihe};
+}
+std::array<std::string_view, 13> Werte(const tZA& z) {
   return {z.zahn, z.anzahl, z.kuerzel, z.faktor, z.pfg,   z.sitzung,  z.reihe,
           z.gebnr, z.textus, z.satz, z.euro, z.schwelle, z.gruppe};
 }
-Ttextfeld Zeilenfelder(const tALTI& z) { return {z.name, z.beschriftung, z.therapie16}; }
+std::array<std::string_view, 3> Werte(const tALTI& z) { return {z.name, z.beschriftung, z.therapie16}; }
+
+template <std::size_t N>
+Ttextfeld Texte(const std::array<std::string_view, N>& werte) {
+  return Ttextfeld(werte.begin(), werte.end());
+}
+
+}  // namespace
+
+Ttextfeld Zeilenfelder(const tFEZ& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tREPs& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tBEMx& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tGOS& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tBELS& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tLABS& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tMATS& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tPOSI& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tZA& z) { return Texte(Werte(z)); }
+Ttextfeld Zeilenfelder(const tALTI& z) { return Texte(Werte(z)); }
 
 namespace {
 
@@ -34,7 +62,10 @@ constexpr std::string_view kKopfAlt = "Name\\Beschriftung\\Therapie16";
 template <class Zeilen>
 void Feld(tJSON& json, std::string_view schluessel, std::string_view kopf, const Zeilen& zeilen) {
   JsonFeldStart(json, schluessel, kopf, "\\");
-  for (const auto& zeile : zeilen) JsonObjekt(json, Zeilenfelder(zeile));
+  for (const auto& zeile : zeilen) {
+    const auto werte = Werte(zeile);
+    JsonObjekt(json, std::span<const std::string_view>(werte));
+  }
   JsonFeldEnde(json);
 }
 

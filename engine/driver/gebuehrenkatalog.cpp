@@ -137,7 +137,7 @@ bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string&
   // Prosthetic numbers take the prosthetic point value.
   std::int32_t zePunkte = 0;
   if (BemaPunkte(bemaNummer, zePunkte)) {
-    punktwert = GeldText(PunktwertZE(), 4);
+    punktwert = GeldText(PunktwertZEDerAnfrage(), 4);
     art = "ZE";
   } else {
     punktwert = GeldText(kKchPunktwert, 4);

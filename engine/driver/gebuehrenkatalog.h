@@ -60,7 +60,7 @@ bool BemaZeileSuchen(std::string_view nummer, int& zeile);
 // "af2" are read as "98a", "f1" and "f2"; a number ending in "-ze" loses every
 // "-ze". On success: `text` without quotes, `punkte` = PUNKTE followed by
 // ",00", `bemaNummer` = the catalogue's BEMANR, and for a prosthetic number
-// (BemaPunkte knows the catalogue number) `punktwert` = PunktwertZE() with four
+// (BemaPunkte knows the catalogue number) `punktwert` = PunktwertZEDerAnfrage() with four
 // decimals and `art` "ZE", otherwise "1,1456" and "KCH". A blank number or one
 // the catalogue lacks gives false with the outputs unchanged.
 bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string& punktwert, std::string& punkte,

@@ -7,6 +7,7 @@
 #include "engine/driver/metalle.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/driver/laborpreise.h"
@@ -115,6 +116,31 @@ void StiftUndGalvano(const Tpositionen& positionen, const Klasse& klasse, const 
   }
 }
 
+// One line of the metal price list, split and converted once.
+struct TMetallzeile {
+  std::string art;
+  std::string klasse;
+  std::string belNummer;
+  std::string name;
+  long double vorgabe = 0.0L;  // the default price in euros
+};
+
+// The lines of the metal price list below its header that split into at
+// least five comma-text items, in file order; lines with fewer never match.
+const std::vector<TMetallzeile>& Metallzeilen() {
+  static const std::vector<TMetallzeile> zeilen = [] {
+    std::vector<TMetallzeile> z;
+    const auto linien = EingebetteteDatei("engine/katalog/metallpreise.csv");
+    for (std::size_t i = 1; i < linien.size(); ++i) {
+      const Ttextfeld felder = KommaTextTeilen(linien[i]);
+      if (felder.size() < 5) continue;
+      z.push_back({felder[0], felder[1], felder[2], felder[3], TextZuZahlReal(felder[4])});
+    }
+    return z;
+  }();
+  return zeilen;
+}
+
 }  // namespace
 
 bool MetallPreisSuchen(bool reduz, bool spar, bool nem, std::string_view art, std::string_view region,
@@ -122,14 +148,12 @@ bool MetallPreisSuchen(bool reduz, bool spar, bool nem, std::string_view art, st
   preis = 0.0L;
   const std::string klasse = spar ? "SPAR" : reduz ? "REDUZ" : "";
   const std::string_view gesucht = nem && plattform::GleichOhneFall(art, "stift") ? "glied" : art;
-  const auto zeilen = EingebetteteDatei("engine/katalog/metallpreise.csv");
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-    if (felder.size() < 5 || !plattform::GleichOhneFall(felder[0], gesucht)) continue;
-    if (felder[1] != "*" && !plattform::GleichOhneFall(felder[1], klasse)) continue;
-    const std::string& belNummer = felder[2];
-    name = felder[3];
-    const long double vorgabe = TextZuZahlReal(felder[4]);
+  for (const TMetallzeile& zeile : Metallzeilen()) {
+    if (!plattform::GleichOhneFall(zeile.art, gesucht)) continue;
+    if (zeile.klasse != "*" && !plattform::GleichOhneFall(zeile.klasse, klasse)) continue;
+    const std::string& belNummer = zeile.belNummer;
+    name = zeile.name;
+    const long double vorgabe = zeile.vorgabe;
     // Telescope parts: the list price of their BEL number, else the default.
     if (plattform::GleichOhneFall(gesucht, "tele")) {
       std::string text;

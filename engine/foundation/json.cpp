@@ -1,22 +1,34 @@
 // The line writer of the result document. Each public operation appends whole
-// lines to `rumpf`; JsonText joins them. See json.h for the line forms.
+// lines to the one buffer `rumpf`, each after a CR but the first; JsonText
+// puts the braces around them. See json.h for the line forms.
 #include "engine/foundation/json.h"
 
+#include <array>
 
 namespace {
 
 constexpr char kZeilentrenner = '\r';
 
-// The prefix of a top-level line: none for the document's first line and
-// after a group start, else a comma. The group start is used up by the next
-// top-level line, the document's first line included.
-std::string Praefix(tJSON& json) {
+// Room for a whole result document, so that the buffer seldom grows.
+constexpr std::size_t kDokumentVorrat = 64 * 1024;
+
+// Starts a new line at the end of `rumpf`: a CR before every line but the
+// first.
+void ZeileBeginnen(tJSON& json) {
+  if (!json.rumpf.empty()) json.rumpf += kZeilentrenner;
+}
+
+// Starts a top-level line with its prefix: none for the document's first line
+// and after a group start, else a comma. The group start is used up by the
+// next top-level line, the document's first line included.
+void TopZeileBeginnen(tJSON& json) {
+  const bool ersteZeile = json.rumpf.empty();
+  ZeileBeginnen(json);
   if (json.gruppestart) {
     json.gruppestart = false;
-    return {};
+    return;
   }
-  if (json.rumpf.empty()) return {};
-  return ",";
+  if (!ersteZeile) json.rumpf += ',';
 }
 
 // Header and values are split alike: as a comma text when no separator is
@@ -26,42 +38,46 @@ Ttextfeld Teilen(std::string_view text, std::string_view trenner) {
   return TextTeilenAn(text, trenner.front());
 }
 
-std::string Zitiert(std::string_view text) {
-  std::string aus;
-  aus.reserve(text.size() + 2);
-  aus += '"';
-  aus += text;
-  aus += '"';
-  return aus;
-}
-
-// The text masked for a JSON string, appended to `aus`. One pass gives the
-// same result as the ordered replacements: no replacement produces a
-// character that a later one would touch again, except the backslashes it
-// introduces, and the backslash rule comes first.
-void MaskiertAnhaengen(std::string& aus, std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (char c : text) {
-    switch (static_cast<unsigned char>(c)) {
-      case '\\': aus += "\\\\"; break;
-      case '/': aus += "\\/"; break;
-      case '"': aus += "\\\""; break;
-      case '\r': aus += "\\r"; break;
-      case '\n': aus += "\\n"; break;
-      case '\f': aus += "\\f"; break;
-      case '\b': aus += "\\b"; break;
-      case '\t': aus += "\\t"; break;
-      // The umlauts and sharp s of Windows-1252 as \u escapes (\u00XX).
-      case 0xE4: case 0xF6: case 0xFC: case 0xC4: case 0xD6: case 0xDC: case 0xDF: {
-        const auto b = static_cast<unsigned char>(c);
-        aus += "\\u00";
-        aus += kHex[b >> 4];
-        aus += kHex[b & 0xF];
-        break;
-      }
-      default: aus += c;
-    }
+// The escape of every byte of a text value: empty for a byte copied as it
+// stands. One pass gives the same result as the ordered replacements: no
+// replacement produces a character that a later one would touch again,
+// except the backslashes it introduces, and the backslash rule comes first.
+struct TMaskentabelle {
+  std::array<std::string_view, 256> ersatz{};
+  TMaskentabelle() {
+    ersatz['\\'] = "\\\\";
+    ersatz['/'] = "\\/";
+    ersatz['"'] = "\\\"";
+    ersatz['\r'] = "\\r";
+    ersatz['\n'] = "\\n";
+    ersatz['\f'] = "\\f";
+    ersatz['\b'] = "\\b";
+    ersatz['\t'] = "\\t";
+    // The umlauts and sharp s of Windows-1252 as \u escapes (\u00XX).
+    ersatz[0xE4] = "\\u00E4";
+    ersatz[0xF6] = "\\u00F6";
+    ersatz[0xFC] = "\\u00FC";
+    ersatz[0xC4] = "\\u00C4";
+    ersatz[0xD6] = "\\u00D6";
+    ersatz[0xDC] = "\\u00DC";
+    ersatz[0xDF] = "\\u00DF";
   }
+};
+
+const TMaskentabelle kMasken;
+
+// The text masked for a JSON string, appended to `aus`: runs of bytes that
+// stay as they are go over in one piece.
+void MaskiertAnhaengen(std::string& aus, std::string_view text) {
+  std::size_t lauf = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view ersatz = kMasken.ersatz[static_cast<unsigned char>(text[i])];
+    if (ersatz.empty()) continue;
+    aus.append(text.data() + lauf, i - lauf);
+    aus += ersatz;
+    lauf = i + 1;
+  }
+  aus.append(text.data() + lauf, text.size() - lauf);
 }
 
 // '"' + text + '"' appended to `aus`, the text masked or as it stands.
@@ -84,22 +100,24 @@ void FeldzahlPruefen(const tJSON& json, std::size_t anzahl, std::string_view wer
 }
 
 // One element: the opening line, one line per column, the closing line.
-void ObjektSchreiben(tJSON& json, const Ttextfeld& felder) {
+template <class Werte>
+void ObjektSchreiben(tJSON& json, const Werte& felder) {
   // Element opening: "{" for the first element of the array, ",{" after.
+  ZeileBeginnen(json);
   if (json.feldstart) {
-    json.rumpf.emplace_back("{");
+    json.rumpf += '{';
     json.feldstart = false;
   } else {
-    json.rumpf.emplace_back(",{");
+    json.rumpf += ",{";
   }
 
   // One line per column; with nixweg the first field is always written.
   for (std::size_t i = 0; i < json.kopf.size(); ++i) {
     const std::string& schluessel = json.kopf[i];
-    const std::string& wert = felder[i];
+    const std::string_view wert = felder[i];
     if (i > 0 && json.nixweg && IstLeer(wert)) continue;
-    std::string zeile;
-    zeile.reserve(schluessel.size() + wert.size() + 8);
+    std::string& zeile = json.rumpf;
+    zeile += kZeilentrenner;
     zeile += i == 0 ? ' ' : ',';
     if (!schluessel.empty() && schluessel.front() == '#') {
       // A "#" key carries a raw value (a number or nested JSON).
@@ -111,10 +129,10 @@ void ObjektSchreiben(tJSON& json, const Ttextfeld& felder) {
       zeile += ':';
       ZitiertAnhaengen(zeile, wert, true);
     }
-    json.rumpf.push_back(std::move(zeile));
   }
 
-  json.rumpf.emplace_back("}");
+  json.rumpf += kZeilentrenner;
+  json.rumpf += '}';
 }
 
 }  // namespace
@@ -138,28 +156,29 @@ bool JsonAnfang(tJSON& json) {
   // Lines still pending: the caller writes nothing.
   if (!json.rumpf.empty()) return false;
   json = tJSON{};
+  json.rumpf.reserve(kDokumentVorrat);
   return true;
 }
 
 void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
   // A blank value is left out with nixweg, and the group start stays.
   if (json.nixweg && IstLeer(wert)) return;
-  std::string zeile = Praefix(json);
-  zeile.reserve(zeile.size() + schluessel.size() + wert.size() + 6);
-  ZitiertAnhaengen(zeile, schluessel, false);
-  zeile += ':';
+  TopZeileBeginnen(json);
+  ZitiertAnhaengen(json.rumpf, schluessel, false);
+  json.rumpf += ':';
   if (JsonIstZahl(wert)) {
-    zeile += wert;
+    json.rumpf += wert;
   } else {
-    ZitiertAnhaengen(zeile, wert, true);
+    ZitiertAnhaengen(json.rumpf, wert, true);
   }
-  json.rumpf.push_back(std::move(zeile));
 }
 
 void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view kopftext,
                    std::string_view trenner) {
   json.kopf = Teilen(kopftext, trenner);
-  json.rumpf.push_back(Praefix(json) + Zitiert(schluessel) + ":[");
+  TopZeileBeginnen(json);
+  ZitiertAnhaengen(json.rumpf, schluessel, false);
+  json.rumpf += ":[";
   json.feldstart = true;
 }
 
@@ -175,19 +194,23 @@ void JsonObjekt(tJSON& json, const Ttextfeld& werte) {
   ObjektSchreiben(json, werte);
 }
 
+void JsonObjekt(tJSON& json, std::span<const std::string_view> werte) {
+  if (werte.size() != json.kopf.size()) {
+    FeldzahlPruefen(json, werte.size(), TextVerbinden(Ttextfeld(werte.begin(), werte.end()), '\\'));
+  }
+  ObjektSchreiben(json, werte);
+}
 
-void JsonFeldEnde(tJSON& json) { json.rumpf.emplace_back("]"); }
+void JsonFeldEnde(tJSON& json) {
+  ZeileBeginnen(json);
+  json.rumpf += ']';
+}
 
 std::string JsonText(tJSON& json) {
-  std::size_t laenge = 2;
-  for (const std::string& zeile : json.rumpf) laenge += zeile.size() + 1;
   std::string text;
-  text.reserve(laenge);
+  text.reserve(json.rumpf.size() + 2);
   text += '{';
-  for (std::size_t i = 0; i < json.rumpf.size(); ++i) {
-    if (i > 0) text += kZeilentrenner;
-    text += json.rumpf[i];
-  }
+  text += json.rumpf;
   text += '}';
   json.kopf.clear();
   json.rumpf.clear();

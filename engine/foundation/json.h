@@ -2,8 +2,9 @@
 // level holds named text and number values and named arrays of flat objects.
 //
 // It is not a general serialiser. Every pair, every array opening, every
-// object brace and every object field is one line of `rumpf`; the document is
-// "{", the lines joined by CR (character 13 alone), "}". The main program's
+// object brace and every object field is one line; `rumpf` holds the lines
+// written so far joined by CR (character 13 alone), in one buffer that grows
+// at its end; the document is "{", those lines, "}". The main program's
 // reader relies on this exact form:
 //
 //   pair, number value   prefix "KEY":VALUE
@@ -27,6 +28,7 @@
 // Text is Windows-1252 throughout; keys are never escaped.
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,7 +39,7 @@
 // The writer state; one local record per document.
 struct tJSON {
   Ttextfeld kopf;            // the column names of the open array
-  Ttextfeld rumpf;           // the output lines written so far
+  std::string rumpf;         // the output lines written so far, joined by CR
   bool feldstart = false;    // the next element of the open array is its first
   bool gruppestart = false;  // the next top-level line gets no leading comma
   bool nixweg = false;       // pairs and fields with a blank value are left out
@@ -85,6 +87,7 @@ void JsonObjekt(tJSON& json, std::string_view werte, std::string_view trenner);
 // (a "\" in a value is escaped to "\\" like every other backslash). The
 // error message joins the values with "\".
 void JsonObjekt(tJSON& json, const Ttextfeld& werte);
+void JsonObjekt(tJSON& json, std::span<const std::string_view> werte);
 
 // Closes the open array: appends "]".
 void JsonFeldEnde(tJSON& json);

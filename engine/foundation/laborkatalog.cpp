@@ -1,6 +1,7 @@
 // The catalogues are searched line by line in file order, as the first (BEB)
 // or last (BEL) matching line decides; the BEB lookup goes through an index of
-// the same first lines. The keyword tables and that index are built once from
+// the same first lines, the BEL lookup through a table of the texts those last
+// lines give (the walk remains for numbers holding a comma). The keyword tables and that index are built once from
 // constant compiled-in data; they are not engine state.
 #include "engine/foundation/laborkatalog.h"
 
@@ -70,6 +71,21 @@ std::unordered_map<std::string, std::size_t> BebIndex() {
   return index;
 }
 
+// The BEL list read once: for the text before the first comma of each line
+// (header included), in upper case, the second item of the last such line
+// that splits into exactly two comma-text items: the text BelTextSuchen finds
+// for that number.
+std::unordered_map<std::string, std::string> BelTexte() {
+  std::unordered_map<std::string, std::string> texte;
+  for (std::string_view zeile : EingebetteteDatei(kBel)) {
+    const std::size_t komma = zeile.find(',');
+    if (komma == std::string_view::npos) continue;
+    const Ttextfeld felder = KommaTextTeilen(zeile);
+    if (felder.size() == 2) texte[plattform::Gross(zeile.substr(0, komma))] = felder[1];
+  }
+  return texte;
+}
+
 using plattform::BeginntMitOhneFall;
 using plattform::EnthaeltOhneFall;
 
@@ -77,6 +93,14 @@ using plattform::EnthaeltOhneFall;
 
 bool BelTextSuchen(std::string_view nummer, std::string& text) {
   text.clear();
+  if (nummer.find(',') == std::string_view::npos) {
+    // A number without a comma is the text before the first comma of the
+    // lines that begin with it, so the table of those texts answers.
+    static const std::unordered_map<std::string, std::string> tabelle = BelTexte();
+    const auto it = tabelle.find(plattform::Gross(nummer));
+    if (it != tabelle.end()) text = it->second;
+    return !IstLeer(text);
+  }
   std::string anfang(nummer);
   anfang += ',';
   for (std::string_view zeile : EingebetteteDatei(kBel)) {

@@ -108,6 +108,17 @@ long double PunktwertZE() {
   return wert;
 }
 
+long double PunktwertZEDerAnfrage() {
+  TAnfragepunktwert& je = Motorzustand().anfragepunktwert;
+  if (!je.anfrageLaeuft) return PunktwertZE();
+  if (!je.wert) je.wert = PunktwertZE();
+  return *je.wert;
+}
+
+TPunktwertJeAnfrage::TPunktwertJeAnfrage() { Motorzustand().anfragepunktwert = {true, std::nullopt}; }
+
+TPunktwertJeAnfrage::~TPunktwertJeAnfrage() { Motorzustand().anfragepunktwert = {}; }
+
 std::string ProfilOrdner() {
   const std::string gefunden = plattform::DateiBeimHost("Daten/PRO");
   if (IstOrdner(gefunden)) return gefunden + "/";

@@ -58,6 +58,22 @@ long double AufCentAbschneiden(long double wert);
 // std::runtime_error.
 long double PunktwertZE();
 
+// The point value of the request in progress: while a TPunktwertJeAnfrage
+// lives, PunktwertZE is worked out on the first use and that value answers
+// every later use (an error is not kept: the next use tries again); without
+// one, PunktwertZE on every use. So one request reads the point-value file
+// and tests the marker files once, however many positions it prices.
+long double PunktwertZEDerAnfrage();
+
+// Marks one request from its construction to its end (not nested).
+class TPunktwertJeAnfrage {
+ public:
+  TPunktwertJeAnfrage();
+  ~TPunktwertJeAnfrage();
+  TPunktwertJeAnfrage(const TPunktwertJeAnfrage&) = delete;
+  TPunktwertJeAnfrage& operator=(const TPunktwertJeAnfrage&) = delete;
+};
+
 // The engine's profile folder: the folder "Daten/PRO" beside the host program
 // (an existing folder of that name is found without regard to case), ending
 // in "/".

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,12 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
+// The point value of the request in progress (PunktwertZEDerAnfrage, modus.h).
+struct TAnfragepunktwert {
+  bool anfrageLaeuft = false;
+  std::optional<long double> wert;
+};
+
 struct TMotorzustand {
   // The mode text (ModusSetzen / ModusLesen, typen.h): empty after loading,
   // set by a request for the association's rule basis, never reset.
@@ -84,6 +91,10 @@ struct TMotorzustand {
   // The lines of the fee-position list read so far (GozZeileSuchen,
   // gebuehren.h), by line number.
   std::unordered_map<int, TGozZeile> gozzeilen;
+  // The condition of each Bedingung text of a rule row (regelauswertung.cpp)
+  // as its index in the condition table, -1 for none; each text is matched
+  // once. Bounded there.
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> bedingungsverweise;
   // The line indexes of embedded files (zeilenindex.h), each built on its
   // first use, by file name, separator, case rule and kind of field.
   std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;
@@ -91,6 +102,8 @@ struct TMotorzustand {
   TKostenstelle kosten;
   // The practice data's database, folder and profile text.
   TPraxisdatenzustand praxisdaten;
+  // The point value of the request in progress.
+  TAnfragepunktwert anfragepunktwert;
 };
 
 TMotorzustand& Motorzustand();

@@ -1,9 +1,12 @@
 // zlib packing and Base64 text. The compressor is libdeflate's whole-buffer
 // zlib compressor at level 8, the lowest whose stream carries zlib's
-// maximum-compression header (78 DA): on the engine's documents it comes out
-// smaller than zlib's level 9 in about two thirds of the time of libdeflate's
-// level 9, which gains only a few bytes more; the decompressor is zlib's and works stream to stream: the input is fed in
-// pieces of at most 1 MiB and the output collected in pieces of the same size.
+// maximum-compression header (78 DA): on the full 32-tooth case it comes out
+// smaller than zlib's level 9 in less than half its time, on smaller
+// documents up to a few dozen bytes larger; every lower level is larger on
+// all of the recorded answers, and only levels 11 and 12, at several times
+// zlib's time, are never larger. The decompressor is zlib's and works stream
+// to stream: the input is fed in pieces of at most 1 MiB and the output
+// collected in pieces of the same size.
 #include "engine/foundation/packen.h"
 
 #include <libdeflate.h>
@@ -37,36 +40,77 @@ int Base64Wert(char c) {
   return -1;
 }
 
+// The four characters of one group of three bytes, of which `n` (1 to 3)
+// are data, the rest padded with "=".
+void GruppeSchreiben(char* ziel, const unsigned char* quelle, std::size_t n) {
+  std::uint32_t block = static_cast<std::uint32_t>(quelle[0]) << 16;
+  if (n > 1) block |= static_cast<std::uint32_t>(quelle[1]) << 8;
+  if (n > 2) block |= quelle[2];
+  ziel[0] = kAlphabet[(block >> 18) & 0x3F];
+  ziel[1] = kAlphabet[(block >> 12) & 0x3F];
+  ziel[2] = n > 1 ? kAlphabet[(block >> 6) & 0x3F] : '=';
+  ziel[3] = n > 2 ? kAlphabet[block & 0x3F] : '=';
+}
+
 std::string Base64Kodieren(std::string_view bytes) {
   // The exact length first: four characters per started group of three bytes
   // and a line break after every full line, the last one included.
   const std::size_t zeichen = (bytes.size() + 2) / 3 * 4;
   std::string aus(zeichen + zeichen / kZeichenJeZeile * 2, '\0');
   char* ziel = aus.data();
-  std::size_t inZeile = 0;
-  const auto schreiben = [&](char c) {
-    *ziel++ = c;
-    if (++inZeile == kZeichenJeZeile) {
-      *ziel++ = '\r';
-      *ziel++ = '\n';
-      inZeile = 0;
-    }
-  };
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    std::uint32_t block = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-      block <<= 8;
-      if (k < n) block |= static_cast<unsigned char>(bytes[i + k]);
-    }
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (k <= n) {
-        schreiben(kAlphabet[(block >> (18 - 6 * k)) & 0x3F]);
-      } else {
-        schreiben('=');
-      }
+  const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t rest = bytes.size();
+  // Whole lines: 57 bytes give 76 characters and CR LF.
+  constexpr std::size_t kBytesJeZeile = kZeichenJeZeile / 4 * 3;
+  while (rest >= kBytesJeZeile) {
+    for (std::size_t g = 0; g < kBytesJeZeile; g += 3, ziel += 4) GruppeSchreiben(ziel, quelle + g, 3);
+    *ziel++ = '\r';
+    *ziel++ = '\n';
+    quelle += kBytesJeZeile;
+    rest -= kBytesJeZeile;
+  }
+  // The rest: a line of fewer groups, or of 19 whose last is padded, which
+  // fills the line and so takes its break too.
+  const bool vollerRest = (rest + 2) / 3 * 4 == kZeichenJeZeile;
+  for (; rest > 0; quelle += 3, ziel += 4) {
+    const std::size_t n = std::min<std::size_t>(3, rest);
+    GruppeSchreiben(ziel, quelle, n);
+    rest -= n;
+  }
+  if (vollerRest) {
+    *ziel++ = '\r';
+    *ziel++ = '\n';
+  }
+  return aus;
+}
+
+// The UTF-8 bytes of every Windows-1252 byte, from the platform's one table.
+struct TUtf8Tabelle {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<std::uint8_t, 256> laenge{};
+  TUtf8Tabelle() {
+    for (int b = 0; b < 256; ++b) {
+      const std::string utf8 = plattform::Cp1252ZuUtf8(std::string(1, static_cast<char>(b)));
+      laenge[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(utf8.size());
+      for (std::size_t i = 0; i < utf8.size(); ++i) bytes[static_cast<std::size_t>(b)][i] = utf8[i];
     }
   }
+};
+
+std::string AlsUtf8(std::string_view ansi) {
+  static const TUtf8Tabelle tabelle;
+  std::string aus(ansi.size() * 3, '\0');
+  char* ziel = aus.data();
+  for (char c : ansi) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      *ziel++ = c;
+      continue;
+    }
+    const std::uint8_t n = tabelle.laenge[b];
+    for (std::uint8_t i = 0; i < n; ++i) *ziel++ = tabelle.bytes[b][i];
+  }
+  aus.resize(static_cast<std::size_t>(ziel - aus.data()));
   return aus;
 }
 
@@ -153,7 +197,7 @@ bool TextEntpacken(std::string_view gepackt, std::string& bytes) {
 }
 
 std::string TextZuBase64(std::string_view text) {
-  return Base64Kodieren(plattform::Cp1252ZuUtf8(text));
+  return Base64Kodieren(AlsUtf8(text));
 }
 
 bool Base64ZuText(std::string_view base64, std::string& text) {

@@ -16,8 +16,9 @@
 #include "engine/foundation/typen.h"
 
 // The zlib stream (RFC 1950 around RFC 1951 deflate) of exactly the given
-// bytes, compressed by libdeflate at level 8 (its output is smaller than
-// zlib's at level 9 and any zlib inflates it); it begins with the bytes
+// bytes, compressed by libdeflate at level 8 (on the full case smaller than
+// zlib's at level 9, on small documents a few bytes larger; any zlib inflates
+// it); it begins with the bytes
 // 78 DA, zlib's header for maximum compression. An empty argument gives the stream of no bytes.
 std::string TextPacken(std::string_view bytes);
 

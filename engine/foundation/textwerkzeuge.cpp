@@ -16,6 +16,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -368,6 +369,45 @@ std::int32_t TextZuZahl(std::string_view text) {
   return static_cast<std::int32_t>(wert);
 }
 
+namespace {
+
+// The powers of ten from 10^0 to 10^27, each exact in long double (5^27 needs
+// 63 bits).
+constexpr int kExaktePotenzen = 28;
+constexpr std::array<long double, kExaktePotenzen> ZehnerPotenzen() {
+  std::array<long double, kExaktePotenzen> p{};
+  long double w = 1.0L;
+  for (auto& e : p) {
+    e = w;
+    w *= 10.0L;
+  }
+  return p;
+}
+constexpr std::array<long double, kExaktePotenzen> kZehnerPotenzen = ZehnerPotenzen();
+
+// Digits with at most one "." (no sign, no exponent), of at most 19 digits of
+// which at most 27 follow the point: true with their value.
+bool EinfacheDezimalzahl(std::string_view zahl, long double& wert) {
+  std::uint64_t ziffern = 0;
+  int anzahl = 0;
+  int nachkomma = 0;
+  bool punkt = false;
+  for (char c : zahl) {
+    if (c == '.') {
+      punkt = true;
+      continue;
+    }
+    if (!IstZiffer(c) || ++anzahl > 19) return false;
+    ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+    if (punkt) ++nachkomma;
+  }
+  if (nachkomma >= kExaktePotenzen) return false;
+  wert = static_cast<long double>(ziffern) / kZehnerPotenzen[static_cast<std::size_t>(nachkomma)];
+  return true;
+}
+
+}  // namespace
+
 long double TextZuZahlReal(std::string_view text) {
   std::string s;
   s.reserve(text.size());
@@ -394,6 +434,14 @@ long double TextZuZahlReal(std::string_view text) {
       while (e < s.size() && IstZiffer(s[e])) ++e;
       pos = e;
     }
+  }
+  // A plain decimal of at most 19 digits, at most 27 of them after the point:
+  // its digits as a whole number and the power of ten are both exact in long
+  // double, so their quotient is the correctly rounded value, the one
+  // from_chars gives too, without its conversion through the "C" locale.
+  long double einfach = 0.0L;
+  if (EinfacheDezimalzahl(std::string_view(s).substr(zahlAnfang, pos - zahlAnfang), einfach)) {
+    return !s.empty() && s[0] == '-' ? -einfach : einfach;
   }
   // from_chars reads in long double without regard to the locale; it takes no
   // "+", so a plus sign is skipped.

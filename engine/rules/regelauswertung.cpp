@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/bedingungen.h"
@@ -227,6 +228,28 @@ const TBedingungseintrag* EintragSuchen(std::span<const TBedingungseintrag> tabe
   return nullptr;
 }
 
+// Bedingung texts whose entries the engine state keeps at most; the
+// compiled-in bases use a few hundred.
+constexpr std::size_t kVerweiseMax = 20000;
+
+// The entry of the Bedingung in the condition table: for the engine's own
+// table each Bedingung text is matched once per engine state and kept
+// (the search is a pure function of the two), for any other table searched.
+const TBedingungseintrag* EintragVerknuepft(std::span<const TBedingungseintrag> tabelle,
+                                            std::string_view bedingung) {
+  if (tabelle.data() != std::data(kTabelle) || tabelle.size() != std::size(kTabelle)) {
+    return EintragSuchen(tabelle, bedingung);
+  }
+  auto& verweise = Motorzustand().bedingungsverweise;
+  const auto vorhanden = verweise.find(bedingung);
+  if (vorhanden != verweise.end()) return vorhanden->second < 0 ? nullptr : &kTabelle[vorhanden->second];
+  const TBedingungseintrag* eintrag = EintragSuchen(tabelle, bedingung);
+  // Bases read from files may bring any number of texts: the store is bounded.
+  if (verweise.size() >= kVerweiseMax) verweise.clear();
+  verweise.emplace(std::string(bedingung), eintrag == nullptr ? -1 : static_cast<int>(eintrag - kTabelle));
+  return eintrag;
+}
+
 }  // namespace
 
 std::span<const TBedingungseintrag> Bedingungstabelle() { return kTabelle; }
@@ -256,8 +279,8 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
 
     // A target that names no rule row is a leaf.
     if (!IstRegelId(id, nurRegUnterstrich)) return aktuell;
-    TRegelSatz satz;
-    if (!RegelZeileLesen(basis, id, satz)) return aktuell;
+    TRegelAnsicht satz;
+    if (!RegelZeileAnsehen(basis, id, satz)) return aktuell;
 
     // A chain that never reaches a leaf ends here, naming the rule.
     if (tiefe >= kRegelTiefeMax) {
@@ -268,14 +291,13 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
     }
 
     // The condition of the rule; an unknown name is the result.
-    const TBedingungseintrag* eintrag = EintragSuchen(tabelle, satz.Bedingung);
+    const TBedingungseintrag* eintrag = EintragVerknuepft(tabelle, satz.Bedingung);
     if (eintrag == nullptr) return "???_" + id;
 
     // The parameter is everything after the first ":".
     const auto doppelpunkt = satz.Bedingung.find(':');
-    const std::string_view parameter = doppelpunkt == std::string::npos
-                                           ? std::string_view(satz.Bedingung)
-                                           : std::string_view(satz.Bedingung).substr(doppelpunkt + 1);
+    const std::string_view parameter =
+        doppelpunkt == std::string_view::npos ? satz.Bedingung : satz.Bedingung.substr(doppelpunkt + 1);
 
     bool antwort = false;
     if ((eintrag->merkmale & kZahnPruefen) != 0) {

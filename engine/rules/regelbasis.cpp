@@ -202,7 +202,7 @@ void BasisFreigeben(Tbasis& basis) { LeereGitter(basis); }
 
 std::string ProgrammPfad(std::string_view datei) { return plattform::HostOrdner() + std::string(datei); }
 
-bool RegelZeileLesen(const Tbasis& basis, std::string_view id, TRegelSatz& satz) {
+bool RegelZeileAnsehen(const Tbasis& basis, std::string_view id, TRegelAnsicht& satz) {
   if (!HatSpalte(basis.regeln, 4)) return false;
   const int zeile = LetzteZeileMit(basis.regeln, kRegelId, id);
   if (zeile < 0) return false;
@@ -210,6 +210,16 @@ bool RegelZeileLesen(const Tbasis& basis, std::string_view id, TRegelSatz& satz)
   satz.Parameter = basis.regeln.cells[2][zeile];
   satz.Wahr = basis.regeln.cells[3][zeile];
   satz.Falsch = basis.regeln.cells[4][zeile];
+  return true;
+}
+
+bool RegelZeileLesen(const Tbasis& basis, std::string_view id, TRegelSatz& satz) {
+  TRegelAnsicht ansicht;
+  if (!RegelZeileAnsehen(basis, id, ansicht)) return false;
+  satz.Bedingung = ansicht.Bedingung;
+  satz.Parameter = ansicht.Parameter;
+  satz.Wahr = ansicht.Wahr;
+  satz.Falsch = ansicht.Falsch;
   return true;
 }
 

@@ -69,6 +69,16 @@ std::string ProgrammPfad(std::string_view datei);
 // unchanged, when no row matches.
 bool RegelZeileLesen(const Tbasis& basis, std::string_view id, TRegelSatz& satz);
 
+// The same columns as views into the base's rules grid, valid while the base
+// is neither changed nor freed; nothing is copied.
+struct TRegelAnsicht {
+  std::string_view Bedingung;
+  std::string_view Parameter;
+  std::string_view Wahr;
+  std::string_view Falsch;
+};
+bool RegelZeileAnsehen(const Tbasis& basis, std::string_view id, TRegelAnsicht& satz);
+
 // The symbol cut before its first "*" (a symbol-grid cell may carry "*" and a
 // suffix after the symbol); the whole text when it holds no "*".
 std::string_view VorStern(std::string_view symbol);

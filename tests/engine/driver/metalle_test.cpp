@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/driver/gebuehrenkatalog.h"
+#include "engine/driver/laborpreise.h"
+#include "engine/foundation/daten.h"
+#include "engine/foundation/textwerkzeuge.h"
+#include "platform/kollation.h"
 #include "engine/foundation/motorzustand.h"
 
 namespace {
@@ -27,6 +34,72 @@ Tplan NemMarke(int position) {
   Tplan plan;
   plan[position] = "X";
   return plan;
+}
+
+// The metal list is split and converted once; every kind of the list (and a
+// few that are not), under every class and with and without practice data,
+// gives what the walk over the list's lines gives.
+TEST_F(Metalle, MetallPreisSuchenWieDerGang) {
+  const auto gelaufen = [](bool reduz, bool spar, bool nem, std::string_view art, std::string_view region,
+                           const Ttextfeld& belDaten, long double& preis, std::string& name) {
+    preis = 0.0L;
+    const std::string klasse = spar ? "SPAR" : reduz ? "REDUZ" : "";
+    const std::string_view gesucht = nem && plattform::GleichOhneFall(art, "stift") ? "glied" : art;
+    const auto zeilen = EingebetteteDatei("engine/katalog/metallpreise.csv");
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
+      if (felder.size() < 5 || !plattform::GleichOhneFall(felder[0], gesucht)) continue;
+      if (felder[1] != "*" && !plattform::GleichOhneFall(felder[1], klasse)) continue;
+      const std::string& belNummer = felder[2];
+      name = felder[3];
+      const long double vorgabe = TextZuZahlReal(felder[4]);
+      if (plattform::GleichOhneFall(gesucht, "tele")) {
+        std::string text;
+        const bool gefunden = BelPreisSuchen(region, belNummer, preis, text);
+        const std::string eigener = DatenWert(belDaten, "p" + AllesErsetzen(belNummer, " ", "-"));
+        if (!IstLeer(eigener)) preis = TextZuZahlReal(eigener);
+        if (!gefunden || !(preis > 0.0L)) preis = vorgabe;
+        return true;
+      }
+      if (belNummer.empty()) {
+        preis = vorgabe;
+        return true;
+      }
+      std::string text;
+      if (BelPraxispreisSuchen(region, belNummer, belDaten, preis, text) && preis > 0.01L) {
+        name = text;
+      } else {
+        preis = vorgabe;
+      }
+      return true;
+    }
+    name = "Legierung";
+    preis = 85.0L;
+    return false;
+  };
+  std::set<std::string> arten = {"", "gibtesnicht", "Stift", "TELE"};
+  for (std::string_view zeile : EingebetteteDatei("engine/katalog/metallpreise.csv")) {
+    arten.insert(std::string(zeile.substr(0, zeile.find(','))));
+  }
+  const Ttextfeld praxis = {"p970-0=14", "p990-0=77,5", "p994-0=0"};
+  for (const std::string& art : arten) {
+    for (int flaggen = 0; flaggen < 8; ++flaggen) {
+      for (const Ttextfeld& belDaten : {Ttextfeld{}, praxis}) {
+        const bool reduz = (flaggen & 1) != 0;
+        const bool spar = (flaggen & 2) != 0;
+        const bool nem = (flaggen & 4) != 0;
+        long double sollPreis = -1.0L;
+        long double istPreis = -2.0L;
+        std::string sollName = "alt";
+        std::string istName = "alt";
+        const bool soll = gelaufen(reduz, spar, nem, art, "Nordrhein", belDaten, sollPreis, sollName);
+        EXPECT_EQ(MetallPreisSuchen(reduz, spar, nem, art, "Nordrhein", belDaten, istPreis, istName), soll)
+            << art << " " << flaggen;
+        EXPECT_EQ(istPreis, sollPreis) << art << " " << flaggen;
+        EXPECT_EQ(istName, sollName) << art << " " << flaggen;
+      }
+    }
+  }
 }
 
 TEST_F(Metalle, MetallPreisSuchen) {

@@ -135,8 +135,7 @@ TEST(Json, AnfangMitOffenenZeilen) {
   JsonPaar(j, "a", "1");
   j.nixweg = true;
   EXPECT_FALSE(JsonAnfang(j));
-  ASSERT_EQ(j.rumpf.size(), 1u);
-  EXPECT_EQ(j.rumpf[0], "\"a\":1");
+  EXPECT_EQ(j.rumpf, "\"a\":1");
   EXPECT_TRUE(j.nixweg);
 
   JsonText(j);

@@ -12,6 +12,7 @@
 #include "engine/foundation/daten.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/cp1252.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -61,6 +62,37 @@ TEST(Laborkatalog, BebListe) {
     EXPECT_EQ(z.back(), '"') << z;
     EXPECT_EQ(std::count(z.begin(), z.end(), '"'), 2) << z;
     EXPECT_TRUE(nummern.insert(z.substr(5, 4)).second) << z;
+  }
+}
+
+// The BEL lookup answers from a table of the list read once; for every
+// number of the list (in upper, lower and given case, cut short, with a comma
+// or a blank added) it gives what the walk over the lines gives.
+TEST(Laborkatalog, BelTextSuchenWieDerGang) {
+  const auto zeilen = EingebetteteDatei("engine/katalog/bel.csv");
+  const auto gelaufen = [&](const std::string& nummer, std::string& text) {
+    text.clear();
+    for (std::string_view zeile : zeilen) {
+      if (!plattform::BeginntMitOhneFall(zeile, nummer + ",")) continue;
+      const Ttextfeld felder = KommaTextTeilen(zeile);
+      if (felder.size() == 2) text = felder[1];
+    }
+    return !IstLeer(text);
+  };
+  std::set<std::string> nummern = {"", "x", ",", "\"", "001 0,Modell", "gibtesnicht"};
+  for (std::string_view zeile : zeilen) {
+    const std::string erstes(zeile.substr(0, zeile.find(',')));
+    for (const std::string& n : {erstes, plattform::Gross(erstes), plattform::Klein(erstes), erstes.substr(0, 3),
+                                 erstes + ",", erstes + " ", std::string(zeile)}) {
+      nummern.insert(n);
+    }
+  }
+  for (const std::string& n : nummern) {
+    std::string soll;
+    std::string ist = "alt";
+    const bool gefunden = gelaufen(n, soll);
+    EXPECT_EQ(BelTextSuchen(n, ist), gefunden) << n;
+    EXPECT_EQ(ist, soll) << n;
   }
 }
 

@@ -193,6 +193,37 @@ TEST_F(Modus, UnlesbarePunktwertdateiIstEinFehler) {
   }
 }
 
+// Within one request the first value holds; after it, and without one, the
+// file is read on every use again.
+TEST_F(Modus, PunktwertZEEinmalJeAnfrage) {
+  DateiAnlegen("Daten/PRO/zerechnung.j", "");
+  DateiAnlegen("punktwerte.ini", "[Punktwerte]\nZE=1,2\n");
+  {
+    const TPunktwertJeAnfrage anfrage;
+    EXPECT_EQ(PunktwertZEDerAnfrage(), 1.2L);
+    DateiAnlegen("punktwerte.ini", "[Punktwerte]\nZE=1,4\n");
+    EXPECT_EQ(PunktwertZEDerAnfrage(), 1.2L);
+    EXPECT_EQ(PunktwertZE(), 1.4L);
+  }
+  EXPECT_EQ(PunktwertZEDerAnfrage(), 1.4L);
+  DateiAnlegen("punktwerte.ini", "[Punktwerte]\nZE=1,6\n");
+  EXPECT_EQ(PunktwertZEDerAnfrage(), 1.6L);
+  {
+    const TPunktwertJeAnfrage anfrage;
+    EXPECT_EQ(PunktwertZEDerAnfrage(), 1.6L);
+  }
+}
+
+// An error is not kept: within the same request the next use tries again.
+TEST_F(Modus, PunktwertZEFehlerWirdNichtGemerkt) {
+  DateiAnlegen("Daten/PRO/zerechnung.j", "");
+  fs::create_symlink("/proc/self/mem", ordner_ / "punktwerte.ini");
+  const TPunktwertJeAnfrage anfrage;
+  EXPECT_THROW(PunktwertZEDerAnfrage(), std::runtime_error);
+  fs::remove(ordner_ / "punktwerte.ini");
+  EXPECT_EQ(PunktwertZEDerAnfrage(), 1.0827L);
+}
+
 TEST_F(Modus, PunktwertdateiAlsOrdnerZaehltNicht) {
   // A folder of that name is no point-value file: the period value.
   DateiAnlegen("Daten/PRO/zerechnung.j", "");

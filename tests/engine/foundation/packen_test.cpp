@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -191,6 +192,41 @@ TEST(Packen, DatensatzRundreise) {
   Tpraxis falsch = p;
   EXPECT_FALSE(Base64ZuDatensatz(text, falsch));
   EXPECT_EQ(falsch, p);
+}
+
+// Base64 of every length from 0 to 240 bytes, bytes of 128 and above
+// included, against the encoding written out character by character: groups
+// of three bytes, "=" padding, CR LF after every 76th character.
+TEST(Packen, Base64JederLaengeWieZeichenweise) {
+  const auto zeichenweise = [](const std::string& utf8) {
+    static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string aus;
+    int inZeile = 0;
+    const auto schreiben = [&](char c) {
+      aus += c;
+      if (++inZeile == 76) {
+        aus += "\r\n";
+        inZeile = 0;
+      }
+    };
+    for (std::size_t i = 0; i < utf8.size(); i += 3) {
+      const std::size_t n = std::min<std::size_t>(3, utf8.size() - i);
+      unsigned block = 0;
+      for (std::size_t k = 0; k < 3; ++k) block = (block << 8) | (k < n ? static_cast<unsigned char>(utf8[i + k]) : 0u);
+      for (std::size_t k = 0; k < 4; ++k) schreiben(k <= n ? kAlphabet[(block >> (18 - 6 * k)) & 0x3F] : '=');
+    }
+    return aus;
+  };
+  for (std::size_t laenge = 0; laenge <= 240; ++laenge) {
+    std::string ansi;
+    std::string utf8;
+    for (std::size_t i = 0; i < laenge; ++i) {
+      const bool umlaut = i % 7 == 3;
+      ansi += umlaut ? '\xE4' : static_cast<char>('0' + i % 43);
+      utf8 += umlaut ? std::string("\xC3\xA4") : std::string(1, static_cast<char>('0' + i % 43));
+    }
+    EXPECT_EQ(TextZuBase64(ansi), zeichenweise(utf8)) << laenge;
+  }
 }
 
 }  // namespace

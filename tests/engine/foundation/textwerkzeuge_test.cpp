@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -297,6 +298,31 @@ TEST(Textwerkzeuge, TextZuZahl) {
       {"3,5", 3},
   };
   for (const auto& f : faelle) EXPECT_EQ(TextZuZahl(f.ein), f.aus) << "[" << f.ein << "]";
+}
+
+// Plain decimals of every length up to 21 digits and every place of the
+// point, in both signs and with the decimal comma, read exactly as strtold
+// reads them in the "C" locale (the correctly rounded long double).
+TEST(Textwerkzeuge, TextZuZahlRealWieStrtold) {
+  const std::string ziffern = "918273645509182736455";
+  for (std::size_t laenge = 1; laenge <= ziffern.size(); ++laenge) {
+    for (std::size_t punkt = 0; punkt <= laenge; ++punkt) {
+      for (const char* vorzeichen : {"", "-", "+"}) {
+        const std::string mitPunkt =
+            vorzeichen + ziffern.substr(0, punkt) + "." + ziffern.substr(punkt, laenge - punkt);
+        const long double soll = std::strtold(mitPunkt.c_str(), nullptr);
+        std::string mitKomma = mitPunkt;
+        mitKomma[mitKomma.find('.')] = ',';
+        EXPECT_EQ(TextZuZahlReal(mitPunkt), soll) << mitPunkt;
+        EXPECT_EQ(TextZuZahlReal(mitKomma), soll) << mitKomma;
+        EXPECT_EQ(TextZuZahlReal(mitKomma + " EUR"), soll) << mitKomma;
+      }
+    }
+  }
+  for (const char* text : {"0,1", "0,3", "2,675", "1234567,89", "0,000000000000000000000000001", "-0", "00012,50"}) {
+    EXPECT_EQ(TextZuZahlReal(text), std::strtold(AllesErsetzen(text, ",", ".").c_str(), nullptr)) << text;
+  }
+  EXPECT_TRUE(std::signbit(TextZuZahlReal("-0")));
 }
 
 TEST(Textwerkzeuge, TextZuZahlReal) {
