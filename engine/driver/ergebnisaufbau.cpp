@@ -15,14 +15,6 @@
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 
-namespace {
-
-// The keys as a comma text that gives each key back whole, its tooth list
-// included ("ankerauf8|38,48").
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
-
-}  // namespace
-
 long double Bonuswert(long double betrag, std::int32_t bonusprozent) {
   if (AbOktober2020()) {
     switch (bonusprozent) {
@@ -88,6 +80,8 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
     preise.push_back(std::move(preis));
   }
 }
+
+std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
 
 void MotorKopfFuellen(const tnutzerparams& parameter, Tmotor& motor) {
   motor.version = std::string(kMotorVersion);

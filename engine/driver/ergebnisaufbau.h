@@ -83,6 +83,10 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
 // the case state into `dokument`. Exceptions of the hint texts pass through.
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument);
 
+// The hint keys of a jaw as a comma text that gives each key back whole, its
+// tooth list included ("ankerauf8|38,48").
+std::string AlsKommatext(const Hinweisliste& hinweise);
+
 // The fields every document has, also that of an early end: version and
 // version date, caller tag, options and the request without its bracket part.
 void MotorKopfFuellen(const tnutzerparams& parameter, Tmotor& motor);

@@ -54,9 +54,6 @@ std::string Zeilentext(const Liste& zeilen) {
   return text;
 }
 
-// The hint keys of a jaw joined with ",".
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
-
 // Some chart position of 6..11 holds an item beginning `a` in the first list
 // and an item beginning `b` in the second.
 bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zweite, std::string_view b) {
