@@ -66,12 +66,12 @@ bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zwei
 }
 
 // What the calculation reports besides the document: the standard care of
-// the subsidy-finding step, the hint keys and the proposals.
+// the subsidy-finding step and the hint keys. The proposals and the call
+// parameters leave the finished case at the end of the calculation.
 void ErgebnisMelden(const Tfallrechnung& fall, Rechenergebnis& ergebnis) {
   ergebnis.regelplan = fall.gesamtplan;
   ergebnis.hinweiseOk = Zeilentext(fall.hinweise.ok);
   ergebnis.hinweiseUk = Zeilentext(fall.hinweise.uk);
-  ergebnis.vorschlaege = fall.vorschlaege;
 }
 
 // An early end: the head fields, the message and the case state.
@@ -709,5 +709,6 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   Rechenlauf lauf = FallVorbereiten(befund, therapie, parameter);
   if (BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis))
     PositionenUndErgebnis(lauf, ergebnis);
-  parameter = lauf.fall.parameter;
+  ergebnis.vorschlaege = std::move(lauf.fall.vorschlaege);
+  parameter = std::move(lauf.fall.parameter);
 }
