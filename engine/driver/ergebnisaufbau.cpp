@@ -15,14 +15,6 @@
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 
-namespace {
-
-// The keys as a comma text that gives each key back whole, its tooth list
-// included ("ankerauf8|38,48").
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
-
-}  // namespace
-
 long double Bonuswert(long double betrag, std::int32_t bonusprozent) {
   if (AbOktober2020()) {
     switch (bonusprozent) {
@@ -89,6 +81,13 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
   }
 }
 
+std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
+
+void HinweistexteFuellen(const JeKiefer<Hinweisliste>& hinweise, Tmotor& motor) {
+  HinweiseFormatieren(AlsKommatext(hinweise.ok), motor.peng_ok, motor.bem_ok);
+  HinweiseFormatieren(AlsKommatext(hinweise.uk), motor.peng_uk, motor.bem_uk);
+}
+
 void MotorKopfFuellen(const tnutzerparams& parameter, Tmotor& motor) {
   motor.version = std::string(kMotorVersion);
   motor.versionsdatum = std::string(kMotorVersionsdatum);
@@ -118,9 +117,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 
-  // The hint texts of both jaws.
-  HinweiseFormatieren(AlsKommatext(fall.hinweiseOk), motor.peng_ok, motor.bem_ok);
-  HinweiseFormatieren(AlsKommatext(fall.hinweiseUk), motor.peng_uk, motor.bem_uk);
+  HinweistexteFuellen(fall.hinweise, motor);
 
   // Plain fields.
   motor.elongationen = fall.elongationen;
@@ -141,8 +138,8 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.zeigeplan = fall.zeigeplan;
   motor.artdesze = fall.artdesze;
   motor.TPkuerzel = ZahnreiheAlsZeilen(fall.tpKuerzel);
-  motor.kom_ok = AlsKommatext(fall.hinweiseOk);
-  motor.kom_uk = AlsKommatext(fall.hinweiseUk);
+  motor.kom_ok = AlsKommatext(fall.hinweise.ok);
+  motor.kom_uk = AlsKommatext(fall.hinweise.uk);
   motor.verbal = KommaTextQuotiertVerbinden(fall.verbal);
   motor.okdeckmoeglich = fall.rili.okdeckmoeglich;
   motor.ukdeckmoeglich = fall.rili.ukdeckmoeglich;

@@ -16,6 +16,7 @@
 #include "engine/foundation/typen.h"
 #include "engine/rules/regelanwendung.h"
 #include "engine/subsidy/hinweise.h"
+#include "engine/subsidy/jekiefer.h"
 
 // The working state of one calculation, created fresh for every case.
 struct Tfallrechnung {
@@ -35,8 +36,8 @@ struct Tfallrechnung {
   std::string reparaturmaske;     // M: the repair mask (Zahnreihe)
   std::string planungstext;       // the planning text of the therapy rules
   std::string basisname;          // the rule base of the positions
-  Hinweisliste hinweiseOk, hinweiseUk;
-  Hinweisliste planungshinweiseOk, planungshinweiseUk;
+  JeKiefer<Hinweisliste> hinweise;          // the hint keys of each jaw
+  JeKiefer<Hinweisliste> planungshinweise;  // the hint keys of each jaw's planned subsidies
   Ttextfeld verbal;           // the verbal-description lines of the rule base
   Ttextfeld zweiteRegelliste;  // the element symbols of the rule base
   Ttextfeld kasse;            // the patient-information template
@@ -82,6 +83,15 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
 // Fills the result record from the working state and writes its document with
 // the case state into `dokument`. Exceptions of the hint texts pass through.
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument);
+
+// The hint keys of a jaw as a comma text that gives each key back whole, its
+// tooth list included ("ankerauf8|38,48").
+std::string AlsKommatext(const Hinweisliste& hinweise);
+
+// The hint texts of both jaws (HinweiseFormatieren of each jaw's keys as a
+// comma text): `bem_ok` with its alert `peng_ok`, `bem_uk` with `peng_uk`.
+// Exceptions of the hint texts pass through.
+void HinweistexteFuellen(const JeKiefer<Hinweisliste>& hinweise, Tmotor& motor);
 
 // The fields every document has, also that of an early end: version and
 // version date, caller tag, options and the request without its bracket part.

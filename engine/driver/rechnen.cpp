@@ -54,9 +54,6 @@ std::string Zeilentext(const Liste& zeilen) {
   return text;
 }
 
-// The hint keys of a jaw joined with ",".
-std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
-
 // Some chart position of 6..11 holds an item beginning `a` in the first list
 // and an item beginning `b` in the second.
 bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zweite, std::string_view b) {
@@ -69,12 +66,12 @@ bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zwei
 }
 
 // What the calculation reports besides the document: the standard care of
-// the subsidy-finding step, the hint keys and the proposals.
+// the subsidy-finding step and the hint keys. The proposals and the call
+// parameters leave the finished case at the end of the calculation.
 void ErgebnisMelden(const Tfallrechnung& fall, Rechenergebnis& ergebnis) {
   ergebnis.regelplan = fall.gesamtplan;
-  ergebnis.hinweiseOk = Zeilentext(fall.hinweiseOk);
-  ergebnis.hinweiseUk = Zeilentext(fall.hinweiseUk);
-  ergebnis.vorschlaege = fall.vorschlaege;
+  ergebnis.hinweiseOk = Zeilentext(fall.hinweise.ok);
+  ergebnis.hinweiseUk = Zeilentext(fall.hinweise.uk);
 }
 
 // An early end: the head fields, the message and the case state.
@@ -407,8 +404,7 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   }
   TFestzuschussbefund befund = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, fall.gba, fall.rili);
   fall.regelplan = std::move(befund.regelversorgung);
-  fall.hinweiseOk = std::move(befund.hinweise.ok);
-  fall.hinweiseUk = std::move(befund.hinweise.uk);
+  fall.hinweise = std::move(befund.hinweise);
 
   fall.nb = fall.rili.nb;
   NbBefundeEntfernen(fall.befund);
@@ -431,14 +427,13 @@ bool ReparaturfallErkennen(Rechenlauf& lauf) {
 void RegelversorgungPlanen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   RegelversorgungErmitteln(lauf.befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
-                           fall.vorschlaege, fall.gba, fall.rili, fall.hinweiseOk, fall.hinweiseUk);
+                           fall.vorschlaege, fall.gba, fall.rili, fall.hinweise.ok, fall.hinweise.uk);
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
   if (fall.parameter.hat_reparatur) {
     fall.regelplan = AllePlus();
     fall.gesamtplan = fall.regelplan;
-    fall.hinweiseOk.Leeren();
-    fall.hinweiseUk.Leeren();
+    fall.hinweise = {};
   }
 }
 
@@ -452,7 +447,7 @@ bool TherapiePlanen(Tfallrechnung& fall) {
     fall.therapie = TherapieAusVorschlaegen(fall.vorschlaege);
     return dummE;
   }
-  TherapieRegelnAnwenden(fall.rili, fall.befund, fall.regelplan, dummE, fall.hinweiseOk, fall.hinweiseUk,
+  TherapieRegelnAnwenden(fall.rili, fall.befund, fall.regelplan, dummE, fall.hinweise.ok, fall.hinweise.uk,
                          fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie, fall.planungstext);
   fall.therapiekorrektur = ZahnreiheMitFuellzeichen(fall.vorgeschlageneTherapie, '+');
   if (GleichOhneFall(fall.therapiekorrektur, fall.therapie)) fall.therapiekorrektur.clear();
@@ -465,7 +460,7 @@ bool TherapiePlanen(Tfallrechnung& fall) {
 void SonderfaelleAnwenden(Tfallrechnung& fall) {
   fall.webPlanOri = fall.regelplan;
   FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie, fall.regelplan,
-                           fall.webPlanOri, fall.planung, fall.hinweiseOk, fall.hinweiseUk);
+                           fall.webPlanOri, fall.planung, fall.hinweise.ok, fall.hinweise.uk);
   const std::string regelplanNachTherapie =
       RegelversorgungNachTherapie(fall.befund, fall.therapie, fall.regelplan, fall.rili, fall.gba, fall.planung,
                                   fall.webPlanOri, fall.planungstext);
@@ -517,7 +512,7 @@ void ZeigeplanBilden(Tfallrechnung& fall) {
   std::string korrigiert;
   RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze, fall.befund, fall.nb,
                            fall.therapie, fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
-                           fall.rili.fz75_uk, fall.hinweiseOk, fall.hinweiseUk, korrigiert);
+                           fall.rili.fz75_uk, fall.hinweise.ok, fall.hinweise.uk, korrigiert);
   fall.zeigeplan = std::move(korrigiert);
 }
 
@@ -603,9 +598,9 @@ bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   ElongationenPruefen(fall.befund, ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie,
-                      fall.hinweiseOk, fall.elongationen, fall.hinweiseUk);
-  GleichartigkeitErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.nb, fall.hinweiseOk,
-                           fall.hinweiseUk, fall.rili);
+                      fall.hinweise.ok, fall.elongationen, fall.hinweise.uk);
+  GleichartigkeitErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.nb, fall.hinweise.ok,
+                           fall.hinweise.uk, fall.rili);
   fall.befund = lauf.befundGemerkt;
 }
 
@@ -613,15 +608,15 @@ void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
 // subsidy drops them. Gives the drop flag of each jaw.
 JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
-  for (const std::string& schluessel : fall.planungshinweiseOk) fall.hinweiseOk.Hinzufuegen(schluessel);
-  for (const std::string& schluessel : fall.planungshinweiseUk) fall.hinweiseUk.Hinzufuegen(schluessel);
-  JeKiefer<bool> verwerfen, a2;
-  FestzuschussHinweiseAuswerten(fall.hinweiseOk, verwerfen.ok, lauf.markiert.ok, a2.ok, true, fall.zeigeplan,
-                                fall.therapie);
-  FestzuschussHinweiseAuswerten(fall.hinweiseUk, verwerfen.uk, lauf.markiert.uk, a2.uk, false, fall.zeigeplan,
-                                fall.therapie);
-  FestzuschussVerwerfen(fall.festzuschuesse, verwerfen.ok, verwerfen.uk, a2.ok, a2.uk, fall.zeigeplan);
-  return verwerfen;
+  JeKiefer<Verwerfung> verwerfung;
+  for (const bool oberkiefer : {true, false}) {
+    Hinweisliste& hinweise = fall.hinweise[oberkiefer];
+    for (const std::string& schluessel : fall.planungshinweise[oberkiefer]) hinweise.Hinzufuegen(schluessel);
+    verwerfung[oberkiefer] = FestzuschussHinweiseAuswerten(hinweise, false, lauf.markiert[oberkiefer], oberkiefer,
+                                                           fall.zeigeplan, fall.therapie);
+  }
+  FestzuschussVerwerfen(fall.festzuschuesse, verwerfung, fall.zeigeplan);
+  return {verwerfung.ok.verwerfen, verwerfung.uk.verwerfen};
 }
 
 // The association's basis cannot process a therapy whose subsidy is forbidden:
@@ -630,8 +625,7 @@ bool VerworfeneTherapieMelden(Rechenlauf& lauf, const JeKiefer<bool>& verwerfen,
   const Tfallrechnung& fall = lauf.fall;
   if (!IstOrvanBasis(fall.parameter.basis) || !InEinemKiefer(verwerfen)) return false;
   Tmotor& motor = lauf.motor;
-  HinweiseFormatieren(AlsKommatext(fall.hinweiseOk), motor.peng_ok, motor.bem_ok);
-  HinweiseFormatieren(AlsKommatext(fall.hinweiseUk), motor.peng_uk, motor.bem_uk);
+  HinweistexteFuellen(fall.hinweise, motor);
   AlternativenZeilenBilden(fall.vorschlaege.ok, motor.ALT_OK);
   AlternativenZeilenBilden(fall.vorschlaege.uk, motor.ALT_UK);
   FruehesEnde(fall, motor, kMeldungVerworfen, ergebnis);
@@ -679,7 +673,7 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   SonderfaelleAnwenden(fall);
   FallzustandFuellen(fall);
   FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
-                               fall.planungshinweiseOk, fall.planungshinweiseUk, fall.gba, fall.rili, fall.zustand);
+                               fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand);
   if (WiederherstellungAbweisen(lauf, ergebnis)) return false;
   lauf.markiert = TherapieAnMarkierungen(fall.rili.oxymoron, fall.therapie);
   fall.parameter.nicht_realisierbar = InEinemKiefer(lauf.markiert);
@@ -715,5 +709,6 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   Rechenlauf lauf = FallVorbereiten(befund, therapie, parameter);
   if (BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis))
     PositionenUndErgebnis(lauf, ergebnis);
-  parameter = lauf.fall.parameter;
+  ergebnis.vorschlaege = std::move(lauf.fall.vorschlaege);
+  parameter = std::move(lauf.fall.parameter);
 }

@@ -529,12 +529,11 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
                          gba.bef2022, plantext, freiendmaske);
   Tplan geplant = plan;
 
-  // Hints that forbid a subsidy: one drop flag for both jaws.
-  bool verwerfen = false;
-  bool a2Ok = false;
-  bool a2Uk = false;
-  FestzuschussHinweiseAuswerten(hinweiseOk, verwerfen, false, a2Ok, true, zeigeplan, plantext);
-  FestzuschussHinweiseAuswerten(hinweiseUk, verwerfen, false, a2Uk, false, zeigeplan, plantext);
+  // Hints that forbid a subsidy: one drop flag for both jaws, the upper
+  // jaw's drop carried into the lower jaw's evaluation.
+  const Verwerfung oben = FestzuschussHinweiseAuswerten(hinweiseOk, false, false, true, zeigeplan, plantext);
+  const bool verwerfen =
+      FestzuschussHinweiseAuswerten(hinweiseUk, oben.verwerfen, false, false, zeigeplan, plantext).verwerfen;
 
   // Teeth a forbidding hint names: the bridges of the standard care become
   // removable replacement.

@@ -62,8 +62,8 @@ void HinweisEntfernenExakt(Hinweisliste& hinweise, std::string_view schluessel) 
   if (index >= 0) hinweise.Loeschen(index);
 }
 
-void FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool& verwerfen, bool regelA1, bool& a2,
-                                   bool oberkiefer, std::string_view regelplan, std::string_view therapie) {
+Verwerfung FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool schonVerworfen, bool regelA1, bool oberkiefer,
+                                         std::string_view regelplan, std::string_view therapie) {
   Tkiefereingabe plan;
   KieferreiheTeilen(regelplan, oberkiefer, plan);
   Tkiefereingabe behandlung;
@@ -106,14 +106,15 @@ void FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool& verwerfen, bool
   if (!EinEintragBeginntMit(plan, "B")) HinweisEntfernenExakt(hinweise, "rili3");
 
   // Forbidding keys set the drop flag, those of guideline A2 the A2 flag.
+  Verwerfung ergebnis{schonVerworfen, false};
   for (const std::string& zeile : hinweise) {
     if (!BeginntMit(zeile, "-")) continue;
-    verwerfen = true;
-    if (BeginntMitOhneFall(zeile, "-rilia2")) a2 = true;
+    ergebnis.verwerfen = true;
+    if (BeginntMitOhneFall(zeile, "-rilia2")) ergebnis.a2 = true;
   }
 
   // A dropped jaw keeps only its forbidding keys.
-  if (verwerfen)
+  if (ergebnis.verwerfen)
     for (int i = hinweise.Anzahl() - 1; i >= 0; --i)
       if (!BeginntMit(hinweise.Zeile(i), "-")) hinweise.Loeschen(i);
 
@@ -122,14 +123,18 @@ void FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool& verwerfen, bool
 
   // The bridge guideline hint ended on 16.7.2010.
   if (!Vor16Juli2010()) AlleExaktEntfernen(hinweise, {"rili3", "rili3-"});
+  return ergebnis;
 }
 
-void FestzuschussVerwerfen(TFestzuschuss& festzuschuesse, bool verwerfenOk, bool verwerfenUk, bool a2Ok, bool a2Uk,
+void FestzuschussVerwerfen(TFestzuschuss& festzuschuesse, const JeKiefer<Verwerfung>& verwerfung,
                            std::string& regelplan) {
   // The association drops on any forbidding key; elsewhere guideline A2
   // keeps the subsidies of its jaw.
-  const bool verwerfen = IstOrvanModus() ? (verwerfenOk || verwerfenUk)
-                                         : ((verwerfenOk && !a2Ok) || (verwerfenUk && !a2Uk));
+  const auto gilt = [&](bool oberkiefer) {
+    const Verwerfung& v = verwerfung[oberkiefer];
+    return v.verwerfen && (IstOrvanModus() || !v.a2);
+  };
+  const bool verwerfen = gilt(true) || gilt(false);
   if (!verwerfen) return;
   festzuschuesse.clear();
   regelplan = ZahnreiheVerbinden(Tplan{}, '+');

@@ -19,6 +19,7 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/subsidy/hinweise.h"
+#include "engine/subsidy/jekiefer.h"
 
 // The first line (in list order) that begins with `text`, case ignored: true
 // and its line number in `index`; false and -1 when there is none.
@@ -31,26 +32,31 @@ void HinweisEntfernen(Hinweisliste& hinweise, std::string_view schluessel);
 // Removes the line equal to `schluessel` (case ignored), if there is one.
 void HinweisEntfernenExakt(Hinweisliste& hinweise, std::string_view schluessel);
 
+// What the evaluation of one jaw's hints found.
+struct Verwerfung {
+  bool verwerfen = false;  // a line begins with "-": the jaw's subsidy is forbidden
+  bool a2 = false;         // such a line begins with "-rilia2" (guideline A2)
+};
+
 // Cleans the hint list of one jaw (`oberkiefer`: the upper jaw) by the jaw's
 // standard-care plan `regelplan` and planned `therapie`:
 // - removes keys that a more specific key or the plan makes pointless (the
 //   prosthesis keys under "interim", "skb1" under "enbe|...", "teleskope"
 //   without a planned telescope, "rili3" without a planned pontic, ...);
-// - sets `verwerfen` when a line begins with "-", and `a2` when such a line
-//   begins with "-rilia2"; neither flag is ever cleared here, so the caller
-//   starts them false (or passes a flag another jaw has set: a set
-//   `verwerfen` counts as if this jaw had a "-" line);
-// - with `verwerfen` set, keeps only the lines that begin with "-";
+// - gives `verwerfen` when a line begins with "-" or `schonVerworfen` came
+//   set (a drop another jaw found counts as if this jaw had a "-" line), and
+//   `a2` when a "-" line begins with "-rilia2";
+// - with `verwerfen`, keeps only the lines that begin with "-";
 // - adds "rilia1" when `regelA1` is set (also after that reduction);
 // - from 16.7.2010 on (Vor16Juli2010 false) removes "rili3" and "rili3-".
 // No failure; the texts may have any length.
-void FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool& verwerfen, bool regelA1, bool& a2,
-                                   bool oberkiefer, std::string_view regelplan, std::string_view therapie);
+Verwerfung FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool schonVerworfen, bool regelA1, bool oberkiefer,
+                                         std::string_view regelplan, std::string_view therapie);
 
-// Drops the case's subsidies as the jaws' flags ask: `festzuschuesse` is
+// Drops the case's subsidies as the jaws' findings ask: `festzuschuesse` is
 // emptied and `regelplan` becomes 32 items "+" joined by ",".
-// In the association's mode (IstOrvanModus) that happens when either drop
-// flag is set; in every other mode only for a jaw whose drop flag is set
-// while its A2 flag is not. Otherwise both stay as they are.
-void FestzuschussVerwerfen(TFestzuschuss& festzuschuesse, bool verwerfenOk, bool verwerfenUk, bool a2Ok, bool a2Uk,
+// In the association's mode (IstOrvanModus) that happens when either jaw's
+// `verwerfen` is set; in every other mode only for a jaw whose `verwerfen`
+// is set while its `a2` is not. Otherwise both stay as they are.
+void FestzuschussVerwerfen(TFestzuschuss& festzuschuesse, const JeKiefer<Verwerfung>& verwerfung,
                            std::string& regelplan);

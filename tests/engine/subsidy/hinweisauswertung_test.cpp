@@ -111,14 +111,12 @@ constexpr const char* kTherapieVoll = "+ + E + + TV + + + BV + + + E + +";
 void Pruefen(const Fall& f) {
   plattform::HeuteSetzen(f.heute);
   Hinweisliste l = Liste(f.liste);
-  bool verwerfen = f.verwerfenVorher;
-  bool a2 = false;
-  FestzuschussHinweiseAuswerten(l, verwerfen, f.regelA1, a2, true, Zahnreihe(f.plan, kPlus),
-                                Zahnreihe(f.therapie, kPlus));
+  const Verwerfung v = FestzuschussHinweiseAuswerten(l, f.verwerfenVorher, f.regelA1, true, Zahnreihe(f.plan, kPlus),
+                                                     Zahnreihe(f.therapie, kPlus));
   const std::string fall = Text(Liste(f.liste)) + " plan " + f.plan + " therapy " + f.therapie;
   EXPECT_EQ(Text(l), Text(Liste(f.danach))) << fall;
-  EXPECT_EQ(verwerfen, f.verwerfen) << fall;
-  EXPECT_EQ(a2, f.a2) << fall;
+  EXPECT_EQ(v.verwerfen, f.verwerfen) << fall;
+  EXPECT_EQ(v.a2, f.a2) << fall;
 }
 
 TEST_F(Hinweisauswertung, VerbietendeSchluessel) {
@@ -205,12 +203,10 @@ TEST_F(Hinweisauswertung, UnterkieferLiestSeineEigenenPositionen) {
   const std::string plan = Zahnreihe(kPlus, "+ + + + + T + + + + + + + E + +");
   const std::string therapie = Zahnreihe(kPlus, "+ + + + + T + + + + + + + E + +");
   Hinweisliste unten = Liste({"teleskope", "mogu5"});
-  bool verwerfen = false;
-  bool a2 = false;
-  FestzuschussHinweiseAuswerten(unten, verwerfen, false, a2, false, plan, therapie);
+  FestzuschussHinweiseAuswerten(unten, false, false, false, plan, therapie);
   EXPECT_EQ(Text(unten), Text(Liste({"teleskope", "mogu5"})));
   Hinweisliste oben = Liste({"teleskope", "mogu5"});
-  FestzuschussHinweiseAuswerten(oben, verwerfen, false, a2, true, plan, therapie);
+  FestzuschussHinweiseAuswerten(oben, false, false, true, plan, therapie);
   EXPECT_EQ(Text(oben), "");
 }
 
@@ -219,16 +215,18 @@ TEST_F(Hinweisauswertung, GemeinsamesVerwerfenImReparaturfall) {
   // lower jaw keep only its own forbidding keys.
   Hinweisliste oben = Liste({"-reparatur|13", "3.1"});
   Hinweisliste unten = Liste({"4.1", "-nix|44", "mogu5"});
-  bool verwerfen = false;
-  bool a2 = false;
-  FestzuschussHinweiseAuswerten(oben, verwerfen, false, a2, true, Zahnreihe(kPlus, kPlus), Zahnreihe(kPlus, kPlus));
-  FestzuschussHinweiseAuswerten(unten, verwerfen, false, a2, false, Zahnreihe(kPlus, kPlus), Zahnreihe(kPlus, kPlus));
-  EXPECT_TRUE(verwerfen);
+  const Verwerfung o =
+      FestzuschussHinweiseAuswerten(oben, false, false, true, Zahnreihe(kPlus, kPlus), Zahnreihe(kPlus, kPlus));
+  const Verwerfung u =
+      FestzuschussHinweiseAuswerten(unten, o.verwerfen, false, false, Zahnreihe(kPlus, kPlus), Zahnreihe(kPlus, kPlus));
+  EXPECT_TRUE(u.verwerfen);
   EXPECT_EQ(Text(oben), "[-reparatur|13]");
   EXPECT_EQ(Text(unten), "[-nix|44]");
 
   Hinweisliste ohne = Liste({"4.1"});
-  FestzuschussHinweiseAuswerten(ohne, verwerfen, false, a2, false, Zahnreihe(kPlus, kPlus), Zahnreihe(kPlus, kPlus));
+  const Verwerfung w =
+      FestzuschussHinweiseAuswerten(ohne, u.verwerfen, false, false, Zahnreihe(kPlus, kPlus), Zahnreihe(kPlus, kPlus));
+  EXPECT_TRUE(w.verwerfen);
   EXPECT_EQ(Text(ohne), "");
 }
 
@@ -258,7 +256,7 @@ TEST_F(Hinweisauswertung, FestzuschussVerwerfen) {
     TFestzuschuss fz{{"3.1", "13-23", "13 12 11 21 22 23", 1}, {"4.2", "OK", "", 1}};
     const std::string planVorher = Zahnreihe("+ + E + + TV + + + B + + + E + +", kPlus);
     std::string plan = planVorher;
-    FestzuschussVerwerfen(fz, f.verwerfenOk, f.verwerfenUk, f.a2Ok, f.a2Uk, plan);
+    FestzuschussVerwerfen(fz, {{f.verwerfenOk, f.a2Ok}, {f.verwerfenUk, f.a2Uk}}, plan);
     const std::string fall = std::string("mode \"") + f.modus + "\" drop " + std::to_string(f.verwerfenOk) +
                              std::to_string(f.verwerfenUk) + " a2 " + std::to_string(f.a2Ok) + std::to_string(f.a2Uk);
     EXPECT_EQ(fz.empty(), f.verworfen) << fall;
