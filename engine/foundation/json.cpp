@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -249,10 +250,11 @@ void JsonFeldEnde(tJSON& json) {
 }
 
 std::string JsonText(tJSON& json) {
-  std::string text;
-  text.reserve(json.rumpf.size() + 2);
-  text += '{';
-  text += json.rumpf;
+  // The braces go around the lines in their own buffer, which the reserve
+  // taken at the start leaves room for: no second buffer of the document's
+  // size.
+  std::string text = std::move(json.rumpf);
+  text.insert(text.begin(), '{');
   text += '}';
   json.kopf.clear();
   json.feldanfaenge.clear();
