@@ -241,6 +241,7 @@ void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen) { Lesen<tMATS, 4>(zei
 
 void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
+  reihen.reserve(positionen.size());
   for (const Tposition& p : positionen) {
     reihen.push_back({p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
   }
