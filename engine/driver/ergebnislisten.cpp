@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/foundation/gebuehren.h"
@@ -71,12 +72,10 @@ template <typename Reihe, std::size_t N>
 void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
   reihen.clear();
   for (const std::string& zeile : zeilen) {
-    const Ttextfeld f = TextTeilenAn(zeile, ';');
+    Ttextfeld f = TextTeilenAn(zeile, ';');
     if (f.size() != N) continue;
-    Reihe r;
-    if constexpr (N == 4) r = Reihe{f[0], f[1], f[2], f[3]};
-    else r = Reihe{f[0], f[1], f[2], f[3], f[4]};
-    reihen.push_back(std::move(r));
+    if constexpr (N == 4) reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3])});
+    else reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4])});
   }
 }
 
@@ -114,9 +113,9 @@ void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen) {
   reihen.clear();
   for (const std::string& zeile : zeilen) {
-    const Ttextfeld f = TextTeilenAn(zeile, ';');
+    Ttextfeld f = TextTeilenAn(zeile, ';');
     if (f.size() != 3) continue;
-    tBEMx r{f[0], f[1], f[2], {}, {}};
+    tBEMx r{std::move(f[0]), std::move(f[1]), std::move(f[2]), {}, {}};
     std::string kurz;
     BemaTextSuchen(r.nummer, r.text, r.punkte, kurz);
     reihen.push_back(std::move(r));
@@ -177,9 +176,10 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen) {
   reihen.clear();
   for (const std::string& zeile : zeilen) {
-    const Ttextfeld f = TextTeilenAn(zeile, ';');
+    Ttextfeld f = TextTeilenAn(zeile, ';');
     if (f.size() != 7) continue;
-    reihen.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+    reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
+                      std::move(f[5]), std::move(f[6])});
   }
 }
 
@@ -241,6 +241,7 @@ void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen) { Lesen<tMATS, 4>(zei
 
 void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
+  reihen.reserve(positionen.size());
   for (const Tposition& p : positionen) {
     reihen.push_back({p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
   }

@@ -81,16 +81,20 @@ std::string GeldText(long double wert, int stellen) {
 }
 
 std::vector<std::string> KatalogSpalten(std::string_view zeile) {
-  std::vector<std::string> spalten(1);
+  // Each column goes over in one piece from its start to the next ";"
+  // outside quotes.
+  std::vector<std::string> spalten;
   bool inAnfuehrung = false;
-  for (char c : zeile) {
-    if (c == '"') inAnfuehrung = !inAnfuehrung;
-    if (c == ';' && !inAnfuehrung) {
-      spalten.emplace_back();
-    } else {
-      spalten.back() += c;
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    if (zeile[i] == '"') {
+      inAnfuehrung = !inAnfuehrung;
+    } else if (zeile[i] == ';' && !inAnfuehrung) {
+      spalten.emplace_back(zeile.substr(anfang, i - anfang));
+      anfang = i + 1;
     }
   }
+  spalten.emplace_back(zeile.substr(anfang));
   return spalten;
 }
 

@@ -1,11 +1,15 @@
 // The regional list is chosen by the region's prefix; the prefixes are tested
 // in a fixed order because one region's prefix can begin another's
-// ("sachsenan" before "sachs"). Each list is searched line by line.
+// ("sachsenan" before "sachs"). The price lists are read once into an index
+// of their lines by number; the other tables are searched line by line.
 #include "engine/driver/laborpreise.h"
 
 #include <array>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/foundation/daten.h"
@@ -23,16 +27,43 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kRegione
     {"westf", "bel_wl"},
 }};
 
-std::span<const std::string_view> Preisliste(std::string_view region) {
+// The regions without a prefix of their own take the list of "baden".
+constexpr std::size_t kStandardregion = 1;
+static_assert(kRegionen[kStandardregion].first == "baden");
+
+// The place in kRegionen of the region's list: "-" removed, the first prefix
+// it begins with.
+std::size_t Regionsnummer(std::string_view region) {
   const std::string ohneStrich = AllesErsetzen(region, "-", "");
-  std::string_view datei = "bel_bw";
-  for (const auto& [praefix, name] : kRegionen) {
-    if (plattform::BeginntMitOhneFall(ohneStrich, praefix)) {
-      datei = name;
-      break;
-    }
+  for (std::size_t i = 0; i < kRegionen.size(); ++i) {
+    if (plattform::BeginntMitOhneFall(ohneStrich, kRegionen[i].first)) return i;
   }
-  return EingebetteteDatei("engine/katalog/belpreise/" + std::string(datei) + ".csv");
+  return kStandardregion;
+}
+
+// A regional price list read once: its lines, and for the text before the
+// first comma of each data line, in upper case, the data lines that begin
+// with it in file order. A number without a comma begins exactly those lines
+// that are listed under it.
+struct TPreisliste {
+  std::span<const std::string_view> zeilen;
+  std::unordered_map<std::string, std::vector<std::size_t>> anfaenge;
+};
+
+const std::array<TPreisliste, kRegionen.size()>& Preislisten() {
+  static const std::array<TPreisliste, kRegionen.size()> listen = [] {
+    std::array<TPreisliste, kRegionen.size()> l;
+    for (std::size_t r = 0; r < kRegionen.size(); ++r) {
+      l[r].zeilen = EingebetteteDatei("engine/katalog/belpreise/" + std::string(kRegionen[r].second) + ".csv");
+      for (std::size_t i = 1; i < l[r].zeilen.size(); ++i) {
+        const std::string_view zeile = l[r].zeilen[i];
+        const std::size_t komma = zeile.find(',');
+        if (komma != std::string_view::npos) l[r].anfaenge[plattform::Gross(zeile.substr(0, komma))].push_back(i);
+      }
+    }
+    return l;
+  }();
+  return listen;
 }
 
 // The name of a practice-data entry: letter and number with its blank "-".
@@ -61,7 +92,7 @@ bool KonfektionsteilZeile(std::string_view schluessel, Konfektionsteil& teil) {
 }  // namespace
 
 std::string BelPreislisteKopf(std::string_view region) {
-  const auto liste = Preisliste(region);
+  const auto liste = Preislisten()[Regionsnummer(region)].zeilen;
   return liste.empty() ? std::string() : std::string(liste[0]);
 }
 
@@ -71,16 +102,27 @@ bool BelPreisSuchen(std::string_view region, std::string_view nummer, long doubl
   preis = 0.0L;
   bool gefunden = false;
   // The region's list, its first line of the number with a price.
-  const std::string anfang = std::string(nummer) + ",";
-  const auto liste = Preisliste(region);
-  for (std::size_t i = 1; i < liste.size(); ++i) {
-    if (!plattform::BeginntMitOhneFall(liste[i], anfang)) continue;
-    const Ttextfeld felder = KommaTextTeilen(liste[i]);
-    if (felder.size() < 2) continue;
+  const TPreisliste& liste = Preislisten()[Regionsnummer(region)];
+  const auto lesen = [&](std::size_t i) {
+    const Ttextfeld felder = KommaTextTeilen(liste.zeilen[i]);
+    if (felder.size() < 2) return false;
     preis = TextZuZahlReal(felder[1]);
     gefunden = true;
     if (felder.size() == 3) text = felder[2];
-    break;
+    return true;
+  };
+  if (nummer.find(',') == std::string_view::npos) {
+    const auto it = liste.anfaenge.find(plattform::Gross(nummer));
+    if (it != liste.anfaenge.end()) {
+      for (std::size_t i : it->second) {
+        if (lesen(i)) break;
+      }
+    }
+  } else {
+    const std::string anfang = std::string(nummer) + ",";
+    for (std::size_t i = 1; i < liste.zeilen.size(); ++i) {
+      if (plattform::BeginntMitOhneFall(liste.zeilen[i], anfang) && lesen(i)) break;
+    }
   }
   // The catalogue's text where the list has none.
   if (text.empty()) BelTextSuchen(nummer, text);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -66,6 +67,7 @@ Ttextfeld Zeilen(std::string_view text) {
 // The chained codes "a&b&c" and "a[...]" as up to three working entries.
 Tpositionen Ausklappen(const Tpositionen& positionen) {
   Tpositionen liste;
+  liste.reserve(positionen.size() + positionen.size() / 2);
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p.gebnr, "goz_") && p.gebnr.find_first_of("&[") == std::string::npos) {
       liste.push_back(p);
@@ -324,11 +326,20 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   zeilen.push_back(std::move(z));
 }
 
-long double Gruppensumme(tZADA& zeilen, std::string_view gruppe, long double faktor) {
-  long double summe = 0.0L;
-  for (const tZA& z : zeilen) {
-    if (z.gruppe == gruppe) summe += TextZuZahlReal(z.euro);
-  }
+// The sum of the amount texts of each group's lines, each summed in line
+// order. Read once before the group sums are appended: their lines belong to
+// groups of their own ("+" and the group), so they would add to none.
+using Tgruppensummen = std::map<std::string, long double, std::less<>>;
+
+Tgruppensummen GruppenSummieren(const tZADA& zeilen) {
+  Tgruppensummen summen;
+  for (const tZA& z : zeilen) summen[z.gruppe] += TextZuZahlReal(z.euro);
+  return summen;
+}
+
+long double Gruppensumme(tZADA& zeilen, const Tgruppensummen& summen, std::string_view gruppe, long double faktor) {
+  const auto it = summen.find(gruppe);
+  long double summe = it == summen.end() ? 0.0L : it->second;
   summe *= faktor;
   zeilen.push_back(Summenzeile("Summe Gruppe " + std::string(gruppe), "+" + std::string(gruppe), summe));
   return summe;
@@ -467,7 +478,9 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
   // Implant and augmentation materials come first.
   Materialien(zustand, parameter, zeilen);
 
-  // One line per fee, material and practice-lab entry.
+  // One line per fee, material and practice-lab entry; room for them and
+  // for the sum lines after them.
+  zeilen.reserve(zeilen.size() + liste.size() + 32);
   const Ttextfeld impfak = Zeilen(parameter.impfak);
   const Ttextfeld knafak = Zeilen(parameter.knafak);
   for (const Tposition& e : liste) {
@@ -515,24 +528,25 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
   }
 
   // Group sums in their fixed order; GOÄ lines count in no total.
-  const long double ze = Gruppensumme(zeilen, "ZE", 1.0L);
-  const long double zep = Gruppensumme(zeilen, "ZEP", 1.0L);
-  const long double goz = Gruppensumme(zeilen, "GOZ", 1.0L);
-  const long double mkv = Gruppensumme(zeilen, "MKV", 1.0L);
+  const Tgruppensummen summen = GruppenSummieren(zeilen);
+  const long double ze = Gruppensumme(zeilen, summen, "ZE", 1.0L);
+  const long double zep = Gruppensumme(zeilen, summen, "ZEP", 1.0L);
+  const long double goz = Gruppensumme(zeilen, summen, "GOZ", 1.0L);
+  const long double mkv = Gruppensumme(zeilen, summen, "MKV", 1.0L);
   const long double hkp = ze + zep + goz + mkv;
-  const long double ntl = Gruppensumme(zeilen, "NTL", 1.0L);
-  const long double kch = Gruppensumme(zeilen, "KCH", 1.0L);
+  const long double ntl = Gruppensumme(zeilen, summen, "NTL", 1.0L);
+  const long double kch = Gruppensumme(zeilen, summen, "KCH", 1.0L);
   const long double hon = hkp + kch + ntl;
-  const long double bel = Gruppensumme(zeilen, "BEL", 1.07L);
-  const long double beb = Gruppensumme(zeilen, "BEB", 1.07L);
-  const long double lab = Gruppensumme(zeilen, "LAB", 1.07L);
+  const long double bel = Gruppensumme(zeilen, summen, "BEL", 1.07L);
+  const long double beb = Gruppensumme(zeilen, summen, "BEB", 1.07L);
+  const long double lab = Gruppensumme(zeilen, summen, "LAB", 1.07L);
   const long double labor = bel + beb + lab;
-  const long double met = Gruppensumme(zeilen, "MET", 1.07L);
+  const long double met = Gruppensumme(zeilen, summen, "MET", 1.07L);
   const long double mul = labor + met;
-  const long double mat = Gruppensumme(zeilen, "MAT", 1.0L);
-  const long double peb = Gruppensumme(zeilen, "PEB", 1.0L);
-  const long double pel = Gruppensumme(zeilen, "PEL", 1.0L);
-  const long double pez = Gruppensumme(zeilen, "PEZ", 1.0L);
+  const long double mat = Gruppensumme(zeilen, summen, "MAT", 1.0L);
+  const long double peb = Gruppensumme(zeilen, summen, "PEB", 1.0L);
+  const long double pel = Gruppensumme(zeilen, summen, "PEL", 1.0L);
+  const long double pez = Gruppensumme(zeilen, summen, "PEZ", 1.0L);
   const long double prx = mat + peb + pel + pez;
 
   // Totals.

@@ -2,10 +2,12 @@
 // key (the text before its first comma) is the one asked for, through the
 // line index of the compiled-in list (zeilenindex.h): a case asks for dozens
 // of positions. That is also why the "//" line can never match: every search
-// key holds "_".
+// key holds "_". The list of prosthetic numbers is read once into a set.
 #include "engine/foundation/gebuehren.h"
 
 #include <array>
+#include <string>
+#include <unordered_set>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/modus.h"
@@ -77,10 +79,14 @@ bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile) {
 
 bool IstZePosition(std::string_view nummer) {
   if (!nummer.empty() && (nummer.back() == 'x' || nummer.back() == 'X')) nummer.remove_suffix(1);
-  for (std::string_view eintrag : EingebetteteDatei(kZeNummern)) {
-    if (plattform::GleichOhneFall(eintrag, nummer)) return true;
-  }
-  return false;
+  // Two texts are equal without regard to case exactly when their upper-case
+  // forms are equal, so a set of the list's numbers in upper case answers.
+  static const std::unordered_set<std::string> kNummern = [] {
+    std::unordered_set<std::string> nummern;
+    for (std::string_view eintrag : EingebetteteDatei(kZeNummern)) nummern.insert(plattform::Gross(eintrag));
+    return nummern;
+  }();
+  return kNummern.contains(plattform::Gross(nummer));
 }
 
 bool IstBemaWahlleistung(std::string_view nummer) {

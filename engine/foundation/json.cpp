@@ -4,6 +4,9 @@
 #include "engine/foundation/json.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -66,18 +69,45 @@ struct TMaskentabelle {
 
 const TMaskentabelle kMasken;
 
+constexpr std::uint64_t kJedesByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHoheBits = 0x8080808080808080ULL;
+
+// True when one of the eight bytes of `w` is zero.
+constexpr bool HatNullbyte(std::uint64_t w) { return ((w - kJedesByte) & ~w & kHoheBits) != 0; }
+
+// True when one of the eight bytes of `w` may need an escape: a byte above
+// 127 (the umlauts), a control character, a backslash, a slash or a double
+// quote. False means that every byte stays as it is.
+constexpr bool KannMaskeBrauchen(std::uint64_t w) {
+  const bool hochOderSteuer = ((w | ((w - kJedesByte * 0x20) & ~w)) & kHoheBits) != 0;
+  return hochOderSteuer || HatNullbyte(w ^ (kJedesByte * '\\')) || HatNullbyte(w ^ (kJedesByte * '/')) ||
+         HatNullbyte(w ^ (kJedesByte * '"'));
+}
+
 // The text masked for a JSON string, appended to `aus`: runs of bytes that
-// stay as they are go over in one piece.
+// stay as they are go over in one piece. Eight bytes at a time are tested at
+// once; only a group that may hold a byte to escape is looked at byte by
+// byte.
 void MaskiertAnhaengen(std::string& aus, std::string_view text) {
+  const char* const daten = text.data();
+  const std::size_t laenge = text.size();
   std::size_t lauf = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::string_view ersatz = kMasken.ersatz[static_cast<unsigned char>(text[i])];
-    if (ersatz.empty()) continue;
-    aus.append(text.data() + lauf, i - lauf);
+  const auto pruefen = [&](std::size_t i) {
+    const std::string_view ersatz = kMasken.ersatz[static_cast<unsigned char>(daten[i])];
+    if (ersatz.empty()) return;
+    aus.append(daten + lauf, i - lauf);
     aus += ersatz;
     lauf = i + 1;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= laenge; i += 8) {
+    std::uint64_t gruppe = 0;
+    std::memcpy(&gruppe, daten + i, sizeof gruppe);
+    if (!KannMaskeBrauchen(gruppe)) continue;
+    for (std::size_t k = i; k < i + 8; ++k) pruefen(k);
   }
-  aus.append(text.data() + lauf, text.size() - lauf);
+  for (; i < laenge; ++i) pruefen(i);
+  aus.append(daten + lauf, laenge - lauf);
 }
 
 // '"' + text + '"' appended to `aus`, the text masked or as it stands.
@@ -99,6 +129,23 @@ void FeldzahlPruefen(const tJSON& json, std::size_t anzahl, std::string_view wer
   }
 }
 
+// A column whose value is written as it stands: its name begins with "#".
+bool IstRoheSpalte(std::string_view schluessel) { return !schluessel.empty() && schluessel.front() == '#'; }
+
+// The field line of a column up to its value: CR, the separator (a blank for
+// the first column, else a comma), the quoted key (without its "#" for a raw
+// column), ":" and, for a text value, the opening quote.
+std::string Feldanfang(std::string_view schluessel, bool erste) {
+  std::string anfang;
+  anfang += kZeilentrenner;
+  anfang += erste ? ' ' : ',';
+  const bool roh = IstRoheSpalte(schluessel);
+  ZitiertAnhaengen(anfang, roh ? schluessel.substr(1) : schluessel, false);
+  anfang += ':';
+  if (!roh) anfang += '"';
+  return anfang;
+}
+
 // One element: the opening line, one line per column, the closing line.
 template <class Werte>
 void ObjektSchreiben(tJSON& json, const Werte& felder) {
@@ -113,21 +160,15 @@ void ObjektSchreiben(tJSON& json, const Werte& felder) {
 
   // One line per column; with nixweg the first field is always written.
   for (std::size_t i = 0; i < json.kopf.size(); ++i) {
-    const std::string& schluessel = json.kopf[i];
     const std::string_view wert = felder[i];
     if (i > 0 && json.nixweg && IstLeer(wert)) continue;
-    std::string& zeile = json.rumpf;
-    zeile += kZeilentrenner;
-    zeile += i == 0 ? ' ' : ',';
-    if (!schluessel.empty() && schluessel.front() == '#') {
+    json.rumpf += json.feldanfaenge[i];
+    if (IstRoheSpalte(json.kopf[i])) {
       // A "#" key carries a raw value (a number or nested JSON).
-      ZitiertAnhaengen(zeile, std::string_view(schluessel).substr(1), false);
-      zeile += ':';
-      zeile += wert;
+      json.rumpf += wert;
     } else {
-      ZitiertAnhaengen(zeile, schluessel, false);
-      zeile += ':';
-      ZitiertAnhaengen(zeile, wert, true);
+      MaskiertAnhaengen(json.rumpf, wert);
+      json.rumpf += '"';
     }
   }
 
@@ -176,6 +217,8 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
 void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view kopftext,
                    std::string_view trenner) {
   json.kopf = Teilen(kopftext, trenner);
+  json.feldanfaenge.clear();
+  for (std::size_t i = 0; i < json.kopf.size(); ++i) json.feldanfaenge.push_back(Feldanfang(json.kopf[i], i == 0));
   TopZeileBeginnen(json);
   ZitiertAnhaengen(json.rumpf, schluessel, false);
   json.rumpf += ":[";
@@ -207,12 +250,14 @@ void JsonFeldEnde(tJSON& json) {
 }
 
 std::string JsonText(tJSON& json) {
-  std::string text;
-  text.reserve(json.rumpf.size() + 2);
-  text += '{';
-  text += json.rumpf;
+  // The braces go around the lines in their own buffer, which the reserve
+  // taken at the start leaves room for: no second buffer of the document's
+  // size.
+  std::string text = std::move(json.rumpf);
+  text.insert(text.begin(), '{');
   text += '}';
   json.kopf.clear();
+  json.feldanfaenge.clear();
   json.rumpf.clear();
   return text;
 }

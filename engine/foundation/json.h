@@ -39,6 +39,7 @@
 // The writer state; one local record per document.
 struct tJSON {
   Ttextfeld kopf;            // the column names of the open array
+  Ttextfeld feldanfaenge;    // per column of the open array: its field line up to the value
   std::string rumpf;         // the output lines written so far, joined by CR
   bool feldstart = false;    // the next element of the open array is its first
   bool gruppestart = false;  // the next top-level line gets no leading comma
@@ -92,7 +93,7 @@ void JsonObjekt(tJSON& json, std::span<const std::string_view> werte);
 // Closes the open array: appends "]".
 void JsonFeldEnde(tJSON& json);
 
-// The document ("{}" without lines); empties `kopf` and `rumpf`.
+// The document ("{}" without lines); empties `kopf`, `feldanfaenge` and `rumpf`.
 std::string JsonText(tJSON& json);
 
 // True when a pair value is written as a bare number (rule at JsonPaar).

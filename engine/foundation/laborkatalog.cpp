@@ -1,8 +1,9 @@
 // The catalogues are searched line by line in file order, as the first (BEB)
 // or last (BEL) matching line decides; the BEB lookup goes through an index of
-// the same first lines, the BEL lookup through a table of the texts those last
-// lines give (the walk remains for numbers holding a comma). The keyword tables and that index are built once from
-// constant compiled-in data; they are not engine state.
+// the same first lines and the items of every line split once, the BEL lookup
+// through a table of the texts those last lines give (the walk remains for
+// numbers holding a comma). The keyword tables, that index and those items
+// are built once from constant compiled-in data; they are not engine state.
 #include "engine/foundation/laborkatalog.h"
 
 #include <string>
@@ -52,24 +53,34 @@ const Ttextfeld& Zeile(const std::vector<Ttextfeld>& tabelle, std::string_view s
   return *sonstige;
 }
 
-// The first line of the BEB list (header included) in which each text that
+// The BEB list read once: for every line (header included) the items that
+// BebTextSuchen gives, and an index of the first line in which each text that
 // stands between two neighbouring commas occurs, keyed by that text in lower
-// case: the lines BebTextSuchen finds by ",number,".
-std::unordered_map<std::string, std::size_t> BebIndex() {
+// case: the line BebTextSuchen finds by ",number,".
+struct TBebKatalog {
+  struct Zeile {
+    std::string text, planzeit;
+  };
+  std::vector<Zeile> zeilen;
   std::unordered_map<std::string, std::size_t> index;
-  const auto zeilen = EingebetteteDatei(kBeb);
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const std::string_view zeile = zeilen[i];
-    std::size_t komma = zeile.find(',');
-    while (komma != std::string_view::npos) {
-      const std::size_t naechstes = zeile.find(',', komma + 1);
-      if (naechstes == std::string_view::npos) break;
-      index.emplace(plattform::Klein(zeile.substr(komma + 1, naechstes - komma - 1)), i);
-      komma = naechstes;
+
+  TBebKatalog() {
+    const auto linien = EingebetteteDatei(kBeb);
+    zeilen.reserve(linien.size());
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+      const std::string_view zeile = linien[i];
+      const Ttextfeld felder = KommaTextTeilen(zeile);
+      zeilen.push_back({Feld(felder, 2), Feld(felder, 0)});
+      std::size_t komma = zeile.find(',');
+      while (komma != std::string_view::npos) {
+        const std::size_t naechstes = zeile.find(',', komma + 1);
+        if (naechstes == std::string_view::npos) break;
+        index.emplace(plattform::Klein(zeile.substr(komma + 1, naechstes - komma - 1)), i);
+        komma = naechstes;
+      }
     }
   }
-  return index;
-}
+};
 
 // The BEL list read once: for the text before the first comma of each line
 // (header included), in upper case, the second item of the last such line
@@ -114,26 +125,26 @@ bool BelTextSuchen(std::string_view nummer, std::string& text) {
 bool BebTextSuchen(std::string_view nummer, std::string& text, std::string& planzeit) {
   text.clear();
   planzeit.clear();
-  const auto zeilen = EingebetteteDatei(kBeb);
-  std::size_t treffer = zeilen.size();
+  static const TBebKatalog katalog;
+  const std::size_t anzahl = katalog.zeilen.size();
+  std::size_t treffer = anzahl;
   if (nummer.find(',') == std::string_view::npos) {
     // A number without a comma lies exactly between two neighbouring commas
     // of the line that holds it, so the index of those fields finds its line.
-    static const std::unordered_map<std::string, std::size_t> index = BebIndex();
-    const auto it = index.find(plattform::Klein(nummer));
-    if (it != index.end()) treffer = it->second;
+    const auto it = katalog.index.find(plattform::Klein(nummer));
+    if (it != katalog.index.end()) treffer = it->second;
   } else {
+    const auto zeilen = EingebetteteDatei(kBeb);
     std::string teil = ",";
     teil += nummer;
     teil += ',';
-    for (std::size_t i = 0; i < zeilen.size() && treffer == zeilen.size(); ++i) {
+    for (std::size_t i = 0; i < zeilen.size() && treffer == anzahl; ++i) {
       if (EnthaeltOhneFall(zeilen[i], teil)) treffer = i;
     }
   }
-  if (treffer == zeilen.size()) return false;
-  const Ttextfeld felder = KommaTextTeilen(zeilen[treffer]);
-  text = Feld(felder, 2);
-  planzeit = Feld(felder, 0);
+  if (treffer == anzahl) return false;
+  text = katalog.zeilen[treffer].text;
+  planzeit = katalog.zeilen[treffer].planzeit;
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <new>
 
 #include "engine/foundation/satzstrom.h"
@@ -154,13 +155,27 @@ bool Base64Dekodieren(std::string_view text, std::string& bytes) {
 }  // namespace
 
 std::string TextPacken(std::string_view bytes) {
-  libdeflate_compressor* packer = libdeflate_alloc_compressor(kPackStufe);
-  if (packer == nullptr) throw std::bad_alloc();
-  std::string aus(libdeflate_zlib_compress_bound(packer, bytes.size()), '\0');
-  const std::size_t laenge = libdeflate_zlib_compress(packer, bytes.data(), bytes.size(), aus.data(), aus.size());
-  libdeflate_free_compressor(packer);
-  aus.resize(laenge);
-  return aus;
+  // The compressor and its output buffer are kept per thread from call to
+  // call: setting up a compressor costs about as much as packing a small
+  // document, and the buffer then needs no clearing. Neither carries anything
+  // from one call into the next.
+  struct Packer {
+    libdeflate_compressor* packer = libdeflate_alloc_compressor(kPackStufe);
+    std::unique_ptr<char[]> puffer;
+    std::size_t groesse = 0;
+    ~Packer() { libdeflate_free_compressor(packer); }
+  };
+  thread_local Packer p;
+  if (p.packer == nullptr) p.packer = libdeflate_alloc_compressor(kPackStufe);
+  if (p.packer == nullptr) throw std::bad_alloc();
+  const std::size_t grenze = libdeflate_zlib_compress_bound(p.packer, bytes.size());
+  if (p.groesse < grenze) {
+    p.puffer.reset(new char[grenze]);
+    p.groesse = grenze;
+  }
+  const std::size_t laenge =
+      libdeflate_zlib_compress(p.packer, bytes.data(), bytes.size(), p.puffer.get(), p.groesse);
+  return std::string(p.puffer.get(), laenge);
 }
 
 bool TextEntpacken(std::string_view gepackt, std::string& bytes) {

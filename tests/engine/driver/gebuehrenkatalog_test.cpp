@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/konstanten.h"
@@ -117,6 +119,26 @@ TEST_F(Gebuehrenkatalog, SpaltenUndAnfuehrungszeichen) {
   EXPECT_EQ(AnfuehrungszeichenEntfernen("\"x\""), "x");
   EXPECT_EQ(AnfuehrungszeichenEntfernen("\""), "\"");
   EXPECT_EQ(AnfuehrungszeichenEntfernen("\"x"), "\"x");
+}
+
+TEST_F(Gebuehrenkatalog, SpaltenTabelle) {
+  struct Fall {
+    const char* zeile;
+    std::vector<std::string> spalten;
+  };
+  const Fall faelle[] = {
+      {"", {""}},
+      {";", {"", ""}},
+      {"a;", {"a", ""}},
+      {";a", {"", "a"}},
+      {"\"", {"\""}},
+      {"\";\"", {"\";\""}},
+      {"\"\";\"\"", {"\"\"", "\"\""}},
+      {"a\"b;c\"d;e", {"a\"b;c\"d", "e"}},
+      {"x;\"y;z", {"x", "\"y;z"}},
+      {"1;2;3", {"1", "2", "3"}},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(KatalogSpalten(f.zeile), f.spalten) << f.zeile;
 }
 
 TEST_F(Gebuehrenkatalog, BemaPositionSuchen) {

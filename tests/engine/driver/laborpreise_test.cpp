@@ -7,7 +7,10 @@
 
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/foundation/daten.h"
+#include "engine/foundation/laborkatalog.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/textwerkzeuge.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -97,6 +100,55 @@ TEST_F(Laborpreise, BelPreisSuchen) {
   EXPECT_EQ(preis, 12.5L);
   ASSERT_TRUE(BelPraxispreisSuchen("Nordrhein", "001 0", {"p001-0= "}, preis, text));
   EXPECT_EQ(preis, 8.43L);
+}
+
+// The price lists answer from an index of their lines read once; for every
+// region's list and every number in it (in upper, lower and given case, cut
+// short, with a comma or a blank added) the lookup gives what the walk over
+// the list's lines gives.
+TEST_F(Laborpreise, BelPreisSuchenWieDerGang) {
+  const auto gelaufen = [](std::string_view region, const std::string& nummer, long double& preis,
+                           std::string& text) {
+    text.clear();
+    preis = 0.0L;
+    bool gefunden = false;
+    const auto liste = EingebetteteDatei("engine/katalog/belpreise/" + std::string(region) + ".csv");
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+      if (!plattform::BeginntMitOhneFall(liste[i], nummer + ",")) continue;
+      const Ttextfeld felder = KommaTextTeilen(liste[i]);
+      if (felder.size() < 2) continue;
+      preis = TextZuZahlReal(felder[1]);
+      gefunden = true;
+      if (felder.size() == 3) text = felder[2];
+      break;
+    }
+    if (text.empty()) BelTextSuchen(nummer, text);
+    return gefunden || !text.empty();
+  };
+  struct Region {
+    const char* region;
+    const char* liste;
+  };
+  const Region regionen[] = {{"Nordrhein", "bel_nr"}, {"Sachsen-Anhalt", "bel_san"}, {"Sachsen", "bel_sa"},
+                             {"Bayern", "bel_by"},    {"Westfalen-Lippe", "bel_wl"}, {"irgendwo", "bel_bw"}};
+  for (const Region& r : regionen) {
+    std::set<std::string> nummern = {"", "x", ",", "001 0,", "gibtesnicht"};
+    for (std::string_view zeile : EingebetteteDatei("engine/katalog/belpreise/" + std::string(r.liste) + ".csv")) {
+      const std::string erstes(zeile.substr(0, zeile.find(',')));
+      for (const std::string& n : {erstes, plattform::Gross(erstes), plattform::Klein(erstes), erstes.substr(0, 3),
+                                   erstes + ",", erstes + " ", std::string(zeile)}) {
+        nummern.insert(n);
+      }
+    }
+    for (const std::string& n : nummern) {
+      long double sollPreis = 0, istPreis = -1;
+      std::string sollText, istText = "alt";
+      const bool gefunden = gelaufen(r.liste, n, sollPreis, sollText);
+      EXPECT_EQ(BelPreisSuchen(r.region, n, istPreis, istText), gefunden) << r.region << " " << n;
+      EXPECT_EQ(istPreis, sollPreis) << r.region << " " << n;
+      EXPECT_EQ(istText, sollText) << r.region << " " << n;
+    }
+  }
 }
 
 TEST_F(Laborpreise, BelKostenpreis) {

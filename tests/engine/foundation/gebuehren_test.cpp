@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/foundation/daten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/cp1252.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -307,6 +309,29 @@ TEST_F(GebuehrenTest, IstZePosition) {
       {"2210 ", false}, {"0060", true},  {"006", true},   {"4040", true},  {"404", true},    {"405", false},
   };
   for (const Fall& f : faelle) EXPECT_EQ(IstZePosition(W(f.nummer)), f.ze) << f.nummer;
+}
+
+// The prosthetic numbers answer from a set read once; for every number of
+// the list (in upper, lower and given case, with "x" or "X", cut short or
+// longer) it gives what the walk over the list gives.
+TEST_F(GebuehrenTest, IstZePositionWieDerGang) {
+  const auto liste = EingebetteteDatei("engine/katalog/ze_nummern.txt");
+  const auto gelaufen = [&](std::string_view nummer) {
+    if (!nummer.empty() && (nummer.back() == 'x' || nummer.back() == 'X')) nummer.remove_suffix(1);
+    for (std::string_view eintrag : liste) {
+      if (plattform::GleichOhneFall(eintrag, nummer)) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> nummern = {"", "x", "X", "xx", W("ä"), W("Ä")};
+  for (std::string_view eintrag : liste) {
+    const std::string e(eintrag);
+    for (const std::string& n : {e, plattform::Gross(e), plattform::Klein(e), e + "x", e + "X", e + "xx",
+                                 e.substr(0, e.size() - 1), e + "0", " " + e}) {
+      nummern.push_back(n);
+    }
+  }
+  for (const std::string& n : nummern) EXPECT_EQ(IstZePosition(n), gelaufen(n)) << n;
 }
 
 TEST_F(GebuehrenTest, IstBemaWahlleistung) {

@@ -84,6 +84,50 @@ TEST(Json, Maskierung) {
   }
 }
 
+// Texts are tested eight bytes at a time; every byte value at every place of
+// such a group, in texts of every length up to three groups, is masked as the
+// byte-by-byte replacement masks it.
+TEST(Json, MaskierungJedesBytesAnJederStelle) {
+  const auto einzeln = [](std::string_view text) {
+    std::string aus;
+    for (char c : text) {
+      switch (c) {
+        case '\\': aus += "\\\\"; break;
+        case '/': aus += "\\/"; break;
+        case '"': aus += "\\\""; break;
+        case '\r': aus += "\\r"; break;
+        case '\n': aus += "\\n"; break;
+        case '\f': aus += "\\f"; break;
+        case '\b': aus += "\\b"; break;
+        case '\t': aus += "\\t"; break;
+        default: {
+          const auto b = static_cast<unsigned char>(c);
+          if (b == 0xE4 || b == 0xF6 || b == 0xFC || b == 0xC4 || b == 0xD6 || b == 0xDC || b == 0xDF) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            aus += "\\u00";
+            aus += kHex[b >> 4];
+            aus += kHex[b & 15];
+          } else {
+            aus += c;
+          }
+        }
+      }
+    }
+    return aus;
+  };
+  for (int b = 0; b < 256; ++b) {
+    for (std::size_t laenge = 1; laenge <= 24; ++laenge) {
+      for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
+        std::string text(laenge, 'a');
+        text[stelle] = static_cast<char>(b);
+        // A second byte of the same value further on, where there is room.
+        if (stelle + 9 < laenge) text[stelle + 9] = static_cast<char>(b);
+        EXPECT_EQ(JsonMaskieren(text), einzeln(text)) << b << " " << laenge << " " << stelle;
+      }
+    }
+  }
+}
+
 TEST(Json, SchluesselBleibtUnveraendert) {
   tJSON j;
   JsonPaar(j, "a\"b/c\xE4", "x");

@@ -96,6 +96,44 @@ TEST(Laborkatalog, BelTextSuchenWieDerGang) {
   }
 }
 
+// The BEB lookup answers from the list split once and an index of its first
+// lines; for every number of the list (in upper, lower and given case, cut
+// short, with a comma or a blank added) it gives what the walk over the lines
+// gives.
+TEST(Laborkatalog, BebTextSuchenWieDerGang) {
+  const auto zeilen = EingebetteteDatei("engine/katalog/beb.csv");
+  const auto gelaufen = [&](const std::string& nummer, std::string& text, std::string& planzeit) {
+    text.clear();
+    planzeit.clear();
+    for (std::string_view zeile : zeilen) {
+      if (!plattform::EnthaeltOhneFall(zeile, "," + nummer + ",")) continue;
+      const Ttextfeld felder = KommaTextTeilen(zeile);
+      if (felder.size() > 2) text = felder[2];
+      if (!felder.empty()) planzeit = felder[0];
+      return true;
+    }
+    return false;
+  };
+  std::set<std::string> nummern = {"", "x", ",", "\"", "8883,\"Sonstiges", "gibtesnicht", "BEB-Nr."};
+  for (std::string_view zeile : zeilen) {
+    const std::size_t komma = zeile.find(',');
+    const std::string zweites(zeile.substr(komma + 1, zeile.find(',', komma + 1) - komma - 1));
+    for (const std::string& n : {zweites, plattform::Gross(zweites), plattform::Klein(zweites), zweites.substr(0, 3),
+                                 zweites + ",", zweites + " ", std::string(zeile.substr(0, komma)),
+                                 std::string(zeile)}) {
+      nummern.insert(n);
+    }
+  }
+  for (const std::string& n : nummern) {
+    std::string sollText, sollZeit;
+    std::string istText = "alt", istZeit = "alt";
+    const bool gefunden = gelaufen(n, sollText, sollZeit);
+    EXPECT_EQ(BebTextSuchen(n, istText, istZeit), gefunden) << n;
+    EXPECT_EQ(istText, sollText) << n;
+    EXPECT_EQ(istZeit, sollZeit) << n;
+  }
+}
+
 TEST(Laborkatalog, BelTextSuchen) {
   struct Fall {
     const char* nummer;

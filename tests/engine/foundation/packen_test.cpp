@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,21 @@ TEST(Packen, PackenBeginntMit78DAUndEntpacktZurueck) {
     std::string zurueck = "alt";
     ASSERT_TRUE(TextEntpacken(gepackt, zurueck)) << "Laenge " << text.size();
     EXPECT_EQ(zurueck, text) << "Laenge " << text.size();
+  }
+}
+
+// The compressor and buffer kept from call to call carry nothing over: each
+// text packs to the same stream whatever was packed before it, a larger or a
+// smaller text.
+TEST(Packen, PackenUnabhaengigVomVorigenAufruf) {
+  const std::string texte[] = {"{}", std::string(200000, 'y') + "Ende", "", "{\"a\":\"b\"}",
+                               std::string(70000, 'z')};
+  std::vector<std::string> erste;
+  for (const std::string& text : texte) erste.push_back(TextPacken(text));
+  for (int runde = 0; runde < 2; ++runde) {
+    for (std::size_t i = std::size(texte); i-- > 0;) {
+      EXPECT_EQ(TextPacken(texte[i]), erste[i]) << "Text " << i << ", Runde " << runde;
+    }
   }
 }
 
