@@ -12,6 +12,7 @@
 #include "app/kupplung.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/hostordner.h"
+#include "tests/app/fenster/fenstertest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,11 +111,7 @@ class Anzeigetest : public QObject {
       return MotorRechnen(anfrage, m, meldung);
     };
     fenster->resize(960, 640);
-    fenster->show();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fenster->SchemaGebaut() && uhr.elapsed() < 10000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    fenstertest::ZeigenUndLayoutAbwarten(*fenster);
     QCoreApplication::processEvents();
     return fenster;
   }
@@ -148,11 +145,7 @@ class Anzeigetest : public QObject {
     plattform::HostOrdnerUmleiten(host.string());
   }
 
-  void init() {
-    NeuerKuerzelsatzSetzen(false);
-    UebergabeZuruecksetzen();
-    fs::remove_all(fs::path(ordner_.path().toStdString()) / "Orvan");
-  }
+  void init() { fenstertest::ProgrammzustandZuruecksetzen(ordner_); }
 
   void cleanupTestCase() { plattform::HostOrdnerUmleiten(""); }
 

@@ -18,6 +18,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "platform/cp1252.h"
 #include "platform/hostordner.h"
+#include "tests/app/fenster/fenstertest.h"
 #include "tests/app/zecliantwort.h"
 
 #include <QApplication>
@@ -86,12 +87,7 @@ class Berechnungstest : public QObject {
     auto fenster = std::make_unique<TF_Plavo>(start, nullptr);
     Aufzeichnen(*fenster, MotorRechnen);
     fenster->resize(1200, 800);
-    fenster->show();
-    QElapsedTimer uhr;
-    uhr.start();
-    // The first layout tick builds the chart and takes the hand-over text.
-    while (!fenster->SchemaGebaut() && uhr.elapsed() < 10000)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    fenstertest::ZeigenUndLayoutAbwarten(*fenster);
     return fenster;
   }
 
@@ -125,12 +121,7 @@ class Berechnungstest : public QObject {
     plattform::HostOrdnerUmleiten(fs::path(PLAVO_RULOMAT).parent_path().string());
   }
 
-  void init() {
-    // Process-wide state of the main program back to its start.
-    NeuerKuerzelsatzSetzen(false);
-    UebergabeZuruecksetzen();
-    fs::remove_all(fs::path(ordner_.path().toStdString()) / "Orvan");
-  }
+  void init() { fenstertest::ProgrammzustandZuruecksetzen(ordner_); }
 
   void cleanupTestCase() { plattform::HostOrdnerUmleiten(""); }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// Steps shared by the window tests that drive the main window against the
+// engine and picture libraries: waiting for the first layout and putting the
+// program-wide state back to its start between test functions.
+
+#include "app/fenster/hauptfenster.h"
+#include "app/kuerzelsatz.h"
+#include "app/uebergabe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace fenstertest {
+
+// Shows the window and waits, at most ten seconds, for its first layout tick,
+// which builds the chart and takes a hand-over text.
+inline void ZeigenUndLayoutAbwarten(TF_Plavo& fenster) {
+  fenster.show();
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!fenster.SchemaGebaut() && uhr.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The program-wide state of the main program as at its start: the old code
+// set, no hand-over, and no settings database below the test's data folder.
+inline void ProgrammzustandZuruecksetzen(const QTemporaryDir& datenordner) {
+  NeuerKuerzelsatzSetzen(false);
+  UebergabeZuruecksetzen();
+  std::filesystem::remove_all(std::filesystem::path(datenordner.path().toStdString()) / "Orvan");
+}
+
+}  // namespace fenstertest
