@@ -104,46 +104,11 @@ struct FallGleich {
   bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
 };
 
-// Texts whose collation keys the engine state keeps at most (a few
-// megabytes); a calculation sorts a few hundred different texts.
-constexpr std::size_t kSchluesselMemoMax = 20000;
-
-// The rank of each collation key among the keys of one sort: equal keys
-// share a rank, and two ranks compare as their keys do. The sort below then
-// compares numbers instead of texts.
-std::vector<std::int32_t> Raenge(const std::vector<const std::string*>& schluessel) {
-  const auto gleich = [](const std::string* a, const std::string* b) { return a == b || *a == *b; };
-  const auto vor = [&](std::int32_t a, std::int32_t b) {
-    return *schluessel[static_cast<std::size_t>(a)] < *schluessel[static_cast<std::size_t>(b)];
-  };
-  // The rows in key order. A grid is mostly sorted again after a few of its
-  // rows changed: an insertion sort takes such rows in few steps, and gives
-  // way to std::sort once it has moved rows more than a few places per row.
-  std::vector<std::int32_t> folge(schluessel.size());
-  for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = static_cast<std::int32_t>(i);
-  std::size_t schritte = 4 * folge.size();
-  for (std::size_t i = 1; i < folge.size() && schritte > 0; ++i) {
-    const std::int32_t zeile = folge[i];
-    std::size_t j = i;
-    for (; j > 0 && schritte > 0 && vor(zeile, folge[j - 1]); --j, --schritte) folge[j] = folge[j - 1];
-    folge[j] = zeile;
-  }
-  if (schritte == 0) std::sort(folge.begin(), folge.end(), vor);
-  std::vector<std::int32_t> rang(schluessel.size());
-  std::int32_t r = 0;
-  for (std::size_t i = 0; i < folge.size(); ++i) {
-    const auto z = static_cast<std::size_t>(folge[i]);
-    if (i > 0 && !gleich(schluessel[z], schluessel[static_cast<std::size_t>(folge[i - 1])])) ++r;
-    rang[z] = r;
-  }
-  return rang;
-}
-
-// The order in which TextfeldSortieren (textwerkzeuge.h) puts texts of these
-// ranks: entry j is the index of the text that ends at j. The steps are
+// The order in which TextfeldSortieren (textwerkzeuge.h) puts texts whose
+// keys compare as these numbers do: entry j is the index of the text that ends at j. The steps are
 // TextfeldSortieren's, exactly, since the order it leaves among equal texts
 // shows in the rows of a grid; only the permutation moves here.
-Tintarray Sortierfolge(const std::vector<std::int32_t>& rang) {
+Tintarray Sortierfolge(const std::vector<std::uint32_t>& rang) {
   const auto n = static_cast<std::ptrdiff_t>(rang.size());
   Tintarray p(rang.size());
   const auto an = [&](std::ptrdiff_t i) -> std::int32_t& { return p[static_cast<std::size_t>(i)]; };
@@ -211,6 +176,39 @@ EGitterFormat::EGitterFormat(std::string quelle, std::int32_t zeile, std::int32_
 
 EGitterDatei::EGitterDatei(const std::string& dateiname)
     : std::runtime_error("Die Datei \"" + dateiname + "\" kann nicht gelesen werden.") {}
+
+void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern) {
+  if (eintraege_.size() > kTexteMax) {
+    eintraege_.clear();
+    folge_.clear();
+  }
+  std::vector<Eintrag*> eintraege(texte.size());
+  std::vector<Eintrag*> neu;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto [stelle, eingefuegt] = eintraege_.try_emplace(*texte[i]);
+    if (eingefuegt) {
+      stelle->second.schluessel = plattform::KollationsSchluessel(*texte[i], true);
+      neu.push_back(&stelle->second);
+    }
+    eintraege[i] = &stelle->second;
+  }
+  // New texts join the key order, and all entries are numbered afresh.
+  if (!neu.empty()) {
+    const auto vor = [](const Eintrag* a, const Eintrag* b) { return a->schluessel < b->schluessel; };
+    std::sort(neu.begin(), neu.end(), vor);
+    std::vector<Eintrag*> folge;
+    folge.reserve(folge_.size() + neu.size());
+    std::merge(folge_.begin(), folge_.end(), neu.begin(), neu.end(), std::back_inserter(folge), vor);
+    folge_ = std::move(folge);
+    std::uint32_t nummer = 0;
+    for (std::size_t k = 0; k < folge_.size(); ++k) {
+      if (k > 0 && folge_[k]->schluessel != folge_[k - 1]->schluessel) ++nummer;
+      folge_[k]->nummer = nummer;
+    }
+  }
+  nummern.resize(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege[i]->nummer;
+}
 
 void Tzellen::IndizesVerwerfen() { indizes_.clear(); }
 
@@ -309,19 +307,11 @@ void Tgitter::RemoveRows(const std::vector<bool>& entfernen) {
 }
 
 void Tgitter::NachSchluesselnSortieren(const std::vector<const std::string*>& texte, bool aufsteigend) {
-  // The collation key of every row, each text's key computed once per engine
-  // state; the memo is emptied when it has grown large, before any key of
-  // this sort is taken from it.
-  auto& memo = Motorzustand().kollationsschluessel;
-  if (memo.size() > kSchluesselMemoMax) memo.clear();
-  std::vector<const std::string*> schluessel(texte.size());
-  for (std::size_t z = 0; z < texte.size(); ++z) {
-    const std::string& text = *texte[z];
-    auto eintrag = memo.find(text);
-    if (eintrag == memo.end()) eintrag = memo.emplace(text, plattform::KollationsSchluessel(text, true)).first;
-    schluessel[z] = &eintrag->second;
-  }
-  const Tintarray permutation = Sortierfolge(Raenge(schluessel));
+  // The rows compare by the sort numbers of their texts, whose order is the
+  // order of the texts' collation keys.
+  std::vector<std::uint32_t> nummern;
+  Motorzustand().sortiernummern.Nummern(texte, nummern);
+  const Tintarray permutation = Sortierfolge(nummern);
 
   // Ascending, new row j is old row permutation[j]; descending, the same
   // order from the bottom up. Only the slot numbers move.
