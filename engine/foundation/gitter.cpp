@@ -105,27 +105,35 @@ struct FallGleich {
 };
 
 // The order in which TextfeldSortieren (textwerkzeuge.h) puts texts whose
-// keys compare as these numbers do: entry j is the index of the text that ends at j. The steps are
-// TextfeldSortieren's, exactly, since the order it leaves among equal texts
-// shows in the rows of a grid; only the permutation moves here.
-Tintarray Sortierfolge(const std::vector<std::uint32_t>& rang) {
-  const auto n = static_cast<std::ptrdiff_t>(rang.size());
-  Tintarray p(rang.size());
-  const auto an = [&](std::ptrdiff_t i) -> std::int32_t& { return p[static_cast<std::size_t>(i)]; };
-  const auto vor = [&](std::ptrdiff_t a, std::ptrdiff_t b) {
-    return rang[static_cast<std::size_t>(an(a))] < rang[static_cast<std::size_t>(an(b))];
+// keys compare as these numbers do: entry j is the index of the text that
+// ends at j. The steps are TextfeldSortieren's, exactly, since the order it
+// leaves among equal texts shows in the rows of a grid. Each place holds its
+// number beside the index, so a comparison reads the numbers directly.
+Tintarray Sortierfolge(const std::vector<std::uint32_t>& nummern) {
+  const auto n = static_cast<std::ptrdiff_t>(nummern.size());
+  struct Platz {
+    std::uint32_t nummer;
+    std::int32_t index;
+  };
+  std::vector<Platz> plaetze(nummern.size());
+  const auto an = [&](std::ptrdiff_t i) -> Platz& { return plaetze[static_cast<std::size_t>(i)]; };
+  const auto vor = [&](std::ptrdiff_t a, std::ptrdiff_t b) { return an(a).nummer < an(b).nummer; };
+  const auto folge = [&] {
+    Tintarray p(plaetze.size());
+    for (std::size_t i = 0; i < plaetze.size(); ++i) p[i] = plaetze[i].index;
+    return p;
   };
 
   // 1. The identity; one text or none is sorted. So are texts already in
   //    order: the sort swaps only a text that comes strictly before another,
   //    and nothing would move.
-  for (std::ptrdiff_t i = 0; i < n; ++i) an(i) = static_cast<std::int32_t>(i);
-  if (n <= 1 || std::is_sorted(rang.begin(), rang.end())) return p;
+  for (std::ptrdiff_t i = 0; i < n; ++i) an(i) = {nummern[static_cast<std::size_t>(i)], static_cast<std::int32_t>(i)};
+  if (n <= 1 || std::is_sorted(nummern.begin(), nummern.end())) return folge();
 
   // 2. Two texts: one comparison.
   if (n == 2) {
     if (vor(1, 0)) std::swap(an(0), an(1));
-    return p;
+    return folge();
   }
 
   // 3. Halving gaps down to 1; after each swap at a gap, a walk back in steps
@@ -146,7 +154,7 @@ Tintarray Sortierfolge(const std::vector<std::uint32_t>& rang) {
       }
     }
   }
-  return p;
+  return folge();
 }
 
 }  // namespace
