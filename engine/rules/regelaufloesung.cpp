@@ -99,21 +99,21 @@ bool GruppeKreist(const Tbasis& basis, std::string_view gruppe) {
 }
 
 // What a pass of the resolution works on: every cell of the result grid but
-// the trace, row by row, and the jaw record (a condition may change it). No
-// step reads the trace, so when a pass leaves this as it was, every further
-// pass would do the same again and only lengthen the traces.
+// the trace, row by row, and the plan letters of the jaw record, the one part
+// of it a condition may change (the conditions get the rest read only,
+// regelauswertung.h). No step reads the trace, so when a pass leaves this as
+// it was, every further pass would do the same again and only lengthen the
+// traces.
 struct Aufloesungsstand {
   std::vector<std::string> zellen;
-  Tkiefer kiefer;
-  bool operator==(const Aufloesungsstand&) const = default;
+  std::string plan;
 };
 
-// The state is large (the jaw record holds some 800 texts): it is kept on the
-// heap and made only for the passes that compare it, never zeroed in place.
+// Made only for the passes that compare it.
 using Stand = std::unique_ptr<const Aufloesungsstand>;
 
 Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
-  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer});
+  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer.plan});
   stand->zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
   for (int z = 0; z < g.rowcount(); ++z) {
     for (int s = 0; s < g.colcount(); ++s) {
@@ -135,7 +135,7 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
       if (s != sp::kSpur && !(vorher.zellen[i++] == Zelle(g, s, z))) return false;
     }
   }
-  return vorher.kiefer == kiefer;
+  return vorher.plan == kiefer.plan;
 }
 
 // Block expansion: one result row per block line of each element row, lines
