@@ -248,7 +248,16 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
     cells.PlatzFreigeben(ordnung.back());
     ordnung.pop_back();
   }
-  while (static_cast<std::int32_t>(ordnung.size()) < neueZeilen) ordnung.push_back(cells.NeuerPlatz());
+  // New rows take free slots first; the slots still missing are added to all
+  // columns at once.
+  auto fehlend = static_cast<std::size_t>(neueZeilen) - std::min(ordnung.size(), static_cast<std::size_t>(neueZeilen));
+  ordnung.reserve(static_cast<std::size_t>(neueZeilen));
+  for (; fehlend > 0 && !cells.frei_.empty(); --fehlend) ordnung.push_back(cells.NeuerPlatz());
+  if (fehlend > 0) {
+    for (auto& spalte : daten) spalte.resize(cells.plaetze_ + fehlend);
+    for (std::size_t i = 0; i < fehlend; ++i) ordnung.push_back(static_cast<std::int32_t>(cells.plaetze_ + i));
+    cells.plaetze_ += fehlend;
+  }
   spalten = neueSpalten;
   zeilen = neueZeilen;
 }

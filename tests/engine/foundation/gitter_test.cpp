@@ -217,6 +217,16 @@ TEST(Gitter, SizeAddRowClear) {
   g.AddRow();
   EXPECT_EQ(g.rowcount(), 1);
   EXPECT_EQ(g.colcount(), 0);
+
+  // Growing past the rows given up before: the freed rows and the new ones
+  // all come back empty, the rows kept keep their texts.
+  Tgitter h = Laden({"a,b", "1,2", "3,4", "5,6"});
+  h.Size(2, 2);
+  h.Size(2, 6);
+  EXPECT_EQ(Zeigen(h), "2x6:a|b/1|2/|/|/|/|");
+  h.cells[0][5] = "x";
+  h.Size(3, 7);
+  EXPECT_EQ(Zeigen(h), "3x7:a|b|/1|2|/||/||/||/x||/||");
 }
 
 TEST(Gitter, RemoveRowUndAddRow) {
