@@ -104,14 +104,25 @@ void LeereGitter(Tbasis& basis) {
   basis.bloecke = Tgitter{};
 }
 
-TBlocksatz BlocksatzAusZeile(const Tgitter& bloecke, int zeile) {
-  TBlocksatz satz;
+TBlockAnsicht BlockzeileAnsehen(const Tgitter& bloecke, int zeile) {
+  TBlockAnsicht satz;
   satz.sitzung = bloecke.cells[kBlockSitzung][zeile];
   satz.reihe = bloecke.cells[kBlockRang][zeile];
   satz.Modus = bloecke.cells[kBlockModus][zeile];
   satz.Leistung = bloecke.cells[kBlockLeistung][zeile];
   satz.Multiplikator = bloecke.cells[kBlockMult][zeile];
   satz.Grund = bloecke.cells[kBlockGrund][zeile];
+  return satz;
+}
+
+TBlocksatz Kopie(const TBlockAnsicht& ansicht) {
+  TBlocksatz satz;
+  satz.sitzung = ansicht.sitzung;
+  satz.reihe = ansicht.reihe;
+  satz.Modus = ansicht.Modus;
+  satz.Leistung = ansicht.Leistung;
+  satz.Multiplikator = ansicht.Multiplikator;
+  satz.Grund = ansicht.Grund;
   return satz;
 }
 
@@ -250,23 +261,34 @@ void ElementLesen(const Tbasis& basis, std::string_view symbol, std::string& lab
   kuerzel = basis.elemente.cells[kElementKuerzel][zeile];
 }
 
-void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,
-                           Tblocksaetze& saetze) {
+std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
+                                                        std::string_view sitzung) {
+  std::vector<TBlockAnsicht> saetze;
   const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return;
+  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
     if (plattform::GleichOhneFall(bloecke.cells[kBlockSitzung][zeile], sitzung)) {
-      saetze.push_back(BlocksatzAusZeile(bloecke, zeile));
+      saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
     }
   }
+  return saetze;
+}
+
+std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel) {
+  std::vector<TBlockAnsicht> saetze;
+  const Tgitter& bloecke = basis.bloecke;
+  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
+  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
+  return saetze;
+}
+
+void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,
+                           Tblocksaetze& saetze) {
+  for (const auto& ansicht : BlocksaetzeDerSitzungAnsehen(basis, kuerzel, sitzung)) saetze.push_back(Kopie(ansicht));
 }
 
 void BlocksaetzeLesen(const Tbasis& basis, std::string_view kuerzel, Tblocksaetze& saetze) {
-  const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return;
-  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
-    saetze.push_back(BlocksatzAusZeile(bloecke, zeile));
-  }
+  for (const auto& ansicht : BlocksaetzeAnsehen(basis, kuerzel)) saetze.push_back(Kopie(ansicht));
 }
 
 void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string_view symbol,
