@@ -105,25 +105,16 @@ void LeereGitter(Tbasis& basis) {
 }
 
 TBlockAnsicht BlockzeileAnsehen(const Tgitter& bloecke, int zeile) {
-  TBlockAnsicht satz;
-  satz.sitzung = bloecke.cells[kBlockSitzung][zeile];
-  satz.reihe = bloecke.cells[kBlockRang][zeile];
-  satz.Modus = bloecke.cells[kBlockModus][zeile];
-  satz.Leistung = bloecke.cells[kBlockLeistung][zeile];
-  satz.Multiplikator = bloecke.cells[kBlockMult][zeile];
-  satz.Grund = bloecke.cells[kBlockGrund][zeile];
-  return satz;
+  const auto zelle = [&](int spalte) { return std::string_view(bloecke.cells[spalte][zeile]); };
+  return {zelle(kBlockModus), zelle(kBlockLeistung), zelle(kBlockMult),
+          zelle(kBlockGrund), zelle(kBlockSitzung),  zelle(kBlockRang)};
 }
 
-TBlocksatz Kopie(const TBlockAnsicht& ansicht) {
-  TBlocksatz satz;
-  satz.sitzung = ansicht.sitzung;
-  satz.reihe = ansicht.reihe;
-  satz.Modus = ansicht.Modus;
-  satz.Leistung = ansicht.Leistung;
-  satz.Multiplikator = ansicht.Multiplikator;
-  satz.Grund = ansicht.Grund;
-  return satz;
+// The line as its own texts (the two records list the same fields in the
+// same order).
+TBlocksatz Kopie(const TBlockAnsicht& a) {
+  return {std::string(a.Modus), std::string(a.Leistung), std::string(a.Multiplikator),
+          std::string(a.Grund), std::string(a.sitzung),  std::string(a.reihe)};
 }
 
 }  // namespace
