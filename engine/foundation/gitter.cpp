@@ -104,63 +104,36 @@ struct FallGleich {
   bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
 };
 
-// Texts whose collation keys the engine state keeps at most (a few
-// megabytes); a calculation sorts a few hundred different texts.
-constexpr std::size_t kSchluesselMemoMax = 20000;
-
-// The rank of each collation key among the keys of one sort: equal keys
-// share a rank, and two ranks compare as their keys do. The sort below then
-// compares numbers instead of texts.
-std::vector<std::int32_t> Raenge(const std::vector<const std::string*>& schluessel) {
-  const auto gleich = [](const std::string* a, const std::string* b) { return a == b || *a == *b; };
-  const auto vor = [&](std::int32_t a, std::int32_t b) {
-    return *schluessel[static_cast<std::size_t>(a)] < *schluessel[static_cast<std::size_t>(b)];
+// The order in which TextfeldSortieren (textwerkzeuge.h) puts texts whose
+// keys compare as these numbers do: entry j is the index of the text that
+// ends at j. The steps are TextfeldSortieren's, exactly, since the order it
+// leaves among equal texts shows in the rows of a grid. Each place holds its
+// number beside the index, so a comparison reads the numbers directly.
+Tintarray Sortierfolge(const std::vector<std::uint32_t>& nummern) {
+  const auto n = static_cast<std::ptrdiff_t>(nummern.size());
+  struct Platz {
+    std::uint32_t nummer;
+    std::int32_t index;
   };
-  // The rows in key order. A grid is mostly sorted again after a few of its
-  // rows changed: an insertion sort takes such rows in few steps, and gives
-  // way to std::sort once it has moved rows more than a few places per row.
-  std::vector<std::int32_t> folge(schluessel.size());
-  for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = static_cast<std::int32_t>(i);
-  std::size_t schritte = 4 * folge.size();
-  for (std::size_t i = 1; i < folge.size() && schritte > 0; ++i) {
-    const std::int32_t zeile = folge[i];
-    std::size_t j = i;
-    for (; j > 0 && schritte > 0 && vor(zeile, folge[j - 1]); --j, --schritte) folge[j] = folge[j - 1];
-    folge[j] = zeile;
-  }
-  if (schritte == 0) std::sort(folge.begin(), folge.end(), vor);
-  std::vector<std::int32_t> rang(schluessel.size());
-  std::int32_t r = 0;
-  for (std::size_t i = 0; i < folge.size(); ++i) {
-    const auto z = static_cast<std::size_t>(folge[i]);
-    if (i > 0 && !gleich(schluessel[z], schluessel[static_cast<std::size_t>(folge[i - 1])])) ++r;
-    rang[z] = r;
-  }
-  return rang;
-}
-
-// The order in which TextfeldSortieren (textwerkzeuge.h) puts texts of these
-// ranks: entry j is the index of the text that ends at j. The steps are
-// TextfeldSortieren's, exactly, since the order it leaves among equal texts
-// shows in the rows of a grid; only the permutation moves here.
-Tintarray Sortierfolge(const std::vector<std::int32_t>& rang) {
-  const auto n = static_cast<std::ptrdiff_t>(rang.size());
-  Tintarray p(rang.size());
-  const auto an = [&](std::ptrdiff_t i) -> std::int32_t& { return p[static_cast<std::size_t>(i)]; };
-  const auto vor = [&](std::ptrdiff_t a, std::ptrdiff_t b) {
-    return rang[static_cast<std::size_t>(an(a))] < rang[static_cast<std::size_t>(an(b))];
+  std::vector<Platz> plaetze(nummern.size());
+  const auto an = [&](std::ptrdiff_t i) -> Platz& { return plaetze[static_cast<std::size_t>(i)]; };
+  const auto vor = [&](std::ptrdiff_t a, std::ptrdiff_t b) { return an(a).nummer < an(b).nummer; };
+  const auto folge = [&] {
+    Tintarray p(plaetze.size());
+    for (std::size_t i = 0; i < plaetze.size(); ++i) p[i] = plaetze[i].index;
+    return p;
   };
 
   // 1. The identity; one text or none is sorted. So are texts already in
   //    order: the sort swaps only a text that comes strictly before another,
   //    and nothing would move.
-  for (std::ptrdiff_t i = 0; i < n; ++i) an(i) = static_cast<std::int32_t>(i);
-  if (n <= 1 || std::is_sorted(rang.begin(), rang.end())) return p;
+  for (std::ptrdiff_t i = 0; i < n; ++i) an(i) = {nummern[static_cast<std::size_t>(i)], static_cast<std::int32_t>(i)};
+  if (n <= 1 || std::is_sorted(nummern.begin(), nummern.end())) return folge();
 
   // 2. Two texts: one comparison.
   if (n == 2) {
     if (vor(1, 0)) std::swap(an(0), an(1));
-    return p;
+    return folge();
   }
 
   // 3. Halving gaps down to 1; after each swap at a gap, a walk back in steps
@@ -181,7 +154,7 @@ Tintarray Sortierfolge(const std::vector<std::int32_t>& rang) {
       }
     }
   }
-  return p;
+  return folge();
 }
 
 }  // namespace
@@ -211,6 +184,39 @@ EGitterFormat::EGitterFormat(std::string quelle, std::int32_t zeile, std::int32_
 
 EGitterDatei::EGitterDatei(const std::string& dateiname)
     : std::runtime_error("Die Datei \"" + dateiname + "\" kann nicht gelesen werden.") {}
+
+void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern) {
+  if (eintraege_.size() > kTexteMax) {
+    eintraege_.clear();
+    folge_.clear();
+  }
+  std::vector<Eintrag*> eintraege(texte.size());
+  std::vector<Eintrag*> neu;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto [stelle, eingefuegt] = eintraege_.try_emplace(*texte[i]);
+    if (eingefuegt) {
+      stelle->second.schluessel = plattform::KollationsSchluessel(*texte[i], true);
+      neu.push_back(&stelle->second);
+    }
+    eintraege[i] = &stelle->second;
+  }
+  // New texts join the key order, and all entries are numbered afresh.
+  if (!neu.empty()) {
+    const auto vor = [](const Eintrag* a, const Eintrag* b) { return a->schluessel < b->schluessel; };
+    std::sort(neu.begin(), neu.end(), vor);
+    std::vector<Eintrag*> folge;
+    folge.reserve(folge_.size() + neu.size());
+    std::merge(folge_.begin(), folge_.end(), neu.begin(), neu.end(), std::back_inserter(folge), vor);
+    folge_ = std::move(folge);
+    std::uint32_t nummer = 0;
+    for (std::size_t k = 0; k < folge_.size(); ++k) {
+      if (k > 0 && folge_[k]->schluessel != folge_[k - 1]->schluessel) ++nummer;
+      folge_[k]->nummer = nummer;
+    }
+  }
+  nummern.resize(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege[i]->nummer;
+}
 
 void Tzellen::IndizesVerwerfen() { indizes_.clear(); }
 
@@ -242,7 +248,16 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
     cells.PlatzFreigeben(ordnung.back());
     ordnung.pop_back();
   }
-  while (static_cast<std::int32_t>(ordnung.size()) < neueZeilen) ordnung.push_back(cells.NeuerPlatz());
+  // New rows take free slots first; the slots still missing are added to all
+  // columns at once.
+  auto fehlend = static_cast<std::size_t>(neueZeilen) - std::min(ordnung.size(), static_cast<std::size_t>(neueZeilen));
+  ordnung.reserve(static_cast<std::size_t>(neueZeilen));
+  for (; fehlend > 0 && !cells.frei_.empty(); --fehlend) ordnung.push_back(cells.NeuerPlatz());
+  if (fehlend > 0) {
+    for (auto& spalte : daten) spalte.resize(cells.plaetze_ + fehlend);
+    for (std::size_t i = 0; i < fehlend; ++i) ordnung.push_back(static_cast<std::int32_t>(cells.plaetze_ + i));
+    cells.plaetze_ += fehlend;
+  }
   spalten = neueSpalten;
   zeilen = neueZeilen;
 }
@@ -309,19 +324,11 @@ void Tgitter::RemoveRows(const std::vector<bool>& entfernen) {
 }
 
 void Tgitter::NachSchluesselnSortieren(const std::vector<const std::string*>& texte, bool aufsteigend) {
-  // The collation key of every row, each text's key computed once per engine
-  // state; the memo is emptied when it has grown large, before any key of
-  // this sort is taken from it.
-  auto& memo = Motorzustand().kollationsschluessel;
-  if (memo.size() > kSchluesselMemoMax) memo.clear();
-  std::vector<const std::string*> schluessel(texte.size());
-  for (std::size_t z = 0; z < texte.size(); ++z) {
-    const std::string& text = *texte[z];
-    auto eintrag = memo.find(text);
-    if (eintrag == memo.end()) eintrag = memo.emplace(text, plattform::KollationsSchluessel(text, true)).first;
-    schluessel[z] = &eintrag->second;
-  }
-  const Tintarray permutation = Sortierfolge(Raenge(schluessel));
+  // The rows compare by the sort numbers of their texts, whose order is the
+  // order of the texts' collation keys.
+  std::vector<std::uint32_t> nummern;
+  Motorzustand().sortiernummern.Nummern(texte, nummern);
+  const Tintarray permutation = Sortierfolge(nummern);
 
   // Ascending, new row j is old row permutation[j]; descending, the same
   // order from the bottom up. Only the slot numbers move.

@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/foundation/textwerkzeuge.h"
@@ -112,6 +113,43 @@ class TgitterSpalte {
 // The rows of one column grouped by their text without regard to case
 // (gitter.cpp); built by Tgitter::ZeilenMit.
 class TSpaltenindex;
+
+// The sort numbers of the texts that grids are sorted by: each text's
+// collation key (plattform::KollationsSchluessel with regard to case) is
+// computed once, and every text known gets a number that places its key among
+// all keys known: two texts' numbers compare as their keys do, and equal keys
+// have equal numbers. The engine state keeps one store (motorzustand.h), so a
+// grid sorted again and again compares numbers instead of texts.
+class TSortiernummern {
+ public:
+  // The texts known at most; a call that finds more known forgets them all
+  // first, before it takes any number.
+  static constexpr std::size_t kTexteMax = 20000;
+
+  TSortiernummern() = default;
+  TSortiernummern(TSortiernummern&&) noexcept = default;
+  TSortiernummern& operator=(TSortiernummern&&) noexcept = default;
+  // The order list points into the map: a copy would point into the original.
+  TSortiernummern(const TSortiernummern&) = delete;
+  TSortiernummern& operator=(const TSortiernummern&) = delete;
+
+  // `nummern` gets the number of each text, in the order of `texte`. Texts
+  // not known yet are added first, all at once (the numbers of the others
+  // may change with that, never their order).
+  void Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern);
+
+  // The number of texts known.
+  std::size_t size() const { return eintraege_.size(); }
+
+ private:
+  struct Eintrag {
+    std::string schluessel;
+    std::uint32_t nummer = 0;
+  };
+  std::unordered_map<std::string, Eintrag> eintraege_;
+  // The entries of the map in key order.
+  std::vector<Eintrag*> folge_;
+};
 
 // The texts of a grid, column first. Every column holds exactly as many texts
 // as the grid has rows; only the grid changes the dimensions. Indexing a

@@ -82,9 +82,9 @@ struct TMotorzustand {
   // The compiled-in rule bases by name, each loaded on its first use
   // (BasisGeteilt, regelbasis.h) and read-only from then on.
   std::map<std::string, std::shared_ptr<const Tbasis>, std::less<>> eingebauteBasen;
-  // The collation keys of the texts that grids were sorted by (gitter.cpp),
-  // each computed once; bounded there.
-  std::unordered_map<std::string, std::string> kollationsschluessel;
+  // The sort numbers of the texts that grids were sorted by (gitter.h);
+  // bounded there.
+  TSortiernummern sortiernummern;
   // The normal forms of tooth lists (ZahnlisteNormieren, zahnschema.h), each
   // worked out once; bounded there. Heterogeneous lookup by string_view.
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> zahnlistennormalformen;

@@ -289,7 +289,7 @@ bool LiegtDistalNebenGeschiebe(std::string_view zahn, const Tkiefer& kiefer) {
   return false;
 }
 
-bool IstInteradentTeleskop(std::string_view zahn, Tkiefer& kiefer) {
+bool IstInteradentTeleskop(std::string_view zahn, const Tkiefer& kiefer, std::string& plan) {
   Kieferzeilen z;
   int k = 0;
   if (!ZahnImKiefer(zahn, kiefer, z, k)) return false;
@@ -298,7 +298,7 @@ bool IstInteradentTeleskop(std::string_view zahn, Tkiefer& kiefer) {
   // Too few telescopes of the standard care: the telescope counts as one for
   // the rest of the rule run.
   const int position = z.Position(k);
-  if (BuchstabeAn(kiefer.plan, position) == 't') kiefer.plan[static_cast<std::size_t>(position - 1)] = 'T';
+  if (BuchstabeAn(plan, position) == 't') plan[static_cast<std::size_t>(position - 1)] = 'T';
   return false;
 }
 

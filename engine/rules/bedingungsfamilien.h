@@ -24,8 +24,10 @@ bool LiegtEinzelnZwischenZaehnen(std::string_view zahn, std::string_view paramet
                                  const Tkiefer& kiefer);                          // "EinzelnZwischenZahn:"
 bool LiegtDistalNebenGeschiebe(std::string_view zahn, const Tkiefer& kiefer);     // "IstDistalNebenGeschiebe"
 bool BrueckeEndetAnTeleskop(std::string_view zahn, const Tkiefer& kiefer);        // "HatTeleskopanker"
-// May change one plan letter of the record for the rest of the rule run.
-bool IstInteradentTeleskop(std::string_view zahn, Tkiefer& kiefer);               // "IstInteradentPrivatTeleskop"
+// May change one letter of `plan` (the record's plan letters) for the rest
+// of the rule run.
+bool IstInteradentTeleskop(std::string_view zahn, const Tkiefer& kiefer,
+                           std::string& plan);                                    // "IstInteradentPrivatTeleskop"
 bool LiegtImBefundVerblendbereich(std::string_view zahn, const Tkiefer& kiefer);  // "ImBefundVerblendbereich"
 bool MonoreduktorNachbarTherapie(std::string_view zahn, std::string_view parameter,
                                  const Tkiefer& kiefer);                          // "BeiMonoreduktorNeben:"

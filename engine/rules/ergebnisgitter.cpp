@@ -99,7 +99,8 @@ bool GebietZeile(const Tgitter& gitter, int zeile, std::string_view sitzung) {
 }
 
 bool ImGebietZeile(const Tgitter& gitter, int zeile, std::string_view parameter, std::string_view sitzung) {
-  return KommtVor(Suffix(ZelleOderLeer(gitter, es::kZiel, zeile)), parameter) && GebietZeile(gitter, zeile, sitzung);
+  const std::string_view id = ZelleOderLeer(gitter, es::kZiel, zeile);
+  return KommtVor(id.size() > 4 ? id.substr(4) : std::string_view(), parameter) && GebietZeile(gitter, zeile, sitzung);
 }
 
 std::vector<Deckung> GebietZeilen(const Tgitter& gitter, std::string_view parameter, std::string_view sitzung) {

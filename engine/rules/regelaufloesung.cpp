@@ -89,8 +89,7 @@ bool GruppeKreist(const Tbasis& basis, std::string_view gruppe) {
     for (const auto& g : gesehen) {
       if (plattform::GleichOhneFall(g, aktuell)) return true;
     }
-    Tblocksaetze saetze;
-    BlocksaetzeLesen(basis, aktuell, saetze);
+    const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, aktuell);
     if (saetze.empty()) return false;
     gesehen.push_back(aktuell);
     aktuell = saetze[0].Leistung;
@@ -99,21 +98,21 @@ bool GruppeKreist(const Tbasis& basis, std::string_view gruppe) {
 }
 
 // What a pass of the resolution works on: every cell of the result grid but
-// the trace, row by row, and the jaw record (a condition may change it). No
-// step reads the trace, so when a pass leaves this as it was, every further
-// pass would do the same again and only lengthen the traces.
+// the trace, row by row, and the plan letters of the jaw record, the one part
+// of it a condition may change (the conditions get the rest read only,
+// regelauswertung.h). No step reads the trace, so when a pass leaves this as
+// it was, every further pass would do the same again and only lengthen the
+// traces.
 struct Aufloesungsstand {
   std::vector<std::string> zellen;
-  Tkiefer kiefer;
-  bool operator==(const Aufloesungsstand&) const = default;
+  std::string plan;
 };
 
-// The state is large (the jaw record holds some 800 texts): it is kept on the
-// heap and made only for the passes that compare it, never zeroed in place.
+// Made only for the passes that compare it.
 using Stand = std::unique_ptr<const Aufloesungsstand>;
 
 Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
-  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer});
+  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer.plan});
   stand->zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
   for (int z = 0; z < g.rowcount(); ++z) {
     for (int s = 0; s < g.colcount(); ++s) {
@@ -135,7 +134,7 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
       if (s != sp::kSpur && !(vorher.zellen[i++] == Zelle(g, s, z))) return false;
     }
   }
-  return vorher.kiefer == kiefer;
+  return vorher.plan == kiefer.plan;
 }
 
 // Block expansion: one result row per block line of each element row, lines
@@ -145,15 +144,16 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
     const std::string& zaehne = Zelle(elemente, el::kZaehne, e);
-    Tblocksaetze saetze;
-    BlocksaetzeDerSitzung(basis, Zelle(elemente, el::kKuerzel, e), Zelle(elemente, el::kSitzung, e), saetze);
+    const std::vector<TBlockAnsicht> saetze =
+        BlocksaetzeDerSitzungAnsehen(basis, Zelle(elemente, el::kKuerzel, e), Zelle(elemente, el::kSitzung, e));
     for (const auto& satz : saetze) {
       // Merge test: the first row of the same date and position with a
-      // compatible mode takes the line.
+      // compatible mode takes the line (the position, compared exactly, is
+      // tested first: it rules out most rows at the least cost).
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
         for (int z = 0; z < g.rowcount() && ziel < 0; ++z) {
-          if (plattform::GleichOhneFall(Zelle(g, sp::kDatum, z), datum) && Zelle(g, sp::kZiel, z) == satz.Leistung &&
+          if (Zelle(g, sp::kZiel, z) == satz.Leistung && plattform::GleichOhneFall(Zelle(g, sp::kDatum, z), datum) &&
               !ModiUnvertraeglich(satz.Leistung, Zelle(g, sp::kModus, z), satz.Modus)) {
             ziel = z;
           }
@@ -162,7 +162,9 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       if (ziel >= 0) {
         Zelle(g, sp::kZaehne, ziel) += " " + zaehne;
         if (satz.Modus == "D") Zelle(g, sp::kModus, ziel) = "D";
-        Zelle(g, sp::kSpur, ziel) += ";" + satz.Leistung;
+        std::string& spur = Zelle(g, sp::kSpur, ziel);
+        spur += ';';
+        spur += satz.Leistung;
         continue;
       }
       // Otherwise a new row.
@@ -410,8 +412,7 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
       ++z;
       continue;
     }
-    Tblocksaetze saetze;
-    BlocksaetzeLesen(basis, Zelle(g, sp::kZiel, z), saetze);
+    const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, Zelle(g, sp::kZiel, z));
     if (saetze.empty()) {
       ++z;
       continue;
@@ -433,8 +434,8 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
     const std::string spur = Zelle(g, sp::kSpur, z);
     // Mode, Sitzung and Rang of a line: a blank line mode keeps the row's mode
     // in the 2012 supplement; a blank line Sitzung keeps the row's appointment.
-    auto setzeModusSitzung = [&](int zeile, const TBlocksatz& satz) {
-      Zelle(g, sp::kModus, zeile) = (goz2012 && IstLeer(satz.Modus)) ? modus : satz.Modus;
+    auto setzeModusSitzung = [&](int zeile, const TBlockAnsicht& satz) {
+      Zelle(g, sp::kModus, zeile) = (goz2012 && IstLeer(satz.Modus)) ? std::string_view(modus) : satz.Modus;
       if (!IstLeer(satz.sitzung)) {
         Zelle(g, sp::kSitzung, zeile) = satz.sitzung;
         Zelle(g, sp::kRang, zeile) = satz.reihe;
@@ -443,7 +444,7 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
         Zelle(g, sp::kRang, zeile) = rang;
       }
     };
-    const std::string& ersterGrund = IstLeer(grund) ? saetze[0].Grund : grund;
+    const std::string_view ersterGrund = IstLeer(grund) ? saetze[0].Grund : std::string_view(grund);
 
     // The row takes line 1.
     Zelle(g, sp::kZiel, z) = saetze[0].Leistung;
@@ -455,15 +456,15 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
     // (the row moves down past them).
     g.InsertRows(z, static_cast<int>(saetze.size()) - 1);
     for (std::size_t i = 1; i < saetze.size(); ++i) {
-      const TBlocksatz& satz = saetze[i];
+      const TBlockAnsicht& satz = saetze[i];
       Zelle(g, sp::kDatum, z) = datum;
       Zelle(g, sp::kZaehne, z) = zaehne;
       Zelle(g, sp::kZiel, z) = satz.Leistung;
       setzeModusSitzung(z, satz);
       const bool gebuehr = BeginntMitOhneFall(satz.Leistung, "goz") || BeginntMitOhneFall(satz.Leistung, "gum_");
-      Zelle(g, sp::kMult, z) = gebuehr ? satz.Multiplikator : "0";
+      Zelle(g, sp::kMult, z) = gebuehr ? satz.Multiplikator : std::string_view("0");
       const bool mitGrund = BeginntMitOhneFall(satz.Leistung, "goz_") || BeginntMitOhneFall(satz.Leistung, "gum_");
-      Zelle(g, sp::kGrund, z) = mitGrund ? (IstLeer(grund) ? satz.Grund : grund) : "";
+      Zelle(g, sp::kGrund, z) = mitGrund ? (IstLeer(grund) ? satz.Grund : std::string_view(grund)) : std::string_view();
       Zelle(g, sp::kAnzahl, z) = anzahl;
       Zelle(g, sp::kSpur, z) = spur;
       ++z;

@@ -58,7 +58,7 @@ constexpr TBedingungseintrag kTabelle[] = {
     {"IstDistalNebenGeschiebe", T, [](F& f) { return LiegtDistalNebenGeschiebe(f.zahn, f.kiefer); }},
     {"IstPrivatTeleskop", T, [](F& f) { return IstPrivatTeleskopGeplant(f.zahn, f.kiefer); }},
     {"HatTeleskopanker", T, [](F& f) { return BrueckeEndetAnTeleskop(f.zahn, f.kiefer); }},
-    {"IstInteradentPrivatTeleskop", T, [](F& f) { return IstInteradentTeleskop(f.zahn, f.kiefer); }},
+    {"IstInteradentPrivatTeleskop", T, [](F& f) { return IstInteradentTeleskop(f.zahn, f.kiefer, f.plan); }},
     {"IstInnerhalbVerblendgrenze", T, [](F& f) { return InnerhalbVerblendgrenze(f.zahn, f.kiefer); }},
     {"ImBefundVerblendbereich", T, [](F& f) { return LiegtImBefundVerblendbereich(f.zahn, f.kiefer); }},
     {"SindAlleErsetztenZ\xE4hneBetroffen", T, [](F& f) { return AlleErsetztenBetroffen(f.zahn, f.kiefer); }},
@@ -308,10 +308,10 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
         aktuell = satz.Falsch;
         continue;
       }
-      TBedingungsfrage frage{getrimmt, parameter, id, sitzung, modus, kiefer, gitter};
+      TBedingungsfrage frage{getrimmt, parameter, id, sitzung, modus, kiefer, kiefer.plan, gitter};
       antwort = eintrag->pruefung(frage);
     } else {
-      TBedingungsfrage frage{zahn, parameter, id, sitzung, modus, kiefer, gitter};
+      TBedingungsfrage frage{zahn, parameter, id, sitzung, modus, kiefer, kiefer.plan, gitter};
       antwort = eintrag->pruefung(frage);
     }
 

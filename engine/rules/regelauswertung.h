@@ -40,7 +40,10 @@ struct TBedingungsfrage {
   std::string_view id;        // the rule id being evaluated (after the rewrite)
   std::string_view sitzung;   // the appointment of the result row
   std::string_view modus;     // the mode of the result row
-  Tkiefer& kiefer;
+  // The jaw record, read only but for its plan letters: `plan` is kiefer.plan,
+  // the one part of the record a condition may change.
+  const Tkiefer& kiefer;
+  std::string& plan;
   Tgitter& gitter;            // the result grid
 };
 

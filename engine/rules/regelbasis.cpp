@@ -104,15 +104,17 @@ void LeereGitter(Tbasis& basis) {
   basis.bloecke = Tgitter{};
 }
 
-TBlocksatz BlocksatzAusZeile(const Tgitter& bloecke, int zeile) {
-  TBlocksatz satz;
-  satz.sitzung = bloecke.cells[kBlockSitzung][zeile];
-  satz.reihe = bloecke.cells[kBlockRang][zeile];
-  satz.Modus = bloecke.cells[kBlockModus][zeile];
-  satz.Leistung = bloecke.cells[kBlockLeistung][zeile];
-  satz.Multiplikator = bloecke.cells[kBlockMult][zeile];
-  satz.Grund = bloecke.cells[kBlockGrund][zeile];
-  return satz;
+TBlockAnsicht BlockzeileAnsehen(const Tgitter& bloecke, int zeile) {
+  const auto zelle = [&](int spalte) { return std::string_view(bloecke.cells[spalte][zeile]); };
+  return {zelle(kBlockModus), zelle(kBlockLeistung), zelle(kBlockMult),
+          zelle(kBlockGrund), zelle(kBlockSitzung),  zelle(kBlockRang)};
+}
+
+// The line as its own texts (the two records list the same fields in the
+// same order).
+TBlocksatz Kopie(const TBlockAnsicht& a) {
+  return {std::string(a.Modus), std::string(a.Leistung), std::string(a.Multiplikator),
+          std::string(a.Grund), std::string(a.sitzung),  std::string(a.reihe)};
 }
 
 }  // namespace
@@ -250,23 +252,34 @@ void ElementLesen(const Tbasis& basis, std::string_view symbol, std::string& lab
   kuerzel = basis.elemente.cells[kElementKuerzel][zeile];
 }
 
-void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,
-                           Tblocksaetze& saetze) {
+std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
+                                                        std::string_view sitzung) {
+  std::vector<TBlockAnsicht> saetze;
   const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return;
+  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
     if (plattform::GleichOhneFall(bloecke.cells[kBlockSitzung][zeile], sitzung)) {
-      saetze.push_back(BlocksatzAusZeile(bloecke, zeile));
+      saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
     }
   }
+  return saetze;
+}
+
+std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel) {
+  std::vector<TBlockAnsicht> saetze;
+  const Tgitter& bloecke = basis.bloecke;
+  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
+  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
+  return saetze;
+}
+
+void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,
+                           Tblocksaetze& saetze) {
+  for (const auto& ansicht : BlocksaetzeDerSitzungAnsehen(basis, kuerzel, sitzung)) saetze.push_back(Kopie(ansicht));
 }
 
 void BlocksaetzeLesen(const Tbasis& basis, std::string_view kuerzel, Tblocksaetze& saetze) {
-  const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return;
-  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
-    saetze.push_back(BlocksatzAusZeile(bloecke, zeile));
-  }
+  for (const auto& ansicht : BlocksaetzeAnsehen(basis, kuerzel)) saetze.push_back(Kopie(ansicht));
 }
 
 void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string_view symbol,

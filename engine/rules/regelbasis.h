@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/typen.h"
@@ -104,6 +105,21 @@ void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::s
 
 // The same for every blocks row of the Kürzel, whatever its appointment.
 void BlocksaetzeLesen(const Tbasis& basis, std::string_view kuerzel, Tblocksaetze& saetze);
+
+// The lines of BlocksaetzeLesen and BlocksaetzeDerSitzung as views into the
+// base's blocks grid, valid while the base is neither changed nor freed;
+// nothing is copied.
+struct TBlockAnsicht {
+  std::string_view Modus;
+  std::string_view Leistung;
+  std::string_view Multiplikator;
+  std::string_view Grund;
+  std::string_view sitzung;
+  std::string_view reihe;
+};
+std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel);
+std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
+                                                        std::string_view sitzung);
 
 // For every blocks row of `kuerzel`, in table order: the key Rang + Sitzung is
 // added to `schluessel`, a list kept sorted by the locale collation without

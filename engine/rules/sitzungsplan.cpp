@@ -293,42 +293,68 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   const Elementzeilen zeilen = ZeilenDesKiefers(oberkiefer);
   const bool ueberlauf = symbolgitter.rowcount() > 3;
   if (plan.colcount() <= kPlanRang) return;
+
+  // What a position brings is the same in every appointment, so it is read
+  // once: its tooth, its letters and its symbols in the order they are
+  // entered, each with the text "|" + symbol + "|" that finds it in an
+  // appointment's symbol list.
+  struct Symbol {
+    std::string text;
+    std::string muster;
+  };
+  struct Platz {
+    int c;
+    std::string zahn;
+    char planBuchstabe, wurzBuchstabe, haltBuchstabe;
+    std::vector<Symbol> symbole;
+  };
+  std::vector<Platz> stellen;
+  for (int k = 1; k <= 16; ++k) {
+    // 1. The symbols of the position, cut before "*".
+    const std::string halt(VorStern(Symbolzelle(symbolgitter, k, zeilen.halt)));
+    const std::string planSymbol(VorStern(Symbolzelle(symbolgitter, k, zeilen.plan)));
+    const std::string aufbau(VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau)));
+    if (halt.empty() && planSymbol.empty() && aufbau.empty() && !ueberlauf) continue;
+    const int c = ChartPosition(oberkiefer, k);
+    Platz stelle{c, std::to_string(PositionZuZahn(Position(c))), ElementFunktion(basis, planSymbol),
+                  ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), {}};
+    std::vector<std::string> texte{planSymbol, halt, aufbau};
+    for (int z = 3; z < symbolgitter.rowcount(); ++z) texte.emplace_back(VorStern(Symbolzelle(symbolgitter, k, z)));
+    for (auto& text : texte) {
+      if (IstLeer(text)) continue;
+      std::string muster = "|" + text + "|";
+      stelle.symbole.push_back({std::move(text), std::move(muster)});
+    }
+    stellen.push_back(std::move(stelle));
+  }
+
+  // 2. The positions' letters, the same for every appointment of the plan.
+  if (plan.rowcount() > 0) {
+    for (const Platz& stelle : stellen) {
+      BuchstabeSetzen(kiefer.plan, stelle.c, stelle.planBuchstabe);
+      BuchstabeSetzen(kiefer.wurz, stelle.c, stelle.wurzBuchstabe);
+      BuchstabeSetzen(kiefer.halt, stelle.c, stelle.haltBuchstabe);
+    }
+  }
+
   for (int p = 0; p < plan.rowcount(); ++p) {
-    const std::string sitzung = Zelle(plan, kPlanSitzung, p);
-    const std::string liste = Zelle(plan, kPlanSymbole, p);
-    const std::string rang = Zelle(plan, kPlanRang, p);
-    const std::string datum = Datumsschluessel(rang);  // the appointment's date key
-    for (int k = 1; k <= 16; ++k) {
-      // 1. The symbols of the position, cut before "*".
-      const std::string halt(VorStern(Symbolzelle(symbolgitter, k, zeilen.halt)));
-      const std::string planSymbol(VorStern(Symbolzelle(symbolgitter, k, zeilen.plan)));
-      const std::string aufbau(VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau)));
-      if (halt.empty() && planSymbol.empty() && aufbau.empty() && !ueberlauf) continue;
-
-      // 2. The position's letters.
-      const int c = ChartPosition(oberkiefer, k);
-      BuchstabeSetzen(kiefer.plan, c, ElementFunktion(basis, planSymbol));
-      BuchstabeSetzen(kiefer.wurz, c, ElementFunktion(basis, aufbau));
-      BuchstabeSetzen(kiefer.halt, c, ElementFunktion(basis, halt));
-
-      // 3. The tooth.
-      const std::string zahn = std::to_string(PositionZuZahn(Position(c)));
-
-      // 4. Each symbol with block lines in this appointment joins its element
-      //    row (or starts one).
-      std::vector<std::string> symbole{planSymbol, halt, aufbau};
-      for (int z = 3; z < symbolgitter.rowcount(); ++z) {
-        symbole.emplace_back(VorStern(Symbolzelle(symbolgitter, k, z)));
-      }
-      for (const auto& symbol : symbole) {
-        if (IstLeer(symbol) || liste.find("|" + symbol + "|") == std::string::npos) continue;
-        const std::string schluessel = datum + sitzung + symbol;
+    const std::string& sitzung = Zelle(plan, kPlanSitzung, p);
+    const std::string& liste = Zelle(plan, kPlanSymbole, p);
+    const std::string& rang = Zelle(plan, kPlanRang, p);
+    std::string datum;  // the appointment's date key, made when first needed
+    for (const Platz& stelle : stellen) {
+      // 3.-4. Each symbol with block lines in this appointment joins its
+      //    element row (or starts one).
+      for (const Symbol& symbol : stelle.symbole) {
+        if (liste.find(symbol.muster) == std::string::npos) continue;
+        if (datum.empty()) datum = Datumsschluessel(rang);
+        const std::string schluessel = datum + sitzung + symbol.text;
         int vorhanden = -1;
         for (int e = 0; e < elementgitter.rowcount(); ++e) {
           if (plattform::GleichOhneFall(Zelle(elementgitter, el::kSchluessel, e), schluessel)) vorhanden = e;
         }
         if (vorhanden >= 0) {
-          Zelle(elementgitter, el::kZaehne, vorhanden) += " " + zahn;
+          Zelle(elementgitter, el::kZaehne, vorhanden) += " " + stelle.zahn;
           continue;
         }
         elementgitter.AddRow();
@@ -336,8 +362,8 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
         Zelle(elementgitter, el::kSchluessel, neu) = schluessel;
         Zelle(elementgitter, el::kDatum, neu) = datum;
         Zelle(elementgitter, el::kSitzung, neu) = sitzung;
-        Zelle(elementgitter, el::kZaehne, neu) = zahn;
-        Zelle(elementgitter, el::kKuerzel, neu) = symbol;
+        Zelle(elementgitter, el::kZaehne, neu) = stelle.zahn;
+        Zelle(elementgitter, el::kKuerzel, neu) = symbol.text;
         Zelle(elementgitter, el::kRang, neu) = rang;
       }
     }

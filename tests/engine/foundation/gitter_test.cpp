@@ -9,6 +9,7 @@
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -216,6 +217,16 @@ TEST(Gitter, SizeAddRowClear) {
   g.AddRow();
   EXPECT_EQ(g.rowcount(), 1);
   EXPECT_EQ(g.colcount(), 0);
+
+  // Growing past the rows given up before: the freed rows and the new ones
+  // all come back empty, the rows kept keep their texts.
+  Tgitter h = Laden({"a,b", "1,2", "3,4", "5,6"});
+  h.Size(2, 2);
+  h.Size(2, 6);
+  EXPECT_EQ(Zeigen(h), "2x6:a|b/1|2/|/|/|/|");
+  h.cells[0][5] = "x";
+  h.Size(3, 7);
+  EXPECT_EQ(Zeigen(h), "3x7:a|b|/1|2|/||/||/||/x||/||");
 }
 
 TEST(Gitter, RemoveRowUndAddRow) {
@@ -369,6 +380,46 @@ TEST(Gitter, SortierungWieTextfeldSortieren) {
       EXPECT_EQ(ist, soll) << "case " << fall << (auf ? " up" : " down");
     }
   }
+}
+
+// The sort numbers against the collation keys they stand for: texts added in
+// several calls (new texts falling between, before and after known ones) keep
+// numbers that compare exactly as their keys do, in every later call too.
+TEST(Gitter, SortiernummernWieKollationsschluessel) {
+  const std::vector<std::vector<std::string>> aufrufe = {
+      {"reg_203", "bem_20a", "reg_203", "goz"},
+      {"REG_203", "a-b", "ab", "", "zz"},
+      {"g\xF6z", "goz_221", "bel_102 1", "Bel_102 1", "bem_20a"},
+      {"goz", "zz", "0", "_x"},
+  };
+  TSortiernummern store;
+  std::vector<std::string> bekannt;
+  for (const auto& aufruf : aufrufe) {
+    std::vector<const std::string*> texte;
+    for (const auto& t : aufruf) texte.push_back(&t);
+    std::vector<std::uint32_t> nummern;
+    store.Nummern(texte, nummern);
+    ASSERT_EQ(nummern.size(), aufruf.size());
+    bekannt.insert(bekannt.end(), aufruf.begin(), aufruf.end());
+    // All texts known so far, asked again in one call.
+    std::vector<const std::string*> alle;
+    for (const auto& t : bekannt) alle.push_back(&t);
+    std::vector<std::uint32_t> alleNummern;
+    store.Nummern(alle, alleNummern);
+    for (std::size_t a = 0; a < bekannt.size(); ++a) {
+      for (std::size_t b = 0; b < bekannt.size(); ++b) {
+        const std::string ka = plattform::KollationsSchluessel(bekannt[a], true);
+        const std::string kb = plattform::KollationsSchluessel(bekannt[b], true);
+        EXPECT_EQ(alleNummern[a] < alleNummern[b], ka < kb) << bekannt[a] << " / " << bekannt[b];
+        EXPECT_EQ(alleNummern[a] == alleNummern[b], ka == kb) << bekannt[a] << " / " << bekannt[b];
+      }
+    }
+    // Within the call the numbers were those of all texts known by then.
+    for (std::size_t i = 0; i < aufruf.size(); ++i) {
+      EXPECT_EQ(nummern[i], alleNummern[bekannt.size() - aufruf.size() + i]) << aufruf[i];
+    }
+  }
+  EXPECT_EQ(store.size(), 14u);
 }
 
 TEST(Gitter, InsertRowsWieEinzelneInsertRow) {

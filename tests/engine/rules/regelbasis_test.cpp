@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/foundation/datenbank.h"
 #include "engine/foundation/motorzustand.h"
 #include "platform/hostordner.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -327,6 +329,45 @@ TEST(RegelbasisZeilen, Blocksaetze) {
   BlocksaetzeLesen(basis, "K~K2", saetze);
   ASSERT_EQ(saetze.size(), 4u);
   EXPECT_EQ(saetze[3].Leistung, "goz_3");
+}
+
+// The block views against a plain walk over the blocks table, for every
+// Kürzel of the compiled-in bases (in its own and in another spelling) and
+// every appointment it names.
+TEST(RegelbasisZeilen, BlockansichtenWieZeilenweiseSuche) {
+  const auto text = [](const TBlockAnsicht& a) {
+    return std::string(a.Modus) + "|" + std::string(a.Leistung) + "|" + std::string(a.Multiplikator) + "|" +
+           std::string(a.Grund) + "|" + std::string(a.sitzung) + "|" + std::string(a.reihe);
+  };
+  for (const char* name : {"kzv", "goz2012"}) {
+    Tbasis basis;
+    BasisLaden(name, basis);
+    const Tgitter& b = basis.bloecke;
+    ASSERT_GT(b.rowcount(), 1) << name;
+    const auto suche = [&](std::string_view kuerzel, const std::string* sitzung) {
+      std::vector<std::string> zeilen;
+      for (int z = 1; z < b.rowcount(); ++z) {
+        if (!plattform::GleichOhneFall(b.cells[0][z], kuerzel)) continue;
+        if (sitzung != nullptr && !plattform::GleichOhneFall(b.cells[1][z], *sitzung)) continue;
+        zeilen.push_back(b.cells[3][z] + "|" + b.cells[4][z] + "|" + b.cells[5][z] + "|" + b.cells[6][z] + "|" +
+                         b.cells[1][z] + "|" + b.cells[2][z]);
+      }
+      return zeilen;
+    };
+    std::set<std::pair<std::string, std::string>> gesehen;
+    for (int z = 1; z < b.rowcount(); ++z) {
+      const std::string& kuerzel = b.cells[0][z];
+      const std::string& sitzung = b.cells[1][z];
+      if (!gesehen.emplace(plattform::Gross(kuerzel), plattform::Gross(sitzung)).second) continue;
+      for (const std::string& schreibung : {kuerzel, plattform::Gross(kuerzel)}) {
+        std::vector<std::string> alle, derSitzung;
+        for (const auto& a : BlocksaetzeAnsehen(basis, schreibung)) alle.push_back(text(a));
+        for (const auto& a : BlocksaetzeDerSitzungAnsehen(basis, schreibung, sitzung)) derSitzung.push_back(text(a));
+        EXPECT_EQ(alle, suche(kuerzel, nullptr)) << name << " " << schreibung;
+        EXPECT_EQ(derSitzung, suche(kuerzel, &sitzung)) << name << " " << schreibung << " " << sitzung;
+      }
+    }
+  }
 }
 
 TEST(RegelbasisZeilen, BlockZahnSammeln) {

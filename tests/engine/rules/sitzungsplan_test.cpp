@@ -223,6 +223,16 @@ TEST_F(Sitzungsplan, BuchstabenDesKiefers) {
   EXPECT_EQ(kiefer.plan, plan);
   EXPECT_EQ(kiefer.halt, halt);
   EXPECT_EQ(kiefer.wurz, std::string(32, ' '));
+
+  // A plan without rows has no appointment to set the letters in: the jaw
+  // record keeps its letters and no element row is added.
+  Tgitter leererPlan;
+  leererPlan.Size(19, 0);
+  Tkiefer unberuehrt = KieferAusZusatzinfo(Tzusatzinfo{});
+  ElementeSammeln(basis, true, unberuehrt, elementgitter, oben, leererPlan);
+  EXPECT_EQ(unberuehrt.plan, std::string(32, ' '));
+  EXPECT_EQ(unberuehrt.halt, std::string(32, ' '));
+  EXPECT_EQ(elementgitter.rowcount(), 5);
 }
 
 TEST_F(Sitzungsplan, GleichartigerAnteil) {
