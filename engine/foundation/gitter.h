@@ -129,7 +129,7 @@ class TSortiernummern {
   TSortiernummern() = default;
   TSortiernummern(TSortiernummern&&) noexcept = default;
   TSortiernummern& operator=(TSortiernummern&&) noexcept = default;
-  // The order list points into the map: a copy would point into the original.
+  // The order list points into the map: a copy would point into the map it was copied from.
   TSortiernummern(const TSortiernummern&) = delete;
   TSortiernummern& operator=(const TSortiernummern&) = delete;
 
