@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
+#include "platform/hostordner.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
@@ -277,6 +280,42 @@ TEST_F(Rechnung, ZuschussbetragJeZeitraum) {
     EXPECT_EQ(Zuschuesse(a.dokument), Liste{"45-47|1|2.1|" + std::string(f.betrag)})
         << f.heute.jahr << "-" << f.heute.monat << "-" << f.heute.tag;
   }
+}
+
+// The marker file "abJanuar2026.txt" beside the host program lets a practice
+// switch to the 2026 figures before the new year, end to end through ZE: on
+// the last day of 2025 the bridge of one missing tooth answers the 2026
+// amount with the marker (also written in capitals) and the 2025 amount
+// without it; on the first day of 2026 the marker changes nothing.
+TEST_F(Rechnung, MarkerDateiSchaltetAufDenZeitraum2026Vor) {
+  namespace fs = std::filesystem;
+  const fs::path host = fs::path(::testing::TempDir()) / "rechnen_marker2026";
+  fs::remove_all(host);
+  fs::create_directories(host);
+  plattform::HostOrdnerUmleiten(host.string());
+  struct Fall {
+    plattform::Datum heute;
+    const char* marker;  // file name beside the host, or nullptr
+    const char* betrag;
+  };
+  const Fall faelle[] = {
+      {{2025, 12, 31}, nullptr, "883.29"},
+      {{2025, 12, 31}, "abJanuar2026.txt", "921.60"},
+      {{2025, 12, 31}, "ABJANUAR2026.TXT", "921.60"},
+      {{2026, 1, 1}, nullptr, "921.60"},
+      {{2026, 1, 1}, "abJanuar2026.txt", "921.60"},
+  };
+  for (const Fall& f : faelle) {
+    for (const char* name : {"abJanuar2026.txt", "ABJANUAR2026.TXT"}) fs::remove(host / name);
+    if (f.marker != nullptr) std::ofstream(host / f.marker) << "";
+    plattform::HeuteSetzen(f.heute);
+    const ZeAntwort a = ZeFragen("46 f @kzv");
+    EXPECT_EQ(Zuschuesse(a.dokument), Liste{"45-47|1|2.1|" + std::string(f.betrag)})
+        << f.heute.jahr << "-" << f.heute.monat << "-" << f.heute.tag << " " << (f.marker ? f.marker : "-");
+  }
+  MotorzustandZuruecksetzen();
+  plattform::HostOrdnerUmleiten("");
+  fs::remove_all(host);
 }
 
 // The bonus on both sides of the change of October 2020.
