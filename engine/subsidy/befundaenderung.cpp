@@ -88,11 +88,26 @@ struct Lauf {
   int ende;
 };
 
+// The runs of one jaw. Runs are maximal and separated by at least one other
+// position, so at most eight fit in 16 positions.
+class Laufliste {
+ public:
+  void Anfuegen(Lauf lauf) { laeufe_[anzahl_++] = lauf; }
+  std::size_t size() const { return anzahl_; }
+  const Lauf& operator[](std::size_t i) const { return laeufe_[i]; }
+  const Lauf* begin() const { return laeufe_.data(); }
+  const Lauf* end() const { return laeufe_.data() + anzahl_; }
+
+ private:
+  std::array<Lauf, 8> laeufe_{};
+  std::size_t anzahl_ = 0;
+};
+
 // Maximal runs of entries for which `glied` holds or that are ")(", keeping only
 // the runs with at least one entry for which `glied` holds.
 template <typename Glied>
-std::vector<Lauf> Laeufe(const Tbefund& eintraege, Glied glied) {
-  std::vector<Lauf> laeufe;
+Laufliste Laeufe(const Tbefund& eintraege, Glied glied) {
+  Laufliste laeufe;
   int k = 1;
   while (k <= 16) {
     if (!glied(k) && !IstCode(eintraege[k], kLueckenschluss)) {
@@ -105,23 +120,39 @@ std::vector<Lauf> Laeufe(const Tbefund& eintraege, Glied glied) {
       if (glied(k)) kern = true;
       ++k;
     }
-    if (kern) laeufe.push_back({anfang, k - 1});
+    if (kern) laeufe.Anfuegen({anfang, k - 1});
   }
   return laeufe;
 }
 
 // The pontic runs: entries exactly "b" (or ")(").
-std::vector<Lauf> Brueckengliedlaeufe(const Tbefund& befunde) {
+Laufliste Brueckengliedlaeufe(const Tbefund& befunde) {
   return Laeufe(befunde, [&](int k) { return IstCode(befunde[k], "b"); });
 }
 
 // The neighbour positions of a run: after it for a run from 1, before it for a
 // run up to 16, both for an inner run, none for the whole jaw.
-std::vector<int> Nachbarstellen(const Lauf& lauf) {
-  std::vector<int> stellen;
-  if (lauf.anfang > 1) stellen.push_back(lauf.anfang - 1);
-  if (lauf.ende < 16) stellen.push_back(lauf.ende + 1);
-  return stellen;
+class Nachbarstellen {
+ public:
+  explicit Nachbarstellen(const Lauf& lauf) {
+    if (lauf.anfang > 1) stellen_[anzahl_++] = lauf.anfang - 1;
+    if (lauf.ende < 16) stellen_[anzahl_++] = lauf.ende + 1;
+  }
+  const int* begin() const { return stellen_.data(); }
+  const int* end() const { return stellen_.data() + anzahl_; }
+
+ private:
+  std::array<int, 2> stellen_{};
+  std::size_t anzahl_ = 0;
+};
+
+// Repeats `runde` (which answers whether it changed an entry) at most
+// `hoechstens` times. A round that changed nothing would change nothing when
+// repeated on the same entries, so the repetition ends there.
+template <typename Runde>
+void BisUnveraendert(int hoechstens, Runde runde) {
+  for (int i = 0; i < hoechstens; ++i)
+    if (!runde()) return;
 }
 
 bool HatNachbar(const Tbefund& eintraege, const Lauf& lauf, std::string_view code) {
@@ -143,9 +174,25 @@ bool IstHybridpaar(std::string_view a, std::string_view b) {
 
 Tbefund HybridVorbereitet(const Tbefund& therapien, const Tbefund& befunde) {
   Tbefund kopie = therapien;
-  for (int runde = 0; runde < 16; ++runde) ErsatzAusdehnen(kopie);
+  BisUnveraendert(16, [&] { return ErsatzAusdehnen(kopie); });
   HybridbrueckenMarkieren(kopie, befunde, "Y");
   return kopie;
+}
+
+// IstHybridOhneErsatz and IstHybridUeberLuecke on the prepared copy.
+bool HybridOhneErsatz(const Tbefund& vorbereitet) {
+  bool y = false;
+  for (const auto& t : vorbereitet) {
+    if (IstCode(t, "Y")) y = true;
+    if (IstCode(t, "E")) return false;
+  }
+  return y;
+}
+
+bool HybridUeberLuecke(const Tbefund& vorbereitet, const Tbefund& befunde) {
+  for (int k = 1; k <= 16; ++k)
+    if (IstCode(vorbereitet[k], "Y") && GleichEinemOhneFall(befunde[k], {"f", "x"})) return true;
+  return false;
 }
 
 // --- The work of one jaw ---------------------------------------------------------------
@@ -185,7 +232,7 @@ void SwWirdFi(Kiefer& kf) {
     kf.befunde[k] = "fi";
     kf.swWirdFListe += Zahntext(kf.ok, k);
   }
-  for (int runde = 0; runde < 16; ++runde) GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi");
+  BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi"); });
 }
 
 // Non-identical renewal of one jaw.
@@ -315,8 +362,7 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
     } else {
       for (int k = 1; k <= 16; ++k)
         if (IstCode(kf.markierung[k], "Y") && IstCode(kf.befunde[k], "fs")) kf.befunde[k] = "sw";
-      for (int runde = 0; runde < 16; ++runde)
-        GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "sw");
+      BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "sw"); });
     }
     if (!kf.swWirdFListe.empty() && etwasGemerkt) {
       for (int k = 1; k <= 16; ++k) {
@@ -324,8 +370,7 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
         kf.befunde[k] = "fi";
         kf.swWirdFListe += Zahntext(kf.ok, k);
       }
-      for (int runde = 0; runde < 16; ++runde)
-        GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi");
+      BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi"); });
     }
     KieferEin(wirksam, kf.ok, kf.befunde);
   } else if (!kf.Aenderungsfeld(gba).empty()) {
@@ -341,7 +386,10 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
 std::string Normiert(std::string_view liste) { return ZahnlisteStellenNormieren(liste); }
 
 // The hints of one jaw.
-void HinweiseAnfuegen(const Kiefer& kf, Tg_ba& gba, const Tplan& wirksam, Hinweisliste& hinweise) {
+// `ohneErsatz` and `ueberLuecke` are IstHybridOhneErsatz and
+// IstHybridUeberLuecke of the jaw's therapies and findings.
+void HinweiseAnfuegen(const Kiefer& kf, Tg_ba& gba, const Tplan& wirksam, bool ohneErsatz, bool ueberLuecke,
+                      Hinweisliste& hinweise) {
   const std::string& aenderungen = kf.Aenderungsfeld(gba);
   const std::string& swWirdF = kf.SwWirdFFeld(gba);
   const std::string mitLuecken = aenderungen + kf.luecken;
@@ -367,7 +415,7 @@ void HinweiseAnfuegen(const Kiefer& kf, Tg_ba& gba, const Tplan& wirksam, Hinwei
     if (IstCode(wirksam[PositionSpiegeln(kf.ok, Kieferposition(k))], "sw")) swListe += Zahntext(kf.ok, k);
   if (!swListe.empty() && ixListe.empty() && aenderungen.empty() && kf.luecken.empty() &&
       kf.HybridFeld(gba).empty() && swWirdF.empty() && kf.kwListe.empty() &&
-      IstHybridOhneErsatz(kf.therapien, kf.befunde) && !IstHybridUeberLuecke(kf.therapien, kf.befunde)) {
+      ohneErsatz && !ueberLuecke) {
     HinweisAnfuegen(hinweise, "superstruktur bleibt superstruktur", "swbleibtsw|" + Normiert(swListe));
   }
 }
@@ -495,34 +543,47 @@ void BrueckenAnSwMarkieren(Tbefund& befunde, const Tbefund& therapien) {
   }
 }
 
-void BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code) {
+bool BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code) {
+  bool geaendert = false;
   for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
     if (!HatNachbar(befunde, l, code)) continue;
     for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
+    geaendert = true;
   }
+  return geaendert;
 }
 
-void GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code) {
+bool GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code) {
+  bool geaendert = false;
   for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
     bool geplant = false;
     for (int k = l.anfang; k <= l.ende; ++k)
       if (Geplant(therapien[k])) geplant = true;
     if (!geplant || !HatNachbar(befunde, l, code)) continue;
     for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
+    geaendert = true;
   }
+  return geaendert;
 }
 
-void SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien) {
+bool SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien) {
+  bool geaendert = false;
   auto durchlaessig = [&](int j) { return GleichEinemOhneFall(befunde[j], {kLueckenschluss, "b", "ew"}); };
+  auto markieren = [&](int j) {
+    if (!IstCode(befunde[j], "sw")) return;
+    befunde[j] = "fs";
+    geaendert = true;
+  };
   for (int k = 2; k <= 15; ++k) {
     if (!Geplant(therapien[k]) || !GleichEinemOhneFall(befunde[k], {"f", "x", "fi", "fs"})) continue;
     int j = k - 1;
     while (j > 1 && durchlaessig(j)) --j;
-    if (IstCode(befunde[j], "sw")) befunde[j] = "fs";
+    markieren(j);
     j = k + 1;
     while (j < 16 && durchlaessig(j)) ++j;
-    if (IstCode(befunde[j], "sw")) befunde[j] = "fs";
+    markieren(j);
   }
+  return geaendert;
 }
 
 bool ImplantatAnFreiendePruefen(const Tbefund& befunde, const Tbefund& therapien, Kieferposition position) {
@@ -545,18 +606,28 @@ bool ImplantatAnFreiendePruefen(const Tbefund& befunde, const Tbefund& therapien
   return rechts && links;
 }
 
-void ErsatzAusdehnen(Tbefund& therapien) {
+bool ErsatzAusdehnen(Tbefund& therapien) {
   const auto laeufe = Laeufe(therapien, [&](int k) { return BeginntMitOhneFall(therapien[k], "E"); });
-  if (laeufe.size() == 1 && laeufe[0].ende - laeufe[0].anfang + 1 >= 13) return;
+  if (laeufe.size() == 1 && laeufe[0].ende - laeufe[0].anfang + 1 >= 13) return false;
+  bool geaendert = false;
   auto wirdErsatz = [&](int k) {
     const std::string& t = therapien[k];
     return BeginntMitOhneFall(t, "ST") || BeginntMitOhneFall(t, "SR") || BeginntMitOhneFall(t, "B") ||
            (BeginntMitOhneFall(t, "S") && EnthaeltOhneFall(t, "O"));
   };
+  // A therapy that becomes "E" begins with "S" or "B", so every assignment is
+  // a change.
   for (const Lauf& l : laeufe) {
-    if (l.ende < 16 && wirdErsatz(l.ende + 1)) therapien[l.ende + 1] = "E";
-    if (l.anfang > 1 && wirdErsatz(l.anfang - 1)) therapien[l.anfang - 1] = "E";
+    if (l.ende < 16 && wirdErsatz(l.ende + 1)) {
+      therapien[l.ende + 1] = "E";
+      geaendert = true;
+    }
+    if (l.anfang > 1 && wirdErsatz(l.anfang - 1)) {
+      therapien[l.anfang - 1] = "E";
+      geaendert = true;
+    }
   }
+  return geaendert;
 }
 
 void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::string_view zeichen) {
@@ -568,7 +639,7 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
         BeginntMitOhneFall(therapien[k + 1], "B"))
       bruecken[k] = "B";
   }
-  std::vector<Lauf> laeufe;
+  Laufliste laeufe;
   {
     int k = 1;
     auto glied = [&](int j) { return BeginntMitOhneFall(bruecken[j], "B"); };
@@ -586,7 +657,7 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
         if (glied(k)) kern = true;
         ++k;
       }
-      if (kern) laeufe.push_back({anfang, k - 1});
+      if (kern) laeufe.Anfuegen({anfang, k - 1});
     }
   }
 
@@ -634,20 +705,11 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
 }
 
 bool IstHybridOhneErsatz(const Tbefund& therapien, const Tbefund& befunde) {
-  const Tbefund kopie = HybridVorbereitet(therapien, befunde);
-  bool y = false;
-  for (const auto& t : kopie) {
-    if (IstCode(t, "Y")) y = true;
-    if (IstCode(t, "E")) return false;
-  }
-  return y;
+  return HybridOhneErsatz(HybridVorbereitet(therapien, befunde));
 }
 
 bool IstHybridUeberLuecke(const Tbefund& therapien, const Tbefund& befunde) {
-  const Tbefund kopie = HybridVorbereitet(therapien, befunde);
-  for (int k = 1; k <= 16; ++k)
-    if (IstCode(kopie[k], "Y") && GleichEinemOhneFall(befunde[k], {"f", "x"})) return true;
-  return false;
+  return HybridUeberLuecke(HybridVorbereitet(therapien, befunde), befunde);
 }
 
 bool IstKombiTherapie(const Tbefund& therapien) {
@@ -719,9 +781,11 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
           }
           if (angesteckt) kopie[k] = "fw";
         }
-        if (geaendert)
-          for (auto& e : kopie)
-            if (IstCode(e, "ew")) e = "fw";
+        // A round without a change leaves the copy as it was: the next would
+        // change nothing either.
+        if (!geaendert) break;
+        for (auto& e : kopie)
+          if (IstCode(e, "ew")) e = "fw";
       }
     }
     (kf.ok ? gba.ok_fwangesteckt : gba.uk_fwangesteckt) = Unterscheiden(kopie, vorher);
@@ -754,10 +818,10 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
     BrueckenAnSwMarkieren(kf.befunde, kf.therapien);
     BrueckengliedNebenBefundEntfernen(kf.befunde, "ix");
     if (!kf.hatteSw) continue;
-    for (int runde = 0; runde < 16; ++runde) {
-      SwNebenGeplanterLueckeMarkieren(kf.befunde, kf.therapien);
-      BrueckengliedNebenBefundEntfernen(kf.befunde, "fs");
-    }
+    BisUnveraendert(16, [&] {
+      const bool markiert = SwNebenGeplanterLueckeMarkieren(kf.befunde, kf.therapien);
+      return BrueckengliedNebenBefundEntfernen(kf.befunde, "fs") || markiert;
+    });
   }
 
   // Changed superstructures: "X" at every position that differs from the
@@ -816,12 +880,17 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
     for (const std::string& zahn : TextTeilenAn(kf.swWirdFListe, ' '))
       if (!zahn.empty() && !plattform::Enthaelt(" " + swWirdF, " " + zahn + " ")) swWirdF += zahn + " ";
     // Superstructures inside a hybrid bridge over a gap are treated like crowns.
-    if (IstHybridOhneErsatz(kf.therapien, kf.befunde) && IstHybridUeberLuecke(kf.therapien, kf.befunde)) {
+    // The jaw's therapies and findings are final here: one prepared copy
+    // serves this test and the hints.
+    const Tbefund vorbereitet = HybridVorbereitet(kf.therapien, kf.befunde);
+    const bool ohneErsatz = HybridOhneErsatz(vorbereitet);
+    const bool ueberLuecke = HybridUeberLuecke(vorbereitet, kf.befunde);
+    if (ohneErsatz && ueberLuecke) {
       for (int k = 1; k <= 16; ++k)
         if (IstCode(kf.markierung[k], "Y") && IstCode(reihe[PositionSpiegeln(kf.ok, Kieferposition(k))], "sw"))
           kf.kwListe += Zahntext(kf.ok, k);
     }
-    HinweiseAnfuegen(kf, gba, reihe, kf.ok ? hinweiseOk : hinweiseUk);
+    HinweiseAnfuegen(kf, gba, reihe, ohneErsatz, ueberLuecke, kf.ok ? hinweiseOk : hinweiseUk);
   }
 
   wirksam = ZahnreiheVerbinden(reihe, '.');

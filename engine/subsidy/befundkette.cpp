@@ -273,6 +273,12 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
   // The effective findings after the finding change.
   std::string wirksam;
   BefundaenderungErmitteln(befunde, therapie, gba, rili, wirksam, hinweiseOk, hinweiseUk);
+  BefundketteAusWirksamenBilden(wirksam, therapie, plan, kette, ausgangskette, befundliste, rili);
+}
+
+void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
+                                   std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
+                                   Trili3& rili) {
   Ttextfeld liste = KommaTextTeilen(wirksam);
 
   // "nb" marks: the finding is taken out, its position marked.
