@@ -6,6 +6,7 @@
 // added.
 #include "engine/subsidy/erlaubtecodes.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <utility>
@@ -51,13 +52,73 @@ bool EnthaeltEinen(std::string_view liste, std::initializer_list<std::string_vie
   return false;
 }
 
-void Hinzu(std::string& liste, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) KuerzelHinzufuegen(liste, c);
-}
+// The codes the completion of a position tests, adds or strikes.
+constexpr std::array<std::string_view, 36> kErgaenzungskuerzel = {
+    "A",   "ABM", "ABV", "B",   "BM",   "BP",   "BV",  "E",  "EO",  "H",  "K",  "KH",
+    "KM",  "KMH", "KMO", "KO",  "KP",   "KV",   "KVH", "KVO", "O",  "PK", "PKM", "R",
+    "SK",  "SKM", "SKMO", "SKO", "SKV", "SKVO", "SR",  "STM", "STV", "T",  "TM",  "TV"};
 
-void Weg(std::string& liste, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) KuerzelStreichen(liste, c);
-}
+// One code of kErgaenzungskuerzel, found when the program is compiled.
+struct Ergaenzungskuerzel {
+  std::size_t index;
+  consteval Ergaenzungskuerzel(const char* text) : index(kErgaenzungskuerzel.size()) {
+    for (std::size_t i = 0; i < kErgaenzungskuerzel.size(); ++i)
+      if (kErgaenzungskuerzel[i] == text) index = i;
+    if (index == kErgaenzungskuerzel.size()) throw "not a completion code";
+  }
+  std::string_view Text() const { return kErgaenzungskuerzel[index]; }
+};
+
+// The item of the position being completed, with a count per completion code
+// of how often the item lists it (without regard to case), kept in step with
+// every change: each test is then one lookup instead of a scan of the text.
+// The text changes exactly as KuerzelHinzufuegen and KuerzelStreichen change
+// it.
+class Ergaenzungsposten {
+ public:
+  explicit Ergaenzungsposten(std::string& liste) : liste_(liste) {
+    std::string_view rest = liste;
+    for (;;) {
+      const std::size_t komma = rest.find(',');
+      Zaehlen(rest.substr(0, komma));
+      if (komma == std::string_view::npos) break;
+      rest.remove_prefix(komma + 1);
+    }
+  }
+
+  bool Hat(Ergaenzungskuerzel k) const { return anzahl_[k.index] > 0; }
+
+  void Hinzu(std::initializer_list<Ergaenzungskuerzel> codes) {
+    for (const Ergaenzungskuerzel k : codes) {
+      if (Hat(k)) continue;
+      if (liste_.empty()) liste_ = std::string(k.Text());
+      else (liste_ += ',') += k.Text();
+      anzahl_[k.index] = 1;
+    }
+  }
+
+  // Strikes one listing of each code.
+  void Weg(std::initializer_list<Ergaenzungskuerzel> codes) {
+    for (const Ergaenzungskuerzel k : codes) {
+      if (!Hat(k)) continue;
+      KuerzelStreichen(liste_, k.Text());
+      --anzahl_[k.index];
+    }
+  }
+
+ private:
+  void Zaehlen(std::string_view posten) {
+    for (std::size_t i = 0; i < kErgaenzungskuerzel.size(); ++i) {
+      if (GleichOhneFall(posten, kErgaenzungskuerzel[i])) {
+        ++anzahl_[i];
+        return;
+      }
+    }
+  }
+
+  std::string& liste_;
+  std::array<int, kErgaenzungskuerzel.size()> anzahl_{};
+};
 
 }  // namespace
 
@@ -154,8 +215,20 @@ bool NurErsatzOhneTeleskop(const TKieferplanung& kiefer) {
 
 bool KommalisteEnthaelt(std::string_view liste, std::string_view code) {
   if (code.empty()) return false;
-  // Whether "," + liste + "," contains "," + code + "," without regard to
-  // case, compared in place: both texts are read with their framing commas.
+  // A code without a comma is contained exactly when one item equals it.
+  if (code.find(',') == std::string_view::npos) {
+    std::size_t anfang = 0;
+    for (;;) {
+      const std::size_t komma = liste.find(',', anfang);
+      const std::size_t ende = komma == std::string_view::npos ? liste.size() : komma;
+      if (ende - anfang == code.size() && GleichOhneFall(liste.substr(anfang, code.size()), code)) return true;
+      if (komma == std::string_view::npos) return false;
+      anfang = komma + 1;
+    }
+  }
+  // Otherwise: whether "," + liste + "," contains "," + code + "," without
+  // regard to case, compared in place: both texts are read with their framing
+  // commas.
   const std::size_t n = liste.size() + 2;
   const std::size_t m = code.size() + 2;
   if (m > n) return false;
@@ -178,6 +251,22 @@ void KuerzelHinzufuegen(std::string& liste, std::string_view code) {
 
 void KuerzelStreichen(std::string& liste, std::string_view code) {
   if (!KommalisteEnthaelt(liste, code)) return;
+  // A code without a comma: the first item equal to it goes with the comma
+  // after it, or the comma before it when it is the last item.
+  if (code.find(',') == std::string_view::npos) {
+    std::size_t anfang = 0;
+    for (;;) {
+      const std::size_t komma = liste.find(',', anfang);
+      const std::size_t ende = komma == std::string::npos ? liste.size() : komma;
+      if (ende - anfang == code.size() && GleichOhneFall(std::string_view(liste).substr(anfang, code.size()), code)) {
+        if (komma != std::string::npos) liste.erase(anfang, code.size() + 1);
+        else if (anfang > 0) liste.erase(anfang - 1, code.size() + 1);
+        else liste.clear();
+        return;
+      }
+      anfang = komma + 1;
+    }
+  }
   std::string umrahmt = "," + liste + ",";
   const std::string gesucht = plattform::Gross("," + std::string(code) + ",");
   const std::size_t stelle = plattform::Gross(umrahmt).find(gesucht);
@@ -338,65 +427,66 @@ void TherapiekuerzelErgaenzen(std::string& L, std::string& vorher, std::string& 
   const bool eigenLeer = IstLeererBefund(eigenerBefund);
   const bool front = IstFrontzahnPosition(p);
   const bool orvan = IstOrvanModus();
-  const auto hat = [&](std::string_view c) { return KommalisteEnthaelt(L, c); };
+  Ergaenzungsposten posten(L);
+  const auto hat = [&](Ergaenzungskuerzel c) { return posten.Hat(c); };
 
   // A pontic brings its veneered forms and the replacement.
-  if (hat("B")) Hinzu(L, {"BM", "E", "BV"});
+  if (hat("B")) posten.Hinzu({"BM", "E", "BV"});
   // Implant crowns and telescopes bring their veneered and attachment forms.
-  if (hat("SKM")) Hinzu(L, {"SKV"});
-  if (hat("STV") || hat("STM")) Hinzu(L, {"SKMO", "SKVO", "SR"});
+  if (hat("SKM")) posten.Hinzu({"SKV"});
+  if (hat("STV") || hat("STM")) posten.Hinzu({"SKMO", "SKVO", "SR"});
   // Telescopes bring attachment and clasp crowns.
   if (hat("TV") || hat("TM")) {
-    Hinzu(L, {"KMO", "KVO", "KMH", "KVH"});
-    if (eigenLeer) Hinzu(L, {"H"});
+    posten.Hinzu({"KMO", "KVO", "KMH", "KVH"});
+    if (eigenLeer) posten.Hinzu({"H"});
   }
-  if (front && GleichOhneFall(eigenerBefund, "ww")) Hinzu(L, {"PKM"});
+  if (front && GleichOhneFall(eigenerBefund, "ww")) posten.Hinzu({"PKM"});
   if (hat("T")) {
-    Hinzu(L, {"KO", "KH"});
-    if (eigenLeer) Hinzu(L, {"H"});
+    posten.Hinzu({"KO", "KH"});
+    if (eigenLeer) posten.Hinzu({"H"});
   }
   // Combinations of clasps, attachments and crowns.
-  if (hat("H") && hat("KV")) Hinzu(L, {"KVH"});
-  if (hat("K") && hat("KVO")) Hinzu(L, {"KO"});
-  if (hat("H") && hat("K")) Hinzu(L, {"KH"});
-  if (hat("KMO")) Hinzu(L, {"KM"});
-  if (hat("PK")) Hinzu(L, {"PKM"});
-  if (hat("KVH")) Hinzu(L, {"KV"});
-  if (hat("KM") && GleichEinemOhneFall(eigenerBefund, {"ww", "pw"})) Hinzu(L, {"PKM"});
+  if (hat("H") && hat("KV")) posten.Hinzu({"KVH"});
+  if (hat("K") && hat("KVO")) posten.Hinzu({"KO"});
+  if (hat("H") && hat("K")) posten.Hinzu({"KH"});
+  if (hat("KMO")) posten.Hinzu({"KM"});
+  if (hat("PK")) posten.Hinzu({"PKM"});
+  if (hat("KVH")) posten.Hinzu({"KV"});
+  if (hat("KM") && GleichEinemOhneFall(eigenerBefund, {"ww", "pw"})) posten.Hinzu({"PKM"});
   // Unveneered implant crowns outside the veneering zone.
-  if (!IstVerblendPosition(p) && hat("SKM")) Hinzu(L, {"SK"});
-  if (!IstVerblendPosition(p) && hat("SKMO")) Hinzu(L, {"SKO"});
-  if (hat("KO")) Hinzu(L, {"KH"});
+  if (!IstVerblendPosition(p) && hat("SKM")) posten.Hinzu({"SK"});
+  if (!IstVerblendPosition(p) && hat("SKMO")) posten.Hinzu({"SKO"});
+  if (hat("KO")) posten.Hinzu({"KH"});
   // A tooth needing a root-canal treatment takes no clasp.
-  if (GleichOhneFall(eigenerBefund, "ur")) Weg(L, {"H"});
+  if (GleichOhneFall(eigenerBefund, "ur")) posten.Weg({"H"});
   // Post crowns: the veneered form brings the plain one; never in the front,
   // and only on an untreated tooth or a post crown needing renewal.
-  if (hat("PKM")) Hinzu(L, {"PK"});
-  if (front) Weg(L, {"PK"});
-  else if (eigenLeer) Hinzu(L, {"PK"});
+  if (hat("PKM")) posten.Hinzu({"PK"});
+  if (front) posten.Weg({"PK"});
+  else if (eigenLeer) posten.Hinzu({"PK"});
   if (!eigenLeer && !GleichOhneFall(eigenerBefund, "pw") && !BeginntMitOhneFall(wirksamerBefund, "ws"))
-    Weg(L, {"PK"});
+    posten.Weg({"PK"});
   // Provisional crowns and pontics outside association mode.
   if (!orvan) {
-    if (hat("K") || hat("KV") || hat("KM") || hat("PK")) Hinzu(L, {"KP"});
-    if (hat("B") || hat("BV") || hat("BM")) Hinzu(L, {"BP"});
+    if (hat("K") || hat("KV") || hat("KM") || hat("PK")) posten.Hinzu({"KP"});
+    if (hat("B") || hat("BV") || hat("BM")) posten.Hinzu({"BP"});
   }
-  if ((hat("B") || hat("BM") || hat("BV")) && hat("E")) Hinzu(L, {"EO"});
+  if ((hat("B") || hat("BM") || hat("BV")) && hat("E")) posten.Hinzu({"EO"});
   // Existing attachment crown and root cap needing renewal.
-  if (GleichOhneFall(wirksamerBefund, "ko")) Hinzu(L, {"O"});
-  if (GleichOhneFall(wirksamerBefund, "rw")) Hinzu(L, {"R"});
+  if (GleichOhneFall(wirksamerBefund, "ko")) posten.Hinzu({"O"});
+  if (GleichOhneFall(wirksamerBefund, "rw")) posten.Hinzu({"R"});
   // A pontic of an existing bridge takes no crown.
-  if (GleichOhneFall(wirksamerBefund, "b")) Weg(L, {"K", "KV", "KM", "KO", "KVO", "KMO", "KP", "PK", "PKM"});
-  if (!orvan && GleichOhneFall(wirksamerBefund, "fi") && (hat("SK") || hat("SKM") || hat("SKV"))) Hinzu(L, {"KP"});
-  if (GleichOhneFall(eigenerBefund, "tw")) Hinzu(L, {"R"});
-  if (!front && GleichOhneFall(eigenerBefund, "ww")) Weg(L, {"PK", "PKM"});
+  if (GleichOhneFall(wirksamerBefund, "b")) posten.Weg({"K", "KV", "KM", "KO", "KVO", "KMO", "KP", "PK", "PKM"});
+  if (!orvan && GleichOhneFall(wirksamerBefund, "fi") && (hat("SK") || hat("SKM") || hat("SKV"))) posten.Hinzu({"KP"});
+  if (GleichOhneFall(eigenerBefund, "tw")) posten.Hinzu({"R"});
+  if (!front && GleichOhneFall(eigenerBefund, "ww")) posten.Weg({"PK", "PKM"});
 
   // Adhesive bridges: an incisor pontic between neighbours without pontics,
   // beside at least one untreated tooth, whose crowned untreated neighbours
   // may take the adhesive wing "A".
   if (adhaesiv && hat("BV") && IstSchneidezahnPosition(p) && !KommalisteEnthaelt(vorher, "BV") &&
       !KommalisteEnthaelt(nachher, "BV") && (IstLeererBefund(nachbarBefund1) || IstLeererBefund(nachbarBefund16))) {
-    Hinzu(L, {"ABV", "ABM"});
+    posten.Hinzu({"ABV", "ABM"});
     // The item before p (chart p - 1) lies towards jaw position 1 in the
     // upper jaw and towards 16 in the lower jaw.
     const bool obenLiegend = p.nr <= 16;
