@@ -245,12 +245,12 @@ bool KommalisteEnthaelt(std::string_view liste, std::string_view code) {
 
 void KuerzelHinzufuegen(std::string& liste, std::string_view code) {
   if (KommalisteEnthaelt(liste, code)) return;
-  if (liste.empty()) liste = std::string(code);
-  else liste += "," + std::string(code);
+  if (liste.empty()) liste = code;
+  else (liste += ',') += code;
 }
 
 void KuerzelStreichen(std::string& liste, std::string_view code) {
-  if (!KommalisteEnthaelt(liste, code)) return;
+  if (code.empty()) return;
   // A code without a comma: the first item equal to it goes with the comma
   // after it, or the comma before it when it is the last item.
   if (code.find(',') == std::string_view::npos) {
@@ -264,9 +264,11 @@ void KuerzelStreichen(std::string& liste, std::string_view code) {
         else liste.clear();
         return;
       }
+      if (komma == std::string::npos) return;
       anfang = komma + 1;
     }
   }
+  if (!KommalisteEnthaelt(liste, code)) return;
   std::string umrahmt = "," + liste + ",";
   const std::string gesucht = plattform::Gross("," + std::string(code) + ",");
   const std::size_t stelle = plattform::Gross(umrahmt).find(gesucht);
@@ -296,7 +298,7 @@ void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const T
   if (IstLeer(neu)) return;
   if (GleichOhneFall(neu, "H") && EnthaeltOhneFall(Wirksam(kiefer, k), "w")) return;
   std::string& liste = erlaubt[PositionSpiegeln(oberkiefer, k)];
-  if (liste.empty()) liste = "," + neu;
+  if (liste.empty()) (liste = ",") += neu;
   else KuerzelHinzufuegen(liste, neu);
 }
 
