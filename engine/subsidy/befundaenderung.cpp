@@ -44,6 +44,20 @@ constexpr const char* kLueckenschluss = ")(";
 // again with "." for a blank item: the first steps keep the item count.
 Ttextfeld Posten(std::string_view text) { return IstLeer(text) ? Ttextfeld() : KommaTextTeilen(text); }
 
+// Items 1..32 as an array: ZahnreiheGeteilt of the text these items were
+// split from (fewer than 32 items give blanks).
+Tplan AlsReihe(const Ttextfeld& posten) {
+  Tplan reihe;
+  if (posten.size() < 32) return reihe;
+  for (int p = 1; p <= 32; ++p) reihe[p] = posten[static_cast<std::size_t>(p - 1)];
+  return reihe;
+}
+
+// SuprakonstruktionsfallAnwenden and ErsatzNeuAnwenden on the items of the
+// findings text: `befunde` is that text, `therapien` the split therapy.
+void SuprakonstruktionsfallPosten(std::string_view befunde, Ttextfeld& posten, const Tplan& therapien, Trili3& rili);
+void ErsatzNeuPosten(Ttextfeld& posten, const Trili3& rili);
+
 std::string PostenVerbinden(const Ttextfeld& posten) {
   std::string text;
   for (std::size_t i = 0; i < posten.size(); ++i) {
@@ -450,12 +464,45 @@ std::string LueckenschlussZuBrueckenglied(std::string_view befunde) {
 }
 
 void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befunde, Trili3& rili) {
+  Ttextfeld posten = Posten(befunde);
+  SuprakonstruktionsfallPosten(befunde, posten, ZahnreiheGeteilt(therapie), rili);
+  befunde = PostenVerbinden(posten);
+}
+
+std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili) {
+  Ttextfeld posten = Posten(befunde);
+  ErsatzNeuPosten(posten, rili);
+  return PostenVerbinden(posten);
+}
+
+Ttextfeld BefundpostenWiederGeteilt(const Ttextfeld& posten) {
+  // Written as a blank item is, a plain item comes back from the split as it
+  // is: nothing in it starts a quote, ends an item or is turned into a blank.
+  const auto schlicht = [](const std::string& e) {
+    if (IstLeer(e)) return true;
+    for (const char c : e) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code < 32 || c == ',' || c == '"' || c == '^') return false;
+    }
+    return true;
+  };
+  bool alleSchlicht = posten.size() >= 2;
+  for (std::size_t i = 0; alleSchlicht && i < posten.size(); ++i) alleSchlicht = schlicht(posten[i]);
+  if (!alleSchlicht) return Posten(PostenVerbinden(posten));
+  Ttextfeld wieder = posten;
+  for (auto& e : wieder)
+    if (IstLeer(e)) e = ".";
+  return wieder;
+}
+
+namespace {
+
+void SuprakonstruktionsfallPosten(std::string_view befunde, Ttextfeld& posten, const Tplan& therapien, Trili3& rili) {
   rili.tarvest_implantatprothese_ok = false;
   rili.tarvest_implantatprothese_uk = false;
-  Ttextfeld posten = Posten(befunde);
   if (EnthaeltOhneFall(befunde, "fi") && posten.size() >= 32) {
-    Tplan plan = ZahnreiheGeteilt(befunde);
-    const Tplan therapien = ZahnreiheGeteilt(therapie);
+    // A text holding "fi" is not blank: its items are the split findings.
+    const Tplan plan = AlsReihe(posten);
     for (bool ok : {true, false}) {
       Tbefund kiefer = KieferAus(plan, ok);
       if (!IstSuprakonstruktionsfall(kiefer, KieferAus(therapien, ok))) continue;
@@ -468,11 +515,9 @@ void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befu
   }
   for (auto& e : posten)
     if (plattform::Gleich(e, "____")) e.clear();
-  befunde = PostenVerbinden(posten);
 }
 
-std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili) {
-  Ttextfeld posten = Posten(befunde);
+void ErsatzNeuPosten(Ttextfeld& posten, const Trili3& rili) {
   if (posten.size() >= 32) {
     for (bool ok : {true, false}) {
       if (!(ok ? rili.Ersatz_ok_neu : rili.Ersatz_uk_neu)) continue;
@@ -482,8 +527,9 @@ std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili) {
       }
     }
   }
-  return PostenVerbinden(posten);
 }
+
+}  // namespace
 
 void BrueckenAnKwSwMarkieren(Tbefund& befunde) {
   Tbefund kopie = befunde;
@@ -732,15 +778,18 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Closed gaps inside bridges first: the result counts as the entered findings.
   const std::string eingabe = LueckenschlussZuBrueckenglied(befunde);
 
-  // Implant-borne prosthesis cases, then replaced teeth under a new prosthesis.
-  std::string text = eingabe;
-  SuprakonstruktionsfallAnwenden(therapie, text, rili);
-  wirksam = ErsatzNeuAnwenden(text, rili);
-  if (wirksam.empty()) return;
-
+  // Implant-borne prosthesis cases, then replaced teeth under a new
+  // prosthesis. Each step works on the items of the text the step before
+  // wrote; the texts are split once and their items handed on.
   const Tplan therapien = ZahnreiheGeteilt(therapie);
-  Tplan reihe = ZahnreiheGeteilt(wirksam);
-  const Tplan eingabeReihe = ZahnreiheGeteilt(eingabe);
+  Ttextfeld posten = Posten(eingabe);
+  const Tplan eingabeReihe = AlsReihe(posten);
+  SuprakonstruktionsfallPosten(eingabe, posten, therapien, rili);
+  Ttextfeld wirksamePosten = BefundpostenWiederGeteilt(posten);
+  ErsatzNeuPosten(wirksamePosten, rili);
+  wirksam = PostenVerbinden(wirksamePosten);
+  if (wirksam.empty()) return;
+  Tplan reihe = AlsReihe(BefundpostenWiederGeteilt(wirksamePosten));
 
   std::array<Kiefer, 2> kiefer;
   for (int i = 0; i < 2; ++i) {

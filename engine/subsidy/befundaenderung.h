@@ -71,6 +71,13 @@ void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befu
 // of fewer than 32 items is only joined again.
 std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili);
 
+// The items that splitting the joined items gives back: KommaTextTeilen of
+// the items joined with ",", a blank item written as ".", and none for a blank
+// text. With at least two items that hold no comma, quote, "^" or character
+// below the blank, these are the items themselves with "." for a blank item;
+// other items are joined and split.
+Ttextfeld BefundpostenWiederGeteilt(const Ttextfeld& posten);
+
 // Jaw arrays. A pontic run is a maximal run of entries "b" or ")(" holding at
 // least one "b"; its neighbour is the entry just outside it (after it for a
 // run from position 1, before it for a run up to 16, either for an inner run).

@@ -1,13 +1,16 @@
 #include "engine/subsidy/zeilenliste.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/foundation/textwerkzeuge.h"
 
 Zeilenliste ZeilenlisteAusZahnreihe(std::string_view zahnreihe) {
-  const Ttextfeld felder = KommaTextTeilen(zahnreihe);
-  Zeilenliste liste(33);
-  for (std::size_t k = 1; k <= 32 && k <= felder.size(); ++k) liste[k] = felder[k - 1];
+  // The items move into lines 1..32 of the split list itself.
+  Zeilenliste liste = KommaTextTeilen(zahnreihe);
+  liste.resize(std::min<std::size_t>(liste.size(), 32));
+  liste.insert(liste.begin(), std::string());
+  liste.resize(33);
   return liste;
 }
 
@@ -15,10 +18,4 @@ Zeilenliste ZeilenlisteAusReihe(const Tplan& reihe) {
   Zeilenliste liste(33);
   for (int k = 1; k <= 32; ++k) liste[static_cast<std::size_t>(k)] = reihe[k];
   return liste;
-}
-
-const std::string& ZeilenlisteEintrag(const Zeilenliste& liste, Position position) {
-  static const std::string leer;
-  if (position.nr < 0 || static_cast<std::size_t>(position.nr) >= liste.size()) return leer;
-  return liste[static_cast<std::size_t>(position.nr)];
 }

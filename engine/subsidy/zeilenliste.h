@@ -7,6 +7,7 @@
 // (konstanten.h): line p in the upper jaw, line 33 - p in the lower jaw.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ Zeilenliste ZeilenlisteAusZahnreihe(std::string_view zahnreihe);
 // 33 lines from a per-tooth array (Tplan, TPlaneingabe): line k = entry k.
 Zeilenliste ZeilenlisteAusReihe(const Tplan& reihe);
 
+namespace zeilenliste_detail {
+inline const std::string kLeer;
+}  // namespace zeilenliste_detail
+
 // Line `position` of the list (chart position 1..32). A position the list does
 // not hold (below 0, at or past its size) gives an empty text; nothing throws.
-const std::string& ZeilenlisteEintrag(const Zeilenliste& liste, Position position);
+// Inline: the rules read single lines many thousand times per request.
+inline const std::string& ZeilenlisteEintrag(const Zeilenliste& liste, Position position) {
+  if (position.nr < 0 || static_cast<std::size_t>(position.nr) >= liste.size()) return zeilenliste_detail::kLeer;
+  return liste[static_cast<std::size_t>(position.nr)];
+}
