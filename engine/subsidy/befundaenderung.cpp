@@ -677,20 +677,22 @@ bool ErsatzAusdehnen(Tbefund& therapien) {
 }
 
 void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::string_view zeichen) {
-  // The bridges: a single other therapy between two "B" joins them.
-  Tbefund bruecken = therapien;
+  // The bridge members: therapies beginning with "B", and a single other
+  // therapy between two of them (unless it begins with "S") joins them.
+  std::array<bool, 17> beginntMitB{};
+  for (int k = 1; k <= 16; ++k) beginntMitB[static_cast<std::size_t>(k)] = BeginntMitOhneFall(therapien[k], "B");
+  std::array<bool, 17> brueckenglied = beginntMitB;
   for (int k = 2; k <= 15; ++k) {
-    const std::string& t = therapien[k];
-    if (!BeginntMitOhneFall(t, "B") && !BeginntMitOhneFall(t, "S") && BeginntMitOhneFall(therapien[k - 1], "B") &&
-        BeginntMitOhneFall(therapien[k + 1], "B"))
-      bruecken[k] = "B";
+    const auto i = static_cast<std::size_t>(k);
+    if (!beginntMitB[i] && !BeginntMitOhneFall(therapien[k], "S") && beginntMitB[i - 1] && beginntMitB[i + 1])
+      brueckenglied[i] = true;
   }
   Laufliste laeufe;
   {
     int k = 1;
-    auto glied = [&](int j) { return BeginntMitOhneFall(bruecken[j], "B"); };
+    auto glied = [&](int j) { return brueckenglied[static_cast<std::size_t>(j)]; };
     auto innen = [&](int j) {
-      return glied(j) || IstCode(bruecken[j], kLueckenschluss) || IstCode(befunde[j], kLueckenschluss);
+      return glied(j) || IstCode(therapien[j], kLueckenschluss) || IstCode(befunde[j], kLueckenschluss);
     };
     while (k <= 16) {
       if (!innen(k)) {
@@ -706,6 +708,8 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
       if (kern) laeufe.Anfuegen({anfang, k - 1});
     }
   }
+
+  if (laeufe.size() == 0) return;
 
   // The anchors: without a prosthesis, telescopes at both ends of a bridge
   // widened over telescopes and pontics count as crowns.
@@ -803,7 +807,9 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // replacement: noted in quellerand, the effective text stays as it is.
   gba.quellerand.Leeren();
   for (Kiefer& kf : kiefer) {
-    const Tbefund vorher = KieferAus(reihe, kf.ok);
+    // The jaw's effective findings, kept as the starting point of the next step.
+    kf.befunde = KieferAus(reihe, kf.ok);
+    const Tbefund& vorher = kf.befunde;
     Tbefund kopie = vorher;
     if (KieferEnthaelt(kopie, "sw")) {
       for (int runde = 0; runde < 16; ++runde) {
@@ -845,7 +851,6 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Planned implants that are no part of an intact bridge and not excused by
   // an unplanned free end count as superstructures to renew.
   for (Kiefer& kf : kiefer) {
-    kf.befunde = KieferAus(reihe, kf.ok);
     for (int k = 1; k <= 16; ++k) {
       if (!IstCode(kf.befunde[k], "i") || EintragIstLeer(kf.therapien[k])) continue;
       if (BrueckeAnStellePruefen(kf.befunde, Kieferposition(k))) continue;
@@ -916,7 +921,8 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Implants to remove: "sx" beside a superstructure, else "x".
   for (Kiefer& kf : kiefer) {
     if (!kf.Aenderungsfeld(gba).empty() || kf.hatY) continue;
-    const bool mitSw = KieferEnthaelt(KieferAus(reihe, kf.ok), "sw");
+    bool mitSw = false;
+    for (int k = 1; k <= 16; ++k) mitSw = mitSw || IstCode(reihe[PositionSpiegeln(kf.ok, Kieferposition(k))], "sw");
     for (int k = 1; k <= 16; ++k) {
       std::string& e = reihe[PositionSpiegeln(kf.ok, Kieferposition(k))];
       if (IstCode(e, "ix")) e = mitSw ? "sx" : "x";

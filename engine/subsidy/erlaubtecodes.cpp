@@ -218,13 +218,12 @@ bool KommalisteEnthaelt(std::string_view liste, std::string_view code) {
   // A code without a comma is contained exactly when one item equals it.
   if (code.find(',') == std::string_view::npos) {
     std::size_t anfang = 0;
-    for (;;) {
-      const std::size_t komma = liste.find(',', anfang);
-      const std::size_t ende = komma == std::string_view::npos ? liste.size() : komma;
-      if (ende - anfang == code.size() && GleichOhneFall(liste.substr(anfang, code.size()), code)) return true;
-      if (komma == std::string_view::npos) return false;
-      anfang = komma + 1;
+    for (std::size_t i = 0; i <= liste.size(); ++i) {
+      if (i < liste.size() && liste[i] != ',') continue;
+      if (i - anfang == code.size() && GleichOhneFall(liste.substr(anfang, code.size()), code)) return true;
+      anfang = i + 1;
     }
+    return false;
   }
   // Otherwise: whether "," + liste + "," contains "," + code + "," without
   // regard to case, compared in place: both texts are read with their framing
