@@ -150,12 +150,12 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
 
 // One jaw's bridge refinement on the working chain.
 void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int erste, int letzte,
-                        const Befundliste& liste, const Ttextfeld& therapien, bool planReicht) {
+                        const Befundliste& liste, const Zahnreihenposten& therapien, bool planReicht) {
   const auto idx = [](int p) { return static_cast<std::size_t>(p - 1); };
   auto therapie = [&](int p) {
-    return p >= 1 && static_cast<std::size_t>(p) <= therapien.size() ? therapien[idx(p)] : std::string();
+    return p >= 1 && static_cast<std::size_t>(p) <= therapien.size() ? therapien[idx(p)] : std::string_view();
   };
-  auto befund = [&](int p) { return ZeilenlisteEintrag(liste, Position(p)); };
+  auto befund = [&](int p) -> const std::string& { return ZeilenlisteEintrag(liste, Position(p)); };
   std::string marken(32, ' ');
 
   for (int i = erste; i <= letzte; ++i) {
@@ -310,7 +310,9 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
 void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili) {
-  Ttextfeld liste = KommaTextTeilen(wirksam);
+  const Zahnreihenposten posten(wirksam);
+  Ttextfeld liste(posten.size());
+  for (std::size_t i = 0; i < posten.size(); ++i) liste[i] = posten[i];
 
   // "nb" marks: the finding is taken out, its position marked.
   rili.nb = std::string(32, ' ');
@@ -355,7 +357,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
         arbeit[static_cast<std::size_t>(k - 1)] = 'x';
     }
   }
-  const Ttextfeld therapien = KommaTextTeilen(therapie);
+  const Zahnreihenposten therapien(therapie);
   const std::size_t planAnzahl = PostenAnzahl(plan);
   BrueckenVerfeinern(ausgangskette, arbeit, 1, 16, befundliste, therapien, planAnzahl >= 16);
   BrueckenVerfeinern(ausgangskette, arbeit, 17, 32, befundliste, therapien, planAnzahl >= 32);
