@@ -6,8 +6,10 @@
 // added.
 #include "engine/subsidy/erlaubtecodes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -58,6 +60,31 @@ constexpr std::array<std::string_view, 36> kErgaenzungskuerzel = {
     "KM",  "KMH", "KMO", "KO",  "KP",   "KV",   "KVH", "KVO", "O",  "PK", "PKM", "R",
     "SK",  "SKM", "SKMO", "SKO", "SKV", "SKVO", "SR",  "STM", "STV", "T",  "TM",  "TV"};
 
+// The bytes of a text of one to four characters packed into one number with
+// its length; 0 for other texts. Two such texts are equal exactly when their
+// numbers are.
+constexpr std::uint64_t Gepackt(std::string_view text) {
+  if (text.empty() || text.size() > 4) return 0;
+  std::uint64_t wert = text.size();
+  for (const char c : text) wert = (wert << 8) | static_cast<unsigned char>(c);
+  return wert;
+}
+
+// The completion codes (all upper case) by their packed number, for the
+// lookup of an item folded to upper case.
+struct Kuerzelschluessel {
+  std::uint64_t gepackt;
+  std::size_t index;
+  constexpr bool operator<(const Kuerzelschluessel& b) const { return gepackt < b.gepackt; }
+};
+
+constexpr std::array<Kuerzelschluessel, kErgaenzungskuerzel.size()> kKuerzelschluessel = [] {
+  std::array<Kuerzelschluessel, kErgaenzungskuerzel.size()> schluessel{};
+  for (std::size_t i = 0; i < kErgaenzungskuerzel.size(); ++i) schluessel[i] = {Gepackt(kErgaenzungskuerzel[i]), i};
+  std::sort(schluessel.begin(), schluessel.end());
+  return schluessel;
+}();
+
 // One code of kErgaenzungskuerzel, found when the program is compiled.
 struct Ergaenzungskuerzel {
   std::size_t index;
@@ -107,13 +134,14 @@ class Ergaenzungsposten {
   }
 
  private:
+  // Counts the item when it equals a completion code without regard to case.
   void Zaehlen(std::string_view posten) {
-    for (std::size_t i = 0; i < kErgaenzungskuerzel.size(); ++i) {
-      if (GleichOhneFall(posten, kErgaenzungskuerzel[i])) {
-        ++anzahl_[i];
-        return;
-      }
-    }
+    if (posten.empty() || posten.size() > 4) return;
+    char gross[4];
+    for (std::size_t i = 0; i < posten.size(); ++i) gross[i] = plattform::GrossZeichen(posten[i]);
+    const Kuerzelschluessel gesucht{Gepackt(std::string_view(gross, posten.size())), 0};
+    const auto* treffer = std::lower_bound(kKuerzelschluessel.begin(), kKuerzelschluessel.end(), gesucht);
+    if (treffer != kKuerzelschluessel.end() && treffer->gepackt == gesucht.gepackt) ++anzahl_[treffer->index];
   }
 
   std::string& liste_;
