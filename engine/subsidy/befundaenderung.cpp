@@ -27,7 +27,6 @@
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/prothesenbefund.h"
 #include "engine/subsidy/planungspraedikate.h"
-#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -43,21 +42,14 @@ constexpr const char* kLueckenschluss = ")(";
 
 // The items of a finding text as given (a blank text has none), and joined
 // again with "." for a blank item: the first steps keep the item count.
-Ttextfeld Posten(std::string_view text) {
-  if (IstLeer(text)) return {};
-  const Zahnreihenposten geteilt(text);
-  Ttextfeld posten(geteilt.size());
-  for (std::size_t i = 0; i < geteilt.size(); ++i) posten[i] = geteilt[i];
-  return posten;
-}
+Ttextfeld Posten(std::string_view text) { return IstLeer(text) ? Ttextfeld() : KommaTextTeilen(text); }
 
 // Items 1..32 as an array: ZahnreiheGeteilt of the text these items were
 // split from (fewer than 32 items give blanks).
-template <typename Posten>
-Tplan AlsReihe(const Posten& posten) {
+Tplan AlsReihe(const Ttextfeld& posten) {
   Tplan reihe;
   if (posten.size() < 32) return reihe;
-  for (int p = 1; p <= 32; ++p) reihe[p] = std::string_view(posten[static_cast<std::size_t>(p - 1)]);
+  for (int p = 1; p <= 32; ++p) reihe[p] = posten[static_cast<std::size_t>(p - 1)];
   return reihe;
 }
 
@@ -793,7 +785,7 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Implant-borne prosthesis cases, then replaced teeth under a new
   // prosthesis. Each step works on the items of the text the step before
   // wrote; the texts are split once and their items handed on.
-  const Tplan therapien = AlsReihe(Zahnreihenposten(therapie));
+  const Tplan therapien = ZahnreiheGeteilt(therapie);
   Ttextfeld posten = Posten(eingabe);
   const Tplan eingabeReihe = AlsReihe(posten);
   SuprakonstruktionsfallPosten(eingabe, posten, therapien, rili);
