@@ -79,6 +79,15 @@ void KieferEin(Tplan& plan, bool ok, const Tbefund& kiefer) {
 
 bool Geplant(std::string_view therapie) { return !IstLeerstelle(therapie); }
 
+// EintragIstLeer without a trimmed copy: blank, "+" or "." once the
+// characters up to the blank are taken off both ends.
+bool OhneEintrag(std::string_view eintrag) {
+  const auto randzeichen = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!eintrag.empty() && randzeichen(eintrag.front())) eintrag.remove_prefix(1);
+  while (!eintrag.empty() && randzeichen(eintrag.back())) eintrag.remove_suffix(1);
+  return eintrag.empty() || eintrag == "+" || eintrag == ".";
+}
+
 bool IstCode(std::string_view eintrag, std::string_view code) { return GleichOhneFall(eintrag, code); }
 
 std::string Zahntext(bool ok, int k) { return KieferPositionZuZahntext(ok, Kieferposition(k)) + " "; }
@@ -264,7 +273,7 @@ void NichtidentischPruefen(Kiefer& kf, Tg_ba& gba, const Trili3& rili) {
       const bool luecke = !kf.Implantatprothese(rili) && k >= 2 && k <= 15 && Geplant(t) &&
                           (BeginntMitOhneFall(b, "f") || IstCode(b, "x"));
       const bool prothese = IstCode(b, "b") && BeginntMitOhneFall(t, "E");
-      const bool teleskop = (EintragIstLeer(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
+      const bool teleskop = (OhneEintrag(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
       const bool bruecke = IstCode(b, "ew") && BeginntMitOhneFall(t, "B") &&
                            !IstBrueckengliedAnTeleskop(kf.therapien, Kieferposition(k));
       if (!(luecke || prothese || teleskop || bruecke)) continue;
@@ -852,7 +861,7 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // an unplanned free end count as superstructures to renew.
   for (Kiefer& kf : kiefer) {
     for (int k = 1; k <= 16; ++k) {
-      if (!IstCode(kf.befunde[k], "i") || EintragIstLeer(kf.therapien[k])) continue;
+      if (!IstCode(kf.befunde[k], "i") || OhneEintrag(kf.therapien[k])) continue;
       if (BrueckeAnStellePruefen(kf.befunde, Kieferposition(k))) continue;
       if (ImplantatAnFreiendePruefen(kf.befunde, kf.therapien, Kieferposition(k))) continue;
       kf.befunde[k] = "sw";

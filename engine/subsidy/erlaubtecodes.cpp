@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -321,10 +322,22 @@ std::string SuprakonstruktionsKuerzel(const TKieferplanung& kiefer, bool /*oberk
 void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                       std::string_view code) {
   if (!InKiefer(k) || Gleich(code, "+")) return;
-  const std::string neu = SuprakonstruktionsKuerzel(kiefer, oberkiefer, k, code);
+  // Away from an implant the code keeps its form and is not copied.
+  std::string umgeformt;
+  std::string_view neu = code;
+  if (IstImplantatstelle(kiefer, k)) {
+    umgeformt = SuprakonstruktionsKuerzel(kiefer, oberkiefer, k, code);
+    neu = umgeformt;
+  }
   if (IstLeer(neu)) return;
   if (GleichOhneFall(neu, "H") && EnthaeltOhneFall(Wirksam(kiefer, k), "w")) return;
   std::string& liste = erlaubt[PositionSpiegeln(oberkiefer, k)];
+  // A code read from the list itself is copied before the list grows.
+  const std::less<const char*> vor;
+  if (!vor(neu.data(), liste.data()) && vor(neu.data(), liste.data() + liste.size())) {
+    umgeformt = std::string(neu);
+    neu = umgeformt;
+  }
   if (liste.empty()) (liste = ",") += neu;
   else KuerzelHinzufuegen(liste, neu);
 }
