@@ -111,20 +111,24 @@ struct Lauf {
   int ende;
 };
 
-// The runs of one jaw. Runs are maximal and separated by at least one other
-// position, so at most eight fit in 16 positions.
-class Laufliste {
+// A list of at most N values kept in place; the caller never adds more.
+template <typename T, std::size_t N>
+class FesteListe {
  public:
-  void Anfuegen(Lauf lauf) { laeufe_[anzahl_++] = lauf; }
+  void Anfuegen(T wert) { werte_[anzahl_++] = wert; }
   std::size_t size() const { return anzahl_; }
-  const Lauf& operator[](std::size_t i) const { return laeufe_[i]; }
-  const Lauf* begin() const { return laeufe_.data(); }
-  const Lauf* end() const { return laeufe_.data() + anzahl_; }
+  const T& operator[](std::size_t i) const { return werte_[i]; }
+  const T* begin() const { return werte_.data(); }
+  const T* end() const { return werte_.data() + anzahl_; }
 
  private:
-  std::array<Lauf, 8> laeufe_{};
+  std::array<T, N> werte_{};
   std::size_t anzahl_ = 0;
 };
+
+// The runs of one jaw. Runs are maximal and separated by at least one other
+// position, so at most eight fit in 16 positions.
+using Laufliste = FesteListe<Lauf, 8>;
 
 // Maximal runs of entries for which `glied` holds or that are ")(", keeping only
 // the runs with at least one entry for which `glied` holds.
@@ -155,19 +159,12 @@ Laufliste Brueckengliedlaeufe(const Tbefund& befunde) {
 
 // The neighbour positions of a run: after it for a run from 1, before it for a
 // run up to 16, both for an inner run, none for the whole jaw.
-class Nachbarstellen {
- public:
-  explicit Nachbarstellen(const Lauf& lauf) {
-    if (lauf.anfang > 1) stellen_[anzahl_++] = lauf.anfang - 1;
-    if (lauf.ende < 16) stellen_[anzahl_++] = lauf.ende + 1;
-  }
-  const int* begin() const { return stellen_.data(); }
-  const int* end() const { return stellen_.data() + anzahl_; }
-
- private:
-  std::array<int, 2> stellen_{};
-  std::size_t anzahl_ = 0;
-};
+FesteListe<int, 2> Nachbarstellen(const Lauf& lauf) {
+  FesteListe<int, 2> stellen;
+  if (lauf.anfang > 1) stellen.Anfuegen(lauf.anfang - 1);
+  if (lauf.ende < 16) stellen.Anfuegen(lauf.ende + 1);
+  return stellen;
+}
 
 // Repeats `runde` (which answers whether it changed an entry) at most
 // `hoechstens` times. A round that changed nothing would change nothing when
