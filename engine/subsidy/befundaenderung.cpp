@@ -44,6 +44,20 @@ constexpr const char* kLueckenschluss = ")(";
 // again with "." for a blank item: the first steps keep the item count.
 Ttextfeld Posten(std::string_view text) { return IstLeer(text) ? Ttextfeld() : KommaTextTeilen(text); }
 
+// Items 1..32 as an array: ZahnreiheGeteilt of the text these items were
+// split from (fewer than 32 items give blanks).
+Tplan AlsReihe(const Ttextfeld& posten) {
+  Tplan reihe;
+  if (posten.size() < 32) return reihe;
+  for (int p = 1; p <= 32; ++p) reihe[p] = posten[static_cast<std::size_t>(p - 1)];
+  return reihe;
+}
+
+// SuprakonstruktionsfallAnwenden and ErsatzNeuAnwenden on the items of the
+// findings text: `befunde` is that text, `therapien` the split therapy.
+void SuprakonstruktionsfallPosten(std::string_view befunde, Ttextfeld& posten, const Tplan& therapien, Trili3& rili);
+void ErsatzNeuPosten(Ttextfeld& posten, const Trili3& rili);
+
 std::string PostenVerbinden(const Ttextfeld& posten) {
   std::string text;
   for (std::size_t i = 0; i < posten.size(); ++i) {
@@ -64,6 +78,15 @@ void KieferEin(Tplan& plan, bool ok, const Tbefund& kiefer) {
 }
 
 bool Geplant(std::string_view therapie) { return !IstLeerstelle(therapie); }
+
+// EintragIstLeer without a trimmed copy: blank, "+" or "." once the
+// characters up to the blank are taken off both ends.
+bool OhneEintrag(std::string_view eintrag) {
+  const auto randzeichen = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!eintrag.empty() && randzeichen(eintrag.front())) eintrag.remove_prefix(1);
+  while (!eintrag.empty() && randzeichen(eintrag.back())) eintrag.remove_suffix(1);
+  return eintrag.empty() || eintrag == "+" || eintrag == ".";
+}
 
 bool IstCode(std::string_view eintrag, std::string_view code) { return GleichOhneFall(eintrag, code); }
 
@@ -88,11 +111,30 @@ struct Lauf {
   int ende;
 };
 
+// A list of at most N values kept in place; the caller never adds more.
+template <typename T, std::size_t N>
+class FesteListe {
+ public:
+  void Anfuegen(T wert) { werte_[anzahl_++] = wert; }
+  std::size_t size() const { return anzahl_; }
+  const T& operator[](std::size_t i) const { return werte_[i]; }
+  const T* begin() const { return werte_.data(); }
+  const T* end() const { return werte_.data() + anzahl_; }
+
+ private:
+  std::array<T, N> werte_{};
+  std::size_t anzahl_ = 0;
+};
+
+// The runs of one jaw. Runs are maximal and separated by at least one other
+// position, so at most eight fit in 16 positions.
+using Laufliste = FesteListe<Lauf, 8>;
+
 // Maximal runs of entries for which `glied` holds or that are ")(", keeping only
 // the runs with at least one entry for which `glied` holds.
 template <typename Glied>
-std::vector<Lauf> Laeufe(const Tbefund& eintraege, Glied glied) {
-  std::vector<Lauf> laeufe;
+Laufliste Laeufe(const Tbefund& eintraege, Glied glied) {
+  Laufliste laeufe;
   int k = 1;
   while (k <= 16) {
     if (!glied(k) && !IstCode(eintraege[k], kLueckenschluss)) {
@@ -105,23 +147,32 @@ std::vector<Lauf> Laeufe(const Tbefund& eintraege, Glied glied) {
       if (glied(k)) kern = true;
       ++k;
     }
-    if (kern) laeufe.push_back({anfang, k - 1});
+    if (kern) laeufe.Anfuegen({anfang, k - 1});
   }
   return laeufe;
 }
 
 // The pontic runs: entries exactly "b" (or ")(").
-std::vector<Lauf> Brueckengliedlaeufe(const Tbefund& befunde) {
+Laufliste Brueckengliedlaeufe(const Tbefund& befunde) {
   return Laeufe(befunde, [&](int k) { return IstCode(befunde[k], "b"); });
 }
 
 // The neighbour positions of a run: after it for a run from 1, before it for a
 // run up to 16, both for an inner run, none for the whole jaw.
-std::vector<int> Nachbarstellen(const Lauf& lauf) {
-  std::vector<int> stellen;
-  if (lauf.anfang > 1) stellen.push_back(lauf.anfang - 1);
-  if (lauf.ende < 16) stellen.push_back(lauf.ende + 1);
+FesteListe<int, 2> Nachbarstellen(const Lauf& lauf) {
+  FesteListe<int, 2> stellen;
+  if (lauf.anfang > 1) stellen.Anfuegen(lauf.anfang - 1);
+  if (lauf.ende < 16) stellen.Anfuegen(lauf.ende + 1);
   return stellen;
+}
+
+// Repeats `runde` (which answers whether it changed an entry) at most
+// `hoechstens` times. A round that changed nothing would change nothing when
+// repeated on the same entries, so the repetition ends there.
+template <typename Runde>
+void BisUnveraendert(int hoechstens, Runde runde) {
+  for (int i = 0; i < hoechstens; ++i)
+    if (!runde()) return;
 }
 
 bool HatNachbar(const Tbefund& eintraege, const Lauf& lauf, std::string_view code) {
@@ -143,9 +194,25 @@ bool IstHybridpaar(std::string_view a, std::string_view b) {
 
 Tbefund HybridVorbereitet(const Tbefund& therapien, const Tbefund& befunde) {
   Tbefund kopie = therapien;
-  for (int runde = 0; runde < 16; ++runde) ErsatzAusdehnen(kopie);
+  BisUnveraendert(16, [&] { return ErsatzAusdehnen(kopie); });
   HybridbrueckenMarkieren(kopie, befunde, "Y");
   return kopie;
+}
+
+// IstHybridOhneErsatz and IstHybridUeberLuecke on the prepared copy.
+bool HybridOhneErsatz(const Tbefund& vorbereitet) {
+  bool y = false;
+  for (const auto& t : vorbereitet) {
+    if (IstCode(t, "Y")) y = true;
+    if (IstCode(t, "E")) return false;
+  }
+  return y;
+}
+
+bool HybridUeberLuecke(const Tbefund& vorbereitet, const Tbefund& befunde) {
+  for (int k = 1; k <= 16; ++k)
+    if (IstCode(vorbereitet[k], "Y") && GleichEinemOhneFall(befunde[k], {"f", "x"})) return true;
+  return false;
 }
 
 // --- The work of one jaw ---------------------------------------------------------------
@@ -185,7 +252,7 @@ void SwWirdFi(Kiefer& kf) {
     kf.befunde[k] = "fi";
     kf.swWirdFListe += Zahntext(kf.ok, k);
   }
-  for (int runde = 0; runde < 16; ++runde) GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi");
+  BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi"); });
 }
 
 // Non-identical renewal of one jaw.
@@ -203,7 +270,7 @@ void NichtidentischPruefen(Kiefer& kf, Tg_ba& gba, const Trili3& rili) {
       const bool luecke = !kf.Implantatprothese(rili) && k >= 2 && k <= 15 && Geplant(t) &&
                           (BeginntMitOhneFall(b, "f") || IstCode(b, "x"));
       const bool prothese = IstCode(b, "b") && BeginntMitOhneFall(t, "E");
-      const bool teleskop = (EintragIstLeer(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
+      const bool teleskop = (OhneEintrag(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
       const bool bruecke = IstCode(b, "ew") && BeginntMitOhneFall(t, "B") &&
                            !IstBrueckengliedAnTeleskop(kf.therapien, Kieferposition(k));
       if (!(luecke || prothese || teleskop || bruecke)) continue;
@@ -315,8 +382,7 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
     } else {
       for (int k = 1; k <= 16; ++k)
         if (IstCode(kf.markierung[k], "Y") && IstCode(kf.befunde[k], "fs")) kf.befunde[k] = "sw";
-      for (int runde = 0; runde < 16; ++runde)
-        GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "sw");
+      BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "sw"); });
     }
     if (!kf.swWirdFListe.empty() && etwasGemerkt) {
       for (int k = 1; k <= 16; ++k) {
@@ -324,8 +390,7 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
         kf.befunde[k] = "fi";
         kf.swWirdFListe += Zahntext(kf.ok, k);
       }
-      for (int runde = 0; runde < 16; ++runde)
-        GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi");
+      BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "fi"); });
     }
     KieferEin(wirksam, kf.ok, kf.befunde);
   } else if (!kf.Aenderungsfeld(gba).empty()) {
@@ -341,7 +406,10 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
 std::string Normiert(std::string_view liste) { return ZahnlisteStellenNormieren(liste); }
 
 // The hints of one jaw.
-void HinweiseAnfuegen(const Kiefer& kf, Tg_ba& gba, const Tplan& wirksam, Hinweisliste& hinweise) {
+// `ohneErsatz` and `ueberLuecke` are IstHybridOhneErsatz and
+// IstHybridUeberLuecke of the jaw's therapies and findings.
+void HinweiseAnfuegen(const Kiefer& kf, Tg_ba& gba, const Tplan& wirksam, bool ohneErsatz, bool ueberLuecke,
+                      Hinweisliste& hinweise) {
   const std::string& aenderungen = kf.Aenderungsfeld(gba);
   const std::string& swWirdF = kf.SwWirdFFeld(gba);
   const std::string mitLuecken = aenderungen + kf.luecken;
@@ -367,7 +435,7 @@ void HinweiseAnfuegen(const Kiefer& kf, Tg_ba& gba, const Tplan& wirksam, Hinwei
     if (IstCode(wirksam[PositionSpiegeln(kf.ok, Kieferposition(k))], "sw")) swListe += Zahntext(kf.ok, k);
   if (!swListe.empty() && ixListe.empty() && aenderungen.empty() && kf.luecken.empty() &&
       kf.HybridFeld(gba).empty() && swWirdF.empty() && kf.kwListe.empty() &&
-      IstHybridOhneErsatz(kf.therapien, kf.befunde) && !IstHybridUeberLuecke(kf.therapien, kf.befunde)) {
+      ohneErsatz && !ueberLuecke) {
     HinweisAnfuegen(hinweise, "superstruktur bleibt superstruktur", "swbleibtsw|" + Normiert(swListe));
   }
 }
@@ -402,12 +470,45 @@ std::string LueckenschlussZuBrueckenglied(std::string_view befunde) {
 }
 
 void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befunde, Trili3& rili) {
+  Ttextfeld posten = Posten(befunde);
+  SuprakonstruktionsfallPosten(befunde, posten, ZahnreiheGeteilt(therapie), rili);
+  befunde = PostenVerbinden(posten);
+}
+
+std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili) {
+  Ttextfeld posten = Posten(befunde);
+  ErsatzNeuPosten(posten, rili);
+  return PostenVerbinden(posten);
+}
+
+Ttextfeld BefundpostenWiederGeteilt(const Ttextfeld& posten) {
+  // Written as a blank item is, a plain item comes back from the split as it
+  // is: nothing in it starts a quote, ends an item or is turned into a blank.
+  const auto schlicht = [](const std::string& e) {
+    if (IstLeer(e)) return true;
+    for (const char c : e) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code < 32 || c == ',' || c == '"' || c == '^') return false;
+    }
+    return true;
+  };
+  bool alleSchlicht = posten.size() >= 2;
+  for (std::size_t i = 0; alleSchlicht && i < posten.size(); ++i) alleSchlicht = schlicht(posten[i]);
+  if (!alleSchlicht) return Posten(PostenVerbinden(posten));
+  Ttextfeld wieder = posten;
+  for (auto& e : wieder)
+    if (IstLeer(e)) e = ".";
+  return wieder;
+}
+
+namespace {
+
+void SuprakonstruktionsfallPosten(std::string_view befunde, Ttextfeld& posten, const Tplan& therapien, Trili3& rili) {
   rili.tarvest_implantatprothese_ok = false;
   rili.tarvest_implantatprothese_uk = false;
-  Ttextfeld posten = Posten(befunde);
   if (EnthaeltOhneFall(befunde, "fi") && posten.size() >= 32) {
-    Tplan plan = ZahnreiheGeteilt(befunde);
-    const Tplan therapien = ZahnreiheGeteilt(therapie);
+    // A text holding "fi" is not blank: its items are the split findings.
+    const Tplan plan = AlsReihe(posten);
     for (bool ok : {true, false}) {
       Tbefund kiefer = KieferAus(plan, ok);
       if (!IstSuprakonstruktionsfall(kiefer, KieferAus(therapien, ok))) continue;
@@ -420,11 +521,9 @@ void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befu
   }
   for (auto& e : posten)
     if (plattform::Gleich(e, "____")) e.clear();
-  befunde = PostenVerbinden(posten);
 }
 
-std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili) {
-  Ttextfeld posten = Posten(befunde);
+void ErsatzNeuPosten(Ttextfeld& posten, const Trili3& rili) {
   if (posten.size() >= 32) {
     for (bool ok : {true, false}) {
       if (!(ok ? rili.Ersatz_ok_neu : rili.Ersatz_uk_neu)) continue;
@@ -434,8 +533,9 @@ std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili) {
       }
     }
   }
-  return PostenVerbinden(posten);
 }
+
+}  // namespace
 
 void BrueckenAnKwSwMarkieren(Tbefund& befunde) {
   Tbefund kopie = befunde;
@@ -495,34 +595,47 @@ void BrueckenAnSwMarkieren(Tbefund& befunde, const Tbefund& therapien) {
   }
 }
 
-void BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code) {
+bool BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code) {
+  bool geaendert = false;
   for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
     if (!HatNachbar(befunde, l, code)) continue;
     for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
+    geaendert = true;
   }
+  return geaendert;
 }
 
-void GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code) {
+bool GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code) {
+  bool geaendert = false;
   for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
     bool geplant = false;
     for (int k = l.anfang; k <= l.ende; ++k)
       if (Geplant(therapien[k])) geplant = true;
     if (!geplant || !HatNachbar(befunde, l, code)) continue;
     for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
+    geaendert = true;
   }
+  return geaendert;
 }
 
-void SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien) {
+bool SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien) {
+  bool geaendert = false;
   auto durchlaessig = [&](int j) { return GleichEinemOhneFall(befunde[j], {kLueckenschluss, "b", "ew"}); };
+  auto markieren = [&](int j) {
+    if (!IstCode(befunde[j], "sw")) return;
+    befunde[j] = "fs";
+    geaendert = true;
+  };
   for (int k = 2; k <= 15; ++k) {
     if (!Geplant(therapien[k]) || !GleichEinemOhneFall(befunde[k], {"f", "x", "fi", "fs"})) continue;
     int j = k - 1;
     while (j > 1 && durchlaessig(j)) --j;
-    if (IstCode(befunde[j], "sw")) befunde[j] = "fs";
+    markieren(j);
     j = k + 1;
     while (j < 16 && durchlaessig(j)) ++j;
-    if (IstCode(befunde[j], "sw")) befunde[j] = "fs";
+    markieren(j);
   }
+  return geaendert;
 }
 
 bool ImplantatAnFreiendePruefen(const Tbefund& befunde, const Tbefund& therapien, Kieferposition position) {
@@ -545,35 +658,47 @@ bool ImplantatAnFreiendePruefen(const Tbefund& befunde, const Tbefund& therapien
   return rechts && links;
 }
 
-void ErsatzAusdehnen(Tbefund& therapien) {
+bool ErsatzAusdehnen(Tbefund& therapien) {
   const auto laeufe = Laeufe(therapien, [&](int k) { return BeginntMitOhneFall(therapien[k], "E"); });
-  if (laeufe.size() == 1 && laeufe[0].ende - laeufe[0].anfang + 1 >= 13) return;
+  if (laeufe.size() == 1 && laeufe[0].ende - laeufe[0].anfang + 1 >= 13) return false;
+  bool geaendert = false;
   auto wirdErsatz = [&](int k) {
     const std::string& t = therapien[k];
     return BeginntMitOhneFall(t, "ST") || BeginntMitOhneFall(t, "SR") || BeginntMitOhneFall(t, "B") ||
            (BeginntMitOhneFall(t, "S") && EnthaeltOhneFall(t, "O"));
   };
+  // A therapy that becomes "E" begins with "S" or "B", so every assignment is
+  // a change.
   for (const Lauf& l : laeufe) {
-    if (l.ende < 16 && wirdErsatz(l.ende + 1)) therapien[l.ende + 1] = "E";
-    if (l.anfang > 1 && wirdErsatz(l.anfang - 1)) therapien[l.anfang - 1] = "E";
+    if (l.ende < 16 && wirdErsatz(l.ende + 1)) {
+      therapien[l.ende + 1] = "E";
+      geaendert = true;
+    }
+    if (l.anfang > 1 && wirdErsatz(l.anfang - 1)) {
+      therapien[l.anfang - 1] = "E";
+      geaendert = true;
+    }
   }
+  return geaendert;
 }
 
 void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::string_view zeichen) {
-  // The bridges: a single other therapy between two "B" joins them.
-  Tbefund bruecken = therapien;
+  // The bridge members: therapies beginning with "B", and a single other
+  // therapy between two of them (unless it begins with "S") joins them.
+  std::array<bool, 17> beginntMitB{};
+  for (int k = 1; k <= 16; ++k) beginntMitB[static_cast<std::size_t>(k)] = BeginntMitOhneFall(therapien[k], "B");
+  std::array<bool, 17> brueckenglied = beginntMitB;
   for (int k = 2; k <= 15; ++k) {
-    const std::string& t = therapien[k];
-    if (!BeginntMitOhneFall(t, "B") && !BeginntMitOhneFall(t, "S") && BeginntMitOhneFall(therapien[k - 1], "B") &&
-        BeginntMitOhneFall(therapien[k + 1], "B"))
-      bruecken[k] = "B";
+    const auto i = static_cast<std::size_t>(k);
+    if (!beginntMitB[i] && !BeginntMitOhneFall(therapien[k], "S") && beginntMitB[i - 1] && beginntMitB[i + 1])
+      brueckenglied[i] = true;
   }
-  std::vector<Lauf> laeufe;
+  Laufliste laeufe;
   {
     int k = 1;
-    auto glied = [&](int j) { return BeginntMitOhneFall(bruecken[j], "B"); };
+    auto glied = [&](int j) { return brueckenglied[static_cast<std::size_t>(j)]; };
     auto innen = [&](int j) {
-      return glied(j) || IstCode(bruecken[j], kLueckenschluss) || IstCode(befunde[j], kLueckenschluss);
+      return glied(j) || IstCode(therapien[j], kLueckenschluss) || IstCode(befunde[j], kLueckenschluss);
     };
     while (k <= 16) {
       if (!innen(k)) {
@@ -586,9 +711,11 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
         if (glied(k)) kern = true;
         ++k;
       }
-      if (kern) laeufe.push_back({anfang, k - 1});
+      if (kern) laeufe.Anfuegen({anfang, k - 1});
     }
   }
+
+  if (laeufe.size() == 0) return;
 
   // The anchors: without a prosthesis, telescopes at both ends of a bridge
   // widened over telescopes and pontics count as crowns.
@@ -634,20 +761,11 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
 }
 
 bool IstHybridOhneErsatz(const Tbefund& therapien, const Tbefund& befunde) {
-  const Tbefund kopie = HybridVorbereitet(therapien, befunde);
-  bool y = false;
-  for (const auto& t : kopie) {
-    if (IstCode(t, "Y")) y = true;
-    if (IstCode(t, "E")) return false;
-  }
-  return y;
+  return HybridOhneErsatz(HybridVorbereitet(therapien, befunde));
 }
 
 bool IstHybridUeberLuecke(const Tbefund& therapien, const Tbefund& befunde) {
-  const Tbefund kopie = HybridVorbereitet(therapien, befunde);
-  for (int k = 1; k <= 16; ++k)
-    if (IstCode(kopie[k], "Y") && GleichEinemOhneFall(befunde[k], {"f", "x"})) return true;
-  return false;
+  return HybridUeberLuecke(HybridVorbereitet(therapien, befunde), befunde);
 }
 
 bool IstKombiTherapie(const Tbefund& therapien) {
@@ -670,15 +788,18 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Closed gaps inside bridges first: the result counts as the entered findings.
   const std::string eingabe = LueckenschlussZuBrueckenglied(befunde);
 
-  // Implant-borne prosthesis cases, then replaced teeth under a new prosthesis.
-  std::string text = eingabe;
-  SuprakonstruktionsfallAnwenden(therapie, text, rili);
-  wirksam = ErsatzNeuAnwenden(text, rili);
-  if (wirksam.empty()) return;
-
+  // Implant-borne prosthesis cases, then replaced teeth under a new
+  // prosthesis. Each step works on the items of the text the step before
+  // wrote; the texts are split once and their items handed on.
   const Tplan therapien = ZahnreiheGeteilt(therapie);
-  Tplan reihe = ZahnreiheGeteilt(wirksam);
-  const Tplan eingabeReihe = ZahnreiheGeteilt(eingabe);
+  Ttextfeld posten = Posten(eingabe);
+  const Tplan eingabeReihe = AlsReihe(posten);
+  SuprakonstruktionsfallPosten(eingabe, posten, therapien, rili);
+  Ttextfeld wirksamePosten = BefundpostenWiederGeteilt(posten);
+  ErsatzNeuPosten(wirksamePosten, rili);
+  wirksam = PostenVerbinden(wirksamePosten);
+  if (wirksam.empty()) return;
+  Tplan reihe = AlsReihe(BefundpostenWiederGeteilt(wirksamePosten));
 
   std::array<Kiefer, 2> kiefer;
   for (int i = 0; i < 2; ++i) {
@@ -692,7 +813,9 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // replacement: noted in quellerand, the effective text stays as it is.
   gba.quellerand.Leeren();
   for (Kiefer& kf : kiefer) {
-    const Tbefund vorher = KieferAus(reihe, kf.ok);
+    // The jaw's effective findings, kept as the starting point of the next step.
+    kf.befunde = KieferAus(reihe, kf.ok);
+    const Tbefund& vorher = kf.befunde;
     Tbefund kopie = vorher;
     if (KieferEnthaelt(kopie, "sw")) {
       for (int runde = 0; runde < 16; ++runde) {
@@ -719,9 +842,11 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
           }
           if (angesteckt) kopie[k] = "fw";
         }
-        if (geaendert)
-          for (auto& e : kopie)
-            if (IstCode(e, "ew")) e = "fw";
+        // A round without a change leaves the copy as it was: the next would
+        // change nothing either.
+        if (!geaendert) break;
+        for (auto& e : kopie)
+          if (IstCode(e, "ew")) e = "fw";
       }
     }
     (kf.ok ? gba.ok_fwangesteckt : gba.uk_fwangesteckt) = Unterscheiden(kopie, vorher);
@@ -732,9 +857,8 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Planned implants that are no part of an intact bridge and not excused by
   // an unplanned free end count as superstructures to renew.
   for (Kiefer& kf : kiefer) {
-    kf.befunde = KieferAus(reihe, kf.ok);
     for (int k = 1; k <= 16; ++k) {
-      if (!IstCode(kf.befunde[k], "i") || EintragIstLeer(kf.therapien[k])) continue;
+      if (!IstCode(kf.befunde[k], "i") || OhneEintrag(kf.therapien[k])) continue;
       if (BrueckeAnStellePruefen(kf.befunde, Kieferposition(k))) continue;
       if (ImplantatAnFreiendePruefen(kf.befunde, kf.therapien, Kieferposition(k))) continue;
       kf.befunde[k] = "sw";
@@ -754,10 +878,10 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
     BrueckenAnSwMarkieren(kf.befunde, kf.therapien);
     BrueckengliedNebenBefundEntfernen(kf.befunde, "ix");
     if (!kf.hatteSw) continue;
-    for (int runde = 0; runde < 16; ++runde) {
-      SwNebenGeplanterLueckeMarkieren(kf.befunde, kf.therapien);
-      BrueckengliedNebenBefundEntfernen(kf.befunde, "fs");
-    }
+    BisUnveraendert(16, [&] {
+      const bool markiert = SwNebenGeplanterLueckeMarkieren(kf.befunde, kf.therapien);
+      return BrueckengliedNebenBefundEntfernen(kf.befunde, "fs") || markiert;
+    });
   }
 
   // Changed superstructures: "X" at every position that differs from the
@@ -803,7 +927,8 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   // Implants to remove: "sx" beside a superstructure, else "x".
   for (Kiefer& kf : kiefer) {
     if (!kf.Aenderungsfeld(gba).empty() || kf.hatY) continue;
-    const bool mitSw = KieferEnthaelt(KieferAus(reihe, kf.ok), "sw");
+    bool mitSw = false;
+    for (int k = 1; k <= 16; ++k) mitSw = mitSw || IstCode(reihe[PositionSpiegeln(kf.ok, Kieferposition(k))], "sw");
     for (int k = 1; k <= 16; ++k) {
       std::string& e = reihe[PositionSpiegeln(kf.ok, Kieferposition(k))];
       if (IstCode(e, "ix")) e = mitSw ? "sx" : "x";
@@ -816,12 +941,17 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
     for (const std::string& zahn : TextTeilenAn(kf.swWirdFListe, ' '))
       if (!zahn.empty() && !plattform::Enthaelt(" " + swWirdF, " " + zahn + " ")) swWirdF += zahn + " ";
     // Superstructures inside a hybrid bridge over a gap are treated like crowns.
-    if (IstHybridOhneErsatz(kf.therapien, kf.befunde) && IstHybridUeberLuecke(kf.therapien, kf.befunde)) {
+    // The jaw's therapies and findings are final here: one prepared copy
+    // serves this test and the hints.
+    const Tbefund vorbereitet = HybridVorbereitet(kf.therapien, kf.befunde);
+    const bool ohneErsatz = HybridOhneErsatz(vorbereitet);
+    const bool ueberLuecke = HybridUeberLuecke(vorbereitet, kf.befunde);
+    if (ohneErsatz && ueberLuecke) {
       for (int k = 1; k <= 16; ++k)
         if (IstCode(kf.markierung[k], "Y") && IstCode(reihe[PositionSpiegeln(kf.ok, Kieferposition(k))], "sw"))
           kf.kwListe += Zahntext(kf.ok, k);
     }
-    HinweiseAnfuegen(kf, gba, reihe, kf.ok ? hinweiseOk : hinweiseUk);
+    HinweiseAnfuegen(kf, gba, reihe, ohneErsatz, ueberLuecke, kf.ok ? hinweiseOk : hinweiseUk);
   }
 
   wirksam = ZahnreiheVerbinden(reihe, '.');

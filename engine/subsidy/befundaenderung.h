@@ -71,6 +71,13 @@ void SuprakonstruktionsfallAnwenden(std::string_view therapie, std::string& befu
 // of fewer than 32 items is only joined again.
 std::string ErsatzNeuAnwenden(std::string_view befunde, const Trili3& rili);
 
+// The items that splitting the joined items gives back: KommaTextTeilen of
+// the items joined with ",", a blank item written as ".", and none for a blank
+// text. With at least two items that hold no comma, quote, "^" or character
+// below the blank, these are the items themselves with "." for a blank item;
+// other items are joined and split.
+Ttextfeld BefundpostenWiederGeteilt(const Ttextfeld& posten);
+
 // Jaw arrays. A pontic run is a maximal run of entries "b" or ")(" holding at
 // least one "b"; its neighbour is the entry just outside it (after it for a
 // run from position 1, before it for a run up to 16, either for an inner run).
@@ -87,15 +94,17 @@ void BrueckenAnKwSwMarkieren(Tbefund& befunde);
 // pontics "b" become "f".
 void BrueckenAnSwMarkieren(Tbefund& befunde, const Tbefund& therapien);
 
-// Every pontic run with the neighbour `code` becomes "f" throughout.
-void BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code);
+// Every pontic run with the neighbour `code` becomes "f" throughout. True when
+// an entry changed.
+bool BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code);
 // The same for the runs in which at least one position is planned.
-void GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code);
+bool GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code);
 
 // For each planned position 2..15 with the finding "f", "x", "fi" or "fs": the
 // first entry towards 1 (towards 16) beyond entries ")(", "b" and "ew" becomes
-// "fs" when it is "sw" (position 1 or 16 at the latest).
-void SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien);
+// "fs" when it is "sw" (position 1 or 16 at the latest). True when an entry
+// changed.
+bool SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien);
 
 // True when the finding at `position` is not "i", or when neither nearest
 // neighbour that is no ")(" (searched within 2..15) is a gap "f", "x", "ix"
@@ -105,8 +114,8 @@ bool ImplantatAnFreiendePruefen(const Tbefund& befunde, const Tbefund& therapien
 // One round: unless the jaw holds exactly one run of "E" therapies (")(" inside
 // allowed) of 13 or more positions, the entry just before and just after each
 // such run becomes "E" when it begins with "ST", "SR" or "B", or begins with
-// "S" and contains "O".
-void ErsatzAusdehnen(Tbefund& therapien);
+// "S" and contains "O". True when an entry changed.
+bool ErsatzAusdehnen(Tbefund& therapien);
 
 // Marks the tooth-implant-connected (hybrid) bridges of a therapy copy: every
 // planned entry from the left to the right neighbour of such a bridge (and a

@@ -37,6 +37,19 @@ struct Zaehler {
   std::int32_t& kombi;
 };
 
+// Every code the chain table asks for, and the one an item equals without
+// regard to case (an empty view for none). The codes are distinct, so an item
+// equals a code of the table exactly when this gives that code.
+constexpr std::string_view kKettencodes[] = {"k",  "c",  "e",  "ew", "a",  "r",  "t",  "ko", "ur",
+                                             "wsg", "wsk", "wsa", "i",  "fi", "kw", "ww", "tw", "sw",
+                                             "sx", "rw", "pw", "f",  "x",  "ix", "b",  ")("};
+
+std::string_view Kettencode(std::string_view item) {
+  for (std::string_view c : kKettencodes)
+    if (GleichOhneFall(item, c)) return c;
+  return {};
+}
+
 // The chain character of one effective item (the chain table); `liste` holds
 // the items as far as already replaced, `k` is the chart position.
 char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler z, int& klebezaehler,
@@ -47,7 +60,13 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
   const bool ok = k <= 16;
   const int erste = ok ? 1 : 17;
   const int letzte = ok ? 16 : 32;
-  auto ist = [&](std::initializer_list<std::string_view> codes) { return GleichEinemOhneFall(item, codes); };
+  // The item is looked up once; each row then compares table codes.
+  const std::string_view code = Kettencode(item);
+  auto ist = [&](std::initializer_list<std::string_view> codes) {
+    for (std::string_view c : codes)
+      if (c == code) return true;
+    return false;
+  };
 
   if (item.empty() || item == ".") return '~';
   if (ist({"k"})) return '~';
@@ -131,12 +150,12 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
 
 // One jaw's bridge refinement on the working chain.
 void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int erste, int letzte,
-                        const Befundliste& liste, const Ttextfeld& therapien, bool planReicht) {
+                        const Befundliste& liste, const Zahnreihenposten& therapien, bool planReicht) {
   const auto idx = [](int p) { return static_cast<std::size_t>(p - 1); };
   auto therapie = [&](int p) {
-    return p >= 1 && static_cast<std::size_t>(p) <= therapien.size() ? therapien[idx(p)] : std::string();
+    return p >= 1 && static_cast<std::size_t>(p) <= therapien.size() ? therapien[idx(p)] : std::string_view();
   };
-  auto befund = [&](int p) { return ZeilenlisteEintrag(liste, Position(p)); };
+  auto befund = [&](int p) -> const std::string& { return ZeilenlisteEintrag(liste, Position(p)); };
   std::string marken(32, ' ');
 
   for (int i = erste; i <= letzte; ++i) {
@@ -200,6 +219,18 @@ void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int ers
     if (GleichOhneFall(befund(p), kLueckenschluss)) continue;
     arbeit[idx(p)] = marken[idx(p)];
   }
+}
+
+// How many items KommaTextTeilen gives for the text. Without quotes and
+// characters below the blank every comma ends one item (an empty text is one
+// empty item); other texts are split.
+std::size_t PostenAnzahl(std::string_view text) {
+  std::size_t kommas = 0;
+  for (const char c : text) {
+    if (c == '"' || static_cast<unsigned char>(c) < 32) return KommaTextTeilen(text).size();
+    if (c == ',') ++kommas;
+  }
+  return kommas + 1;
 }
 
 // The walk of BrueckenankerRechtsSuchen (richtung -1) and ...LinksSuchen (+1).
@@ -273,7 +304,15 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
   // The effective findings after the finding change.
   std::string wirksam;
   BefundaenderungErmitteln(befunde, therapie, gba, rili, wirksam, hinweiseOk, hinweiseUk);
-  Ttextfeld liste = KommaTextTeilen(wirksam);
+  BefundketteAusWirksamenBilden(wirksam, therapie, plan, kette, ausgangskette, befundliste, rili);
+}
+
+void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
+                                   std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
+                                   Trili3& rili) {
+  const Zahnreihenposten posten(wirksam);
+  Ttextfeld liste(posten.size());
+  for (std::size_t i = 0; i < posten.size(); ++i) liste[i] = posten[i];
 
   // "nb" marks: the finding is taken out, its position marked.
   rili.nb = std::string(32, ' ');
@@ -318,8 +357,8 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
         arbeit[static_cast<std::size_t>(k - 1)] = 'x';
     }
   }
-  const Ttextfeld therapien = KommaTextTeilen(therapie);
-  const std::size_t planAnzahl = KommaTextTeilen(plan).size();
+  const Zahnreihenposten therapien(therapie);
+  const std::size_t planAnzahl = PostenAnzahl(plan);
   BrueckenVerfeinern(ausgangskette, arbeit, 1, 16, befundliste, therapien, planAnzahl >= 16);
   BrueckenVerfeinern(ausgangskette, arbeit, 17, 32, befundliste, therapien, planAnzahl >= 32);
   kette = arbeit;

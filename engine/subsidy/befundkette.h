@@ -50,6 +50,15 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
                        std::string& kette, std::string& ausgangskette, Befundliste& befundliste, Trili3& rili,
                        Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, Tg_ba& gba);
 
+// BefundketteBilden after its finding change, for a caller that has just run
+// BefundaenderungErmitteln on the same findings, therapy and `rili` (the
+// finding change reads only Ersatz_ok_neu and Ersatz_uk_neu of `rili` and
+// writes the same fields every time, so running it again would change
+// nothing). `wirksam` is the effective-findings text it gave.
+void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
+                                   std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
+                                   Trili3& rili);
+
 // Every item "nb" of the findings Zahnreihe becomes blank; the text is written
 // back with "." for blank items (32 items; a shorter text reads as blanks).
 void NbBefundeEntfernen(std::string& befunde);

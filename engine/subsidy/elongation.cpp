@@ -89,7 +89,7 @@ void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hi
 }
 
 JeKiefer<bool> TherapieAnMarkierungen(std::string_view planmaske, std::string_view therapie) {
-  const Ttextfeld eintraege = KommaTextTeilen(therapie);
+  const Zahnreihenposten eintraege(therapie);
   if (eintraege.size() < 32 || planmaske.size() < 32) return {};
   // Only flags at planned positions count.
   std::string kopie(planmaske.substr(0, 32));

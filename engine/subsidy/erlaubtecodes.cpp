@@ -6,7 +6,11 @@
 // added.
 #include "engine/subsidy/erlaubtecodes.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -51,13 +55,99 @@ bool EnthaeltEinen(std::string_view liste, std::initializer_list<std::string_vie
   return false;
 }
 
-void Hinzu(std::string& liste, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) KuerzelHinzufuegen(liste, c);
+// The codes the completion of a position tests, adds or strikes.
+constexpr std::array<std::string_view, 36> kErgaenzungskuerzel = {
+    "A",   "ABM", "ABV", "B",   "BM",   "BP",   "BV",  "E",  "EO",  "H",  "K",  "KH",
+    "KM",  "KMH", "KMO", "KO",  "KP",   "KV",   "KVH", "KVO", "O",  "PK", "PKM", "R",
+    "SK",  "SKM", "SKMO", "SKO", "SKV", "SKVO", "SR",  "STM", "STV", "T",  "TM",  "TV"};
+
+// The bytes of a text of one to four characters packed into one number with
+// its length; 0 for other texts. Two such texts are equal exactly when their
+// numbers are.
+constexpr std::uint64_t Gepackt(std::string_view text) {
+  if (text.empty() || text.size() > 4) return 0;
+  std::uint64_t wert = text.size();
+  for (const char c : text) wert = (wert << 8) | static_cast<unsigned char>(c);
+  return wert;
 }
 
-void Weg(std::string& liste, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) KuerzelStreichen(liste, c);
-}
+// The completion codes (all upper case) by their packed number, for the
+// lookup of an item folded to upper case.
+struct Kuerzelschluessel {
+  std::uint64_t gepackt;
+  std::size_t index;
+  constexpr bool operator<(const Kuerzelschluessel& b) const { return gepackt < b.gepackt; }
+};
+
+constexpr std::array<Kuerzelschluessel, kErgaenzungskuerzel.size()> kKuerzelschluessel = [] {
+  std::array<Kuerzelschluessel, kErgaenzungskuerzel.size()> schluessel{};
+  for (std::size_t i = 0; i < kErgaenzungskuerzel.size(); ++i) schluessel[i] = {Gepackt(kErgaenzungskuerzel[i]), i};
+  std::sort(schluessel.begin(), schluessel.end());
+  return schluessel;
+}();
+
+// One code of kErgaenzungskuerzel, found when the program is compiled.
+struct Ergaenzungskuerzel {
+  std::size_t index;
+  consteval Ergaenzungskuerzel(const char* text) : index(kErgaenzungskuerzel.size()) {
+    for (std::size_t i = 0; i < kErgaenzungskuerzel.size(); ++i)
+      if (kErgaenzungskuerzel[i] == text) index = i;
+    if (index == kErgaenzungskuerzel.size()) throw "not a completion code";
+  }
+  std::string_view Text() const { return kErgaenzungskuerzel[index]; }
+};
+
+// The item of the position being completed, with a count per completion code
+// of how often the item lists it (without regard to case), kept in step with
+// every change: each test is then one lookup instead of a scan of the text.
+// The text changes exactly as KuerzelHinzufuegen and KuerzelStreichen change
+// it.
+class Ergaenzungsposten {
+ public:
+  explicit Ergaenzungsposten(std::string& liste) : liste_(liste) {
+    std::string_view rest = liste;
+    for (;;) {
+      const std::size_t komma = rest.find(',');
+      Zaehlen(rest.substr(0, komma));
+      if (komma == std::string_view::npos) break;
+      rest.remove_prefix(komma + 1);
+    }
+  }
+
+  bool Hat(Ergaenzungskuerzel k) const { return anzahl_[k.index] > 0; }
+
+  void Hinzu(std::initializer_list<Ergaenzungskuerzel> codes) {
+    for (const Ergaenzungskuerzel k : codes) {
+      if (Hat(k)) continue;
+      if (liste_.empty()) liste_ = std::string(k.Text());
+      else (liste_ += ',') += k.Text();
+      anzahl_[k.index] = 1;
+    }
+  }
+
+  // Strikes one listing of each code.
+  void Weg(std::initializer_list<Ergaenzungskuerzel> codes) {
+    for (const Ergaenzungskuerzel k : codes) {
+      if (!Hat(k)) continue;
+      KuerzelStreichen(liste_, k.Text());
+      --anzahl_[k.index];
+    }
+  }
+
+ private:
+  // Counts the item when it equals a completion code without regard to case.
+  void Zaehlen(std::string_view posten) {
+    if (posten.empty() || posten.size() > 4) return;
+    char gross[4];
+    for (std::size_t i = 0; i < posten.size(); ++i) gross[i] = plattform::GrossZeichen(posten[i]);
+    const Kuerzelschluessel gesucht{Gepackt(std::string_view(gross, posten.size())), 0};
+    const auto* treffer = std::lower_bound(kKuerzelschluessel.begin(), kKuerzelschluessel.end(), gesucht);
+    if (treffer != kKuerzelschluessel.end() && treffer->gepackt == gesucht.gepackt) ++anzahl_[treffer->index];
+  }
+
+  std::string& liste_;
+  std::array<int, kErgaenzungskuerzel.size()> anzahl_{};
+};
 
 }  // namespace
 
@@ -154,8 +244,19 @@ bool NurErsatzOhneTeleskop(const TKieferplanung& kiefer) {
 
 bool KommalisteEnthaelt(std::string_view liste, std::string_view code) {
   if (code.empty()) return false;
-  // Whether "," + liste + "," contains "," + code + "," without regard to
-  // case, compared in place: both texts are read with their framing commas.
+  // A code without a comma is contained exactly when one item equals it.
+  if (code.find(',') == std::string_view::npos) {
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i <= liste.size(); ++i) {
+      if (i < liste.size() && liste[i] != ',') continue;
+      if (i - anfang == code.size() && GleichOhneFall(liste.substr(anfang, code.size()), code)) return true;
+      anfang = i + 1;
+    }
+    return false;
+  }
+  // Otherwise: whether "," + liste + "," contains "," + code + "," without
+  // regard to case, compared in place: both texts are read with their framing
+  // commas.
   const std::size_t n = liste.size() + 2;
   const std::size_t m = code.size() + 2;
   if (m > n) return false;
@@ -172,11 +273,29 @@ bool KommalisteEnthaelt(std::string_view liste, std::string_view code) {
 
 void KuerzelHinzufuegen(std::string& liste, std::string_view code) {
   if (KommalisteEnthaelt(liste, code)) return;
-  if (liste.empty()) liste = std::string(code);
-  else liste += "," + std::string(code);
+  if (liste.empty()) liste = code;
+  else (liste += ',') += code;
 }
 
 void KuerzelStreichen(std::string& liste, std::string_view code) {
+  if (code.empty()) return;
+  // A code without a comma: the first item equal to it goes with the comma
+  // after it, or the comma before it when it is the last item.
+  if (code.find(',') == std::string_view::npos) {
+    std::size_t anfang = 0;
+    for (;;) {
+      const std::size_t komma = liste.find(',', anfang);
+      const std::size_t ende = komma == std::string::npos ? liste.size() : komma;
+      if (ende - anfang == code.size() && GleichOhneFall(std::string_view(liste).substr(anfang, code.size()), code)) {
+        if (komma != std::string::npos) liste.erase(anfang, code.size() + 1);
+        else if (anfang > 0) liste.erase(anfang - 1, code.size() + 1);
+        else liste.clear();
+        return;
+      }
+      if (komma == std::string::npos) return;
+      anfang = komma + 1;
+    }
+  }
   if (!KommalisteEnthaelt(liste, code)) return;
   std::string umrahmt = "," + liste + ",";
   const std::string gesucht = plattform::Gross("," + std::string(code) + ",");
@@ -203,11 +322,23 @@ std::string SuprakonstruktionsKuerzel(const TKieferplanung& kiefer, bool /*oberk
 void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                       std::string_view code) {
   if (!InKiefer(k) || Gleich(code, "+")) return;
-  const std::string neu = SuprakonstruktionsKuerzel(kiefer, oberkiefer, k, code);
+  // Away from an implant the code keeps its form and is not copied.
+  std::string umgeformt;
+  std::string_view neu = code;
+  if (IstImplantatstelle(kiefer, k)) {
+    umgeformt = SuprakonstruktionsKuerzel(kiefer, oberkiefer, k, code);
+    neu = umgeformt;
+  }
   if (IstLeer(neu)) return;
   if (GleichOhneFall(neu, "H") && EnthaeltOhneFall(Wirksam(kiefer, k), "w")) return;
   std::string& liste = erlaubt[PositionSpiegeln(oberkiefer, k)];
-  if (liste.empty()) liste = "," + neu;
+  // A code read from the list itself is copied before the list grows.
+  const std::less<const char*> vor;
+  if (!vor(neu.data(), liste.data()) && vor(neu.data(), liste.data() + liste.size())) {
+    umgeformt = std::string(neu);
+    neu = umgeformt;
+  }
+  if (liste.empty()) (liste = ",") += neu;
   else KuerzelHinzufuegen(liste, neu);
 }
 
@@ -338,65 +469,66 @@ void TherapiekuerzelErgaenzen(std::string& L, std::string& vorher, std::string& 
   const bool eigenLeer = IstLeererBefund(eigenerBefund);
   const bool front = IstFrontzahnPosition(p);
   const bool orvan = IstOrvanModus();
-  const auto hat = [&](std::string_view c) { return KommalisteEnthaelt(L, c); };
+  Ergaenzungsposten posten(L);
+  const auto hat = [&](Ergaenzungskuerzel c) { return posten.Hat(c); };
 
   // A pontic brings its veneered forms and the replacement.
-  if (hat("B")) Hinzu(L, {"BM", "E", "BV"});
+  if (hat("B")) posten.Hinzu({"BM", "E", "BV"});
   // Implant crowns and telescopes bring their veneered and attachment forms.
-  if (hat("SKM")) Hinzu(L, {"SKV"});
-  if (hat("STV") || hat("STM")) Hinzu(L, {"SKMO", "SKVO", "SR"});
+  if (hat("SKM")) posten.Hinzu({"SKV"});
+  if (hat("STV") || hat("STM")) posten.Hinzu({"SKMO", "SKVO", "SR"});
   // Telescopes bring attachment and clasp crowns.
   if (hat("TV") || hat("TM")) {
-    Hinzu(L, {"KMO", "KVO", "KMH", "KVH"});
-    if (eigenLeer) Hinzu(L, {"H"});
+    posten.Hinzu({"KMO", "KVO", "KMH", "KVH"});
+    if (eigenLeer) posten.Hinzu({"H"});
   }
-  if (front && GleichOhneFall(eigenerBefund, "ww")) Hinzu(L, {"PKM"});
+  if (front && GleichOhneFall(eigenerBefund, "ww")) posten.Hinzu({"PKM"});
   if (hat("T")) {
-    Hinzu(L, {"KO", "KH"});
-    if (eigenLeer) Hinzu(L, {"H"});
+    posten.Hinzu({"KO", "KH"});
+    if (eigenLeer) posten.Hinzu({"H"});
   }
   // Combinations of clasps, attachments and crowns.
-  if (hat("H") && hat("KV")) Hinzu(L, {"KVH"});
-  if (hat("K") && hat("KVO")) Hinzu(L, {"KO"});
-  if (hat("H") && hat("K")) Hinzu(L, {"KH"});
-  if (hat("KMO")) Hinzu(L, {"KM"});
-  if (hat("PK")) Hinzu(L, {"PKM"});
-  if (hat("KVH")) Hinzu(L, {"KV"});
-  if (hat("KM") && GleichEinemOhneFall(eigenerBefund, {"ww", "pw"})) Hinzu(L, {"PKM"});
+  if (hat("H") && hat("KV")) posten.Hinzu({"KVH"});
+  if (hat("K") && hat("KVO")) posten.Hinzu({"KO"});
+  if (hat("H") && hat("K")) posten.Hinzu({"KH"});
+  if (hat("KMO")) posten.Hinzu({"KM"});
+  if (hat("PK")) posten.Hinzu({"PKM"});
+  if (hat("KVH")) posten.Hinzu({"KV"});
+  if (hat("KM") && GleichEinemOhneFall(eigenerBefund, {"ww", "pw"})) posten.Hinzu({"PKM"});
   // Unveneered implant crowns outside the veneering zone.
-  if (!IstVerblendPosition(p) && hat("SKM")) Hinzu(L, {"SK"});
-  if (!IstVerblendPosition(p) && hat("SKMO")) Hinzu(L, {"SKO"});
-  if (hat("KO")) Hinzu(L, {"KH"});
+  if (!IstVerblendPosition(p) && hat("SKM")) posten.Hinzu({"SK"});
+  if (!IstVerblendPosition(p) && hat("SKMO")) posten.Hinzu({"SKO"});
+  if (hat("KO")) posten.Hinzu({"KH"});
   // A tooth needing a root-canal treatment takes no clasp.
-  if (GleichOhneFall(eigenerBefund, "ur")) Weg(L, {"H"});
+  if (GleichOhneFall(eigenerBefund, "ur")) posten.Weg({"H"});
   // Post crowns: the veneered form brings the plain one; never in the front,
   // and only on an untreated tooth or a post crown needing renewal.
-  if (hat("PKM")) Hinzu(L, {"PK"});
-  if (front) Weg(L, {"PK"});
-  else if (eigenLeer) Hinzu(L, {"PK"});
+  if (hat("PKM")) posten.Hinzu({"PK"});
+  if (front) posten.Weg({"PK"});
+  else if (eigenLeer) posten.Hinzu({"PK"});
   if (!eigenLeer && !GleichOhneFall(eigenerBefund, "pw") && !BeginntMitOhneFall(wirksamerBefund, "ws"))
-    Weg(L, {"PK"});
+    posten.Weg({"PK"});
   // Provisional crowns and pontics outside association mode.
   if (!orvan) {
-    if (hat("K") || hat("KV") || hat("KM") || hat("PK")) Hinzu(L, {"KP"});
-    if (hat("B") || hat("BV") || hat("BM")) Hinzu(L, {"BP"});
+    if (hat("K") || hat("KV") || hat("KM") || hat("PK")) posten.Hinzu({"KP"});
+    if (hat("B") || hat("BV") || hat("BM")) posten.Hinzu({"BP"});
   }
-  if ((hat("B") || hat("BM") || hat("BV")) && hat("E")) Hinzu(L, {"EO"});
+  if ((hat("B") || hat("BM") || hat("BV")) && hat("E")) posten.Hinzu({"EO"});
   // Existing attachment crown and root cap needing renewal.
-  if (GleichOhneFall(wirksamerBefund, "ko")) Hinzu(L, {"O"});
-  if (GleichOhneFall(wirksamerBefund, "rw")) Hinzu(L, {"R"});
+  if (GleichOhneFall(wirksamerBefund, "ko")) posten.Hinzu({"O"});
+  if (GleichOhneFall(wirksamerBefund, "rw")) posten.Hinzu({"R"});
   // A pontic of an existing bridge takes no crown.
-  if (GleichOhneFall(wirksamerBefund, "b")) Weg(L, {"K", "KV", "KM", "KO", "KVO", "KMO", "KP", "PK", "PKM"});
-  if (!orvan && GleichOhneFall(wirksamerBefund, "fi") && (hat("SK") || hat("SKM") || hat("SKV"))) Hinzu(L, {"KP"});
-  if (GleichOhneFall(eigenerBefund, "tw")) Hinzu(L, {"R"});
-  if (!front && GleichOhneFall(eigenerBefund, "ww")) Weg(L, {"PK", "PKM"});
+  if (GleichOhneFall(wirksamerBefund, "b")) posten.Weg({"K", "KV", "KM", "KO", "KVO", "KMO", "KP", "PK", "PKM"});
+  if (!orvan && GleichOhneFall(wirksamerBefund, "fi") && (hat("SK") || hat("SKM") || hat("SKV"))) posten.Hinzu({"KP"});
+  if (GleichOhneFall(eigenerBefund, "tw")) posten.Hinzu({"R"});
+  if (!front && GleichOhneFall(eigenerBefund, "ww")) posten.Weg({"PK", "PKM"});
 
   // Adhesive bridges: an incisor pontic between neighbours without pontics,
   // beside at least one untreated tooth, whose crowned untreated neighbours
   // may take the adhesive wing "A".
   if (adhaesiv && hat("BV") && IstSchneidezahnPosition(p) && !KommalisteEnthaelt(vorher, "BV") &&
       !KommalisteEnthaelt(nachher, "BV") && (IstLeererBefund(nachbarBefund1) || IstLeererBefund(nachbarBefund16))) {
-    Hinzu(L, {"ABV", "ABM"});
+    posten.Hinzu({"ABV", "ABM"});
     // The item before p (chart p - 1) lies towards jaw position 1 in the
     // upper jaw and towards 16 in the lower jaw.
     const bool obenLiegend = p.nr <= 16;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/foundation/textwerkzeuge.h"
+#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -25,17 +26,14 @@ class Kiefer {
  public:
   explicit Kiefer(bool oberkiefer) : erste(oberkiefer ? 1 : 17), letzte(oberkiefer ? 16 : 32) {}
 
-  // Splits a Zahnreihe text; false unless it holds exactly 32 items.
-  static bool Teilen(std::string_view text, Ttextfeld& feld) {
-    KommaTextTeilen(text, feld);
-    return feld.size() == kPositionen;
-  }
+  // Whether a split Zahnreihe text holds exactly 32 items.
+  static bool Gueltig(const Zahnreihenposten& feld) { return feld.size() == kPositionen; }
 
-  static const std::string& An(const Ttextfeld& feld, int p) { return feld[static_cast<std::size_t>(p - 1)]; }
+  static std::string_view An(const Zahnreihenposten& feld, int p) { return feld[static_cast<std::size_t>(p - 1)]; }
   static char KetteAn(std::string_view kette, int p) { return kette[static_cast<std::size_t>(p - 1)]; }
 
   // The item one below or one above the position, within the jaw, is `code`.
-  bool Neben(const Ttextfeld& befunde, int p, std::string_view code) const {
+  bool Neben(const Zahnreihenposten& befunde, int p, std::string_view code) const {
     return (p - 1 >= erste && GleichOhneFall(An(befunde, p - 1), code)) ||
            (p + 1 <= letzte && GleichOhneFall(An(befunde, p + 1), code));
   }
@@ -49,13 +47,13 @@ bool KetteGueltig(std::string_view kette) { return kette.size() == kPositionen; 
 }  // namespace
 
 Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view kette, bool oberkiefer) {
-  Ttextfeld b;
-  if (!Kiefer::Teilen(befunde, b) || !KetteGueltig(kette)) return taUnbekannt;
+  const Zahnreihenposten b(befunde);
+  if (!Kiefer::Gueltig(b) || !KetteGueltig(kette)) return taUnbekannt;
   const Kiefer k(oberkiefer);
   int r = 0;
   int h = 0;
   for (int p = k.erste; p <= k.letzte; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
+    const std::string_view befund = Kiefer::An(b, p);
     const bool unauffaellig = Kiefer::KetteAn(kette, p) == '~';
     if (unauffaellig && GleichEinemOhneFall(befund, {"e", "ew"})) ++r;
     if (unauffaellig && GleichEinemOhneFall(befund, {"t", "ko", "r"})) ++h;
@@ -69,15 +67,15 @@ Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view 
 
 Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string_view kette,
                                            std::string_view therapie, bool oberkiefer) {
-  Ttextfeld b;
-  Ttextfeld t;
-  if (!Kiefer::Teilen(befunde, b) || !Kiefer::Teilen(therapie, t) || !KetteGueltig(kette)) return taUnbekannt;
+  const Zahnreihenposten b(befunde);
+  const Zahnreihenposten t(therapie);
+  if (!Kiefer::Gueltig(b) || !Kiefer::Gueltig(t) || !KetteGueltig(kette)) return taUnbekannt;
   const Kiefer k(oberkiefer);
   int r = 0;
   int h = 0;
   for (int p = k.erste; p <= k.letzte; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
-    const std::string& th = Kiefer::An(t, p);
+    const std::string_view befund = Kiefer::An(b, p);
+    const std::string_view th = Kiefer::An(t, p);
     const bool unauffaellig = Kiefer::KetteAn(kette, p) == '~';
     if (unauffaellig && GleichEinemOhneFall(befund, {"e", "ew"}) && !GleichEinemOhneFall(th, {"E", "B"})) ++r;
     if (unauffaellig && GleichEinemOhneFall(befund, {"t", "ko", "r"})) ++h;
@@ -89,13 +87,13 @@ Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string
 }
 
 Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer) {
-  Ttextfeld b;
-  if (!Kiefer::Teilen(befunde, b)) return taUnbekannt;
+  const Zahnreihenposten b(befunde);
+  if (!Kiefer::Gueltig(b)) return taUnbekannt;
   const Kiefer k(oberkiefer);
   int r = 0;
   int h = 0;
   for (int p = k.erste; p <= k.letzte; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
+    const std::string_view befund = Kiefer::An(b, p);
     if (GleichEinemOhneFall(befund, {"e", "ew"})) ++r;
     if (GleichEinemOhneFall(befund, {"t", "ko", "r", "tw", "rw"})) ++h;
     if (GleichOhneFall(befund, "i") && k.Neben(b, p, "e")) ++h;
@@ -104,9 +102,9 @@ Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer) {
 }
 
 Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view befunde, bool oberkiefer) {
-  Ttextfeld b;
-  Ttextfeld t;
-  if (!Kiefer::Teilen(therapie, t) || !Kiefer::Teilen(befunde, b)) return taUnbekannt;
+  const Zahnreihenposten t(therapie);
+  const Zahnreihenposten b(befunde);
+  if (!Kiefer::Gueltig(t) || !Kiefer::Gueltig(b)) return taUnbekannt;
   const Kiefer k(oberkiefer);
 
   // Replacements, anchorage and superstructures over the whole jaw.
@@ -114,8 +112,8 @@ Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view be
   int h = 0;
   int s = 0;
   for (int p = k.erste; p <= k.letzte; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
-    const std::string& th = Kiefer::An(t, p);
+    const std::string_view befund = Kiefer::An(b, p);
+    const std::string_view th = Kiefer::An(t, p);
     const bool ohneTherapie = GleichOhneFall(th, "+");
     if (GleichOhneFall(th, "E")) ++e;
     if (GleichEinemOhneFall(th, {"T", "TV"})) ++h;
@@ -130,7 +128,7 @@ Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view be
   int ersetzte = 0;
   int h2 = 0;
   for (int p = k.erste + 2; p <= k.letzte - 2; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
+    const std::string_view befund = Kiefer::An(b, p);
     if (!GleichOhneFall(Kiefer::An(t, p), "+")) continue;
     if (GleichEinemOhneFall(befund, {"e", "ew"})) ++ersetzte;
     if (GleichEinemOhneFall(befund, {"t", "ko", "r"})) ++h2;
@@ -148,11 +146,11 @@ Ttherapieart TherapieartErmitteln(std::string_view therapie, std::string_view be
   bool& interim = oberkiefer ? rili.kreuzINT_ok : rili.kreuzINT_uk;
   interim = false;
 
-  Ttextfeld t;
-  Ttextfeld b;
-  if (!Kiefer::Teilen(therapie, t) || !Kiefer::Teilen(befunde, b)) return taUnbekannt;
+  const Zahnreihenposten t(therapie);
+  const Zahnreihenposten b(befunde);
+  if (!Kiefer::Gueltig(t) || !Kiefer::Gueltig(b)) return taUnbekannt;
   const Kiefer k(oberkiefer);
-  const auto istBasisersatz = [](const std::string& th) { return GleichEinemOhneFall(th, {"BP", "AP", "SKP"}); };
+  const auto istBasisersatz = [](std::string_view th) { return GleichEinemOhneFall(th, {"BP", "AP", "SKP"}); };
 
   // Counts over the jaw: replacements E, anchorage X, provisional
   // replacements P, retention elements H, empty positions N, superstructures S.
@@ -163,8 +161,8 @@ Ttherapieart TherapieartErmitteln(std::string_view therapie, std::string_view be
   int n = 0;
   int s = 0;
   for (int p = k.erste; p <= k.letzte; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
-    const std::string& th = Kiefer::An(t, p);
+    const std::string_view befund = Kiefer::An(b, p);
+    const std::string_view th = Kiefer::An(t, p);
     const bool ohneTherapie = GleichOhneFall(th, "+");
     if (BeginntMitOhneFall(th, "E")) ++e;
     if (EnthaeltOhneFall(th, "T") || Enthaelt(th, "O") || Enthaelt(th, "R") || Enthaelt(th, "=") ||
@@ -187,7 +185,7 @@ Ttherapieart TherapieartErmitteln(std::string_view therapie, std::string_view be
     if (h == 0) {
       interim = true;
       for (int p = k.erste; p <= k.letzte; ++p) {
-        const std::string& th = Kiefer::An(t, p);
+        const std::string_view th = Kiefer::An(t, p);
         if (BeginntMitOhneFall(th, "E") || istBasisersatz(th))
           rili.interimsersatz[static_cast<std::size_t>(p - 1)] = 'E';
       }
@@ -205,7 +203,7 @@ Ttherapieart TherapieartErmitteln(std::string_view therapie, std::string_view be
   int ersetzte = 0;
   int x2 = 0;
   for (int p = k.erste + 2; p <= k.letzte - 2; ++p) {
-    const std::string& befund = Kiefer::An(b, p);
+    const std::string_view befund = Kiefer::An(b, p);
     if (!GleichOhneFall(Kiefer::An(t, p), "+")) continue;
     if (GleichEinemOhneFall(befund, {"e", "ew"})) ++ersetzte;
     if (GleichEinemOhneFall(befund, {"t", "ko", "r"})) ++x2;

@@ -30,13 +30,11 @@ bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::s
   // Item p of the effective findings is chart position p.
   wirksameListe.insert(wirksameListe.begin(), std::string());
 
-  // The finding chain and its finding list (the finding change runs again
-  // inside, on the entered findings).
+  // The finding chain and its finding list from the same effective findings.
   std::string kette;
   std::string ausgangskette;
   Befundliste befundliste;
-  BefundketteBilden(befunde, therapieOhneS, regelversorgung, kette, ausgangskette, befundliste, rili, hinweiseOk,
-                    hinweiseUk, gba);
+  BefundketteAusWirksamenBilden(wirksam, therapieOhneS, regelversorgung, kette, ausgangskette, befundliste, rili);
 
   for (int p = 1; p <= 32; ++p) {
     const std::string& zeile = ZeilenlisteEintrag(befundliste, Position(p));

@@ -17,10 +17,11 @@
 
 // Builds `planung` for both jaws. The superstructure "S" is taken off the
 // therapy (ZahnreiheOhneS); the finding change (BefundaenderungErmitteln) gives
-// the effective findings, then the finding chain (BefundketteBilden, which
-// runs the finding change once more) gives the chain and the finding list.
-// Both steps read and write `gba` and `rili` as they specify; their hints are
-// not kept.
+// the effective findings, then the finding chain built from them
+// (BefundketteAusWirksamenBilden, what BefundketteBilden gives after its own
+// run of the same finding change) gives the chain and the finding list. Both
+// steps read and write `gba` and `rili` as they specify; the hints of the
+// finding change are not kept.
 //
 // Filled per jaw: `befund` (the chain's 16 characters), `hkpbefund` (the
 // effective findings of the first finding change), `fuellungen` (the

@@ -55,9 +55,10 @@ void ListeneintragHolen(const std::vector<std::string>& liste, int index, int un
 
 namespace {
 
+// Jaw position p is line p of the upper jaw, line 33 - p of the lower.
 bool Lueckenschluss(const Befundliste& liste, bool oberkiefer, int p) {
   if (p < 1 || p > 16) return false;
-  return GleichOhneFall(ZeilenlisteEintrag(liste, PositionSpiegeln(oberkiefer, Kieferposition(p))), ")(");
+  return GleichOhneFall(ZeilenlisteEintrag(liste, Position(oberkiefer ? p : 33 - p)), ")(");
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "engine/subsidy/zeilenliste.h"
 
+#include <array>
 #include <cstddef>
 
 #include "engine/foundation/textwerkzeuge.h"
 
 Zeilenliste ZeilenlisteAusZahnreihe(std::string_view zahnreihe) {
-  const Ttextfeld felder = KommaTextTeilen(zahnreihe);
+  const Zahnreihenposten posten(zahnreihe);
   Zeilenliste liste(33);
-  for (std::size_t k = 1; k <= 32 && k <= felder.size(); ++k) liste[k] = felder[k - 1];
+  for (std::size_t k = 1; k <= 32 && k <= posten.size(); ++k) liste[k] = posten[k - 1];
   return liste;
 }
 
@@ -17,8 +18,38 @@ Zeilenliste ZeilenlisteAusReihe(const Tplan& reihe) {
   return liste;
 }
 
-const std::string& ZeilenlisteEintrag(const Zeilenliste& liste, Position position) {
-  static const std::string leer;
-  if (position.nr < 0 || static_cast<std::size_t>(position.nr) >= liste.size()) return leer;
-  return liste[static_cast<std::size_t>(position.nr)];
+namespace {
+
+// What a character means to the in-place split: an item character, the comma,
+// or a character after which only KommaTextTeilen itself can tell the items
+// (a quote, "^", a character below the blank).
+enum Zeichenart : unsigned char { kPostenzeichen, kKomma, kSonderzeichen };
+
+constexpr std::array<Zeichenart, 256> kZeichenarten = [] {
+  std::array<Zeichenart, 256> arten{};
+  for (int c = 0; c < 32; ++c) arten[static_cast<std::size_t>(c)] = kSonderzeichen;
+  arten[static_cast<unsigned char>('"')] = kSonderzeichen;
+  arten[static_cast<unsigned char>('^')] = kSonderzeichen;
+  arten[static_cast<unsigned char>(',')] = kKomma;
+  return arten;
+}();
+
+}  // namespace
+
+Zahnreihenposten::Zahnreihenposten(std::string_view text) {
+  posten_.reserve(33);
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Zeichenart art = kZeichenarten[static_cast<unsigned char>(text[i])];
+    if (art == kPostenzeichen) continue;
+    if (art == kSonderzeichen) {
+      KommaTextTeilen(text, geteilt_);
+      posten_.assign(geteilt_.begin(), geteilt_.end());
+      return;
+    }
+    posten_.push_back(text.substr(anfang, i - anfang));
+    anfang = i + 1;
+  }
+  // The last item; a text without a comma is one item, the whole text.
+  posten_.push_back(text.substr(anfang));
 }

@@ -7,6 +7,7 @@
 // (konstanten.h): line p in the upper jaw, line 33 - p in the lower jaw.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,26 @@ using Zeilenliste = std::vector<std::string>;
 // The effective finding of each chart position, as a Zeilenliste.
 using Befundliste = Zeilenliste;
 
+// The items of a comma text exactly as KommaTextTeilen gives them, read in
+// place: a text without quote, "^" or character below the blank splits at
+// every comma and nothing else (a text without a comma is one item), so its
+// items are views into the text; any other text is split by KommaTextTeilen
+// and its items are held here. The text must outlive the object; items are
+// numbered from 0.
+class Zahnreihenposten {
+ public:
+  explicit Zahnreihenposten(std::string_view text);
+  Zahnreihenposten(const Zahnreihenposten&) = delete;
+  Zahnreihenposten& operator=(const Zahnreihenposten&) = delete;
+
+  std::size_t size() const { return posten_.size(); }
+  std::string_view operator[](std::size_t i) const { return posten_[i]; }
+
+ private:
+  Ttextfeld geteilt_;  // the items of a text that is not read in place
+  std::vector<std::string_view> posten_;
+};
+
 // 33 lines from a Zahnreihe comma text (KommaTextTeilen): line 0 empty, line k
 // item k. Missing items give empty lines; items past 32 are ignored.
 Zeilenliste ZeilenlisteAusZahnreihe(std::string_view zahnreihe);
@@ -26,6 +47,14 @@ Zeilenliste ZeilenlisteAusZahnreihe(std::string_view zahnreihe);
 // 33 lines from a per-tooth array (Tplan, TPlaneingabe): line k = entry k.
 Zeilenliste ZeilenlisteAusReihe(const Tplan& reihe);
 
+namespace zeilenliste_detail {
+inline const std::string kLeer;
+}  // namespace zeilenliste_detail
+
 // Line `position` of the list (chart position 1..32). A position the list does
 // not hold (below 0, at or past its size) gives an empty text; nothing throws.
-const std::string& ZeilenlisteEintrag(const Zeilenliste& liste, Position position);
+// Inline: the rules read single lines many thousand times per request.
+inline const std::string& ZeilenlisteEintrag(const Zeilenliste& liste, Position position) {
+  if (position.nr < 0 || static_cast<std::size_t>(position.nr) >= liste.size()) return zeilenliste_detail::kLeer;
+  return liste[static_cast<std::size_t>(position.nr)];
+}

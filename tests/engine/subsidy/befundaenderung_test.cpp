@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/textwerkzeuge.h"
 #include "tests/engine/subsidy/kieferzeilen.h"
 #include "tests/engine/subsidy/zahnreihen.h"
 #include "tests/engine/subsidy/listentexte.h"
@@ -175,6 +176,38 @@ TEST(Befundaenderung, LueckenschlussZuBrueckenglied) {
         << f.oben;
   // Without a pontic the text stays exactly as it was.
   EXPECT_EQ(LueckenschlussZuBrueckenglied("k,)(,k"), "k,)(,k");
+}
+
+// The items handed on between the steps against joining and splitting again.
+TEST(Befundaenderung, BefundpostenWiederGeteilt) {
+  const auto verbunden = [](const Ttextfeld& posten) {
+    std::string text;
+    for (std::size_t i = 0; i < posten.size(); ++i)
+      text += (i > 0 ? "," : "") + (IstLeer(posten[i]) ? std::string(".") : posten[i]);
+    return text;
+  };
+  const auto geteilt = [](const std::string& text) { return IstLeer(text) ? Ttextfeld() : KommaTextTeilen(text); };
+  const std::vector<Ttextfeld> faelle = {
+      {},
+      {"k"},
+      {" "},
+      {"\"k,b\""},
+      {"k", "", "b"},
+      {"k", " ", "  ", "sw"},
+      {" k", "b ", "a b"},
+      {"k^b", "x"},
+      {"\"k", "b"},
+      {"k\"", "b"},
+      {"k\tb", "x"},
+      {"k", "\t"},
+      {"k", std::string("a\0b", 3)},
+      {"\xe4", "\xfc", "\x81"},
+      {"k", "b", "k", ")(", "f", "i", "sw", "fi", "ew", "e", "."},
+  };
+  for (const Ttextfeld& posten : faelle) {
+    const std::string text = verbunden(posten);
+    EXPECT_EQ(BefundpostenWiederGeteilt(posten), geteilt(text)) << text;
+  }
 }
 
 TEST(Befundaenderung, BrueckengliedNebenBefundEntfernen) {

@@ -11,6 +11,7 @@
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/motorzustand.h"
+#include "platform/kollation.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
 #include "tests/engine/subsidy/beidemodi.h"
@@ -44,6 +45,34 @@ TEST(Kommaliste, EnthaeltHinzufuegenStreichen) {
     std::string weg = f.liste;
     KuerzelStreichen(weg, f.code);
     EXPECT_EQ(weg, f.weg) << f.liste << " - " << f.code;
+  }
+}
+
+// The item scan against the plain definition: "," + liste + "," searched for
+// "," + code + "," in upper case, the first find replaced by ",".
+TEST(Kommaliste, WieDieUmrahmteSuche) {
+  const auto enthalten = [](const std::string& liste, const std::string& code) {
+    return !code.empty() && plattform::Gross("," + liste + ",").find(plattform::Gross("," + code + ",")) !=
+                                std::string::npos;
+  };
+  const auto gestrichen = [&](const std::string& liste, const std::string& code) {
+    if (!enthalten(liste, code)) return liste;
+    std::string umrahmt = "," + liste + ",";
+    const std::string gesucht = plattform::Gross("," + code + ",");
+    umrahmt.replace(plattform::Gross(umrahmt).find(gesucht), gesucht.size(), ",");
+    return umrahmt.substr(1, umrahmt.size() - 2);
+  };
+  const char* listen[] = {"",        ",",         "K",          ",K",       "K,",       ",,K,,",   "K,K",
+                          ",K,k,KV", "KV,K",      ",KV,KVH,KV", "\xe4,\xc4", " K,K ",    "K,KV,K", ",,",
+                          "KM,km,K", ",PK,PKM,P", "a,b,c,d,e",  "K,K,K"};
+  const char* codes[] = {"K", "k", "KV", "KVH", "\xc4", "PK", "P", "", "K,KV", ",K", "c", "K "};
+  for (const char* liste : listen) {
+    for (const char* code : codes) {
+      EXPECT_EQ(KommalisteEnthaelt(liste, code), enthalten(liste, code)) << liste << " / " << code;
+      std::string weg = liste;
+      KuerzelStreichen(weg, code);
+      EXPECT_EQ(weg, gestrichen(liste, code)) << liste << " - " << code;
+    }
   }
 }
 

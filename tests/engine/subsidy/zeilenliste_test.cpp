@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/foundation/textwerkzeuge.h"
+
 namespace {
 
 TEST(Zeilenliste, AusZahnreihe) {
@@ -19,6 +21,25 @@ TEST(Zeilenliste, AusZahnreihe) {
   ASSERT_EQ(kurz.size(), 33u);
   EXPECT_EQ(kurz[2], "b");
   EXPECT_EQ(kurz[3], "");
+}
+
+// The items read in place against KommaTextTeilen.
+TEST(Zeilenliste, ZahnreihenpostenWieKommaTextTeilen) {
+  const std::string faelle[] = {"",       "k",      ",",       "k,",      ",k",    "k,,b",     " k , b ",
+                                "k,b,,",  "a^b,c",  "\"k,b\",x", "k,\"b\"", "k\tb,x", "k,\t,b", "k,\x01",
+                                std::string("k,\0,b", 5), "\xe4,\xfc",  "a b,c d", "^"};
+  for (const std::string& text : faelle) {
+    const Zahnreihenposten posten(text);
+    const Ttextfeld erwartet = KommaTextTeilen(text);
+    ASSERT_EQ(posten.size(), erwartet.size()) << text;
+    for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(posten[i], erwartet[i]) << text << " @" << i;
+  }
+  std::string zahnreihe = ".";
+  for (int k = 2; k <= 32; ++k) zahnreihe += k % 3 == 0 ? ",kw" : ",.";
+  const Zahnreihenposten posten(zahnreihe);
+  ASSERT_EQ(posten.size(), 32u);
+  EXPECT_EQ(posten[2], "kw");
+  EXPECT_EQ(posten[31], ".");
 }
 
 TEST(Zeilenliste, EintragAusserhalbIstLeer) {
