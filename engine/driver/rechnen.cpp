@@ -179,6 +179,14 @@ bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regel
   return FrontPaar(therapie, "E", regelversorgung, "B");
 }
 
+bool FrontProtheseGeplant(std::string_view therapie) {
+  const Tplan t = ZahnreiheGeteilt(therapie);
+  for (int k = 6; k <= 11; ++k) {
+    if (BeginntMitOhneFall(t[k], "E")) return true;
+  }
+  return false;
+}
+
 bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse) {
   for (const TFestzuschussSatz& satz : festzuschuesse) {
     for (std::string_view anfang : {"6.4", "7.7", "6.5", "6.2"}) {
@@ -461,12 +469,15 @@ void SonderfaelleAnwenden(Tfallrechnung& fall) {
   fall.webPlanOri = fall.regelplan;
   FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie, fall.regelplan,
                            fall.webPlanOri, fall.planung, fall.hinweise.ok, fall.hinweise.uk);
-  const std::string regelplanNachTherapie =
+  // The standard care of the therapy is worked out only where it can decide:
+  // a bridge in place of a front prosthesis needs a front prosthesis planned.
+  const bool protheseStattBruecke = FrontProtheseStattBruecke(fall.therapie, fall.regelplan);
+  if (!protheseStattBruecke && !FrontProtheseGeplant(fall.therapie)) return;
+  std::string regelplanNachTherapie =
       RegelversorgungNachTherapie(fall.befund, fall.therapie, fall.regelplan, fall.rili, fall.gba, fall.planung,
                                   fall.webPlanOri, fall.planungstext);
-  if (FrontProtheseStattBruecke(fall.therapie, fall.regelplan) ||
-      FrontBrueckeStattProthese(fall.therapie, regelplanNachTherapie)) {
-    fall.regelplan = regelplanNachTherapie;
+  if (protheseStattBruecke || FrontBrueckeStattProthese(fall.therapie, regelplanNachTherapie)) {
+    fall.regelplan = std::move(regelplanNachTherapie);
   }
 }
 
