@@ -30,6 +30,7 @@
 #include "engine/subsidy/regelplankorrektur.h"
 #include "engine/subsidy/regelversorgung.h"
 #include "engine/subsidy/sonderfaelle.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -331,14 +332,16 @@ void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& 
 // The feature flags of both jaws from the findings, the therapy and the
 // standard care.
 Kiefermerkmale KiefermerkmaleErmitteln(const Tfallrechnung& fall) {
+  const Tplan befund = ZahnreiheGeteilt(fall.befund);
+  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
   Kiefermerkmale m;
-  m.befund = KieferBefundMerkmale(fall.befund, fall.therapie);
-  m.therapie = ProtheseStattBrueckeJeKiefer(fall.regelplan, fall.therapie);
-  m.brueckenglied = BrueckengliedJeKiefer(fall.befund);
-  m.intakteKrone = IntakteKroneJeKiefer(fall.befund);
-  m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(fall.befund);
-  m.erneuerung = ErneuerungJeKiefer(fall.befund);
-  m.zahnersatzTherapie = ZahnersatzTherapieJeKiefer(fall.therapie);
+  m.befund = KieferBefundMerkmale(befund, therapieOhneS);
+  m.therapie = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(fall.regelplan), therapieOhneS);
+  m.brueckenglied = BrueckengliedJeKiefer(befund);
+  m.intakteKrone = IntakteKroneJeKiefer(befund);
+  m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(befund);
+  m.erneuerung = ErneuerungJeKiefer(befund);
+  m.zahnersatzTherapie = ZahnersatzTherapieJeKiefer(therapieOhneS);
   return m;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/subsidy/kieferuebergreifend.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/versorgungskette.h"
+#include "engine/subsidy/zahnlisten.h"
 
 namespace {
 
@@ -98,12 +99,13 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
   w.therapie_uk = rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, false) : rili.therapie_uk;
 
   // Repair and extension cases, prosthesis instead of bridges.
-  const JeKiefer<TBefundMerkmale> merkmale = KieferBefundMerkmale(befunde, ohneS);
+  const Tplan therapieOhneS = TherapieOhneSGeteilt(ohneS);
+  const JeKiefer<TBefundMerkmale> merkmale = KieferBefundMerkmale(ZahnreiheGeteilt(befunde), therapieOhneS);
   w.reparatur_ok = merkmale.ok.reparatur;
   w.reparatur_uk = merkmale.uk.reparatur;
   w.erweiterung_ok = merkmale.ok.erweiterung;
   w.erweiterung_uk = merkmale.uk.erweiterung;
-  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(regelversorgung, ohneS);
+  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(regelversorgung), therapieOhneS);
   w.tp_ersatz_ok = prothese.ok.prothese;
   w.tp_ersatz_uk = prothese.uk.prothese;
 
