@@ -623,11 +623,13 @@ void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
 JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   JeKiefer<Verwerfung> verwerfung;
+  const Tplan zeigeplan = ZahnreiheGeteilt(fall.zeigeplan);
+  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
   for (const bool oberkiefer : {true, false}) {
     Hinweisliste& hinweise = fall.hinweise[oberkiefer];
     for (const std::string& schluessel : fall.planungshinweise[oberkiefer]) hinweise.Hinzufuegen(schluessel);
     verwerfung[oberkiefer] = FestzuschussHinweiseAuswerten(hinweise, false, lauf.markiert[oberkiefer], oberkiefer,
-                                                           fall.zeigeplan, fall.therapie);
+                                                           zeigeplan, therapieOhneS);
   }
   FestzuschussVerwerfen(fall.festzuschuesse, verwerfung, fall.zeigeplan);
   return {verwerfung.ok.verwerfen, verwerfung.uk.verwerfen};
