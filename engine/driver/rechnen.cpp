@@ -408,12 +408,13 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
+  const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
-    fall.regelplan = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, gba, rili).regelversorgung;
+    fall.regelplan = FestzuschussBefundErmitteln(eingabe, fall.regelplan, gba, rili).regelversorgung;
   }
-  TFestzuschussbefund befund = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, fall.gba, fall.rili);
+  TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, fall.regelplan, fall.gba, fall.rili);
   fall.regelplan = std::move(befund.regelversorgung);
   fall.hinweise = std::move(befund.hinweise);
 
