@@ -44,3 +44,29 @@ TEST(Zahnlisten, TherapieOhneS) {
   // A therapy of fewer than 32 items reads as no therapy.
   for (const std::string& e : TherapieOhneSGeteilt("SB,K")) EXPECT_EQ(e, "+");
 }
+
+TEST(Zahnlisten, TherapieOhneSWieUeberDenVerbundenenText) {
+  // The items equal those read back from the joined S-free text, also for
+  // blanks, control characters, "^", quotes, empty and surplus items.
+  std::string mitNul = Volle("SB,K");
+  mitNul[1] = '\0';
+  const std::string faelle[] = {
+      Volle("SK,SB,SE,SO,SBV,SBM,SEO,SKP,K"),
+      Volle(" SB ,SB^,^,  , \t,K\tB,E\x01,,.,+"),
+      Volle("\"SB\",\"a,b\",\"\",\"x\"\"y\",SO"),
+      Volle("a\"b,SE") + ",SB,SO",
+      Volle("K,B") + ",",
+      Volle("K,B") + ",,,",
+      "SB,K",
+      "",
+      "SB",
+      mitNul,
+      std::string(31, ','),
+      std::string(32, ','),
+  };
+  for (const std::string& text : faelle) {
+    Tplan erwartet;
+    ZahnreiheTeilen(ZahnreiheOhneS(text), erwartet);
+    EXPECT_EQ(TherapieOhneSGeteilt(text), erwartet) << text;
+  }
+}
