@@ -30,6 +30,7 @@
 #include "engine/subsidy/regelplankorrektur.h"
 #include "engine/subsidy/regelversorgung.h"
 #include "engine/subsidy/sonderfaelle.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -179,6 +180,14 @@ bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regel
   return FrontPaar(therapie, "E", regelversorgung, "B");
 }
 
+bool FrontProtheseGeplant(std::string_view therapie) {
+  const Tplan t = ZahnreiheGeteilt(therapie);
+  for (int k = 6; k <= 11; ++k) {
+    if (BeginntMitOhneFall(t[k], "E")) return true;
+  }
+  return false;
+}
+
 bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse) {
   for (const TFestzuschussSatz& satz : festzuschuesse) {
     for (std::string_view anfang : {"6.4", "7.7", "6.5", "6.2"}) {
@@ -323,14 +332,16 @@ void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& 
 // The feature flags of both jaws from the findings, the therapy and the
 // standard care.
 Kiefermerkmale KiefermerkmaleErmitteln(const Tfallrechnung& fall) {
+  const Tplan befund = ZahnreiheGeteilt(fall.befund);
+  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
   Kiefermerkmale m;
-  m.befund = KieferBefundMerkmale(fall.befund, fall.therapie);
-  m.therapie = ProtheseStattBrueckeJeKiefer(fall.regelplan, fall.therapie);
-  m.brueckenglied = BrueckengliedJeKiefer(fall.befund);
-  m.intakteKrone = IntakteKroneJeKiefer(fall.befund);
-  m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(fall.befund);
-  m.erneuerung = ErneuerungJeKiefer(fall.befund);
-  m.zahnersatzTherapie = ZahnersatzTherapieJeKiefer(fall.therapie);
+  m.befund = KieferBefundMerkmale(befund, therapieOhneS);
+  m.therapie = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(fall.regelplan), therapieOhneS);
+  m.brueckenglied = BrueckengliedJeKiefer(befund);
+  m.intakteKrone = IntakteKroneJeKiefer(befund);
+  m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(befund);
+  m.erneuerung = ErneuerungJeKiefer(befund);
+  m.zahnersatzTherapie = ZahnersatzTherapieJeKiefer(therapieOhneS);
   return m;
 }
 
@@ -397,12 +408,13 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
+  const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
-    fall.regelplan = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, gba, rili).regelversorgung;
+    fall.regelplan = FestzuschussBefundErmitteln(eingabe, fall.regelplan, gba, rili).regelversorgung;
   }
-  TFestzuschussbefund befund = FestzuschussBefundErmitteln(ohneC, fall.therapie, fall.regelplan, fall.gba, fall.rili);
+  TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, fall.regelplan, fall.gba, fall.rili);
   fall.regelplan = std::move(befund.regelversorgung);
   fall.hinweise = std::move(befund.hinweise);
 
@@ -461,12 +473,15 @@ void SonderfaelleAnwenden(Tfallrechnung& fall) {
   fall.webPlanOri = fall.regelplan;
   FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie, fall.regelplan,
                            fall.webPlanOri, fall.planung, fall.hinweise.ok, fall.hinweise.uk);
-  const std::string regelplanNachTherapie =
+  // The standard care of the therapy is worked out only where it can decide:
+  // a bridge in place of a front prosthesis needs a front prosthesis planned.
+  const bool protheseStattBruecke = FrontProtheseStattBruecke(fall.therapie, fall.regelplan);
+  if (!protheseStattBruecke && !FrontProtheseGeplant(fall.therapie)) return;
+  std::string regelplanNachTherapie =
       RegelversorgungNachTherapie(fall.befund, fall.therapie, fall.regelplan, fall.rili, fall.gba, fall.planung,
                                   fall.webPlanOri, fall.planungstext);
-  if (FrontProtheseStattBruecke(fall.therapie, fall.regelplan) ||
-      FrontBrueckeStattProthese(fall.therapie, regelplanNachTherapie)) {
-    fall.regelplan = regelplanNachTherapie;
+  if (protheseStattBruecke || FrontBrueckeStattProthese(fall.therapie, regelplanNachTherapie)) {
+    fall.regelplan = std::move(regelplanNachTherapie);
   }
 }
 
@@ -609,11 +624,13 @@ void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
 JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   JeKiefer<Verwerfung> verwerfung;
+  const Tplan zeigeplan = ZahnreiheGeteilt(fall.zeigeplan);
+  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
   for (const bool oberkiefer : {true, false}) {
     Hinweisliste& hinweise = fall.hinweise[oberkiefer];
     for (const std::string& schluessel : fall.planungshinweise[oberkiefer]) hinweise.Hinzufuegen(schluessel);
     verwerfung[oberkiefer] = FestzuschussHinweiseAuswerten(hinweise, false, lauf.markiert[oberkiefer], oberkiefer,
-                                                           fall.zeigeplan, fall.therapie);
+                                                           zeigeplan, therapieOhneS);
   }
   FestzuschussVerwerfen(fall.festzuschuesse, verwerfung, fall.zeigeplan);
   return {verwerfung.ok.verwerfen, verwerfung.uk.verwerfen};

@@ -91,6 +91,10 @@ bool FrontProtheseStattBruecke(std::string_view therapie, std::string_view regel
 // standard-care item beginning "B".
 bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regelversorgung);
 
+// Some chart position 6..11 holds a therapy item beginning "E"; false
+// whenever FrontBrueckeStattProthese is false for every standard care.
+bool FrontProtheseGeplant(std::string_view therapie);
+
 // Some subsidy is one for restoring a denture: its number begins "6.2" or
 // "6.4" (plastic-base denture), "6.5" (metal-base denture) or "7.7"
 // (implant-borne full denture).

@@ -16,6 +16,7 @@
 #include "engine/subsidy/kieferuebergreifend.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/versorgungskette.h"
+#include "engine/subsidy/zahnlisten.h"
 
 namespace {
 
@@ -74,8 +75,25 @@ void ErgebnisUebernehmen(const Trili3& w, Trili3& rili) {
 
 }  // namespace
 
+TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie) {
+  TFestzuschussEingabe eingabe;
+  eingabe.befunde = befunde;
+  eingabe.ohneS = ZahnreiheOhneS(therapie);
+  eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
+  eingabe.merkmale = KieferBefundMerkmale(ZahnreiheGeteilt(befunde), eingabe.therapieOhneS);
+  return eingabe;
+}
+
 TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie,
                                                 std::string_view regelversorgung, Tg_ba& gba, Trili3& rili) {
+  return FestzuschussBefundErmitteln(FestzuschussEingabeLesen(befunde, therapie), regelversorgung, gba, rili);
+}
+
+TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe, std::string_view regelversorgung,
+                                                Tg_ba& gba, Trili3& rili) {
+  const std::string_view befunde = eingabe.befunde;
+  const std::string& ohneS = eingabe.ohneS;
+
   // Fresh finding list and pre-hint lists.
   Befundliste befundliste;
   JeKiefer<Hinweisliste> vor;
@@ -85,7 +103,6 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
 
   // The findings and the therapy without S codes of this call.
   ZahnreiheTeilen(befunde, gba.eingabebefund);
-  const std::string ohneS = ZahnreiheOhneS(therapie);
   ZahnreiheTeilen(ohneS, gba.letztetherapie);
 
   // The finding chain and the finding list.
@@ -98,12 +115,12 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
   w.therapie_uk = rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, false) : rili.therapie_uk;
 
   // Repair and extension cases, prosthesis instead of bridges.
-  const JeKiefer<TBefundMerkmale> merkmale = KieferBefundMerkmale(befunde, ohneS);
+  const JeKiefer<TBefundMerkmale>& merkmale = eingabe.merkmale;
   w.reparatur_ok = merkmale.ok.reparatur;
   w.reparatur_uk = merkmale.uk.reparatur;
   w.erweiterung_ok = merkmale.ok.erweiterung;
   w.erweiterung_uk = merkmale.uk.erweiterung;
-  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(regelversorgung, ohneS);
+  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(regelversorgung), eingabe.therapieOhneS);
   w.tp_ersatz_ok = prothese.ok.prothese;
   w.tp_ersatz_uk = prothese.uk.prothese;
 

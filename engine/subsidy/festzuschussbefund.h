@@ -24,6 +24,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
+#include "engine/subsidy/kiefermerkmale.h"
 #include "engine/subsidy/zeilenliste.h"
 
 // What the determination gives.
@@ -32,6 +33,20 @@ struct TFestzuschussbefund {
   JeKiefer<Hinweisliste> hinweise;  // the hint keys of each jaw; empty for a jaw without care
   int anzahl = 0;                   // the number of items with care of both jaws
 };
+
+// The findings and the therapy of a determination, read once: a caller that
+// runs the determination more than once on the same findings and therapy
+// reads them once and hands the result to each run. `befunde` views the
+// caller's text, which must outlive the record.
+struct TFestzuschussEingabe {
+  std::string_view befunde;           // the findings (Zahnreihe)
+  std::string ohneS;                  // ZahnreiheOhneS of the therapy
+  Tplan therapieOhneS;                // the items of `ohneS` (TherapieOhneSGeteilt)
+  JeKiefer<TBefundMerkmale> merkmale;  // the jaw flags of the findings and `ohneS` (KieferBefundMerkmale)
+};
+
+// Reads the findings and the therapy for FestzuschussBefundErmitteln.
+TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie);
 
 // The determination. `regelversorgung` is the line of an earlier run (or
 // empty). Writes `eingabebefund`, `letztetherapie` and
@@ -45,6 +60,10 @@ struct TFestzuschussbefund {
 // items gives 32 "+", count 0, empty hint lists.
 TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie,
                                                 std::string_view regelversorgung, Tg_ba& gba, Trili3& rili);
+
+// The same on findings and therapy already read (FestzuschussEingabeLesen).
+TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe, std::string_view regelversorgung,
+                                                Tg_ba& gba, Trili3& rili);
 
 // What one run over both jaws gives.
 struct Regelversorgungslauf {

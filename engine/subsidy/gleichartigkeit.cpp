@@ -13,6 +13,7 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungspraedikate.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -48,11 +49,13 @@ bool KlasseIn(std::string_view klasse, std::string_view buchstaben) {
 
 bool IstLueckenschluss(std::string_view befund) { return befund == ")("; }
 
-Tbefund Kieferreihe(std::string_view text, bool oberkiefer) {
-  Tbefund kiefer;
-  KieferreiheTeilen(text, oberkiefer, kiefer);
-  return kiefer;
-}
+// The four lists of the case, each read once.
+struct Fallreihen {
+  Tplan befund;
+  Tplan regelversorgung;
+  Tplan therapieOhneS;
+  Tplan klassen;
+};
 
 // The first line of the list that begins with `anfang`, -1 when none does.
 int ErsteZeileMit(const Hinweisliste& hinweise, std::string_view anfang) {
@@ -70,21 +73,22 @@ int NachbarMitEinemLueckenschluss(const Tbefund& befund, int k, int schritt) {
 }
 
 // The step for one jaw of the case (upper jaw when `oberkiefer`).
-void KieferBearbeiten(bool oberkiefer, std::string_view befund, std::string_view regelversorgung,
-                      std::string_view therapieOhneS, std::string_view klassen, std::string_view nb,
+void KieferBearbeiten(bool oberkiefer, const Fallreihen& reihen, std::string_view nb,
                       const Befundliste& befundliste, bool atrophieMoeglich, Hinweisliste& hinweise) {
   Tbefund marken;
   if (nb.size() == 32)
     for (int k = 1; k <= 16; ++k)
       marken[k] = std::string(1, nb[static_cast<std::size_t>(PositionSpiegeln(oberkiefer, Kieferposition(k)) - 1)]);
-  GleichartigkeitJeKiefer(oberkiefer, Kieferreihe(befund, oberkiefer), Kieferreihe(regelversorgung, oberkiefer),
-                          Kieferreihe(therapieOhneS, oberkiefer), Kieferreihe(therapieOhneS, !oberkiefer),
-                          Kieferreihe(klassen, oberkiefer), marken, befundliste, atrophieMoeglich, hinweise);
+  const Tbefund kl = KieferreiheAus(reihen.klassen, oberkiefer);
+  const Tbefund gegenTherapie = KieferreiheAus(reihen.therapieOhneS, !oberkiefer);
+  GleichartigkeitJeKiefer(oberkiefer, KieferreiheAus(reihen.befund, oberkiefer),
+                          KieferreiheAus(reihen.regelversorgung, oberkiefer),
+                          KieferreiheAus(reihen.therapieOhneS, oberkiefer), gegenTherapie, kl, marken, befundliste,
+                          atrophieMoeglich, hinweise);
 
   // A jaw whose guideline case needs the opposite jaw: that jaw is empty.
   if (hinweise.Enthaelt("rili3-")) {
-    const Tbefund gegenTherapie = Kieferreihe(therapieOhneS, !oberkiefer);
-    const Tbefund gegenBefund = Kieferreihe(befund, !oberkiefer);
+    const Tbefund gegenBefund = KieferreiheAus(reihen.befund, !oberkiefer);
     bool gegenLeer = true;
     for (int k = 1; k <= 16; ++k)
       if (!IstLeerstelle(gegenTherapie[k]) || GleichOhneFall(gegenBefund[k], "e")) gegenLeer = false;
@@ -92,7 +96,6 @@ void KieferBearbeiten(bool oberkiefer, std::string_view befund, std::string_view
   }
 
   // A same-kind letter set by hand.
-  const Tbefund kl = Kieferreihe(klassen, oberkiefer);
   for (int k = 1; k <= 16; ++k)
     if (kl[k] == "G") {
       HinweisAnfuegen(hinweise, "gleichartig per ordre de mufti", "gleichodm");
@@ -427,18 +430,18 @@ void GleichartigkeitJeKiefer(bool oberkiefer, const Tbefund& befund, const Tbefu
 void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, std::string_view therapie,
                               std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
                               Hinweisliste& hinweise_uk, const Trili3& rili) {
-  const std::string therapieOhneS = ZahnreiheOhneS(therapie);
+  const Fallreihen reihen{ZahnreiheGeteilt(befund), ZahnreiheGeteilt(regelversorgung),
+                          TherapieOhneSGeteilt(therapie), ZahnreiheGeteilt(klassen)};
   const Befundliste befundliste = ZeilenlisteAusZahnreihe(befund);
 
   // Upper jaw.
-  KieferBearbeiten(true, befund, regelversorgung, therapieOhneS, klassen, nb, befundliste, rili.okatromoeglich,
-                   hinweise_ok);
+  KieferBearbeiten(true, reihen, nb, befundliste, rili.okatromoeglich, hinweise_ok);
 
   // Upper jaw only: prosthesis teeth planned under the incisor-bridge
   // exception on standard-care positions.
   if (!IstLeer(rili.schneidezahnbruecke)) {
-    const Tbefund THE = Kieferreihe(therapieOhneS, true);
-    const Tbefund K = Kieferreihe(klassen, true);
+    const Tbefund THE = KieferreiheAus(reihen.therapieOhneS, true);
+    const Tbefund K = KieferreiheAus(reihen.klassen, true);
     Zahnsammlung liste(true);
     for (int k = 1; k <= 16; ++k) {
       const auto i = static_cast<std::size_t>(k - 1);
@@ -449,6 +452,5 @@ void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelver
   }
 
   // Lower jaw.
-  KieferBearbeiten(false, befund, regelversorgung, therapieOhneS, klassen, nb, befundliste, rili.ukatromoeglich,
-                   hinweise_uk);
+  KieferBearbeiten(false, reihen, nb, befundliste, rili.ukatromoeglich, hinweise_uk);
 }

@@ -11,6 +11,7 @@
 #include "engine/foundation/modus.h"
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMit;
@@ -64,10 +65,14 @@ void HinweisEntfernenExakt(Hinweisliste& hinweise, std::string_view schluessel) 
 
 Verwerfung FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool schonVerworfen, bool regelA1, bool oberkiefer,
                                          std::string_view regelplan, std::string_view therapie) {
-  Tkiefereingabe plan;
-  KieferreiheTeilen(regelplan, oberkiefer, plan);
-  Tkiefereingabe behandlung;
-  KieferreiheTeilen(ZahnreiheOhneS(therapie), oberkiefer, behandlung);
+  return FestzuschussHinweiseAuswerten(hinweise, schonVerworfen, regelA1, oberkiefer, ZahnreiheGeteilt(regelplan),
+                                       TherapieOhneSGeteilt(therapie));
+}
+
+Verwerfung FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool schonVerworfen, bool regelA1, bool oberkiefer,
+                                         const Tplan& regelplan, const Tplan& therapieOhneS) {
+  const Tkiefereingabe plan = KieferreiheAus(regelplan, oberkiefer);
+  const Tkiefereingabe behandlung = KieferreiheAus(therapieOhneS, oberkiefer);
 
   // An interim prosthesis needs none of the hints on the final prosthesis.
   if (hinweise.Enthaelt("interim"))

@@ -53,6 +53,12 @@ struct Verwerfung {
 Verwerfung FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool schonVerworfen, bool regelA1, bool oberkiefer,
                                          std::string_view regelplan, std::string_view therapie);
 
+// The same on the lists already read (zahnlisten.h): `regelplan` as
+// ZahnreiheTeilen reads it, `therapieOhneS` as TherapieOhneSGeteilt reads the
+// therapy; for callers that clean both jaws' lists.
+Verwerfung FestzuschussHinweiseAuswerten(Hinweisliste& hinweise, bool schonVerworfen, bool regelA1, bool oberkiefer,
+                                         const Tplan& regelplan, const Tplan& therapieOhneS);
+
 // Drops the case's subsidies as the jaws' findings ask: `festzuschuesse` is
 // emptied and `regelplan` becomes 32 items "+" joined by ",".
 // In the association's mode (IstOrvanModus) that happens when either jaw's

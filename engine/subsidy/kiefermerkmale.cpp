@@ -11,6 +11,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/prothesenbefund.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -19,13 +20,6 @@ using plattform::GleichEinemOhneFall;
 using plattform::GleichOhneFall;
 
 namespace {
-
-// The 16 items of one jaw of a Zahnreihe text in jaw-position order.
-Tbefund Kieferreihe(std::string_view text, bool oberkiefer) {
-  Tbefund kiefer;
-  KieferreiheTeilen(text, oberkiefer, kiefer);
-  return kiefer;
-}
 
 // Chart positions of one jaw as a range.
 struct Kieferbereich {
@@ -166,9 +160,12 @@ TBefundMerkmale BefundMerkmaleBerechnen(const Tbefund& befund, const Tbefund& th
 }
 
 JeKiefer<TBefundMerkmale> KieferBefundMerkmale(std::string_view befund, std::string_view therapie) {
-  const std::string ohneS = ZahnreiheOhneS(therapie);
-  return {BefundMerkmaleBerechnen(Kieferreihe(befund, true), Kieferreihe(ohneS, true)),
-          BefundMerkmaleBerechnen(Kieferreihe(befund, false), Kieferreihe(ohneS, false))};
+  return KieferBefundMerkmale(ZahnreiheGeteilt(befund), TherapieOhneSGeteilt(therapie));
+}
+
+JeKiefer<TBefundMerkmale> KieferBefundMerkmale(const Tplan& befund, const Tplan& therapieOhneS) {
+  return {BefundMerkmaleBerechnen(KieferreiheAus(befund, true), KieferreiheAus(therapieOhneS, true)),
+          BefundMerkmaleBerechnen(KieferreiheAus(befund, false), KieferreiheAus(therapieOhneS, false))};
 }
 
 bool KieferplanungMerkmalPruefen(const TKieferplanung& kiefer) {
@@ -198,42 +195,58 @@ TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie
 
 JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung,
                                                              std::string_view therapie) {
-  const std::string ohneS = ZahnreiheOhneS(therapie);
-  return {ProtheseStattBrueckePruefen(Kieferreihe(ohneS, true), Kieferreihe(regelversorgung, true)),
-          ProtheseStattBrueckePruefen(Kieferreihe(ohneS, false), Kieferreihe(regelversorgung, false))};
+  return ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(regelversorgung), TherapieOhneSGeteilt(therapie));
 }
 
-JeKiefer<bool> BrueckengliedJeKiefer(std::string_view befund) {
+JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(const Tplan& regelversorgung,
+                                                             const Tplan& therapieOhneS) {
+  return {ProtheseStattBrueckePruefen(KieferreiheAus(therapieOhneS, true), KieferreiheAus(regelversorgung, true)),
+          ProtheseStattBrueckePruefen(KieferreiheAus(therapieOhneS, false), KieferreiheAus(regelversorgung, false))};
+}
+
+JeKiefer<bool> BrueckengliedJeKiefer(std::string_view befund) { return BrueckengliedJeKiefer(ZahnreiheGeteilt(befund)); }
+
+JeKiefer<bool> BrueckengliedJeKiefer(const Tplan& befund) {
   return JeKieferZaehlen(
-      ZahnreiheGeteilt(befund),
+      befund,
       [](const Tplan& r, Kieferbereich b, int p) {
         return GleichOhneFall(r[p], "b") && KroneDavorOderDanach(r, b, p);
       });
 }
 
-JeKiefer<bool> IntakteKroneJeKiefer(std::string_view befund) {
+JeKiefer<bool> IntakteKroneJeKiefer(std::string_view befund) { return IntakteKroneJeKiefer(ZahnreiheGeteilt(befund)); }
+
+JeKiefer<bool> IntakteKroneJeKiefer(const Tplan& befund) {
   return JeKieferZaehlen(
-      ZahnreiheGeteilt(befund),
+      befund,
       [](const Tplan& r, Kieferbereich b, int p) {
         return GleichEinemOhneFall(r[p], {"k", "ko"}) && !GliedDavorOderDanach(r, b, p);
       });
 }
 
-JeKiefer<bool> TeleskopOderErsetztJeKiefer(std::string_view befund) {
+JeKiefer<bool> TeleskopOderErsetztJeKiefer(std::string_view befund) { return TeleskopOderErsetztJeKiefer(ZahnreiheGeteilt(befund)); }
+
+JeKiefer<bool> TeleskopOderErsetztJeKiefer(const Tplan& befund) {
   return JeKieferZaehlen(
-      ZahnreiheGeteilt(befund),
+      befund,
       [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"t", "e"}); });
 }
 
-JeKiefer<bool> ErneuerungJeKiefer(std::string_view befund) {
+JeKiefer<bool> ErneuerungJeKiefer(std::string_view befund) { return ErneuerungJeKiefer(ZahnreiheGeteilt(befund)); }
+
+JeKiefer<bool> ErneuerungJeKiefer(const Tplan& befund) {
   return JeKieferZaehlen(
-      ZahnreiheGeteilt(befund),
+      befund,
       [](const Tplan& r, Kieferbereich, int p) { return GleichEinemOhneFall(r[p], {"tw", "ew"}); });
 }
 
 JeKiefer<bool> ZahnersatzTherapieJeKiefer(std::string_view therapie) {
+  return ZahnersatzTherapieJeKiefer(TherapieOhneSGeteilt(therapie));
+}
+
+JeKiefer<bool> ZahnersatzTherapieJeKiefer(const Tplan& therapieOhneS) {
   return JeKieferZaehlen(
-      ZahnreiheGeteilt(ZahnreiheOhneS(therapie)),
+      therapieOhneS,
       [](const Tplan& r, Kieferbereich b, int p) {
         if (GleichOhneFall(r[p], "B") && KroneDavorOderDanach(r, b, p)) return true;
         return EnthaeltOhneFall(r[p], "K") || GleichEinemOhneFall(r[p], {"E", "H"});

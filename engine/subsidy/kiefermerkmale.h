@@ -14,6 +14,9 @@
 // - The walking counts (*JeKiefer) read the 32 items in chart order and treat
 //   chart positions 1..16 and 17..32 as the two jaws.
 //
+// Each routine on texts has a twin on the lists already read
+// (zahnlisten.h), for callers that read several flags of the same lists.
+//
 // Codes are compared without regard to case. Nothing here fails or throws;
 // every routine is a pure function of its arguments.
 #pragma once
@@ -45,6 +48,10 @@ TBefundMerkmale BefundMerkmaleBerechnen(const Tbefund& befund, const Tbefund& th
 // passed through ZahnreiheOhneS first.
 JeKiefer<TBefundMerkmale> KieferBefundMerkmale(std::string_view befund, std::string_view therapie);
 
+// The same on lists already read: `befund` as ZahnreiheTeilen reads the
+// findings, `therapieOhneS` as TherapieOhneSGeteilt reads the therapy.
+JeKiefer<TBefundMerkmale> KieferBefundMerkmale(const Tplan& befund, const Tplan& therapieOhneS);
+
 // The repair flag of BefundMerkmaleBerechnen with the record's `hkpbefund` as
 // the findings and its `therapie` as the therapy.
 bool KieferplanungMerkmalPruefen(const TKieferplanung& kiefer);
@@ -68,6 +75,11 @@ TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie
 JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung,
                                                              std::string_view therapie);
 
+// The same on lists already read: `regelversorgung` as ZahnreiheTeilen reads
+// it, `therapieOhneS` as TherapieOhneSGeteilt reads the therapy.
+JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(const Tplan& regelversorgung,
+                                                             const Tplan& therapieOhneS);
+
 // Counts on the 32 items of a Zahnreihe text, per jaw; each jaw's flag is true when
 // its count is above 0. The walks used:
 // - a crown before (after) a position: walking to lower (higher) chart
@@ -77,12 +89,18 @@ JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view re
 //   is "b".
 // Findings: pontics "b" with a crown before or after.
 JeKiefer<bool> BrueckengliedJeKiefer(std::string_view befund);
+JeKiefer<bool> BrueckengliedJeKiefer(const Tplan& befund);
 // Findings: crowns "k" or "ko" with neither a pontic before nor after.
 JeKiefer<bool> IntakteKroneJeKiefer(std::string_view befund);
+JeKiefer<bool> IntakteKroneJeKiefer(const Tplan& befund);
 // Findings: telescopes "t" or replaced teeth "e".
 JeKiefer<bool> TeleskopOderErsetztJeKiefer(std::string_view befund);
+JeKiefer<bool> TeleskopOderErsetztJeKiefer(const Tplan& befund);
 // Findings: renewals "tw" or "ew".
 JeKiefer<bool> ErneuerungJeKiefer(std::string_view befund);
+JeKiefer<bool> ErneuerungJeKiefer(const Tplan& befund);
 // Therapy (passed through ZahnreiheOhneS first): pontics "B" with a crown
 // before or after, items containing "K", and items "E" or "H".
 JeKiefer<bool> ZahnersatzTherapieJeKiefer(std::string_view therapie);
+// The same on the therapy as TherapieOhneSGeteilt reads it.
+JeKiefer<bool> ZahnersatzTherapieJeKiefer(const Tplan& therapieOhneS);

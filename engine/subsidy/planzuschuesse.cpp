@@ -13,6 +13,7 @@
 #include "engine/subsidy/planzuschuss_implantat.h"
 #include "engine/subsidy/planzuschuss_prothese.h"
 #include "engine/subsidy/planzuschuss_stellen.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using planzuschuss::ZeichenAn;
@@ -223,12 +224,9 @@ bool KieferWiederherstellungPruefen(const Tplan& befunde, const Tplan& therapie,
 }  // namespace
 
 bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung) {
-  Tplan befundreihe;
-  Tplan therapiereihe;
-  Tplan regelreihe;
-  ZahnreiheTeilen(befunde, befundreihe);
-  ZahnreiheTeilen(ZahnreiheOhneS(therapie), therapiereihe);
-  ZahnreiheTeilen(regelversorgung, regelreihe);
+  const Tplan befundreihe = ZahnreiheGeteilt(befunde);
+  const Tplan therapiereihe = TherapieOhneSGeteilt(therapie);
+  const Tplan regelreihe = ZahnreiheGeteilt(regelversorgung);
   return KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 1, 16) ||
          KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 17, 32);
 }

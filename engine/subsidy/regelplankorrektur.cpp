@@ -8,6 +8,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungspraedikate.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -86,7 +87,7 @@ void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, 
   Tplan rv = ZahnreiheGeteilt(plan);
   Tplan marken = ZahnreiheGeteilt(markierungen);
   const Tplan bef = ZahnreiheGeteilt(befunde);
-  const Tplan the = ZahnreiheGeteilt(ZahnreiheOhneS(therapie));
+  const Tplan the = TherapieOhneSGeteilt(therapie);
 
   // Superstructure codes stay only beside bridges (as crowns) or between two
   // positions whose finding was "nb".

@@ -54,11 +54,18 @@ bool GetragenInBereich(int p, std::string_view code, int lo, int hi, const Codes
   return k >= lo && (BeginntMit(codes[k], "SK") || BeginntMit(codes[k], "ST"));
 }
 
-Tkiefervorschlag Standardeintrag() {
-  Tkiefervorschlag v;
+// Room for the standard care and two alternatives: a proposal carries a
+// whole case state, so every growth of the list moves all proposals made so
+// far, and more room would take the list out of the ordinary heap.
+constexpr std::size_t kVorschlaegeVorab = 3;
+
+// The list holds only the bare standard care.
+void MitStandardeintragBeginnen(Tvorschlag& liste) {
+  liste.clear();
+  liste.reserve(kVorschlaegeVorab);
+  Tkiefervorschlag& v = liste.emplace_back();
   v.name = "Regelversorgung";
   v.beschriftung = "Standardversorgung";
-  return v;
 }
 
 // The standard care as entry 0 of both jaws, with the allowed codes and
@@ -71,8 +78,8 @@ void RegelversorgungAufbauen(const TPlanung& planung, std::string_view regelplan
   ZahnreiheTeilen(regelplan, arbeit);
 
   // Both proposal lists start with the bare standard care.
-  vorschlaege.ok = {Standardeintrag()};
-  vorschlaege.uk = {Standardeintrag()};
+  MitStandardeintragBeginnen(vorschlaege.ok);
+  MitStandardeintragBeginnen(vorschlaege.uk);
   vorschlaege.okimplantat = false;
   vorschlaege.ukimplantat = false;
 

@@ -38,12 +38,19 @@ char ZeichenAn(std::string_view text, int position) {
   return position >= 1 && i < text.size() ? text[i] : ' ';
 }
 
+// The item as PlanEintragNormieren writes it, without a copy.
+std::string_view NormierterPlanEintrag(std::string_view eintrag) {
+  if (IstLeer(eintrag) || eintrag == "____") return "+";
+  return eintrag;
+}
+
 // Lines 1..32 joined as a Zahnreihe, each item through PlanEintragNormieren.
 std::string Verbinden(const Zeilenliste& liste) {
   std::string text;
+  text.reserve(96);
   for (int p = 1; p <= 32; ++p) {
     if (p > 1) text += ',';
-    text += PlanEintragNormieren(ZeilenlisteEintrag(liste, Position(p)));
+    text += NormierterPlanEintrag(ZeilenlisteEintrag(liste, Position(p)));
   }
   return text;
 }
@@ -110,10 +117,7 @@ bool IstFehlenderZahnOderFi(std::string_view befund) {
   return GleichEinemOhneFall(befund, {"f", "x", "ix", ")(", "b", "e", "ew", "fi"});
 }
 
-std::string PlanEintragNormieren(std::string_view eintrag) {
-  if (IstLeer(eintrag) || eintrag == "____") return "+";
-  return std::string(eintrag);
-}
+std::string PlanEintragNormieren(std::string_view eintrag) { return std::string(NormierterPlanEintrag(eintrag)); }
 
 void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankermarken, Trili3& rili, const Tg_ba& gba,
                               std::string& therapie, std::string& regelversorgung, std::string& regelversorgungKopie,

@@ -75,6 +75,17 @@ TEST(RechnenSchritte, FrontProtheseOderBruecke) {
   EXPECT_FALSE(FrontProtheseStattBruecke(prothese, bruecke));
   EXPECT_TRUE(FrontBrueckeStattProthese(prothese, bruecke));
   EXPECT_FALSE(FrontProtheseStattBruecke(seitlichB, seitlich));
+  EXPECT_TRUE(FrontProtheseGeplant(prothese));
+  EXPECT_TRUE(FrontProtheseGeplant(Zahnreihe(". . . . . . . . . . e . . . . .", kLeer, '+')));
+  EXPECT_FALSE(FrontProtheseGeplant(bruecke));
+  EXPECT_FALSE(FrontProtheseGeplant(seitlich));
+  // Without a front prosthesis planned no standard care makes a bridge in
+  // its place.
+  for (const std::string* t : {&bruecke, &prothese, &seitlich, &seitlichB}) {
+    for (const std::string* r : {&bruecke, &prothese, &seitlich, &seitlichB}) {
+      EXPECT_TRUE(!FrontBrueckeStattProthese(*t, *r) || FrontProtheseGeplant(*t)) << *t << " / " << *r;
+    }
+  }
 }
 
 TEST(RechnenSchritte, WiederherstellungsZuschuesse) {

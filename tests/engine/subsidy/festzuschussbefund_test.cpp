@@ -216,3 +216,36 @@ TEST(Regelversorgungseintrag, Eintraege) {
 }
 
 }  // namespace
+
+TEST_F(Festzuschussbefund, EinmalGeleseneEingabeWieDerText) {
+  // Findings and therapy read once give, run after run, what the texts give:
+  // the line, the hints, the count and the records.
+  struct Fall {
+    std::string befunde, therapie;
+  };
+  const Fall faelle[] = {
+      {Zahnreihe(". . . f . . . . . . . . . . . .", kLeer), Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+')},
+      {Zahnreihe("f ww ww f ww ww k ww ww k ww f f ww ww f", "f ww k f ww ww k k ww ww f ww k f ww f"), ""},
+      {Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
+       Zahnreihe("+ E E E + + + + + + + + E E E +", "+ + SK SB + + K K + + + + + + + +", '+')},
+      {"f,f,ww", "SB,K"},
+  };
+  for (const Fall& f : faelle) {
+    const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(f.befunde, f.therapie);
+    Ergebnis text, gelesen;
+    for (Ergebnis* e : {&text, &gelesen}) {
+      e->rili.therapie_ok = taUnbekannt;
+      e->rili.therapie_uk = taUnbekannt;
+    }
+    for (int lauf = 0; lauf < 2; ++lauf) {
+      Aufnehmen(text, FestzuschussBefundErmitteln(f.befunde, f.therapie, text.zeile, text.gba, text.rili));
+      Aufnehmen(gelesen, FestzuschussBefundErmitteln(eingabe, gelesen.zeile, gelesen.gba, gelesen.rili));
+      EXPECT_EQ(gelesen.zeile, text.zeile) << f.befunde << " / " << f.therapie << " run " << lauf;
+      EXPECT_EQ(gelesen.ok.Zeilen(), text.ok.Zeilen()) << f.befunde << " run " << lauf;
+      EXPECT_EQ(gelesen.uk.Zeilen(), text.uk.Zeilen()) << f.befunde << " run " << lauf;
+      EXPECT_EQ(gelesen.anzahl, text.anzahl) << f.befunde << " run " << lauf;
+      EXPECT_TRUE(gelesen.gba == text.gba) << f.befunde << " run " << lauf;
+      EXPECT_TRUE(gelesen.rili == text.rili) << f.befunde << " run " << lauf;
+    }
+  }
+}

@@ -1,0 +1,72 @@
+// The tooth lists read once give what reading the text again gives.
+#include "engine/subsidy/zahnlisten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/foundation/konstanten.h"
+
+namespace {
+
+std::string Volle(const char* anfang) {
+  std::string text = anfang;
+  int n = 1;
+  for (char c : text) n += c == ',';
+  for (; n < 32; ++n) text += ",+";
+  return text;
+}
+
+}  // namespace
+
+TEST(Zahnlisten, KieferreiheWieAusDemText) {
+  const std::string faelle[] = {
+      Volle("K,B,K"),
+      Volle("SK, SB ,\"a,b\",e,,.,+"),
+      Volle(" x ,ix,\"\",f") + ",zu,viele",
+      "K,B,K",
+      "",
+      std::string(31, ','),
+  };
+  for (const std::string& text : faelle) {
+    for (const bool oberkiefer : {true, false}) {
+      Tkiefereingabe erwartet;
+      KieferreiheTeilen(text, oberkiefer, erwartet);
+      EXPECT_EQ(KieferreiheAus(ZahnreiheGeteilt(text), oberkiefer), erwartet) << text << " " << oberkiefer;
+    }
+  }
+}
+
+TEST(Zahnlisten, TherapieOhneS) {
+  const Tplan t = TherapieOhneSGeteilt(Volle("SK,SB,SE,SO,SBV,K,,."));
+  const char* erwartet[] = {"SK", "B", "E", "SR", "BV", "K", "+", "."};
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(t[k], erwartet[k - 1]) << k;
+  // A therapy of fewer than 32 items reads as no therapy.
+  for (const std::string& e : TherapieOhneSGeteilt("SB,K")) EXPECT_EQ(e, "+");
+}
+
+TEST(Zahnlisten, TherapieOhneSWieUeberDenVerbundenenText) {
+  // The items equal those read back from the joined S-free text, also for
+  // blanks, control characters, "^", quotes, empty and surplus items.
+  std::string mitNul = Volle("SB,K");
+  mitNul[1] = '\0';
+  const std::string faelle[] = {
+      Volle("SK,SB,SE,SO,SBV,SBM,SEO,SKP,K"),
+      Volle(" SB ,SB^,^,  , \t,K\tB,E\x01,,.,+"),
+      Volle("\"SB\",\"a,b\",\"\",\"x\"\"y\",SO"),
+      Volle("a\"b,SE") + ",SB,SO",
+      Volle("K,B") + ",",
+      Volle("K,B") + ",,,",
+      "SB,K",
+      "",
+      "SB",
+      mitNul,
+      std::string(31, ','),
+      std::string(32, ','),
+  };
+  for (const std::string& text : faelle) {
+    Tplan erwartet;
+    ZahnreiheTeilen(ZahnreiheOhneS(text), erwartet);
+    EXPECT_EQ(TherapieOhneSGeteilt(text), erwartet) << text;
+  }
+}
