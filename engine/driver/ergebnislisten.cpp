@@ -47,7 +47,14 @@ std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeil
 }
 
 std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  return BeiBedarfQuoten(a) + ";" + BeiBedarfQuoten(b) + ";" + BeiBedarfQuoten(c) + ";" + BeiBedarfQuoten(d);
+  std::string zeile;
+  zeile.reserve(a.size() + b.size() + c.size() + d.size() + 11);
+  zeile += BeiBedarfQuoten(a);
+  for (const std::string_view feld : {b, c, d}) {
+    zeile += ';';
+    zeile += BeiBedarfQuoten(feld);
+  }
+  return zeile;
 }
 
 // The lab lines of one prefix, with the text of one catalogue.
@@ -71,11 +78,10 @@ bool BebText(std::string_view nummer, std::string& text) {
 template <typename Reihe, std::size_t N>
 void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
   reihen.clear();
+  reihen.reserve(zeilen.size());
+  std::array<std::string_view, N> felder;
   for (const std::string& zeile : zeilen) {
-    Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != N) continue;
-    if constexpr (N == 4) reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3])});
-    else reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4])});
+    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<Reihe>(felder));
   }
 }
 
@@ -112,10 +118,11 @@ void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
 
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen) {
   reihen.clear();
+  reihen.reserve(zeilen.size());
+  std::array<std::string_view, 3> felder;
   for (const std::string& zeile : zeilen) {
-    Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != 3) continue;
-    tBEMx r{std::move(f[0]), std::move(f[1]), std::move(f[2]), {}, {}};
+    if (!ZeilenfelderTeilen(zeile, felder)) continue;
+    tBEMx r{std::string(felder[0]), std::string(felder[1]), std::string(felder[2]), {}, {}};
     std::string kurz;
     BemaTextSuchen(r.nummer, r.text, r.punkte, kurz);
     reihen.push_back(std::move(r));
@@ -174,13 +181,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
 }
 
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen) {
-  reihen.clear();
-  for (const std::string& zeile : zeilen) {
-    Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != 7) continue;
-    reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
-                      std::move(f[5]), std::move(f[6])});
-  }
+  Lesen<tGOS, 7>(zeilen, reihen);
 }
 
 void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88, Ttextfeld& bemaMkv,
