@@ -35,9 +35,8 @@ bool HatPraefix(std::string_view code, std::string_view praefix) {
 
 std::string Rest(std::string_view code) { return std::string(code.size() > 4 ? code.substr(4) : std::string_view()); }
 
-// A cost line with the fields every position line takes from its entry.
-tZA Zeile(const Tposition& e) {
-  tZA z;
+// The fields every position line takes from its entry, written into the line.
+void ZeileFuellen(const Tposition& e, tZA& z) {
   z.zahn = e.zahn;
   z.anzahl = std::to_string(e.anz);
   z.kuerzel = e.gebnr;
@@ -45,6 +44,12 @@ tZA Zeile(const Tposition& e) {
   z.pfg = e.pfg;
   z.sitzung = e.sitzung;
   z.reihe = e.reihe;
+}
+
+// A cost line with the fields every position line takes from its entry.
+tZA Zeile(const Tposition& e) {
+  tZA z;
+  ZeileFuellen(e, z);
   return z;
 }
 
@@ -490,7 +495,9 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
       continue;
     }
     if (HatPraefix(code, "met_") || HatPraefix(code, "nem_") || HatPraefix(code, "lab_")) continue;
-    tZA z = Zeile(e);
+    // Every other entry gives a line, built in its place in the list.
+    tZA& z = zeilen.emplace_back();
+    ZeileFuellen(e, z);
     bool bekannt = true;
     if (HatPraefix(code, "goz_") || HatPraefix(code, kGoae) || HatPraefix(code, "goz+")) {
       Gebuehrenzeile(e, z, impfak, knafak);
@@ -504,7 +511,6 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
       bekannt = false;
     }
     if (!bekannt) z.textus = code + "???";
-    zeilen.push_back(std::move(z));
   }
 
   // Metals, then the prefabricated parts.
