@@ -298,7 +298,7 @@ void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view ko
   json.rohspalten.clear();
   for (std::size_t i = 0; i < json.kopf.size(); ++i) {
     json.feldanfaenge.push_back(Feldanfang(json.kopf[i], i == 0));
-    json.rohspalten.push_back(IstRoheSpalte(json.kopf[i]));
+    json.rohspalten.push_back(IstRoheSpalte(json.kopf[i]) ? 1 : 0);
   }
   TopZeileBeginnen(json);
   ZitiertAnhaengen(json.rumpf, schluessel, false);

@@ -41,7 +41,7 @@
 struct tJSON {
   Ttextfeld kopf;            // the column names of the open array
   Ttextfeld feldanfaenge;    // per column of the open array: its field line up to the value
-  std::vector<bool> rohspalten;  // per column of the open array: its name begins with "#"
+  std::vector<char> rohspalten;  // per column of the open array: 1 when its name begins with "#"
   std::string rumpf;         // the output lines written so far, joined by CR
   bool feldstart = false;    // the next element of the open array is its first
   bool gruppestart = false;  // the next top-level line gets no leading comma
