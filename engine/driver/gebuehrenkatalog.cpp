@@ -142,10 +142,10 @@ bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string&
   }
   int zeile = 0;
   if (!BemaZeileSuchen(nr, zeile)) return false;
-  const auto spalten = KatalogSpalten(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
-  text = AnfuehrungszeichenEntfernen(Spalte(spalten, 2));
-  bemaNummer = Spalte(spalten, 0);
-  punkte = Spalte(spalten, 3) + ",00";
+  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
+  text = AnfuehrungszeichenEntfernen(spalten[2]);
+  bemaNummer = std::string(spalten[0]);
+  punkte = std::string(spalten[3]) + ",00";
   // Prosthetic numbers take the prosthetic point value.
   std::int32_t zePunkte = 0;
   if (BemaPunkte(bemaNummer, zePunkte)) {
@@ -164,10 +164,10 @@ bool BemaTextSuchen(std::string_view nummer, std::string& text, std::string& pun
   if (plattform::GleichOhneFall(nr, "98ak")) nr = "98a";
   int zeile = 0;
   if (!BemaZeileSuchen(nr, zeile)) return false;
-  const auto spalten = KatalogSpalten(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
-  text = AnfuehrungszeichenEntfernen(Spalte(spalten, 2));
-  punkte = Spalte(spalten, 3);
-  kurz = Spalte(spalten, 1);
+  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
+  text = AnfuehrungszeichenEntfernen(spalten[2]);
+  punkte = std::string(spalten[3]);
+  kurz = std::string(spalten[1]);
   return true;
 }
 
