@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <utility>
 
 #include "engine/driver/alternativzeilen.h"
 #include "engine/driver/aufklaerung.h"
@@ -163,8 +162,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   // Fee, lab, metal, material and priced rows of the positions.
   KostenzeilenBilden(fall.positionen, fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);
 
-  // The case state is not needed after the rows: it moves into the record.
-  motor.KIZU = std::move(kz);
+  motor.KIZU = kz;
   if (p.praxis.mitinhalt) motor.PRAXIS = p.praxis;
   motor.meldung.clear();
   // Entered repairs that were refused leave the result empty: the message

@@ -81,9 +81,7 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
                               bool orvan, tFEZU& zeilen, tfez& preise);
 
 // Fills the result record from the working state and writes its document with
-// the case state into `dokument`. The case state `zustand` moves into the
-// record's KIZU; the rest of the working state stays. Exceptions of the hint
-// texts pass through.
+// the case state into `dokument`. Exceptions of the hint texts pass through.
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument);
 
 // The hint keys of a jaw as a comma text that gives each key back whole, its
