@@ -36,9 +36,18 @@ void TopZeileBeginnen(tJSON& json) {
 
 // Header and values are split alike: as a comma text when no separator is
 // given, else at each occurrence of the separator's first character.
+void Teilen(std::string_view text, std::string_view trenner, Ttextfeld& teile) {
+  if (IstLeer(trenner)) {
+    KommaTextTeilen(text, teile);
+  } else {
+    TextTeilenAn(text, teile, trenner.front());
+  }
+}
+
 Ttextfeld Teilen(std::string_view text, std::string_view trenner) {
-  if (IstLeer(trenner)) return KommaTextTeilen(text);
-  return TextTeilenAn(text, trenner.front());
+  Ttextfeld teile;
+  Teilen(text, trenner, teile);
+  return teile;
 }
 
 // The escape of every byte of a text value: `laenge` 0 for a byte copied as
@@ -198,16 +207,16 @@ bool IstRoheSpalte(std::string_view schluessel) { return !schluessel.empty() && 
 
 // The field line of a column up to its value: CR, the separator (a blank for
 // the first column, else a comma), the quoted key (without its "#" for a raw
-// column), ":" and, for a text value, the opening quote.
-std::string Feldanfang(std::string_view schluessel, bool erste) {
-  std::string anfang;
+// column), ":" and, for a text value, the opening quote. Written into
+// `anfang`, whose room is used again.
+void FeldanfangSetzen(std::string& anfang, std::string_view schluessel, bool erste) {
+  anfang.clear();
   anfang += kZeilentrenner;
   anfang += erste ? ' ' : ',';
   const bool roh = IstRoheSpalte(schluessel);
   ZitiertAnhaengen(anfang, roh ? schluessel.substr(1) : schluessel, false);
   anfang += ':';
   if (!roh) anfang += '"';
-  return anfang;
 }
 
 // One element: the opening line, one line per column, the closing line, all
@@ -293,12 +302,15 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
 
 void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view kopftext,
                    std::string_view trenner) {
-  json.kopf = Teilen(kopftext, trenner);
-  json.feldanfaenge.clear();
-  json.rohspalten.clear();
-  for (std::size_t i = 0; i < json.kopf.size(); ++i) {
-    json.feldanfaenge.push_back(Feldanfang(json.kopf[i], i == 0));
-    json.rohspalten.push_back(IstRoheSpalte(json.kopf[i]) ? 1 : 0);
+  // The column lists of the array before take the new columns, their room
+  // used again.
+  Teilen(kopftext, trenner, json.kopf);
+  const std::size_t spalten = json.kopf.size();
+  json.feldanfaenge.resize(spalten);
+  json.rohspalten.resize(spalten);
+  for (std::size_t i = 0; i < spalten; ++i) {
+    FeldanfangSetzen(json.feldanfaenge[i], json.kopf[i], i == 0);
+    json.rohspalten[i] = IstRoheSpalte(json.kopf[i]) ? 1 : 0;
   }
   TopZeileBeginnen(json);
   ZitiertAnhaengen(json.rumpf, schluessel, false);
