@@ -31,9 +31,9 @@ bool ZeileHatOption(std::string_view zeile, std::string_view wort) {
 
 // The first of the words that matches, tested in the given order.
 template <std::size_t N>
-int ErsteOption(std::string_view optionen, const std::array<std::string_view, N>& woerter) {
+int ErsteOption(const Ttextfeld& optionszeilen, const std::array<std::string_view, N>& woerter) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (HasOption(optionen, woerter[i])) return static_cast<int>(i);
+    if (HasOption(optionszeilen, woerter[i])) return static_cast<int>(i);
   }
   return -1;
 }
@@ -41,7 +41,11 @@ int ErsteOption(std::string_view optionen, const std::array<std::string_view, N>
 }  // namespace
 
 bool OptionWerte(std::string_view optionen, std::string_view wort, std::string& werte) {
-  for (const std::string& zeile : Optionszeilen(optionen)) {
+  return OptionWerte(Optionszeilen(optionen), wort, werte);
+}
+
+bool OptionWerte(const Ttextfeld& optionszeilen, std::string_view wort, std::string& werte) {
+  for (const std::string& zeile : optionszeilen) {
     if (!ZeileHatOption(zeile, wort)) continue;
     Ttextfeld teile = TextTeilenAn(zeile, '.');
     teile.erase(teile.begin());
@@ -52,7 +56,11 @@ bool OptionWerte(std::string_view optionen, std::string_view wort, std::string& 
 }
 
 bool RegelbasisOption(std::string_view optionen, std::string& basis) {
-  for (const std::string& zeile : Optionszeilen(optionen)) {
+  return RegelbasisOption(Optionszeilen(optionen), basis);
+}
+
+bool RegelbasisOption(const Ttextfeld& optionszeilen, std::string& basis) {
+  for (const std::string& zeile : optionszeilen) {
     if (!BeginntMit(zeile, "@")) continue;
     const std::string rest = zeile.substr(1);
     if (IstLeer(rest)) return false;
@@ -142,7 +150,8 @@ std::string TherapieVorbereiten(const Eingabeteile& teile) {
 }
 
 tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& teile, std::string_view aufrufer) {
-  const std::string& o = teile.optionen;
+  // The option lines, read once for all the options below.
+  const Ttextfeld o = Optionszeilen(teile.optionen);
   tnutzerparams p;
 
   // Options, one field each.
@@ -184,7 +193,7 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 
   // All option lines, each after a blank.
   std::string parameter;
-  for (const std::string& zeile : Optionszeilen(o)) parameter += " " + zeile;
+  for (const std::string& zeile : o) parameter += " " + zeile;
   p.parameter = Getrimmt(parameter);
 
   p.eingabe = KlammerteilEntfernen(anfrage);

@@ -22,11 +22,15 @@
 // gives "1,2", "+fal" an empty text). False, `werte` unchanged, when no line
 // matches.
 bool OptionWerte(std::string_view optionen, std::string_view wort, std::string& werte);
+// The same on option lines already read (Optionszeilen).
+bool OptionWerte(const Ttextfeld& optionszeilen, std::string_view wort, std::string& werte);
 
 // The rule basis: the first option line beginning "@", without the "@".
 // True, with `basis` set, when that rest is not blank; otherwise false and
 // `basis` unchanged (also when a later line names a basis).
 bool RegelbasisOption(std::string_view optionen, std::string& basis);
+// The same on option lines already read (Optionszeilen).
+bool RegelbasisOption(const Ttextfeld& optionszeilen, std::string& basis);
 
 // --- Texts of the request ------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "engine/driver/ergebnislisten.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -33,6 +34,21 @@ void FaktorAnheben(Tposition& p, const TGozZeile& zeile) {
   if (TextZuZahlReal(p.faktor) < 2.3L) p.faktor = "2,30";
 }
 
+// The fields joined by ";" into one line, built in one reserved text.
+std::string Feldzeile(std::initializer_list<std::string_view> felder) {
+  std::size_t laenge = felder.size();
+  for (const std::string_view feld : felder) laenge += feld.size();
+  std::string zeile;
+  zeile.reserve(laenge);
+  bool erstes = true;
+  for (const std::string_view feld : felder) {
+    if (!erstes) zeile += ';';
+    zeile += feld;
+    erstes = false;
+  }
+  return zeile;
+}
+
 // The fee number of a line: a three-character number gets "0" appended
 // outside the 1988 numbering.
 std::string GebNrDerZeile(const TGozZeile& zeile, bool istgoz88) {
@@ -41,13 +57,17 @@ std::string GebNrDerZeile(const TGozZeile& zeile, bool istgoz88) {
 
 std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeile& z, bool istgoz88,
                      std::string_view text) {
-  return ZaehneOderKiefer(p.zahn) + ";" + std::to_string(p.anz) + ";" + std::string(nummer) + ";" +
-         GebNrDerZeile(z, istgoz88) + ";" + GeldText(z.satz, 2) + ";" + GeldText(z.mult, 1) + ";" +
-         std::string(text);
+  return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer, GebNrDerZeile(z, istgoz88),
+                    GeldText(z.satz, 2), GeldText(z.mult, 1), text});
 }
 
 std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  return BeiBedarfQuoten(a) + ";" + BeiBedarfQuoten(b) + ";" + BeiBedarfQuoten(c) + ";" + BeiBedarfQuoten(d);
+  return Feldzeile({BeiBedarfQuoten(a), BeiBedarfQuoten(b), BeiBedarfQuoten(c), BeiBedarfQuoten(d)});
+}
+
+// A BEMA line: teeth (or both jaws), count, number.
+std::string BemaZeile(const Tposition& p, std::string_view nummer) {
+  return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
 // The lab lines of one prefix, with the text of one catalogue.
@@ -71,11 +91,10 @@ bool BebText(std::string_view nummer, std::string& text) {
 template <typename Reihe, std::size_t N>
 void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
   reihen.clear();
+  reihen.reserve(zeilen.size());
+  std::array<std::string_view, N> felder;
   for (const std::string& zeile : zeilen) {
-    Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != N) continue;
-    if constexpr (N == 4) reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3])});
-    else reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4])});
+    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<Reihe>(felder));
   }
 }
 
@@ -94,17 +113,17 @@ void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
     const std::int64_t anzahl = p.anz;
     if (!BemaPunkte(nummer, punkte)) {
       // Unknown to the prosthetic table: an accompanying position.
-      listen.begleit.push_back(ZaehneOderKiefer(p.zahn) + ";" + std::to_string(p.anz) + ";" + nummer);
+      listen.begleit.push_back(BemaZeile(p, nummer));
       Addieren(listen.begleitAnzahl, anzahl);
     } else if (IstBemaZusatznummer(nummer)) {
-      listen.nach.push_back(ZaehneOderKiefer(p.zahn) + ";" + std::to_string(p.anz) + ";" + nummer);
+      listen.nach.push_back(BemaZeile(p, nummer));
       Addieren(listen.nachPunkte, anzahl * punkte);
     } else if (IstBemaWahlleistung(nummer)) {
       if (plattform::GleichOhneFall(nummer, "98ak")) nummer = "98a";
-      listen.wahl.push_back(ZaehneOderKiefer(p.zahn) + ";" + std::to_string(p.anz) + ";" + nummer);
+      listen.wahl.push_back(BemaZeile(p, nummer));
       Addieren(listen.wahlPunkte, anzahl * punkte);
     } else {
-      listen.pflicht.push_back(ZaehneOderKiefer(p.zahn) + ";" + std::to_string(p.anz) + ";" + nummer);
+      listen.pflicht.push_back(BemaZeile(p, nummer));
       Addieren(listen.pflichtPunkte, anzahl * punkte);
     }
   }
@@ -112,10 +131,11 @@ void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
 
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen) {
   reihen.clear();
+  reihen.reserve(zeilen.size());
+  std::array<std::string_view, 3> felder;
   for (const std::string& zeile : zeilen) {
-    Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != 3) continue;
-    tBEMx r{std::move(f[0]), std::move(f[1]), std::move(f[2]), {}, {}};
+    if (!ZeilenfelderTeilen(zeile, felder)) continue;
+    tBEMx r{std::string(felder[0]), std::string(felder[1]), std::string(felder[2]), {}, {}};
     std::string kurz;
     BemaTextSuchen(r.nummer, r.text, r.punkte, kurz);
     reihen.push_back(std::move(r));
@@ -174,13 +194,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
 }
 
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen) {
-  reihen.clear();
-  for (const std::string& zeile : zeilen) {
-    Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != 7) continue;
-    reihen.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
-                      std::move(f[5]), std::move(f[6])});
-  }
+  Lesen<tGOS, 7>(zeilen, reihen);
 }
 
 void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88, Ttextfeld& bemaMkv,
@@ -200,7 +214,7 @@ void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88
     std::string bema;
     std::int32_t punkte = 0;
     if (!FuellungZuBema(Rest(p), bema, punkte)) continue;
-    bemaMkv.push_back(ZaehneOderKiefer(p.zahn) + ";" + std::to_string(-static_cast<std::int64_t>(p.anz)) + ";" + bema);
+    bemaMkv.push_back(Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(-static_cast<std::int64_t>(p.anz)), bema}));
   }
 }
 
@@ -222,7 +236,8 @@ void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
     if (!HatPraefix(p, "lab_")) continue;
     std::string kurz, lang, belNummer;
     if (!LaborteilSuchen(Rest(p), kurz, lang, belNummer)) continue;
-    zeilen.push_back(Quoten(p.zahn, std::to_string(p.anz), p.gebnr, belNummer) + ";" + BeiBedarfQuoten(lang));
+    zeilen.push_back(Feldzeile({BeiBedarfQuoten(p.zahn), std::to_string(p.anz), BeiBedarfQuoten(p.gebnr),
+                                BeiBedarfQuoten(belNummer), BeiBedarfQuoten(lang)}));
   }
 }
 

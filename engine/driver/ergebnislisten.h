@@ -21,14 +21,42 @@
 // is unknown yields no line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/driver/ergebnis.h"
 #include "engine/foundation/planung.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/rules/regelanwendung.h"
+
+// The fields of a result-list line split at every ";" as TextTeilenAn splits
+// it, as views into the line, when there are exactly N of them; false
+// otherwise (`felder` is then partly filled).
+template <std::size_t N>
+bool ZeilenfelderTeilen(std::string_view zeile, std::array<std::string_view, N>& felder) {
+  std::size_t anzahl = 0;
+  std::size_t anfang = 0;
+  for (;;) {
+    if (anzahl == N) return false;
+    const std::size_t stelle = zeile.find(';', anfang);
+    if (stelle == std::string_view::npos) {
+      felder[anzahl++] = zeile.substr(anfang);
+      return anzahl == N;
+    }
+    felder[anzahl++] = zeile.substr(anfang, stelle - anfang);
+    anfang = stelle + 1;
+  }
+}
+
+// The row of a result list from the fields of its line, one field per member
+// in member order.
+template <typename Reihe, std::size_t N>
+Reihe ReiheAusFeldern(const std::array<std::string_view, N>& felder) {
+  return std::apply([](auto... feld) { return Reihe{std::string(feld)...}; }, felder);
+}
 
 // The tooth-list text, or "OK,UK" when it is blank.
 std::string ZaehneOderKiefer(std::string_view zahnliste);

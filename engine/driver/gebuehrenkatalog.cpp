@@ -69,15 +69,23 @@ std::string GeldText(long double wert, int stellen) {
   const std::int64_t gerundet = (betrag + teiler / 2) / teiler;
   std::int64_t skala = 1;
   for (int i = 0; i < stellen; ++i) skala *= 10;
-  std::string text = negativ && gerundet != 0 ? "-" : "";
-  text += std::to_string(gerundet / skala);
+  // The digits are written from the right into a buffer that holds the
+  // longest text: sign, 19 digits, comma, 4 decimals.
+  char puffer[32];
+  char* const ende = puffer + sizeof puffer;
+  char* anfang = ende;
   if (stellen > 0) {
-    std::string bruch = std::to_string(gerundet % skala);
-    text += ',';
-    text.append(static_cast<std::size_t>(stellen) - bruch.size(), '0');
-    text += bruch;
+    std::int64_t bruch = gerundet % skala;
+    for (int i = 0; i < stellen; ++i, bruch /= 10) *--anfang = static_cast<char>('0' + bruch % 10);
+    *--anfang = ',';
   }
-  return text;
+  std::int64_t ganz = gerundet / skala;
+  do {
+    *--anfang = static_cast<char>('0' + ganz % 10);
+    ganz /= 10;
+  } while (ganz != 0);
+  if (negativ && gerundet != 0) *--anfang = '-';
+  return std::string(anfang, ende);
 }
 
 std::vector<std::string> KatalogSpalten(std::string_view zeile) {
@@ -134,10 +142,10 @@ bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string&
   }
   int zeile = 0;
   if (!BemaZeileSuchen(nr, zeile)) return false;
-  const auto spalten = KatalogSpalten(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
-  text = AnfuehrungszeichenEntfernen(Spalte(spalten, 2));
-  bemaNummer = Spalte(spalten, 0);
-  punkte = Spalte(spalten, 3) + ",00";
+  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
+  text = AnfuehrungszeichenEntfernen(spalten[2]);
+  bemaNummer = std::string(spalten[0]);
+  punkte = std::string(spalten[3]) + ",00";
   // Prosthetic numbers take the prosthetic point value.
   std::int32_t zePunkte = 0;
   if (BemaPunkte(bemaNummer, zePunkte)) {
@@ -156,10 +164,10 @@ bool BemaTextSuchen(std::string_view nummer, std::string& text, std::string& pun
   if (plattform::GleichOhneFall(nr, "98ak")) nr = "98a";
   int zeile = 0;
   if (!BemaZeileSuchen(nr, zeile)) return false;
-  const auto spalten = KatalogSpalten(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
-  text = AnfuehrungszeichenEntfernen(Spalte(spalten, 2));
-  punkte = Spalte(spalten, 3);
-  kurz = Spalte(spalten, 1);
+  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
+  text = AnfuehrungszeichenEntfernen(spalten[2]);
+  punkte = std::string(spalten[3]);
+  kurz = std::string(spalten[1]);
   return true;
 }
 

@@ -20,6 +20,7 @@
 // throws: a missing or blank number gives "not found", 0 points or 0 euros.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,26 @@ std::string GeldText(long double wert, int stellen);
 // The columns of a catalogue line, split at every ";" outside double quotes;
 // empty columns remain; quotes stay in the columns.
 std::vector<std::string> KatalogSpalten(std::string_view zeile);
+
+// The first N columns of a catalogue line, split as KatalogSpalten splits it,
+// as views into the line; a column the line lacks is empty.
+template <std::size_t N>
+std::array<std::string_view, N> KatalogSpaltenAnsicht(std::string_view zeile) {
+  std::array<std::string_view, N> spalten{};
+  std::size_t spalte = 0;
+  bool inAnfuehrung = false;
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i < zeile.size() && spalte < N; ++i) {
+    if (zeile[i] == '"') {
+      inAnfuehrung = !inAnfuehrung;
+    } else if (zeile[i] == ';' && !inAnfuehrung) {
+      spalten[spalte++] = zeile.substr(anfang, i - anfang);
+      anfang = i + 1;
+    }
+  }
+  if (spalte < N) spalten[spalte] = zeile.substr(anfang);
+  return spalten;
+}
 
 // The text without one pair of enclosing double quotes: the first and last
 // character are removed when the text is longer than one character and both

@@ -1,9 +1,13 @@
 #include "engine/driver/hinweistexte.h"
 
+#include <map>
+#include <mutex>
+
 #include "engine/driver/fallakte.h"
 #include "engine/driver/ressourcen.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/initext.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -69,10 +73,13 @@ void HinweiseFormatieren(std::string_view schluessel, bool& alarm, std::string& 
   for (const std::string& zeile : ausgabe) text += zeile + "\r\n";
 }
 
-std::string FestzuschussText(std::string_view nummer, bool kurz) {
+namespace {
+
+// The text of a subsidy number read from its resource, as FestzuschussText.
+std::string FestzuschussTextLesen(std::string_view name, bool kurz) {
   Ttextfeld zeilen;
   try {
-    RessourceLesen(AllesErsetzen(nummer, ".", "_"), zeilen);
+    RessourceLesen(name, zeilen);
   } catch (const RessourceFehlt&) {
     return {};
   }
@@ -81,4 +88,34 @@ std::string FestzuschussText(std::string_view nummer, bool kurz) {
   const plattform::IniText ini(inhalt);
   if (kurz) return ini.Lesen("Kopf", "Kurztext");
   return "<b>" + ini.Lesen("Kopf", "Titel") + "</b><br>" + TextVerbinden(AbschnittZeilen(inhalt, "Text"), ' ');
+}
+
+// The short texts of the subsidy numbers, each read once from its resource:
+// the resources are compiled in and never change. Only names of existing
+// resources are kept, so the store holds at most one text per resource.
+class TKurztexte {
+ public:
+  std::string Text(std::string_view name) {
+    const std::string schluessel = plattform::Gross(name);
+    const std::lock_guard<std::mutex> sperre(sperre_);
+    auto it = texte_.find(schluessel);
+    if (it == texte_.end()) {
+      if (!RessourceVorhanden(schluessel)) return {};
+      it = texte_.emplace(schluessel, FestzuschussTextLesen(schluessel, true)).first;
+    }
+    return it->second;
+  }
+
+ private:
+  std::mutex sperre_;
+  std::map<std::string, std::string, std::less<>> texte_;
+};
+
+}  // namespace
+
+std::string FestzuschussText(std::string_view nummer, bool kurz) {
+  const std::string name = AllesErsetzen(nummer, ".", "_");
+  if (!kurz) return FestzuschussTextLesen(name, false);
+  static TKurztexte kurztexte;
+  return kurztexte.Text(name);
 }

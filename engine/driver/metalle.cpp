@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/driver/ergebnislisten.h"
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/driver/laborpreise.h"
 #include "engine/foundation/daten.h"
@@ -218,10 +219,10 @@ void MetallZeilenSammeln(const Tpositionen& positionen, const Tplan& nemz, const
 
 void MetZeilenLesen(const Ttextfeld& zeilen, tMET& reihen) {
   reihen.clear();
+  reihen.reserve(zeilen.size());
+  std::array<std::string_view, 5> felder;
   for (const std::string& zeile : zeilen) {
-    const Ttextfeld f = TextTeilenAn(zeile, ';');
-    if (f.size() != 5) continue;
-    reihen.push_back({f[0], f[1], f[2], f[3], f[4]});
+    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<tMETS>(felder));
   }
 }
 

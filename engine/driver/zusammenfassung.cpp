@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/driver/ergebnislisten.h"
@@ -35,9 +36,8 @@ bool HatPraefix(std::string_view code, std::string_view praefix) {
 
 std::string Rest(std::string_view code) { return std::string(code.size() > 4 ? code.substr(4) : std::string_view()); }
 
-// A cost line with the fields every position line takes from its entry.
-tZA Zeile(const Tposition& e) {
-  tZA z;
+// The fields every position line takes from its entry, written into the line.
+void ZeileFuellen(const Tposition& e, tZA& z) {
   z.zahn = e.zahn;
   z.anzahl = std::to_string(e.anz);
   z.kuerzel = e.gebnr;
@@ -45,6 +45,12 @@ tZA Zeile(const Tposition& e) {
   z.pfg = e.pfg;
   z.sitzung = e.sitzung;
   z.reihe = e.reihe;
+}
+
+// A cost line with the fields every position line takes from its entry.
+tZA Zeile(const Tposition& e) {
+  tZA z;
+  ZeileFuellen(e, z);
   return z;
 }
 
@@ -105,20 +111,35 @@ Tpositionen Ausklappen(const Tpositionen& positionen) {
   return liste;
 }
 
+// The fee-list line of each working entry, looked up once: empty for an entry
+// that is no fee or whose number the fee list lacks.
+using Tgebuehrenzeilen = std::vector<std::optional<TGozZeile>>;
+
+bool IstGebuehr(std::string_view code) {
+  return HatPraefix(code, "goz_") || HatPraefix(code, "goz+") || HatPraefix(code, kGoae);
+}
+
 // The per-tooth factors of the fee entries; split entries are appended and
-// visited too.
-void FaktorenJeZahn(Tpositionen& liste, const Tplan& zahnfaktoren) {
+// visited too. Gives the fee-list line of every entry, the split ones
+// included (they keep their entry's code).
+Tgebuehrenzeilen FaktorenJeZahn(Tpositionen& liste, const Tplan& zahnfaktoren) {
+  Tgebuehrenzeilen zeilen;
+  zeilen.reserve(liste.size());
   for (std::size_t i = 0; i < liste.size(); ++i) {
     GozFaktorAbtrennen(liste, i);
-    const std::string code = liste[i].gebnr;
-    if (!HatPraefix(code, "goz_") && !HatPraefix(code, "goz+") && !HatPraefix(code, kGoae)) continue;
+    const std::string& code = liste[i].gebnr;
+    std::optional<TGozZeile>& gefunden = zeilen.emplace_back();
+    if (!IstGebuehr(code)) continue;
     TGozZeile z;
-    if (!GozPositionSuchen(Rest(code), z) || IstLeer(z.eingabe) || IstLeer(liste[i].zahn)) continue;
+    if (!GozPositionSuchen(Rest(code), z)) continue;
+    gefunden = z;
+    if (IstLeer(z.eingabe) || IstLeer(liste[i].zahn)) continue;
     const std::string vorher = liste[i].faktor;
     Tpositionen weitere = GozPositionAufteilen(zahnfaktoren, z.eingabe, liste[i]);
     if (IstLeer(liste[i].faktor)) liste[i].faktor = vorher;
     for (Tposition& w : weitere) liste.push_back(std::move(w));
   }
+  return zeilen;
 }
 
 // The unit price of a material entry "a|b|..." in a price list: the first
@@ -227,11 +248,11 @@ std::string Gebuehrenfaktor(const Tposition& e, const TGozZeile& z, const Ttextf
   return GeldText(eigener >= 1.0L ? eigener : z.mult, 4);
 }
 
-void Gebuehrenzeile(const Tposition& e, tZA& z, const Ttextfeld& impfak, const Ttextfeld& knafak) {
+// The fee line of an entry with its fee-list line `g`.
+void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextfeld& impfak,
+                    const Ttextfeld& knafak) {
   const std::string nummer = Rest(e.gebnr);
   const bool mkv = HatPraefix(e.gebnr, "goz+");
-  TGozZeile g;
-  if (!GozPositionSuchen(nummer, g)) return;
   z.textus = AllesErsetzen(g.bezeichnung, " (ZE)", "");
   z.gebnr = g.gebNr;
   if (plattform::EndetMit(z.gebnr, "\xA7" "6")) z.gebnr = AllesErsetzen(z.gebnr, "\xA7" "6", "a");
@@ -473,7 +494,7 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
   Tpositionen liste = Ausklappen(positionen);
 
   // Per-tooth factors split fee entries.
-  FaktorenJeZahn(liste, zustand.zahnfaktoren);
+  const Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
 
   // Implant and augmentation materials come first.
   Materialien(zustand, parameter, zeilen);
@@ -483,17 +504,21 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
   zeilen.reserve(zeilen.size() + liste.size() + 32);
   const Ttextfeld impfak = Zeilen(parameter.impfak);
   const Ttextfeld knafak = Zeilen(parameter.knafak);
-  for (const Tposition& e : liste) {
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const Tposition& e = liste[i];
     const std::string& code = e.gebnr;
     if (HatPraefix(code, "bel_") || HatPraefix(code, "beb_")) {
       Laborzeile(e, zustand.privathkp, zeilen);
       continue;
     }
     if (HatPraefix(code, "met_") || HatPraefix(code, "nem_") || HatPraefix(code, "lab_")) continue;
-    tZA z = Zeile(e);
+    // Every other entry gives a line, built in its place in the list.
+    tZA& z = zeilen.emplace_back();
+    ZeileFuellen(e, z);
     bool bekannt = true;
-    if (HatPraefix(code, "goz_") || HatPraefix(code, kGoae) || HatPraefix(code, "goz+")) {
-      Gebuehrenzeile(e, z, impfak, knafak);
+    if (IstGebuehr(code)) {
+      // A fee the fee list lacks keeps the entry's fields only.
+      if (gebuehrenzeilen[i]) Gebuehrenzeile(e, *gebuehrenzeilen[i], z, impfak, knafak);
     } else if (HatPraefix(code, "bem_") || HatPraefix(code, "bem-")) {
       bekannt = Bemazeile(e, z, HatPraefix(code, "bem-"));
     } else if (HatPraefix(code, "mat_")) {
@@ -504,7 +529,6 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
       bekannt = false;
     }
     if (!bekannt) z.textus = code + "???";
-    zeilen.push_back(std::move(z));
   }
 
   // Metals, then the prefabricated parts.

@@ -36,38 +36,69 @@ void TopZeileBeginnen(tJSON& json) {
 
 // Header and values are split alike: as a comma text when no separator is
 // given, else at each occurrence of the separator's first character.
-Ttextfeld Teilen(std::string_view text, std::string_view trenner) {
-  if (IstLeer(trenner)) return KommaTextTeilen(text);
-  return TextTeilenAn(text, trenner.front());
+void Teilen(std::string_view text, std::string_view trenner, Ttextfeld& teile) {
+  if (IstLeer(trenner)) {
+    KommaTextTeilen(text, teile);
+  } else {
+    TextTeilenAn(text, teile, trenner.front());
+  }
 }
 
-// The escape of every byte of a text value: empty for a byte copied as it
-// stands. One pass gives the same result as the ordered replacements: no
-// replacement produces a character that a later one would touch again,
-// except the backslashes it introduces, and the backslash rule comes first.
+Ttextfeld Teilen(std::string_view text, std::string_view trenner) {
+  Ttextfeld teile;
+  Teilen(text, trenner, teile);
+  return teile;
+}
+
+// The escape of every byte of a text value: `laenge` 0 for a byte copied as
+// it stands, else the escape's bytes (at most six), padded to eight so that
+// they go over in one fixed-size copy. One pass gives the same result as the
+// ordered replacements: no replacement produces a character that a later one
+// would touch again, except the backslashes it introduces, and the backslash
+// rule comes first.
+struct TErsatz {
+  char text[8] = {};
+  std::uint8_t laenge = 0;
+};
+
 struct TMaskentabelle {
-  std::array<std::string_view, 256> ersatz{};
+  std::array<TErsatz, 256> ersatz{};
   TMaskentabelle() {
-    ersatz['\\'] = "\\\\";
-    ersatz['/'] = "\\/";
-    ersatz['"'] = "\\\"";
-    ersatz['\r'] = "\\r";
-    ersatz['\n'] = "\\n";
-    ersatz['\f'] = "\\f";
-    ersatz['\b'] = "\\b";
-    ersatz['\t'] = "\\t";
+    Setzen('\\', "\\\\");
+    Setzen('/', "\\/");
+    Setzen('"', "\\\"");
+    Setzen('\r', "\\r");
+    Setzen('\n', "\\n");
+    Setzen('\f', "\\f");
+    Setzen('\b', "\\b");
+    Setzen('\t', "\\t");
     // The umlauts and sharp s of Windows-1252 as \u escapes (\u00XX).
-    ersatz[0xE4] = "\\u00E4";
-    ersatz[0xF6] = "\\u00F6";
-    ersatz[0xFC] = "\\u00FC";
-    ersatz[0xC4] = "\\u00C4";
-    ersatz[0xD6] = "\\u00D6";
-    ersatz[0xDC] = "\\u00DC";
-    ersatz[0xDF] = "\\u00DF";
+    Setzen(0xE4, "\\u00E4");
+    Setzen(0xF6, "\\u00F6");
+    Setzen(0xFC, "\\u00FC");
+    Setzen(0xC4, "\\u00C4");
+    Setzen(0xD6, "\\u00D6");
+    Setzen(0xDC, "\\u00DC");
+    Setzen(0xDF, "\\u00DF");
+  }
+  void Setzen(unsigned char byte, std::string_view text) {
+    TErsatz& e = ersatz[byte];
+    std::memcpy(e.text, text.data(), text.size());
+    e.laenge = static_cast<std::uint8_t>(text.size());
   }
 };
 
 const TMaskentabelle kMasken;
+
+// The longest escape of one byte, and the bytes a fixed-size escape copy may
+// write beyond it.
+constexpr std::size_t kErsatzHoechstens = 6;
+constexpr std::size_t kErsatzUeberhang = sizeof(TErsatz::text) - kErsatzHoechstens;
+
+// Room enough for the masked form of `laenge` bytes.
+constexpr std::size_t MaskiertHoechstens(std::size_t laenge) {
+  return laenge * kErsatzHoechstens + kErsatzUeberhang;
+}
 
 constexpr std::uint64_t kJedesByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kHoheBits = 0x8080808080808080ULL;
@@ -84,30 +115,72 @@ constexpr bool KannMaskeBrauchen(std::uint64_t w) {
          HatNullbyte(w ^ (kJedesByte * '"'));
 }
 
-// The text masked for a JSON string, appended to `aus`: runs of bytes that
-// stay as they are go over in one piece. Eight bytes at a time are tested at
-// once; only a group that may hold a byte to escape is looked at byte by
-// byte.
-void MaskiertAnhaengen(std::string& aus, std::string_view text) {
-  const char* const daten = text.data();
-  const std::size_t laenge = text.size();
-  std::size_t lauf = 0;
-  const auto pruefen = [&](std::size_t i) {
-    const std::string_view ersatz = kMasken.ersatz[static_cast<unsigned char>(daten[i])];
-    if (ersatz.empty()) return;
-    aus.append(daten + lauf, i - lauf);
-    aus += ersatz;
-    lauf = i + 1;
-  };
-  std::size_t i = 0;
-  for (; i + 8 <= laenge; i += 8) {
-    std::uint64_t gruppe = 0;
-    std::memcpy(&gruppe, daten + i, sizeof gruppe);
-    if (!KannMaskeBrauchen(gruppe)) continue;
-    for (std::size_t k = i; k < i + 8; ++k) pruefen(k);
+// Writes one byte or its escape at `ziel`; returns the end of what it wrote.
+char* ByteMaskiertSchreiben(char* ziel, char c) {
+  const TErsatz& e = kMasken.ersatz[static_cast<unsigned char>(c)];
+  if (e.laenge == 0) {
+    *ziel = c;
+    return ziel + 1;
   }
-  for (; i < laenge; ++i) pruefen(i);
-  aus.append(daten + lauf, laenge - lauf);
+  std::memcpy(ziel, e.text, sizeof e.text);
+  return ziel + e.laenge;
+}
+
+// Writes the text masked for a JSON string at `ziel`, which has room for
+// MaskiertHoechstens(text.size()) bytes; returns the end of what it wrote.
+// Eight bytes at a time are tested at once; a group that needs no escape goes
+// over in one copy, only the others are looked at byte by byte.
+char* MaskiertSchreiben(char* ziel, std::string_view text) {
+  const char* quelle = text.data();
+  const char* const ende = quelle + text.size();
+  for (; ende - quelle >= 8; quelle += 8) {
+    std::uint64_t gruppe = 0;
+    std::memcpy(&gruppe, quelle, sizeof gruppe);
+    if (!KannMaskeBrauchen(gruppe)) {
+      std::memcpy(ziel, quelle, sizeof gruppe);
+      ziel += sizeof gruppe;
+      continue;
+    }
+    for (int k = 0; k < 8; ++k) ziel = ByteMaskiertSchreiben(ziel, quelle[k]);
+  }
+  for (; quelle < ende; ++quelle) ziel = ByteMaskiertSchreiben(ziel, *quelle);
+  return ziel;
+}
+
+char* Schreiben(char* ziel, std::string_view text) {
+  std::memcpy(ziel, text.data(), text.size());
+  return ziel + text.size();
+}
+
+// The writing of one piece of output at the end of a text: room for at most
+// `hoechstens` bytes is taken at once, the bytes are written through a
+// pointer, and Fertig cuts the text to what was written.
+class TAnhang {
+ public:
+  TAnhang(std::string& text, std::size_t hoechstens) : text_(text), alt_(text.size()) {
+    text_.resize(alt_ + hoechstens);
+    ziel = text_.data() + alt_;
+  }
+  void Fertig() { text_.resize(static_cast<std::size_t>(ziel - text_.data())); }
+
+  char* ziel;
+
+ private:
+  std::string& text_;
+  std::size_t alt_;
+};
+
+// The masked text appended to `aus`, in pieces, so that the room taken ahead
+// stays small also for a long text.
+void MaskiertAnhaengen(std::string& aus, std::string_view text) {
+  constexpr std::size_t kStueck = 256;
+  while (!text.empty()) {
+    const std::string_view stueck = text.substr(0, kStueck);
+    TAnhang anhang(aus, MaskiertHoechstens(stueck.size()));
+    anhang.ziel = MaskiertSchreiben(anhang.ziel, stueck);
+    anhang.Fertig();
+    text.remove_prefix(stueck.size());
+  }
 }
 
 // '"' + text + '"' appended to `aus`, the text masked or as it stands.
@@ -134,46 +207,60 @@ bool IstRoheSpalte(std::string_view schluessel) { return !schluessel.empty() && 
 
 // The field line of a column up to its value: CR, the separator (a blank for
 // the first column, else a comma), the quoted key (without its "#" for a raw
-// column), ":" and, for a text value, the opening quote.
-std::string Feldanfang(std::string_view schluessel, bool erste) {
-  std::string anfang;
+// column), ":" and, for a text value, the opening quote. Written into
+// `anfang`, whose room is used again.
+void FeldanfangSetzen(std::string& anfang, std::string_view schluessel, bool erste) {
+  anfang.clear();
   anfang += kZeilentrenner;
   anfang += erste ? ' ' : ',';
   const bool roh = IstRoheSpalte(schluessel);
   ZitiertAnhaengen(anfang, roh ? schluessel.substr(1) : schluessel, false);
   anfang += ':';
   if (!roh) anfang += '"';
-  return anfang;
 }
 
-// One element: the opening line, one line per column, the closing line.
+// One element: the opening line, one line per column, the closing line, all
+// written into room taken once for the whole element.
 template <class Werte>
 void ObjektSchreiben(tJSON& json, const Werte& felder) {
+  const std::size_t spalten = json.kopf.size();
+  // Room: opening and closing lines and, per column, its field line start,
+  // its masked value and the closing quote.
+  std::size_t hoechstens = 6;
+  for (std::size_t i = 0; i < spalten; ++i) {
+    hoechstens += json.feldanfaenge[i].size() + MaskiertHoechstens(std::string_view(felder[i]).size()) + 1;
+  }
+  const bool ersteZeile = json.rumpf.empty();
+  TAnhang anhang(json.rumpf, hoechstens);
+  char* z = anhang.ziel;
+
   // Element opening: "{" for the first element of the array, ",{" after.
-  ZeileBeginnen(json);
+  if (!ersteZeile) *z++ = kZeilentrenner;
   if (json.feldstart) {
-    json.rumpf += '{';
     json.feldstart = false;
   } else {
-    json.rumpf += ",{";
+    *z++ = ',';
   }
+  *z++ = '{';
 
   // One line per column; with nixweg the first field is always written.
-  for (std::size_t i = 0; i < json.kopf.size(); ++i) {
+  for (std::size_t i = 0; i < spalten; ++i) {
     const std::string_view wert = felder[i];
     if (i > 0 && json.nixweg && IstLeer(wert)) continue;
-    json.rumpf += json.feldanfaenge[i];
-    if (IstRoheSpalte(json.kopf[i])) {
+    z = Schreiben(z, json.feldanfaenge[i]);
+    if (json.rohspalten[i]) {
       // A "#" key carries a raw value (a number or nested JSON).
-      json.rumpf += wert;
+      z = Schreiben(z, wert);
     } else {
-      MaskiertAnhaengen(json.rumpf, wert);
-      json.rumpf += '"';
+      z = MaskiertSchreiben(z, wert);
+      *z++ = '"';
     }
   }
 
-  json.rumpf += kZeilentrenner;
-  json.rumpf += '}';
+  *z++ = kZeilentrenner;
+  *z++ = '}';
+  anhang.ziel = z;
+  anhang.Fertig();
 }
 
 }  // namespace
@@ -188,7 +275,6 @@ bool JsonIstZahl(std::string_view wert) {
 
 std::string JsonMaskieren(std::string_view text) {
   std::string aus;
-  aus.reserve(text.size() + text.size() / 8);
   MaskiertAnhaengen(aus, text);
   return aus;
 }
@@ -216,9 +302,16 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
 
 void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view kopftext,
                    std::string_view trenner) {
-  json.kopf = Teilen(kopftext, trenner);
-  json.feldanfaenge.clear();
-  for (std::size_t i = 0; i < json.kopf.size(); ++i) json.feldanfaenge.push_back(Feldanfang(json.kopf[i], i == 0));
+  // The column lists of the array before take the new columns, their room
+  // used again.
+  Teilen(kopftext, trenner, json.kopf);
+  const std::size_t spalten = json.kopf.size();
+  json.feldanfaenge.resize(spalten);
+  json.rohspalten.resize(spalten);
+  for (std::size_t i = 0; i < spalten; ++i) {
+    FeldanfangSetzen(json.feldanfaenge[i], json.kopf[i], i == 0);
+    json.rohspalten[i] = IstRoheSpalte(json.kopf[i]) ? 1 : 0;
+  }
   TopZeileBeginnen(json);
   ZitiertAnhaengen(json.rumpf, schluessel, false);
   json.rumpf += ":[";
@@ -258,6 +351,7 @@ std::string JsonText(tJSON& json) {
   text += '}';
   json.kopf.clear();
   json.feldanfaenge.clear();
+  json.rohspalten.clear();
   json.rumpf.clear();
   return text;
 }

@@ -32,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/typen.h"
@@ -40,6 +41,7 @@
 struct tJSON {
   Ttextfeld kopf;            // the column names of the open array
   Ttextfeld feldanfaenge;    // per column of the open array: its field line up to the value
+  std::vector<char> rohspalten;  // per column of the open array: 1 when its name begins with "#"
   std::string rumpf;         // the output lines written so far, joined by CR
   bool feldstart = false;    // the next element of the open array is its first
   bool gruppestart = false;  // the next top-level line gets no leading comma
@@ -93,7 +95,8 @@ void JsonObjekt(tJSON& json, std::span<const std::string_view> werte);
 // Closes the open array: appends "]".
 void JsonFeldEnde(tJSON& json);
 
-// The document ("{}" without lines); empties `kopf`, `feldanfaenge` and `rumpf`.
+// The document ("{}" without lines); empties `kopf`, `feldanfaenge`,
+// `rohspalten` and `rumpf`.
 std::string JsonText(tJSON& json);
 
 // True when a pair value is written as a bare number (rule at JsonPaar).

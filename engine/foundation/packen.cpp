@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -53,6 +54,28 @@ void GruppeSchreiben(char* ziel, const unsigned char* quelle, std::size_t n) {
   ziel[3] = n > 2 ? kAlphabet[block & 0x3F] : '=';
 }
 
+// The two Base64 characters of every 12-bit value, so that a whole group of
+// three bytes is written as two entries of this table.
+struct TZeichenpaare {
+  std::array<char, 2 * 4096> zeichen{};
+  constexpr TZeichenpaare() {
+    for (std::size_t wert = 0; wert < 4096; ++wert) {
+      zeichen[2 * wert] = kAlphabet[wert >> 6];
+      zeichen[2 * wert + 1] = kAlphabet[wert & 0x3F];
+    }
+  }
+};
+
+constexpr TZeichenpaare kZeichenpaare;
+
+// The four characters of a group of three data bytes.
+void VolleGruppeSchreiben(char* ziel, const unsigned char* quelle) {
+  const std::uint32_t block = static_cast<std::uint32_t>(quelle[0]) << 16 |
+                              static_cast<std::uint32_t>(quelle[1]) << 8 | quelle[2];
+  std::memcpy(ziel, &kZeichenpaare.zeichen[2 * (block >> 12)], 2);
+  std::memcpy(ziel + 2, &kZeichenpaare.zeichen[2 * (block & 0xFFF)], 2);
+}
+
 std::string Base64Kodieren(std::string_view bytes) {
   // The exact length first: four characters per started group of three bytes
   // and a line break after every full line, the last one included.
@@ -64,7 +87,7 @@ std::string Base64Kodieren(std::string_view bytes) {
   // Whole lines: 57 bytes give 76 characters and CR LF.
   constexpr std::size_t kBytesJeZeile = kZeichenJeZeile / 4 * 3;
   while (rest >= kBytesJeZeile) {
-    for (std::size_t g = 0; g < kBytesJeZeile; g += 3, ziel += 4) GruppeSchreiben(ziel, quelle + g, 3);
+    for (std::size_t g = 0; g < kBytesJeZeile; g += 3, ziel += 4) VolleGruppeSchreiben(ziel, quelle + g);
     *ziel++ = '\r';
     *ziel++ = '\n';
     quelle += kBytesJeZeile;
@@ -83,6 +106,22 @@ std::string Base64Kodieren(std::string_view bytes) {
     *ziel++ = '\n';
   }
   return aus;
+}
+
+// True when every byte is below 128, so that the text is its own UTF-8 form.
+// Eight bytes are tested at a time.
+bool NurAscii(std::string_view text) {
+  constexpr std::uint64_t kHoheBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t gruppe = 0;
+    std::memcpy(&gruppe, text.data() + i, sizeof gruppe);
+    if ((gruppe & kHoheBits) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return true;
 }
 
 // The UTF-8 bytes of every Windows-1252 byte, from the platform's one table.
@@ -212,6 +251,8 @@ bool TextEntpacken(std::string_view gepackt, std::string& bytes) {
 }
 
 std::string TextZuBase64(std::string_view text) {
+  // A text of ASCII bytes only is encoded as it stands, without a copy.
+  if (NurAscii(text)) return Base64Kodieren(text);
   return Base64Kodieren(AlsUtf8(text));
 }
 

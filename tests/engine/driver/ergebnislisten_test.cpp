@@ -215,3 +215,40 @@ TEST_F(Ergebnislisten, PositionenUndZuschuesse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixed-count split gives the fields TextTeilenAn gives, and succeeds
+// exactly when their number is the one asked for.
+template <std::size_t N>
+void WieTextTeilenAn(std::string_view zeile) {
+  const Ttextfeld erwartet = TextTeilenAn(zeile, ';');
+  std::array<std::string_view, N> felder;
+  const bool genau = ZeilenfelderTeilen(zeile, felder);
+  ASSERT_EQ(genau, erwartet.size() == N) << zeile << " N=" << N;
+  if (!genau) return;
+  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(felder[i], erwartet[i]) << zeile << " Feld " << i;
+}
+
+}  // namespace
+
+TEST(Zeilenfelder, WieTextTeilenAn) {
+  for (const char* zeile : {"", ";", ";;", "a", "a;b", "a;b;c", ";b;c", "a;b;", "a;;c", "\"11,12\";2;x;Text mit Blank",
+                            "11;1;goz_2200;2200;12,34;2,3;Krone", "a;b;c;d;e;f;g;h", "OK,UK;-1;13a"}) {
+    WieTextTeilenAn<1>(zeile);
+    WieTextTeilenAn<3>(zeile);
+    WieTextTeilenAn<4>(zeile);
+    WieTextTeilenAn<5>(zeile);
+    WieTextTeilenAn<7>(zeile);
+  }
+}
+
+TEST(Zeilenfelder, ReiheInFeldreihenfolge) {
+  const std::array<std::string_view, 5> felder = {"11", "2", "lab_x", "0010", "Text"};
+  const tLABS reihe = ReiheAusFeldern<tLABS>(felder);
+  EXPECT_EQ(reihe.zahn, "11");
+  EXPECT_EQ(reihe.anzahl, "2");
+  EXPECT_EQ(reihe.kuerzel, "lab_x");
+  EXPECT_EQ(reihe.nummer, "0010");
+  EXPECT_EQ(reihe.text, "Text");
+}

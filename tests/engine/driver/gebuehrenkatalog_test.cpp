@@ -288,3 +288,32 @@ TEST_F(Gebuehrenkatalog, PraxisTabellen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first N columns as views are the first N columns KatalogSpalten gives,
+// the missing ones empty.
+template <std::size_t N>
+void WieKatalogSpalten(std::string_view zeile) {
+  const auto erwartet = KatalogSpalten(zeile);
+  const auto spalten = KatalogSpaltenAnsicht<N>(zeile);
+  for (std::size_t i = 0; i < N; ++i) {
+    EXPECT_EQ(spalten[i], i < erwartet.size() ? std::string_view(erwartet[i]) : std::string_view()) << zeile;
+  }
+}
+
+}  // namespace
+
+TEST(KatalogSpaltenAnsicht, WieKatalogSpalten) {
+  for (const char* zeile : {"", ";", "a", "a;b", "a;\"b;c\";d", "\"a;b\"", "a;;c;", "a;\"b\";c;d;e;f", "\"offen;x"}) {
+    WieKatalogSpalten<1>(zeile);
+    WieKatalogSpalten<4>(zeile);
+    WieKatalogSpalten<6>(zeile);
+  }
+  for (const char* datei : {"engine/katalog/bema.csv", "engine/katalog/goz.csv", "engine/katalog/goae.csv"}) {
+    for (const auto& zeile : EingebetteteDatei(datei)) {
+      WieKatalogSpalten<4>(zeile);
+      WieKatalogSpalten<6>(zeile);
+    }
+  }
+}
