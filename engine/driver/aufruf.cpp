@@ -273,8 +273,9 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
 
 void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_view aufrufer, ZeErgebnis& ergebnis) {
   ergebnis = ZeErgebnis{};
-  // One point-value lookup serves the whole request.
-  const TPunktwertJeAnfrage punktwert;
+  // One point-value lookup and one look for each marker file serve the
+  // whole request.
+  const TJeAnfrage jeAnfrage;
 
   // The therapy the calculation takes; the findings go on as parsed.
   const std::string therapie = TherapieVorbereiten(teile);

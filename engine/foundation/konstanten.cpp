@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "engine/foundation/daten.h"
+#include "engine/foundation/motorzustand.h"
 #include "platform/hostordner.h"
 #include "platform/kollation.h"
 #include "platform/uhr.h"
@@ -140,6 +141,14 @@ const std::vector<PunktwertZeile>& PunktwertTabelle() {
 
 // --- The period tests ---
 
+// The marker file lies beside the host now.
+bool MarkerdateiDa(std::string_view name) {
+  const std::string pfad = plattform::DateiBeimHost(name);
+  if (pfad.empty()) return false;
+  std::error_code fehler;
+  return std::filesystem::is_regular_file(pfad, fehler);
+}
+
 bool VorDatum(int jahr, int monat, int tag) { return plattform::Heute() < Datum{jahr, monat, tag}; }
 
 // Before the date and the marker that ends the period early is absent.
@@ -204,10 +213,14 @@ long double PunktwertZENachDatum() {
 }
 
 bool MarkerVorhanden(std::string_view name) {
-  const std::string pfad = plattform::DateiBeimHost(name);
-  if (pfad.empty()) return false;
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(pfad, fehler);
+  TAnfragewerte& anfrage = Motorzustand().anfrage;
+  if (!anfrage.anfrageLaeuft) return MarkerdateiDa(name);
+  for (const auto& [gesucht, da] : anfrage.marker) {
+    if (gesucht == name) return da;
+  }
+  const bool da = MarkerdateiDa(name);
+  anfrage.marker.emplace_back(name, da);
+  return da;
 }
 
 // --- Period tests ---

@@ -56,7 +56,9 @@ long double PunktwertZENachDatum();
 inline constexpr const char* kModusStattZ905 = "3";
 
 // True when the marker file `name` lies beside the host program (found without
-// regard to case; a folder of that name does not count).
+// regard to case; a folder of that name does not count). Within a request
+// (TJeAnfrage, modus.h) each name is looked for once and its answer kept
+// until the request ends; outside one, on every call.
 bool MarkerVorhanden(std::string_view name);
 
 // --- Period tests ---

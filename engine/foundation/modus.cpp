@@ -109,15 +109,18 @@ long double PunktwertZE() {
 }
 
 long double PunktwertZEDerAnfrage() {
-  TAnfragepunktwert& je = Motorzustand().anfragepunktwert;
-  if (!je.anfrageLaeuft) return PunktwertZE();
-  if (!je.wert) je.wert = PunktwertZE();
-  return *je.wert;
+  TAnfragewerte& anfrage = Motorzustand().anfrage;
+  if (!anfrage.anfrageLaeuft) return PunktwertZE();
+  if (!anfrage.punktwert) anfrage.punktwert = PunktwertZE();
+  return *anfrage.punktwert;
 }
 
-TPunktwertJeAnfrage::TPunktwertJeAnfrage() { Motorzustand().anfragepunktwert = {true, std::nullopt}; }
+TJeAnfrage::TJeAnfrage() {
+  Motorzustand().anfrage = {};
+  Motorzustand().anfrage.anfrageLaeuft = true;
+}
 
-TPunktwertJeAnfrage::~TPunktwertJeAnfrage() { Motorzustand().anfragepunktwert = {}; }
+TJeAnfrage::~TJeAnfrage() { Motorzustand().anfrage = {}; }
 
 std::string ProfilOrdner() {
   const std::string gefunden = plattform::DateiBeimHost("Daten/PRO");

@@ -58,20 +58,23 @@ long double AufCentAbschneiden(long double wert);
 // std::runtime_error.
 long double PunktwertZE();
 
-// The point value of the request in progress: while a TPunktwertJeAnfrage
-// lives, PunktwertZE is worked out on the first use and that value answers
-// every later use (an error is not kept: the next use tries again); without
-// one, PunktwertZE on every use. So one request reads the point-value file
-// and tests the marker files once, however many positions it prices.
+// The point value of the request in progress: while a TJeAnfrage lives,
+// PunktwertZE is worked out on the first use and that value answers every
+// later use (an error is not kept: the next use tries again); without one,
+// PunktwertZE on every use. So one request reads the point-value file once,
+// however many positions it prices.
 long double PunktwertZEDerAnfrage();
 
-// Marks one request from its construction to its end (not nested).
-class TPunktwertJeAnfrage {
+// Marks one request from its construction to its end (not nested). While it
+// lives, the point value (PunktwertZEDerAnfrage) and the presence of each
+// period marker file (MarkerVorhanden, konstanten.h) are looked up once and
+// kept; its end forgets both, so the next request sees the files anew.
+class TJeAnfrage {
  public:
-  TPunktwertJeAnfrage();
-  ~TPunktwertJeAnfrage();
-  TPunktwertJeAnfrage(const TPunktwertJeAnfrage&) = delete;
-  TPunktwertJeAnfrage& operator=(const TPunktwertJeAnfrage&) = delete;
+  TJeAnfrage();
+  ~TJeAnfrage();
+  TJeAnfrage(const TJeAnfrage&) = delete;
+  TJeAnfrage& operator=(const TJeAnfrage&) = delete;
 };
 
 // The engine's profile folder: the folder "Daten/PRO" beside the host program

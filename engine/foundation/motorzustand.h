@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/foundation/datenbank.h"
 #include "engine/foundation/gebuehren.h"
@@ -55,10 +57,13 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
-// The point value of the request in progress (PunktwertZEDerAnfrage, modus.h).
-struct TAnfragepunktwert {
+// What the request in progress keeps of the files beside the host (TJeAnfrage,
+// modus.h): the point value once worked out, and each period marker file
+// looked for with whether it was there.
+struct TAnfragewerte {
   bool anfrageLaeuft = false;
-  std::optional<long double> wert;
+  std::optional<long double> punktwert;
+  std::vector<std::pair<std::string, bool>> marker;
 };
 
 struct TMotorzustand {
@@ -102,8 +107,8 @@ struct TMotorzustand {
   TKostenstelle kosten;
   // The practice data's database, folder and profile text.
   TPraxisdatenzustand praxisdaten;
-  // The point value of the request in progress.
-  TAnfragepunktwert anfragepunktwert;
+  // The point value and the marker files of the request in progress.
+  TAnfragewerte anfrage;
 };
 
 TMotorzustand& Motorzustand();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/foundation/konstanten.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/typen.h"
 #include "platform/hostordner.h"
@@ -199,7 +200,7 @@ TEST_F(Modus, PunktwertZEEinmalJeAnfrage) {
   DateiAnlegen("Daten/PRO/zerechnung.j", "");
   DateiAnlegen("punktwerte.ini", "[Punktwerte]\nZE=1,2\n");
   {
-    const TPunktwertJeAnfrage anfrage;
+    const TJeAnfrage anfrage;
     EXPECT_EQ(PunktwertZEDerAnfrage(), 1.2L);
     DateiAnlegen("punktwerte.ini", "[Punktwerte]\nZE=1,4\n");
     EXPECT_EQ(PunktwertZEDerAnfrage(), 1.2L);
@@ -209,16 +210,38 @@ TEST_F(Modus, PunktwertZEEinmalJeAnfrage) {
   DateiAnlegen("punktwerte.ini", "[Punktwerte]\nZE=1,6\n");
   EXPECT_EQ(PunktwertZEDerAnfrage(), 1.6L);
   {
-    const TPunktwertJeAnfrage anfrage;
+    const TJeAnfrage anfrage;
     EXPECT_EQ(PunktwertZEDerAnfrage(), 1.6L);
   }
+}
+
+// A marker file is looked for once per request: one laid down during a
+// request counts from the next request on; outside a request at once.
+TEST_F(Modus, MarkerEinmalJeAnfrage) {
+  plattform::HeuteSetzen({2025, 12, 31});
+  {
+    const TJeAnfrage anfrage;
+    EXPECT_TRUE(VorJanuar2026());
+    DateiAnlegen("abJanuar2026.txt", "");
+    EXPECT_FALSE(MarkerVorhanden("abJanuar2026.txt"));
+    EXPECT_TRUE(VorJanuar2026());
+  }
+  EXPECT_TRUE(MarkerVorhanden("abJanuar2026.txt"));
+  EXPECT_FALSE(VorJanuar2026());
+  {
+    const TJeAnfrage anfrage;
+    EXPECT_FALSE(VorJanuar2026());
+    fs::remove(ordner_ / "abJanuar2026.txt");
+    EXPECT_FALSE(VorJanuar2026());
+  }
+  EXPECT_TRUE(VorJanuar2026());
 }
 
 // An error is not kept: within the same request the next use tries again.
 TEST_F(Modus, PunktwertZEFehlerWirdNichtGemerkt) {
   DateiAnlegen("Daten/PRO/zerechnung.j", "");
   fs::create_symlink("/proc/self/mem", ordner_ / "punktwerte.ini");
-  const TPunktwertJeAnfrage anfrage;
+  const TJeAnfrage anfrage;
   EXPECT_THROW(PunktwertZEDerAnfrage(), std::runtime_error);
   fs::remove(ordner_ / "punktwerte.ini");
   EXPECT_EQ(PunktwertZEDerAnfrage(), 1.0827L);
