@@ -17,7 +17,7 @@ namespace sp = ergebnisspalte;
 
 namespace el = elementspalte;
 
-bool BeginntGenau(std::string_view text, std::string_view anfang) { return text.substr(0, anfang.size()) == anfang; }
+bool BeginntGenau(std::string_view text, std::string_view anfang) { return text.starts_with(anfang); }
 
 using plattform::BeginntMitOhneFall;
 
@@ -229,18 +229,22 @@ Regzeile ErsteRegZeileAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer
                                 std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return Regzeile::keine;
   for (int z = 0; z < g.rowcount(); ++z) {
-    if (!BeginntGenau(Zelle(g, sp::kZiel, z), "REG_")) continue;
-    std::string zahn = Zelle(g, sp::kZaehne, z);
-    const std::string ziel = Zelle(g, sp::kZiel, z);
-    const std::string sitzung = Zelle(g, sp::kSitzung, z);
-    const std::string modus = Zelle(g, sp::kModus, z);
+    // The row's cells are read in place: the evaluation only reads the grid.
+    const Tgitter& lesen = g;
+    const std::string& ziel = Zelle(lesen, sp::kZiel, z);
+    if (!BeginntGenau(ziel, "REG_")) continue;
+    std::string zahn = Zelle(lesen, sp::kZaehne, z);
     std::string meldung;
-    const std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, true, &meldung);
+    std::string ergebnis =
+        RegelAuswerten(basis, zahn, ziel, Zelle(lesen, sp::kSitzung, z), Zelle(lesen, sp::kModus, z), kiefer, g, true,
+                       &meldung);
     Melden(meldungen, meldung);
-    const bool geaendert = ergebnis != ziel || zahn != Zelle(g, sp::kZaehne, z);
-    Zelle(g, sp::kZiel, z) = ergebnis;
-    Zelle(g, sp::kSpur, z) += "=" + ergebnis;
-    Zelle(g, sp::kZaehne, z) = zahn;
+    const bool geaendert = ergebnis != ziel || zahn != Zelle(lesen, sp::kZaehne, z);
+    std::string& spur = Zelle(g, sp::kSpur, z);
+    spur += '=';
+    spur += ergebnis;
+    Zelle(g, sp::kZiel, z) = std::move(ergebnis);
+    Zelle(g, sp::kZaehne, z) = std::move(zahn);
     return geaendert ? Regzeile::geaendert : Regzeile::unveraendert;
   }
   return Regzeile::keine;
@@ -327,38 +331,48 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
 void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::string_view praefix,
                          std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return;
+  const Tgitter& lesen = g;
+  Ttextfeld zaehne;
+  Ttextfeld ergebnisse;
+  std::string zahn;
+  std::string meldung;
   int z = 0;
   while (z < g.rowcount()) {
-    if (!BeginntGenau(Zelle(g, sp::kZiel, z), praefix)) {
+    // The row's cells are read in place: the evaluations only read the grid,
+    // and the row is written once they are done.
+    const std::string& ziel = Zelle(lesen, sp::kZiel, z);
+    if (!BeginntGenau(ziel, praefix)) {
       ++z;
       continue;
     }
-    const std::string ziel = Zelle(g, sp::kZiel, z);
-    const std::string sitzung = Zelle(g, sp::kSitzung, z);
-    const std::string modus = Zelle(g, sp::kModus, z);
-    const std::string zaehneText = Zelle(g, sp::kZaehne, z);
-    const Ttextfeld zaehne = KommaTextRohTeilen(zaehneText);
-    std::string meldung;
+    const std::string& sitzung = Zelle(lesen, sp::kSitzung, z);
+    const std::string& modus = Zelle(lesen, sp::kModus, z);
+    const std::string& zaehneText = Zelle(lesen, sp::kZaehne, z);
+    KommaTextRohTeilen(zaehneText, zaehne);
+    meldung.clear();
 
     // One tooth or none: the whole tooth text; the row keeps its teeth.
     if (zaehne.size() <= 1) {
-      std::string zahn = zaehneText;
-      const std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung);
+      zahn = zaehneText;
+      std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung);
       Melden(meldungen, meldung);
-      Zelle(g, sp::kZiel, z) = ergebnis;
-      Zelle(g, sp::kSpur, z) += "=" + ergebnis;
+      std::string& spur = Zelle(g, sp::kSpur, z);
+      spur += '=';
+      spur += ergebnis;
+      Zelle(g, sp::kZiel, z) = std::move(ergebnis);
       ++z;
       continue;
     }
 
     // Several teeth: each tooth on its own.
-    Ttextfeld ergebnisse;
+    ergebnisse.clear();
     std::string gesammelt;
     for (const auto& zahnVorher : zaehne) {
-      std::string zahn = zahnVorher;
+      zahn = zahnVorher;
       ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung));
       Melden(meldungen, meldung);
-      gesammelt += " " + zahn;
+      gesammelt += ' ';
+      gesammelt += zahn;
     }
     const bool alleGleich = std::all_of(ergebnisse.begin(), ergebnisse.end(), [&](const std::string& e) {
       return plattform::GleichOhneFall(e, ergebnisse.front());
@@ -367,9 +381,11 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     if (alleGleich) {
       // One result: the row takes it, and the teeth as the evaluations left
       // them unless they name the same teeth.
-      Zelle(g, sp::kZiel, z) = ergebnisse.back();
-      Zelle(g, sp::kSpur, z) += "=" + ergebnisse.back();
       if (ZahnlisteNormieren(gesammelt) != ZahnlisteNormieren(zaehneText)) Zelle(g, sp::kZaehne, z) = gesammelt;
+      std::string& spur = Zelle(g, sp::kSpur, z);
+      spur += '=';
+      spur += ergebnisse.back();
+      Zelle(g, sp::kZiel, z) = std::move(ergebnisse.back());
       ++z;
       continue;
     }
@@ -387,7 +403,10 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
     for (std::size_t i = 0; i < verschieden.size(); ++i) {
       for (std::size_t t = 0; t < zaehne.size(); ++t) {
-        if (plattform::KollationOhneFall(ergebnisse[t], verschieden[i]) == 0) zaehneJeErgebnis[i] += zaehne[t] + " ";
+        if (plattform::KollationOhneFall(ergebnisse[t], verschieden[i]) == 0) {
+          zaehneJeErgebnis[i] += zaehne[t];
+          zaehneJeErgebnis[i] += ' ';
+        }
       }
     }
     Zelle(g, sp::kZiel, z) = verschieden[0];
