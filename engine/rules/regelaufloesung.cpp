@@ -498,7 +498,7 @@ void ZahnangabenSetzen(Tgitter& g, const Tkiefer& kiefer) {
   for (int z = 0; z < g.rowcount(); ++z) {
     const std::string& modus = Zelle(g, sp::kModus, z);
     if (modus.empty()) continue;
-    Zelle(g, sp::kZaehne, z) = ZahnangabeNachModus(Zelle(g, sp::kZaehne, z), modus.substr(0, 1), kiefer);
+    ZahnangabeNachModusSetzen(Zelle(g, sp::kZaehne, z), std::string_view(modus).substr(0, 1), kiefer);
   }
   ZeilenOhneZielEntfernen(g);
 }
