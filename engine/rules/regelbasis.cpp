@@ -289,13 +289,20 @@ void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string
   const std::string eintrag = " " + std::string(symbol);
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
     const std::string schl = bloecke.cells[kBlockRang][zeile] + bloecke.cells[kBlockSitzung][zeile];
-    // The sorted list: the index of the key, and whether it was there.
-    const auto stelle = std::lower_bound(schluessel.begin(), schluessel.end(), schl,
-                                         [](const std::string& a, const std::string& b) {
-                                           return plattform::KollationOhneFall(a, b) < 0;
-                                         });
+    // The sorted list: the index of the key, and whether it was there. The
+    // list holds no two keys that collate alike, so a key found as it is
+    // stands where the collating search would find it; the search runs only
+    // for a key not found so.
+    auto stelle = std::find(schluessel.begin(), schluessel.end(), schl);
+    bool neu = false;
+    if (stelle == schluessel.end()) {
+      stelle = std::lower_bound(schluessel.begin(), schluessel.end(), schl,
+                                [](const std::string& a, const std::string& b) {
+                                  return plattform::KollationOhneFall(a, b) < 0;
+                                });
+      neu = stelle == schluessel.end() || plattform::KollationOhneFall(*stelle, schl) != 0;
+    }
     const auto index = static_cast<std::size_t>(stelle - schluessel.begin());
-    const bool neu = stelle == schluessel.end() || plattform::KollationOhneFall(*stelle, schl) != 0;
     if (neu) schluessel.insert(stelle, schl);
     if (neu || index >= symbole.size()) {
       symbole.insert(symbole.begin() + static_cast<std::ptrdiff_t>(std::min(index, symbole.size())), eintrag);
