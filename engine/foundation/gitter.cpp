@@ -375,7 +375,9 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
       const std::string& text = cells.Text(static_cast<std::size_t>(spalte), z);
       // A date enters the key as year, month, day so that dates sort by time.
       if (IstDatum(text)) {
-        zeilenschluessel += text.substr(6, 4) + "." + text.substr(3, 2) + "." + text.substr(0, 2);
+        const std::string_view datum = text;
+        zeilenschluessel.append(datum.substr(6, 4)).append(1, '.').append(datum.substr(3, 2)).append(1, '.');
+        zeilenschluessel.append(datum.substr(0, 2));
       } else {
         zeilenschluessel += text;
       }

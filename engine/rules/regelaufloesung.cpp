@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/foundation/mengen.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -82,11 +83,13 @@ bool ModiUnvertraeglich(std::string_view leistung, std::string_view a, std::stri
 
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
-bool GruppeKreist(const Tbasis& basis, std::string_view gruppe) {
-  std::vector<std::string> gesehen;
-  std::string aktuell(gruppe);
+// `erste` is the group's first line (the caller has read it already).
+bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view erste) {
+  // The groups met, as views into the base's blocks table (or `gruppe`).
+  std::vector<std::string_view> gesehen{gruppe};
+  std::string_view aktuell = erste;
   while (BeginntMitOhneFall(aktuell, "gum_")) {
-    for (const auto& g : gesehen) {
+    for (const auto g : gesehen) {
       if (plattform::GleichOhneFall(g, aktuell)) return true;
     }
     const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, aktuell);
@@ -152,15 +155,19 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       // tested first: it rules out most rows at the least cost).
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
+        const Tgitter& lesen = g;
         for (int z = 0; z < g.rowcount() && ziel < 0; ++z) {
-          if (Zelle(g, sp::kZiel, z) == satz.Leistung && plattform::GleichOhneFall(Zelle(g, sp::kDatum, z), datum) &&
-              !ModiUnvertraeglich(satz.Leistung, Zelle(g, sp::kModus, z), satz.Modus)) {
+          if (Zelle(lesen, sp::kZiel, z) == satz.Leistung &&
+              plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
+              !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, z), satz.Modus)) {
             ziel = z;
           }
         }
       }
       if (ziel >= 0) {
-        Zelle(g, sp::kZaehne, ziel) += " " + zaehne;
+        std::string& zaehneDerZeile = Zelle(g, sp::kZaehne, ziel);
+        zaehneDerZeile += ' ';
+        zaehneDerZeile += zaehne;
         if (satz.Modus == "D") Zelle(g, sp::kModus, ziel) = "D";
         std::string& spur = Zelle(g, sp::kSpur, ziel);
         spur += ';';
@@ -437,7 +444,7 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
       continue;
     }
     // A group that leads back to itself keeps its id.
-    if (GruppeKreist(basis, Zelle(g, sp::kZiel, z))) {
+    if (GruppeKreist(basis, Zelle(g, sp::kZiel, z), saetze[0].Leistung)) {
       Melden(meldungen, "Bausteingruppe ohne Ende: " + Zelle(g, sp::kZiel, z) + " f\xFChrt auf sich selbst");
       ++z;
       continue;
@@ -532,15 +539,17 @@ void GleichePositionenVereinen(Tgitter& g) {
 }
 
 void AnzahlenBestimmen(Tgitter& g, const Tkiefer& kiefer) {
+  std::string modus;
   for (int z = 0; z < g.rowcount(); ++z) {
-    std::string zaehne = Zelle(g, sp::kZaehne, z);
-    std::string modus = Zelle(g, sp::kModus, z).empty() ? std::string(" ") : Zelle(g, sp::kModus, z);
-    std::string schluessel = Zelle(g, sp::kZiel, z);
-    const int anzahl = AnzahlNachModus(zaehne, modus, schluessel, kiefer);
-    Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);
-    Zelle(g, sp::kZaehne, z) = zaehne;
+    // Teeth and target are rewritten in their cells; the mode only as a copy,
+    // which decides whether the row stays.
+    const std::string& modusZelle = Zelle(std::as_const(g), sp::kModus, z);
+    modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
+    std::string& schluessel = Zelle(g, sp::kZiel, z);
+    const int anzahl = AnzahlNachModus(Zelle(g, sp::kZaehne, z), modus, schluessel, kiefer);
     const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
-    Zelle(g, sp::kZiel, z) = behalten ? std::move(schluessel) : std::string();
+    if (!behalten) schluessel.clear();
+    Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);
   }
   ZeilenOhneZielEntfernen(g);
 }
