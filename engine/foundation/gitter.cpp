@@ -251,7 +251,11 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
   // New rows take free slots first; the slots still missing are added to all
   // columns at once.
   auto fehlend = static_cast<std::size_t>(neueZeilen) - std::min(ordnung.size(), static_cast<std::size_t>(neueZeilen));
-  ordnung.reserve(static_cast<std::size_t>(neueZeilen));
+  // Room for the new rows, growing by at least half so that rows added one
+  // at a time do not move the list each time.
+  if (ordnung.capacity() < static_cast<std::size_t>(neueZeilen)) {
+    ordnung.reserve(std::max(static_cast<std::size_t>(neueZeilen), ordnung.capacity() + ordnung.capacity() / 2));
+  }
   for (; fehlend > 0 && !cells.frei_.empty(); --fehlend) ordnung.push_back(cells.NeuerPlatz());
   if (fehlend > 0) {
     for (auto& spalte : daten) spalte.resize(cells.plaetze_ + fehlend);
@@ -262,7 +266,12 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
   zeilen = neueZeilen;
 }
 
-void Tgitter::AddRow() { Size(spalten, zeilen + 1); }
+void Tgitter::AddRow() {
+  // As Size(spalten, zeilen + 1), without walking the columns that stay.
+  cells.IndizesVerwerfen();
+  cells.ordnung_.push_back(cells.NeuerPlatz());
+  ++zeilen;
+}
 
 void Tgitter::Clear() {
   for (auto& spalte : cells.Aendern()) {
@@ -366,7 +375,9 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
       const std::string& text = cells.Text(static_cast<std::size_t>(spalte), z);
       // A date enters the key as year, month, day so that dates sort by time.
       if (IstDatum(text)) {
-        zeilenschluessel += text.substr(6, 4) + "." + text.substr(3, 2) + "." + text.substr(0, 2);
+        const std::string_view datum = text;
+        zeilenschluessel.append(datum.substr(6, 4)).append(1, '.').append(datum.substr(3, 2)).append(1, '.');
+        zeilenschluessel.append(datum.substr(0, 2));
       } else {
         zeilenschluessel += text;
       }

@@ -744,6 +744,24 @@ std::string ZahnangabeNachModus(std::string_view zahnliste, std::string_view mod
   }
 }
 
+void ZahnangabeNachModusSetzen(std::string& zahnliste, std::string_view modus, const Tkiefer& kiefer) {
+  if (IstLeer(zahnliste)) {
+    zahnliste.clear();
+    return;
+  }
+  switch (modus.empty() ? ' ' : modus[0]) {
+    case 'D': case 'Y': case 'd': case 'F': case 'S': case 'f': case 'G': case 'I': case 'M': case 'b':
+      break;
+    case 'K': case 'k':
+      // A list that names whole jaws already is its own jaw text.
+      if (zahnliste == "OK" || zahnliste == "UK" || zahnliste == "OK,UK") return;
+      break;
+    default:
+      return;
+  }
+  zahnliste = ZahnangabeNachModus(zahnliste, modus, kiefer);
+}
+
 bool TEinmalListe::OhneFallKleiner::operator()(std::string_view a, std::string_view b) const {
   return plattform::VergleichOhneFall(a, b) < 0;
 }

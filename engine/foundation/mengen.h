@@ -41,6 +41,11 @@ int AnzahlNachModusEinfach(std::string_view zahnliste, std::string_view modus);
 // list comes back unchanged where the letter needs its teeth.
 std::string ZahnangabeNachModus(std::string_view zahnliste, std::string_view modus, const Tkiefer& kiefer);
 
+// The same in place: `zahnliste` becomes ZahnangabeNachModus(zahnliste, modus,
+// kiefer). A text that would come back as it is (the letters that keep the
+// list, a jaw text "OK", "UK" or "OK,UK" under K or k) is left untouched.
+void ZahnangabeNachModusSetzen(std::string& zahnliste, std::string_view modus, const Tkiefer& kiefer);
+
 // The keys of the positions already billed in a case that may be billed only
 // once; compared without regard to case.
 struct TEinmalListe {

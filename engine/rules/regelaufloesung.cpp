@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/foundation/mengen.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -17,7 +18,7 @@ namespace sp = ergebnisspalte;
 
 namespace el = elementspalte;
 
-bool BeginntGenau(std::string_view text, std::string_view anfang) { return text.substr(0, anfang.size()) == anfang; }
+bool BeginntGenau(std::string_view text, std::string_view anfang) { return text.starts_with(anfang); }
 
 using plattform::BeginntMitOhneFall;
 
@@ -82,11 +83,13 @@ bool ModiUnvertraeglich(std::string_view leistung, std::string_view a, std::stri
 
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
-bool GruppeKreist(const Tbasis& basis, std::string_view gruppe) {
-  std::vector<std::string> gesehen;
-  std::string aktuell(gruppe);
+// `erste` is the group's first line (the caller has read it already).
+bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view erste) {
+  // The groups met, as views into the base's blocks table (or `gruppe`).
+  std::vector<std::string_view> gesehen{gruppe};
+  std::string_view aktuell = erste;
   while (BeginntMitOhneFall(aktuell, "gum_")) {
-    for (const auto& g : gesehen) {
+    for (const auto g : gesehen) {
       if (plattform::GleichOhneFall(g, aktuell)) return true;
     }
     const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, aktuell);
@@ -152,15 +155,19 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       // tested first: it rules out most rows at the least cost).
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
+        const Tgitter& lesen = g;
         for (int z = 0; z < g.rowcount() && ziel < 0; ++z) {
-          if (Zelle(g, sp::kZiel, z) == satz.Leistung && plattform::GleichOhneFall(Zelle(g, sp::kDatum, z), datum) &&
-              !ModiUnvertraeglich(satz.Leistung, Zelle(g, sp::kModus, z), satz.Modus)) {
+          if (Zelle(lesen, sp::kZiel, z) == satz.Leistung &&
+              plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
+              !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, z), satz.Modus)) {
             ziel = z;
           }
         }
       }
       if (ziel >= 0) {
-        Zelle(g, sp::kZaehne, ziel) += " " + zaehne;
+        std::string& zaehneDerZeile = Zelle(g, sp::kZaehne, ziel);
+        zaehneDerZeile += ' ';
+        zaehneDerZeile += zaehne;
         if (satz.Modus == "D") Zelle(g, sp::kModus, ziel) = "D";
         std::string& spur = Zelle(g, sp::kSpur, ziel);
         spur += ';';
@@ -229,18 +236,22 @@ Regzeile ErsteRegZeileAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer
                                 std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return Regzeile::keine;
   for (int z = 0; z < g.rowcount(); ++z) {
-    if (!BeginntGenau(Zelle(g, sp::kZiel, z), "REG_")) continue;
-    std::string zahn = Zelle(g, sp::kZaehne, z);
-    const std::string ziel = Zelle(g, sp::kZiel, z);
-    const std::string sitzung = Zelle(g, sp::kSitzung, z);
-    const std::string modus = Zelle(g, sp::kModus, z);
+    // The row's cells are read in place: the evaluation only reads the grid.
+    const Tgitter& lesen = g;
+    const std::string& ziel = Zelle(lesen, sp::kZiel, z);
+    if (!BeginntGenau(ziel, "REG_")) continue;
+    std::string zahn = Zelle(lesen, sp::kZaehne, z);
     std::string meldung;
-    const std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, true, &meldung);
+    std::string ergebnis =
+        RegelAuswerten(basis, zahn, ziel, Zelle(lesen, sp::kSitzung, z), Zelle(lesen, sp::kModus, z), kiefer, g, true,
+                       &meldung);
     Melden(meldungen, meldung);
-    const bool geaendert = ergebnis != ziel || zahn != Zelle(g, sp::kZaehne, z);
-    Zelle(g, sp::kZiel, z) = ergebnis;
-    Zelle(g, sp::kSpur, z) += "=" + ergebnis;
-    Zelle(g, sp::kZaehne, z) = zahn;
+    const bool geaendert = ergebnis != ziel || zahn != Zelle(lesen, sp::kZaehne, z);
+    std::string& spur = Zelle(g, sp::kSpur, z);
+    spur += '=';
+    spur += ergebnis;
+    Zelle(g, sp::kZiel, z) = std::move(ergebnis);
+    Zelle(g, sp::kZaehne, z) = std::move(zahn);
     return geaendert ? Regzeile::geaendert : Regzeile::unveraendert;
   }
   return Regzeile::keine;
@@ -327,38 +338,48 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
 void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::string_view praefix,
                          std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return;
+  const Tgitter& lesen = g;
+  Ttextfeld zaehne;
+  Ttextfeld ergebnisse;
+  std::string zahn;
+  std::string meldung;
   int z = 0;
   while (z < g.rowcount()) {
-    if (!BeginntGenau(Zelle(g, sp::kZiel, z), praefix)) {
+    // The row's cells are read in place: the evaluations only read the grid,
+    // and the row is written once they are done.
+    const std::string& ziel = Zelle(lesen, sp::kZiel, z);
+    if (!BeginntGenau(ziel, praefix)) {
       ++z;
       continue;
     }
-    const std::string ziel = Zelle(g, sp::kZiel, z);
-    const std::string sitzung = Zelle(g, sp::kSitzung, z);
-    const std::string modus = Zelle(g, sp::kModus, z);
-    const std::string zaehneText = Zelle(g, sp::kZaehne, z);
-    const Ttextfeld zaehne = KommaTextRohTeilen(zaehneText);
-    std::string meldung;
+    const std::string& sitzung = Zelle(lesen, sp::kSitzung, z);
+    const std::string& modus = Zelle(lesen, sp::kModus, z);
+    const std::string& zaehneText = Zelle(lesen, sp::kZaehne, z);
+    KommaTextRohTeilen(zaehneText, zaehne);
+    meldung.clear();
 
     // One tooth or none: the whole tooth text; the row keeps its teeth.
     if (zaehne.size() <= 1) {
-      std::string zahn = zaehneText;
-      const std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung);
+      zahn = zaehneText;
+      std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung);
       Melden(meldungen, meldung);
-      Zelle(g, sp::kZiel, z) = ergebnis;
-      Zelle(g, sp::kSpur, z) += "=" + ergebnis;
+      std::string& spur = Zelle(g, sp::kSpur, z);
+      spur += '=';
+      spur += ergebnis;
+      Zelle(g, sp::kZiel, z) = std::move(ergebnis);
       ++z;
       continue;
     }
 
     // Several teeth: each tooth on its own.
-    Ttextfeld ergebnisse;
+    ergebnisse.clear();
     std::string gesammelt;
     for (const auto& zahnVorher : zaehne) {
-      std::string zahn = zahnVorher;
+      zahn = zahnVorher;
       ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung));
       Melden(meldungen, meldung);
-      gesammelt += " " + zahn;
+      gesammelt += ' ';
+      gesammelt += zahn;
     }
     const bool alleGleich = std::all_of(ergebnisse.begin(), ergebnisse.end(), [&](const std::string& e) {
       return plattform::GleichOhneFall(e, ergebnisse.front());
@@ -367,9 +388,11 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     if (alleGleich) {
       // One result: the row takes it, and the teeth as the evaluations left
       // them unless they name the same teeth.
-      Zelle(g, sp::kZiel, z) = ergebnisse.back();
-      Zelle(g, sp::kSpur, z) += "=" + ergebnisse.back();
       if (ZahnlisteNormieren(gesammelt) != ZahnlisteNormieren(zaehneText)) Zelle(g, sp::kZaehne, z) = gesammelt;
+      std::string& spur = Zelle(g, sp::kSpur, z);
+      spur += '=';
+      spur += ergebnisse.back();
+      Zelle(g, sp::kZiel, z) = std::move(ergebnisse.back());
       ++z;
       continue;
     }
@@ -387,7 +410,10 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
     for (std::size_t i = 0; i < verschieden.size(); ++i) {
       for (std::size_t t = 0; t < zaehne.size(); ++t) {
-        if (plattform::KollationOhneFall(ergebnisse[t], verschieden[i]) == 0) zaehneJeErgebnis[i] += zaehne[t] + " ";
+        if (plattform::KollationOhneFall(ergebnisse[t], verschieden[i]) == 0) {
+          zaehneJeErgebnis[i] += zaehne[t];
+          zaehneJeErgebnis[i] += ' ';
+        }
       }
     }
     Zelle(g, sp::kZiel, z) = verschieden[0];
@@ -418,7 +444,7 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
       continue;
     }
     // A group that leads back to itself keeps its id.
-    if (GruppeKreist(basis, Zelle(g, sp::kZiel, z))) {
+    if (GruppeKreist(basis, Zelle(g, sp::kZiel, z), saetze[0].Leistung)) {
       Melden(meldungen, "Bausteingruppe ohne Ende: " + Zelle(g, sp::kZiel, z) + " f\xFChrt auf sich selbst");
       ++z;
       continue;
@@ -479,7 +505,7 @@ void ZahnangabenSetzen(Tgitter& g, const Tkiefer& kiefer) {
   for (int z = 0; z < g.rowcount(); ++z) {
     const std::string& modus = Zelle(g, sp::kModus, z);
     if (modus.empty()) continue;
-    Zelle(g, sp::kZaehne, z) = ZahnangabeNachModus(Zelle(g, sp::kZaehne, z), modus.substr(0, 1), kiefer);
+    ZahnangabeNachModusSetzen(Zelle(g, sp::kZaehne, z), std::string_view(modus).substr(0, 1), kiefer);
   }
   ZeilenOhneZielEntfernen(g);
 }
@@ -513,15 +539,17 @@ void GleichePositionenVereinen(Tgitter& g) {
 }
 
 void AnzahlenBestimmen(Tgitter& g, const Tkiefer& kiefer) {
+  std::string modus;
   for (int z = 0; z < g.rowcount(); ++z) {
-    std::string zaehne = Zelle(g, sp::kZaehne, z);
-    std::string modus = Zelle(g, sp::kModus, z).empty() ? std::string(" ") : Zelle(g, sp::kModus, z);
-    std::string schluessel = Zelle(g, sp::kZiel, z);
-    const int anzahl = AnzahlNachModus(zaehne, modus, schluessel, kiefer);
-    Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);
-    Zelle(g, sp::kZaehne, z) = zaehne;
+    // Teeth and target are rewritten in their cells; the mode only as a copy,
+    // which decides whether the row stays.
+    const std::string& modusZelle = Zelle(std::as_const(g), sp::kModus, z);
+    modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
+    std::string& schluessel = Zelle(g, sp::kZiel, z);
+    const int anzahl = AnzahlNachModus(Zelle(g, sp::kZaehne, z), modus, schluessel, kiefer);
     const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
-    Zelle(g, sp::kZiel, z) = behalten ? std::move(schluessel) : std::string();
+    if (!behalten) schluessel.clear();
+    Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);
   }
   ZeilenOhneZielEntfernen(g);
 }

@@ -255,44 +255,50 @@ const TBedingungseintrag* EintragVerknuepft(std::span<const TBedingungseintrag> 
 std::span<const TBedingungseintrag> Bedingungstabelle() { return kTabelle; }
 
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
-                           std::string_view modus, Tkiefer& kiefer, Tgitter& gitter, bool nurRegUnterstrich,
+                           std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
                            std::string* meldung) {
   return RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, gitter, nurRegUnterstrich, Bedingungstabelle(),
                         meldung);
 }
 
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
-                           std::string_view modus, Tkiefer& kiefer, Tgitter& gitter, bool nurRegUnterstrich,
+                           std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
                            std::span<const TBedingungseintrag> tabelle, std::string* meldung) {
   const bool goz2012 = IstGoz2012Basis(basis);
-  std::string aktuell(ziel);
+  // The target is a view of `ziel` or of a cell of the base's rules grid, both
+  // unchanged while the walk lasts; the rewritten id of the 2012 supplement
+  // is the one text the walk builds.
+  std::string_view aktuell = ziel;
+  std::string umgeschrieben;
   // The walk as a loop: each pass follows one rule of the chain.
   for (int tiefe = 0;; ++tiefe) {
     // The target is the result until a rule says otherwise.
-    if (IstLeer(aktuell)) return aktuell;
+    if (IstLeer(aktuell)) return std::string(aktuell);
 
     // In the 2012 supplement fee positions are rule ids.
-    std::string id = aktuell;
+    std::string_view id = aktuell;
     if (goz2012 && (BeginntMitOhneFall(aktuell, "goz") || BeginntMitOhneFall(aktuell, "go\xE4"))) {
-      id = "reg" + aktuell.substr(3);
+      umgeschrieben.assign("reg").append(aktuell.substr(3));
+      id = umgeschrieben;
     }
 
     // A target that names no rule row is a leaf.
-    if (!IstRegelId(id, nurRegUnterstrich)) return aktuell;
+    if (!IstRegelId(id, nurRegUnterstrich)) return std::string(aktuell);
     TRegelAnsicht satz;
-    if (!RegelZeileAnsehen(basis, id, satz)) return aktuell;
+    if (!RegelZeileAnsehen(basis, id, satz)) return std::string(aktuell);
 
     // A chain that never reaches a leaf ends here, naming the rule.
     if (tiefe >= kRegelTiefeMax) {
       if (meldung != nullptr) {
-        *meldung = "Regelkette ohne Ende: nach " + std::to_string(kRegelTiefeMax) + " Regeln abgebrochen bei " + id;
+        *meldung = "Regelkette ohne Ende: nach " + std::to_string(kRegelTiefeMax) + " Regeln abgebrochen bei " +
+                   std::string(id);
       }
-      return "???_" + id;
+      return "???_" + std::string(id);
     }
 
     // The condition of the rule; an unknown name is the result.
     const TBedingungseintrag* eintrag = EintragVerknuepft(tabelle, satz.Bedingung);
-    if (eintrag == nullptr) return "???_" + id;
+    if (eintrag == nullptr) return "???_" + std::string(id);
 
     // The parameter is everything after the first ":".
     const auto doppelpunkt = satz.Bedingung.find(':');

@@ -44,7 +44,7 @@ struct TBedingungsfrage {
   // the one part of the record a condition may change.
   const Tkiefer& kiefer;
   std::string& plan;
-  Tgitter& gitter;            // the result grid
+  const Tgitter& gitter;      // the result grid (read only)
 };
 
 // Marks of a condition name.
@@ -70,14 +70,15 @@ inline constexpr int kRegelTiefeMax = 256;
 
 // Follows `ziel` as described above and returns the result. `zahn` is the tooth
 // context (usually one FDI number), `sitzung` and `modus` those of the grid
-// row, `gitter` the result grid the grid conditions read. `meldung`, when
-// given, receives a message when the walk was cut (otherwise it is left as it
-// is). No exception of its own.
+// row, `gitter` the result grid the grid conditions read (no condition writes
+// it, so `ziel`, `sitzung` and `modus` may be views of its cells). `meldung`,
+// when given, receives a message when the walk was cut (otherwise it is left
+// as it is). No exception of its own.
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
-                           std::string_view modus, Tkiefer& kiefer, Tgitter& gitter, bool nurRegUnterstrich,
+                           std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
                            std::string* meldung = nullptr);
 
 // The same with another condition table (tests put stand-ins in place).
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
-                           std::string_view modus, Tkiefer& kiefer, Tgitter& gitter, bool nurRegUnterstrich,
+                           std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
                            std::span<const TBedingungseintrag> tabelle, std::string* meldung = nullptr);

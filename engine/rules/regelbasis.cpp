@@ -282,24 +282,50 @@ void BlocksaetzeLesen(const Tbasis& basis, std::string_view kuerzel, Tblocksaetz
   for (const auto& ansicht : BlocksaetzeAnsehen(basis, kuerzel)) saetze.push_back(Kopie(ansicht));
 }
 
+namespace {
+
+// Whether `liste` with a blank added at its end holds `eintrag` followed by a
+// blank: an occurrence of `eintrag` that ends the list or stands before a
+// blank.
+bool EintragVorLeerzeichen(std::string_view liste, std::string_view eintrag) {
+  for (std::size_t stelle = liste.find(eintrag); stelle != std::string_view::npos;
+       stelle = liste.find(eintrag, stelle + 1)) {
+    const std::size_t ende = stelle + eintrag.size();
+    if (ende == liste.size() || liste[ende] == ' ') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string_view symbol,
                       Ttextfeld& symbole, Ttextfeld& schluessel) {
   const Tgitter& bloecke = basis.bloecke;
   if (!HatSpalte(bloecke, kBlockRang)) return;
-  const std::string eintrag = " " + std::string(symbol);
+  std::string eintrag;
+  eintrag.reserve(symbol.size() + 1);
+  eintrag.append(1, ' ').append(symbol);
+  std::string schl;
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
-    const std::string schl = bloecke.cells[kBlockRang][zeile] + bloecke.cells[kBlockSitzung][zeile];
-    // The sorted list: the index of the key, and whether it was there.
-    const auto stelle = std::lower_bound(schluessel.begin(), schluessel.end(), schl,
-                                         [](const std::string& a, const std::string& b) {
-                                           return plattform::KollationOhneFall(a, b) < 0;
-                                         });
+    schl.assign(bloecke.cells[kBlockRang][zeile]).append(bloecke.cells[kBlockSitzung][zeile]);
+    // The sorted list: the index of the key, and whether it was there. The
+    // list holds no two keys that collate alike, so a key found as it is
+    // stands where the collating search would find it; the search runs only
+    // for a key not found so.
+    auto stelle = std::find(schluessel.begin(), schluessel.end(), schl);
+    bool neu = false;
+    if (stelle == schluessel.end()) {
+      stelle = std::lower_bound(schluessel.begin(), schluessel.end(), schl,
+                                [](const std::string& a, const std::string& b) {
+                                  return plattform::KollationOhneFall(a, b) < 0;
+                                });
+      neu = stelle == schluessel.end() || plattform::KollationOhneFall(*stelle, schl) != 0;
+    }
     const auto index = static_cast<std::size_t>(stelle - schluessel.begin());
-    const bool neu = stelle == schluessel.end() || plattform::KollationOhneFall(*stelle, schl) != 0;
     if (neu) schluessel.insert(stelle, schl);
     if (neu || index >= symbole.size()) {
       symbole.insert(symbole.begin() + static_cast<std::ptrdiff_t>(std::min(index, symbole.size())), eintrag);
-    } else if ((symbole[index] + " ").find(eintrag + " ") == std::string::npos) {
+    } else if (!EintragVorLeerzeichen(symbole[index], eintrag)) {
       symbole[index] += eintrag;
     }
   }

@@ -337,6 +337,7 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     }
   }
 
+  std::string schluessel;  // the element key, built in one buffer
   for (int p = 0; p < plan.rowcount(); ++p) {
     const std::string& sitzung = Zelle(plan, kPlanSitzung, p);
     const std::string& liste = Zelle(plan, kPlanSymbole, p);
@@ -348,13 +349,16 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
       for (const Symbol& symbol : stelle.symbole) {
         if (liste.find(symbol.muster) == std::string::npos) continue;
         if (datum.empty()) datum = Datumsschluessel(rang);
-        const std::string schluessel = datum + sitzung + symbol.text;
+        schluessel.assign(datum).append(sitzung).append(symbol.text);
         int vorhanden = -1;
+        const Tgitter& lesen = elementgitter;
         for (int e = 0; e < elementgitter.rowcount(); ++e) {
-          if (plattform::GleichOhneFall(Zelle(elementgitter, el::kSchluessel, e), schluessel)) vorhanden = e;
+          if (plattform::GleichOhneFall(Zelle(lesen, el::kSchluessel, e), schluessel)) vorhanden = e;
         }
         if (vorhanden >= 0) {
-          Zelle(elementgitter, el::kZaehne, vorhanden) += " " + stelle.zahn;
+          std::string& zaehne = Zelle(elementgitter, el::kZaehne, vorhanden);
+          zaehne += ' ';
+          zaehne += stelle.zahn;
           continue;
         }
         elementgitter.AddRow();

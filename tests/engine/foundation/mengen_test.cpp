@@ -353,6 +353,24 @@ TEST(Mengen, ZahnangabeNachModus) {
   }
 }
 
+// The in-place form gives what the function gives, for every letter, for
+// lists that are jaw texts already and for blank and invalid lists.
+TEST(Mengen, ZahnangabeNachModusSetzenWieZahnangabe) {
+  const char* listen[] = {"16", "36", "16,36", "13,99", ",", "", "  ", "13-23,16", "13-23", "ok", "OK", "UK",
+                          "OK,UK", "UK,OK", "ok,uk", "OK ", " OK", "OK,UK,16", "16-13", "15,14"};
+  const char* modi[] = {"", " ", "D", "Y", "d", "F", "S", "f", "K", "k", "G", "I", "M", "b", "Z", "z",
+                        "x", "1", "?K", "K*2", "k#"};
+  Tkiefer kiefer;
+  kiefer.plan = Plan(3, "KBBK");
+  for (const char* liste : listen) {
+    for (const char* modus : modi) {
+      std::string text = liste;
+      ZahnangabeNachModusSetzen(text, modus, kiefer);
+      EXPECT_EQ(text, ZahnangabeNachModus(liste, modus, kiefer)) << "\"" << liste << "\" " << modus;
+    }
+  }
+}
+
 TEST(Mengen, BrueckenerweiterungB) {
   Tkiefer kiefer;
   // 16 crown, 15 and 14 pontics, 13 crown; 12 crown between two pontics in
