@@ -218,7 +218,13 @@ void KommaTextZerlegen(std::string_view text, bool blankSchuetzen, Ttextfeld& fe
   feld.clear();
   feld.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   Kommaleser leser(text, blankSchuetzen);
-  for (Kommaeintrag posten; leser.Naechster(posten);) posten.Schreiben(feld.emplace_back());
+  for (Kommaeintrag eintrag; leser.Naechster(eintrag);) {
+    if (eintrag.woertlich) {
+      feld.emplace_back(eintrag.roh);
+    } else {
+      eintrag.Schreiben(feld.emplace_back());
+    }
+  }
 }
 
 }  // namespace
@@ -378,6 +384,14 @@ void ZahlAnhaengen(Tintarray& feld, std::int32_t zahl) { feld.push_back(zahl); }
 void TextAnhaengen(Ttextfeld& feld, std::string_view text) { feld.emplace_back(text); }
 
 std::int32_t TextZuZahl(std::string_view text) {
+  // The common case, one to nine digits and nothing else, stays in range and
+  // needs none of the steps below.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t ziffern = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IstZiffer(text[i]); ++i) ziffern = ziffern * 10 + (text[i] - '0');
+    if (i == text.size()) return ziffern;
+  }
   std::size_t pos = 0;
   while (pos < text.size() && IstBisLeerzeichen(text[pos])) ++pos;
   // The sign: the result is the negative of the absolute value read.

@@ -86,7 +86,10 @@ struct Kommaeintrag {
   // `ziel` (its previous contents are replaced; its storage is reused).
   void Schreiben(std::string& ziel) const {
     if (woertlich) {
-      ziel.assign(roh);
+      // Clearing and appending reuses the storage without the overlap checks
+      // of a general assignment.
+      ziel.clear();
+      ziel.append(roh.data(), roh.size());
     } else {
       Umschreiben(ziel);
     }

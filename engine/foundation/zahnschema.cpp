@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/foundation/motorzustand.h"
@@ -203,9 +204,11 @@ void Markieren(std::string_view liste, char zeichen, std::string& maske) {
   Platzbits bits = 0;
   std::string fehler;
   if (!ListeAlsBits<Schema>(liste, bits, fehler)) return;
-  const int bis = std::min(kStellen, static_cast<int>(maske.size()));
-  for (int platz = 1; platz <= bis; ++platz) {
-    if (Gesetzt(bits, platz)) maske[static_cast<std::size_t>(platz - 1)] = zeichen;
+  // The marked places one by one, lowest first; none beyond the mask's end.
+  for (; bits != 0; bits &= bits - 1) {
+    const auto stelle = static_cast<std::size_t>(std::countr_zero(bits));
+    if (stelle >= maske.size()) break;
+    maske[stelle] = zeichen;
   }
 }
 
