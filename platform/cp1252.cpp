@@ -79,6 +79,16 @@ char32_t Utf16Lesen(std::u16string_view s, std::size_t& i) {
   return c;
 }
 
+// The UTF-16 unit of every byte, for converting whole texts.
+constexpr std::array<char16_t, 256> Utf16Tabelle() {
+  std::array<char16_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b) {
+    t[b] = static_cast<char16_t>(b >= 0x80 && b < 0xA0 ? kObereSteuerzone[b - 0x80] : b);
+  }
+  return t;
+}
+constexpr std::array<char16_t, 256> kUtf16 = Utf16Tabelle();
+
 }  // namespace
 
 char32_t Cp1252ZuUnicode(unsigned char byte) {
@@ -111,7 +121,7 @@ std::u16string Cp1252ZuUtf16(std::string_view ansi) {
   // One unit per byte, written in place.
   std::u16string aus(ansi.size(), u'\0');
   for (std::size_t i = 0; i < ansi.size(); ++i) {
-    aus[i] = static_cast<char16_t>(Cp1252ZuUnicode(static_cast<unsigned char>(ansi[i])));
+    aus[i] = kUtf16[static_cast<unsigned char>(ansi[i])];
   }
   return aus;
 }

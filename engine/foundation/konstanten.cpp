@@ -139,6 +139,19 @@ const std::vector<PunktwertZeile>& PunktwertTabelle() {
   return tabelle;
 }
 
+// The therapy code with the "S" of a superstructure taken off (see
+// SKuerzelEntfernen), as a view of a literal or of `code` itself.
+std::string_view OhneS(std::string_view code) {
+  if (code == "SBV") return "BV";
+  if (code == "SBM") return "BM";
+  if (code == "SB") return "B";
+  if (code == "SE") return "E";
+  if (code == "SEO") return "EO";
+  if (code == "SO") return "SR";
+  if (code == "SKP") return "KP";
+  return code;
+}
+
 // --- The period tests ---
 
 // The marker file lies beside the host now.
@@ -253,12 +266,12 @@ bool VorJanuar2026() { return VorDatumOhneMarker(2026, 1, 1, "abJanuar2026.txt")
 Position PositionSpiegeln(bool oberkiefer, Kieferposition k) { return Position(oberkiefer ? k.nr : 33 - k.nr); }
 
 void KieferreiheTeilen(std::string_view text, bool oberkiefer, Tkiefereingabe& kiefer) {
-  const Ttextfeld felder = KommaTextTeilen(text);
-  if (felder.size() < 32) return;
+  Zahnreiheneintraege posten;
+  if (!ZahnreiheEintraegeLesen(text, posten)) return;
   for (int k = 1; k <= 16; ++k) {
-    // Item i of the text is felder[i - 1].
+    // Item i of the text is posten[i - 1].
     const int item = oberkiefer ? k : 33 - k;
-    kiefer[k] = felder[static_cast<std::size_t>(item - 1)];
+    posten[static_cast<std::size_t>(item - 1)].Schreiben(kiefer[k]);
   }
 }
 
@@ -290,22 +303,27 @@ std::string ZahnreiheAus33Zeilen(const std::vector<std::string>& liste, char fue
   return text;
 }
 
-std::string SKuerzelEntfernen(std::string_view code) {
-  if (code == "SBV") return "BV";
-  if (code == "SBM") return "BM";
-  if (code == "SB") return "B";
-  if (code == "SE") return "E";
-  if (code == "SEO") return "EO";
-  if (code == "SO") return "SR";
-  if (code == "SKP") return "KP";
-  return std::string(code);
-}
+std::string SKuerzelEntfernen(std::string_view code) { return std::string(OhneS(code)); }
 
 std::string ZahnreiheOhneS(std::string_view text) {
-  TPlaneingabe reihe;
-  ZahnreiheTeilen(text, reihe);
-  for (auto& e : reihe) e = SKuerzelEntfernen(e);
-  return ZahnreiheVerbinden(reihe, '+');
+  // Item by item straight into the joined text; a text of fewer than 32
+  // items reads as 32 blank entries.
+  Zahnreiheneintraege posten;
+  const bool geteilt = ZahnreiheEintraegeLesen(text, posten);
+  std::string ergebnis;
+  ergebnis.reserve(text.size() + 32);
+  std::string eintrag;
+  for (std::size_t i = 0; i < posten.size(); ++i) {
+    if (i > 0) ergebnis += ',';
+    if (geteilt) posten[i].Schreiben(eintrag);
+    const std::string_view code = OhneS(eintrag);
+    if (IstLeer(code)) {
+      ergebnis += '+';
+    } else {
+      ergebnis += code;
+    }
+  }
+  return ergebnis;
 }
 
 std::string SKuerzelSetzen(std::string_view code, std::string_view befund) {

@@ -26,13 +26,25 @@
 
 namespace {
 
-// Codes 1 to 32 are blanks for the comma-text rules; NUL is the text's end.
-bool IstTrennzeichenCode(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code >= 1 && code <= 32;
-}
-
 bool IstBisLeerzeichen(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The classes of the bytes for the comma-text rules, one table per mode:
+// separators are the codes 1 to 32, without the blank when blanks are
+// protected; there "^" is marked, for it stands for a blank.
+enum Zeichenklasse : unsigned char { kGewoehnlich, kDach, kTrenner, kKomma };
+
+constexpr std::array<Zeichenklasse, 256> KlassenTabelle(bool blankSchuetzen) {
+  std::array<Zeichenklasse, 256> t{};
+  for (int code = 1; code <= 32; ++code) t[static_cast<std::size_t>(code)] = kTrenner;
+  t[','] = kKomma;
+  if (blankSchuetzen) {
+    t[' '] = kGewoehnlich;
+    t['^'] = kDach;
+  }
+  return t;
+}
+constexpr std::array<Zeichenklasse, 256> kKlassen = KlassenTabelle(false);
+constexpr std::array<Zeichenklasse, 256> kKlassenBlankGeschuetzt = KlassenTabelle(true);
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -41,27 +53,6 @@ int HexWert(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// A quoted item starting at text[pos] == '"'; pos ends behind the closing
-// quote, or at the end of the text when the quote is not closed.
-std::string QuotiertesElement(std::string_view text, std::size_t& pos) {
-  std::string element;
-  ++pos;
-  while (pos < text.size() && text[pos] != '\0') {
-    if (text[pos] == '"') {
-      if (pos + 1 < text.size() && text[pos + 1] == '"') {
-        element += '"';
-        pos += 2;
-        continue;
-      }
-      ++pos;
-      return element;
-    }
-    element += text[pos];
-    ++pos;
-  }
-  return element;
 }
 
 // The substitution table, read once from its data file. A byte without an
@@ -91,12 +82,14 @@ bool IstLeer(std::string_view text) {
   return true;
 }
 
-std::string Getrimmt(std::string_view text) {
+std::string_view OhneRand(std::string_view text) {
   std::size_t anfang = 0, ende = text.size();
   while (anfang < ende && IstBisLeerzeichen(text[anfang])) ++anfang;
   while (ende > anfang && IstBisLeerzeichen(text[ende - 1])) --ende;
-  return std::string(text.substr(anfang, ende - anfang));
+  return text.substr(anfang, ende - anfang);
 }
+
+std::string Getrimmt(std::string_view text) { return std::string(OhneRand(text)); }
 
 std::string NurZiffern(std::string_view text) {
   std::string ziffern;
@@ -131,49 +124,112 @@ long double AufCentRunden(long double wert) {
   return std::nearbyintl(wert * 100.0L) * 0.01L;
 }
 
+void Kommaeintrag::Umschreiben(std::string& ziel) const {
+  ziel.clear();
+  for (std::size_t i = 0; i < roh.size(); ++i) {
+    char c = roh[i];
+    // Inside quotes a quote only ever stands doubled: the pair is one quote.
+    if (quotiert && c == '"') ++i;
+    if (blankGeschuetzt && c == '^') c = ' ';
+    ziel += c;
+  }
+}
+
+std::string Kommaeintrag::Text() const {
+  std::string text;
+  Schreiben(text);
+  return text;
+}
+
+Kommaleser::Kommaleser(std::string_view text, bool blankSchuetzen) : text_(text), blankSchuetzen_(blankSchuetzen) {
+  if (blankSchuetzen && text.find(',') == std::string_view::npos) {
+    rest_ = Rest::ganzerText;
+    return;
+  }
+  // A NUL ends the text; separators before the first item are skipped.
+  const std::size_t nul = text_.find('\0');
+  if (nul != std::string_view::npos) text_ = text_.substr(0, nul);
+  const auto& klassen = blankSchuetzen_ ? kKlassenBlankGeschuetzt : kKlassen;
+  while (pos_ < text_.size() && klassen[static_cast<unsigned char>(text_[pos_])] == kTrenner) ++pos_;
+}
+
+bool Kommaleser::Naechster(Kommaeintrag& eintrag) {
+  if (rest_ != Rest::keiner) {
+    eintrag = Kommaeintrag{};
+    if (rest_ == Rest::ganzerText) {
+      eintrag.roh = text_;
+      pos_ = text_.size();
+    } else {
+      eintrag.blankGeschuetzt = blankSchuetzen_;
+    }
+    rest_ = Rest::keiner;
+    return true;
+  }
+  const char* const anfangText = text_.data();
+  const char* const ende = anfangText + text_.size();
+  const char* p = anfangText + pos_;
+  if (p == ende) return false;
+  const auto& klassen = blankSchuetzen_ ? kKlassenBlankGeschuetzt : kKlassen;
+  const auto klasse = [&klassen](char c) { return klassen[static_cast<unsigned char>(c)]; };
+  eintrag.blankGeschuetzt = blankSchuetzen_;
+  bool dach = false;
+  if (*p == '"') {
+    // A quoted item runs to the quote that is not doubled, or to the end.
+    const char* const anfang = ++p;
+    const char* schluss = ende;
+    bool doppelt = false;
+    for (; p != ende; ++p) {
+      dach = dach || klasse(*p) == kDach;
+      if (*p != '"') continue;
+      if (p + 1 != ende && p[1] == '"') {
+        doppelt = true;
+        ++p;
+        continue;
+      }
+      schluss = p++;
+      break;
+    }
+    eintrag.roh = std::string_view(anfang, static_cast<std::size_t>(schluss - anfang));
+    eintrag.quotiert = true;
+    eintrag.woertlich = !doppelt && !dach;
+  } else {
+    // Any other item runs up to the next comma or separator.
+    const char* const anfang = p;
+    for (; p != ende && klasse(*p) < kTrenner; ++p) dach = dach || klasse(*p) == kDach;
+    eintrag.roh = std::string_view(anfang, static_cast<std::size_t>(p - anfang));
+    eintrag.quotiert = false;
+    eintrag.woertlich = !dach;
+  }
+  // Separators after the item; a comma ends it, and a comma at the very end
+  // adds an empty last item.
+  while (p != ende && klasse(*p) == kTrenner) ++p;
+  if (p != ende && *p == ',') {
+    if (p + 1 == ende) rest_ = Rest::leeresLetztes;
+    ++p;
+    while (p != ende && klasse(*p) == kTrenner) ++p;
+  }
+  pos_ = static_cast<std::size_t>(p - anfangText);
+  return true;
+}
+
 namespace {
 
-// The comma-text rules; with `blankSchuetzen` a blank is no separator and
-// every "^" of an item comes out as a blank, which is what replacing each
-// blank by "^" before the split and each "^" by a blank after it gives.
-template <bool blankSchuetzen>
-void KommaTextZerlegen(std::string_view text, Ttextfeld& feld) {
+void KommaTextZerlegen(std::string_view text, bool blankSchuetzen, Ttextfeld& feld) {
   feld.clear();
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
   feld.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-  const auto istTrenner = [](char c) { return IstTrennzeichenCode(c) && !(blankSchuetzen && c == ' '); };
-  const auto zurueck = [](std::string& element) {
-    if constexpr (blankSchuetzen) std::replace(element.begin(), element.end(), '^', ' ');
-  };
-  std::size_t pos = 0;
-  const auto ueberspringen = [&] {
-    while (pos < text.size() && istTrenner(text[pos])) ++pos;
-  };
-  ueberspringen();
-  while (pos < text.size()) {
-    // One item: quoted, or up to the next comma or blank.
-    if (text[pos] == '"') {
-      feld.push_back(QuotiertesElement(text, pos));
+  Kommaleser leser(text, blankSchuetzen);
+  for (Kommaeintrag eintrag; leser.Naechster(eintrag);) {
+    if (eintrag.woertlich) {
+      feld.emplace_back(eintrag.roh);
     } else {
-      const std::size_t anfang = pos;
-      while (pos < text.size() && !istTrenner(text[pos]) && text[pos] != ',') ++pos;
-      feld.emplace_back(text.substr(anfang, pos - anfang));
-    }
-    zurueck(feld.back());
-    ueberspringen();
-    // A comma ends the item; a comma at the very end adds an empty last item.
-    if (pos < text.size() && text[pos] == ',') {
-      if (pos + 1 == text.size()) feld.emplace_back();
-      ++pos;
-      ueberspringen();
+      eintrag.Schreiben(feld.emplace_back());
     }
   }
 }
 
 }  // namespace
 
-void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld) { KommaTextZerlegen<false>(text, feld); }
+void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld) { KommaTextZerlegen(text, false, feld); }
 
 Ttextfeld KommaTextRohTeilen(std::string_view text) {
   Ttextfeld feld;
@@ -181,13 +237,7 @@ Ttextfeld KommaTextRohTeilen(std::string_view text) {
   return feld;
 }
 
-void KommaTextTeilen(std::string_view text, Ttextfeld& feld) {
-  if (text.find(',') == std::string_view::npos) {
-    feld.assign(1, std::string(text));
-    return;
-  }
-  KommaTextZerlegen<true>(text, feld);
-}
+void KommaTextTeilen(std::string_view text, Ttextfeld& feld) { KommaTextZerlegen(text, true, feld); }
 
 Ttextfeld KommaTextTeilen(std::string_view text) {
   Ttextfeld feld;
@@ -334,6 +384,14 @@ void ZahlAnhaengen(Tintarray& feld, std::int32_t zahl) { feld.push_back(zahl); }
 void TextAnhaengen(Ttextfeld& feld, std::string_view text) { feld.emplace_back(text); }
 
 std::int32_t TextZuZahl(std::string_view text) {
+  // The common case, one to nine digits and nothing else, stays in range and
+  // needs none of the steps below.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t ziffern = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && IstZiffer(text[i]); ++i) ziffern = ziffern * 10 + (text[i] - '0');
+    if (i == text.size()) return ziffern;
+  }
   std::size_t pos = 0;
   while (pos < text.size() && IstBisLeerzeichen(text[pos])) ++pos;
   // The sign: the result is the negative of the absolute value read.

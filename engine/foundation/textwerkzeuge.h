@@ -21,6 +21,8 @@ bool IstLeer(std::string_view text);
 
 // The text without the characters with a code up to 32 at both ends.
 std::string Getrimmt(std::string_view text);
+// The same as a view into `text`, without a copy.
+std::string_view OhneRand(std::string_view text);
 
 // The digits "0" to "9" of the text in their order; empty for a blank text.
 std::string NurZiffern(std::string_view text);
@@ -64,6 +66,62 @@ Ttextfeld KommaTextTeilen(std::string_view text);
 // - a NUL character ends the text.
 void KommaTextRohTeilen(std::string_view text, Ttextfeld& feld);
 Ttextfeld KommaTextRohTeilen(std::string_view text);
+
+// One item of a comma text as it stands in the text, before its quotes and
+// its blank protection are undone. `roh` points into the text read and lives
+// as long as that text does.
+struct Kommaeintrag {
+  // The item without its enclosing double quotes; a quoted item still holds
+  // its doubled quotes.
+  std::string_view roh;
+  // The item was quoted: each doubled quote in `roh` stands for one quote.
+  bool quotiert = false;
+  // The item was split with blank protection: each "^" stands for a blank.
+  bool blankGeschuetzt = false;
+  // `roh` is already the item's text: it holds no doubled quote to undo and
+  // no "^" that stands for a blank.
+  bool woertlich = true;
+
+  // The item's text, as KommaTextTeilen or KommaTextRohTeilen gives it, into
+  // `ziel` (its previous contents are replaced; its storage is reused).
+  void Schreiben(std::string& ziel) const {
+    if (woertlich) {
+      // Clearing and appending reuses the storage without the overlap checks
+      // of a general assignment.
+      ziel.clear();
+      ziel.append(roh.data(), roh.size());
+    } else {
+      Umschreiben(ziel);
+    }
+  }
+  std::string Text() const;
+
+ private:
+  void Umschreiben(std::string& ziel) const;
+};
+
+// Reads the items of a comma text one after the other, exactly as
+// KommaTextTeilen (`blankSchuetzen`) or KommaTextRohTeilen split it, without
+// building an array or copying an item. The text must outlive the reader and
+// the items it hands out.
+class Kommaleser {
+ public:
+  Kommaleser(std::string_view text, bool blankSchuetzen);
+
+  // True and the next item in `eintrag`; false when no item is left.
+  bool Naechster(Kommaeintrag& eintrag);
+
+ private:
+  enum class Rest : unsigned char { keiner, ganzerText, leeresLetztes };
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  bool blankSchuetzen_ = false;
+  // What is owed before the text is read on: a text without "," read with
+  // blank protection is one whole item; a "," at the very end of the text
+  // still owes its empty last item.
+  Rest rest_ = Rest::keiner;
+};
 
 // Splits at every occurrence of the separator, without quoting (`feld` is
 // replaced): "a;b;" gives "a", "b" and an empty last item; an empty text gives

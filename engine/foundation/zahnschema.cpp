@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -65,18 +67,52 @@ struct StellenSchema {
   static std::string Bereich(int a, int b) { return StellenbereichText(Stelle(a), Stelle(b)); }
 };
 
-template <class Schema>
-bool ListeLesen(std::string_view liste, std::vector<typename Schema::Platz>& stapel, std::string& fehler) {
-  using Platz = typename Schema::Platz;
+// True when the item holds no quote, no "^" and no character up to the
+// blank: splitting it by the comma-text rules then splits at its commas alone.
+bool IstSchlicht(std::string_view eintrag) {
+  for (char c : eintrag) {
+    if (c == '"' || c == '^' || static_cast<unsigned char>(c) <= 32) return false;
+  }
+  return true;
+}
+
+// The two tooth numbers of a range item: the item with every "-" turned into
+// "," must split by KommaTextTeilen into exactly two parts, each read with
+// TextZuZahl. False when it does not.
+bool BereichLesen(std::string_view eintrag, int& a, int& b) {
+  if (IstSchlicht(eintrag)) {
+    const std::size_t strich = eintrag.find('-');
+    if (eintrag.find('-', strich + 1) != std::string_view::npos) return false;
+    a = TextZuZahl(eintrag.substr(0, strich));
+    b = TextZuZahl(eintrag.substr(strich + 1));
+    return true;
+  }
+  std::string teile(eintrag);
+  std::replace(teile.begin(), teile.end(), '-', ',');
+  const Ttextfeld zwei = KommaTextTeilen(teile);
+  if (zwei.size() != 2) return false;
+  a = TextZuZahl(zwei[0]);
+  b = TextZuZahl(zwei[1]);
+  return true;
+}
+
+// Parses a tooth list and hands the places of its items to `ablegen` in item
+// order, one run at a time: ablegen(von, bis) stands for von, von + 1 ... bis
+// (von <= bis). The runs of the items before an invalid one are handed out.
+template <class Schema, class Ablage>
+bool ListeLesen(std::string_view liste, Ablage&& ablegen, std::string& fehler) {
   fehler.clear();
   // A blank list names nothing and is no valid list.
   if (IstLeer(liste)) return false;
-  // Items by the comma-text rules: commas and blanks separate. The item
-  // array is kept between calls only to save its allocation (the request
-  // parser reads one list per tooth group).
-  thread_local Ttextfeld posten;
-  KommaTextRohTeilen(liste, posten);
-  for (const std::string& eintrag : posten) {
+  // Items by the comma-text rules: commas and blanks separate.
+  Kommaleser leser(liste, false);
+  std::string umgeschrieben;
+  for (Kommaeintrag posten; leser.Naechster(posten);) {
+    std::string_view eintrag = posten.roh;
+    if (!posten.woertlich) {
+      posten.Schreiben(umgeschrieben);
+      eintrag = umgeschrieben;
+    }
     // Blank items are skipped by the position variant only.
     if (IstLeer(eintrag)) {
       if (Schema::kLeereUeberspringen) continue;
@@ -87,36 +123,51 @@ bool ListeLesen(std::string_view liste, std::vector<typename Schema::Platz>& sta
     const bool ok = IstKieferwort(eintrag, 'o');
     if (ok || IstKieferwort(eintrag, 'u')) {
       const int von = ok ? 1 : 17;
-      for (int p = von; p < von + 16; ++p) stapel.push_back(Platz(p));
+      ablegen(von, von + 15);
       continue;
     }
     // A single tooth number.
-    if (eintrag.find('-') == std::string::npos) {
-      const Platz platz = Schema::Umrechnen(TextZuZahl(eintrag));
+    if (eintrag.find('-') == std::string_view::npos) {
+      const int platz = Schema::Umrechnen(TextZuZahl(eintrag));
       if (platz == 0) {
         fehler = eintrag;
         return false;
       }
-      stapel.push_back(platz);
+      ablegen(platz, platz);
       continue;
     }
     // A range: exactly two tooth numbers joined by "-".
-    std::string teile = eintrag;
-    std::replace(teile.begin(), teile.end(), '-', ',');
-    const Ttextfeld zwei = KommaTextTeilen(teile);
-    if (zwei.size() != 2) {
+    int zahnA = 0;
+    int zahnB = 0;
+    if (!BereichLesen(eintrag, zahnA, zahnB)) {
       fehler = eintrag;
       return false;
     }
-    const int a = Schema::Umrechnen(TextZuZahl(zwei[0]));
-    const int b = Schema::Umrechnen(TextZuZahl(zwei[1]));
+    const int a = Schema::Umrechnen(zahnA);
+    const int b = Schema::Umrechnen(zahnB);
     if (a == 0 || b == 0) {
       fehler = eintrag;
       return false;
     }
-    for (int p = std::min(a, b); p <= std::max(a, b); ++p) stapel.push_back(Platz(p));
+    ablegen(std::min(a, b), std::max(a, b));
   }
   return true;
+}
+
+// The places a list names as one bit per place (bit p - 1 for place p).
+using Platzbits = std::uint64_t;
+static_assert(kStellen <= 64);
+
+// The bits of the places von..bis (1 <= von <= bis <= kStellen).
+Platzbits Lauf(int von, int bis) { return ((Platzbits{1} << bis) - 1) & ~((Platzbits{1} << (von - 1)) - 1); }
+
+bool Gesetzt(Platzbits bits, int platz) { return (bits >> (platz - 1)) & 1U; }
+
+// The places of a valid list as bits; false for a blank or invalid list.
+template <class Schema>
+bool ListeAlsBits(std::string_view liste, Platzbits& bits, std::string& fehler) {
+  bits = 0;
+  return ListeLesen<Schema>(liste, [&](int von, int bis) { bits |= Lauf(von, bis); }, fehler);
 }
 
 // The normal form of the runs of non-blank places of a mask.
@@ -141,21 +192,32 @@ std::string MaskeZuListe(std::string_view maske) {
 // Normal form of a list, or the list itself when it does not parse.
 template <class Schema>
 std::string Normieren(std::string_view liste, std::string& fehler) {
-  std::vector<typename Schema::Platz> stapel;
-  if (!ListeLesen<Schema>(liste, stapel, fehler)) return std::string(liste);
-  std::string maske(kStellen, ' ');
-  for (int platz : stapel) maske[static_cast<std::size_t>(platz - 1)] = 'X';
-  return MaskeZuListe<Schema>(maske);
+  Platzbits bits = 0;
+  if (!ListeAlsBits<Schema>(liste, bits, fehler)) return std::string(liste);
+  std::array<char, kStellen> maske;
+  for (int platz = 1; platz <= kStellen; ++platz) maske[static_cast<std::size_t>(platz - 1)] = Gesetzt(bits, platz) ? 'X' : ' ';
+  return MaskeZuListe<Schema>(std::string_view(maske.data(), maske.size()));
 }
 
 template <class Schema>
 void Markieren(std::string_view liste, char zeichen, std::string& maske) {
-  std::vector<typename Schema::Platz> stapel;
+  Platzbits bits = 0;
   std::string fehler;
-  if (!ListeLesen<Schema>(liste, stapel, fehler)) return;
-  for (int platz : stapel) {
-    if (platz <= static_cast<int>(maske.size())) maske[static_cast<std::size_t>(platz - 1)] = zeichen;
+  if (!ListeAlsBits<Schema>(liste, bits, fehler)) return;
+  // The marked places one by one, lowest first; none beyond the mask's end.
+  for (; bits != 0; bits &= bits - 1) {
+    const auto stelle = static_cast<std::size_t>(std::countr_zero(bits));
+    if (stelle >= maske.size()) break;
+    maske[stelle] = zeichen;
   }
+}
+
+// Pushes every place of each run, lowest first.
+template <class Platz>
+auto Stapeln(std::vector<Platz>& stapel) {
+  return [&stapel](int von, int bis) {
+    for (int p = von; p <= bis; ++p) stapel.push_back(Platz(p));
+  };
 }
 
 // The blank-separated numbers of the places holding the mark, normalised.
@@ -275,7 +337,7 @@ int LueckenbreiteMm(Position erste, Position letzte) {
 // Tooth lists over chart positions.
 
 bool ZahnlisteZuPositionen(std::string_view liste, Positionsstapel& stapel, std::string& fehler) {
-  return ListeLesen<PositionsSchema>(liste, stapel, fehler);
+  return ListeLesen<PositionsSchema>(liste, Stapeln(stapel), fehler);
 }
 
 std::string PositionsbereichText(Position a, Position b) {
@@ -357,12 +419,11 @@ int SpannenZaehlen(std::string_view maske) {
 }
 
 std::string ZahnlisteZuKiefer(std::string_view liste) {
-  Positionsstapel stapel;
+  Platzbits bits = 0;
   std::string fehler;
-  if (!ZahnlisteZuPositionen(liste, stapel, fehler)) return std::string(liste);
-  bool ok = false;
-  bool uk = false;
-  for (int p : stapel) (p <= 16 ? ok : uk) = true;
+  if (!ListeAlsBits<PositionsSchema>(liste, bits, fehler)) return std::string(liste);
+  const bool ok = (bits & Lauf(1, 16)) != 0;
+  const bool uk = (bits & Lauf(17, 32)) != 0;
   if (ok && uk) return "OK,UK";
   if (ok) return "OK";
   if (uk) return "UK";
@@ -373,7 +434,7 @@ std::string ZahnlisteZuKiefer(std::string_view liste) {
 // Tooth lists over slots.
 
 bool ZahnlisteZuStellen(std::string_view liste, Stellenstapel& stapel, std::string& fehler) {
-  return ListeLesen<StellenSchema>(liste, stapel, fehler);
+  return ListeLesen<StellenSchema>(liste, Stapeln(stapel), fehler);
 }
 
 std::string StellenbereichText(Stelle a, Stelle b) {
@@ -416,10 +477,18 @@ std::string Trenner(std::string_view text) { return text.empty() ? std::string()
 // ---------------------------------------------------------------------------
 // Zahnreihe texts and per-tooth arrays.
 
+bool ZahnreiheEintraegeLesen(std::string_view text, Zahnreiheneintraege& posten) {
+  Kommaleser leser(text, true);
+  for (auto& p : posten) {
+    if (!leser.Naechster(p)) return false;
+  }
+  return true;
+}
+
 void ZahnreiheTeilen(std::string_view text, Tplan& plan) {
-  const Ttextfeld posten = KommaTextTeilen(text);
-  if (posten.size() < static_cast<std::size_t>(kPositionen)) return;
-  for (int p = 1; p <= kPositionen; ++p) plan[p] = posten[static_cast<std::size_t>(p - 1)];
+  Zahnreiheneintraege posten;
+  if (!ZahnreiheEintraegeLesen(text, posten)) return;
+  for (int p = 1; p <= kPositionen; ++p) posten[static_cast<std::size_t>(p - 1)].Schreiben(plan[p]);
 }
 
 Tplan ZahnreiheGeteilt(std::string_view text) {
@@ -447,7 +516,7 @@ std::string ZahnreiheVerbinden(const Tplan& plan, char fueller) {
 }
 
 bool EintragIstLeer(std::string_view eintrag) {
-  const std::string kern = Getrimmt(eintrag);
+  const std::string_view kern = OhneRand(eintrag);
   return kern.empty() || kern == "+" || kern == ".";
 }
 
@@ -457,7 +526,7 @@ bool ZahnreiheIstLeer(const Tplan& plan) {
 
 bool BefundreiheIstLeer(const Tplan& plan) {
   return std::all_of(plan.begin(), plan.end(), [](const std::string& e) {
-    const std::string kern = Getrimmt(e);
+    const std::string_view kern = OhneRand(e);
     return kern.empty() || kern == ".";
   });
 }
@@ -473,9 +542,7 @@ bool ZahnreiheEnthaelt(const Tplan& plan, std::string_view text) {
 }
 
 bool BereichEnthaelt(const Tplan& plan, std::string_view text, Position a, Position b) {
-  if (text.empty()) return false;
-  const std::string gesucht = plattform::Klein(text);
-  return Eintraege(plan, a, b, [&](const std::string& e) { return plattform::Klein(e).find(gesucht) != std::string::npos; });
+  return Eintraege(plan, a, b, [&](const std::string& e) { return plattform::EnthaeltOhneFall(e, text); });
 }
 
 bool BereichEnthaeltGenau(const Tplan& plan, std::string_view text, Position a, Position b) {

@@ -30,10 +30,12 @@
 // none throws for bad input. Texts are Windows-1252.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/typen.h"
 
 // A chart position 1..32; 0 stands for "no position".
@@ -202,6 +204,12 @@ std::string Trenner(std::string_view text);
 // Zahnreihe texts and per-tooth arrays (Tplan, TPlaneingabe). Text comparisons
 // ignore case. Ranges a..b are chart positions, cut to 1..32; b < a gives false
 // or 0.
+
+// The first 32 items of the comma text as KommaTextTeilen splits it, each
+// still as it stands in the text (Kommaeintrag::Schreiben gives its text);
+// false when the text has fewer than 32 items. Nothing is copied.
+using Zahnreiheneintraege = std::array<Kommaeintrag, 32>;
+bool ZahnreiheEintraegeLesen(std::string_view text, Zahnreiheneintraege& posten);
 
 // Splits the comma text with KommaTextTeilen and copies items 1..32 into the
 // array; items beyond 32 are ignored. A text of fewer than 32 items leaves the

@@ -456,3 +456,53 @@ TEST_F(Konstanten, SKuerzelSetzen) {
 TEST_F(Konstanten, ModusStattZ905) { EXPECT_STREQ(kModusStattZ905, "3"); }
 
 }  // namespace
+
+// The per-tooth splits read the items in place; they give what splitting the
+// whole text into strings first gave, for texts with quotes, "^", blanks,
+// separators and too few or too many items.
+TEST(Zahnreihentexte, TeilenWieUeberKommaTextTeilen) {
+  const std::vector<std::string> stuecke = {"SBV", "\"S\"\"O\"", "a^b", " SE ", "", "\t", "\"x,y\"", "SKP"};
+  std::vector<std::string> texte;
+  for (int anzahl : {1, 31, 32, 33, 40}) {
+    for (std::size_t versatz = 0; versatz < stuecke.size(); ++versatz) {
+      std::string text;
+      for (int i = 0; i < anzahl; ++i) {
+        if (i > 0) text += ',';
+        text += stuecke[(versatz + static_cast<std::size_t>(i) * (versatz + 1)) % stuecke.size()];
+      }
+      texte.push_back(text);
+    }
+  }
+  texte.push_back(std::string(63, ','));
+  texte.push_back("");
+  for (const auto& text : texte) {
+    const Ttextfeld felder = KommaTextTeilen(text);
+    const bool genug = felder.size() >= 32;
+
+    Tplan soll;
+    Tplan ist;
+    for (int p = 1; p <= 32; ++p) soll[p] = ist[p] = "alt" + std::to_string(p);
+    if (genug) {
+      for (int p = 1; p <= 32; ++p) soll[p] = felder[static_cast<std::size_t>(p - 1)];
+    }
+    ZahnreiheTeilen(text, ist);
+    EXPECT_EQ(ist, soll) << "[" << text << "]";
+
+    for (bool oberkiefer : {true, false}) {
+      Tkiefereingabe sollKiefer;
+      Tkiefereingabe istKiefer;
+      for (int k = 1; k <= 16; ++k) {
+        sollKiefer[k] = istKiefer[k] = "alt";
+        if (genug) sollKiefer[k] = soll[PositionSpiegeln(oberkiefer, Kieferposition(k))];
+      }
+      KieferreiheTeilen(text, oberkiefer, istKiefer);
+      EXPECT_EQ(istKiefer, sollKiefer) << "[" << text << "] " << oberkiefer;
+    }
+
+    Tplan ohneS;
+    if (genug) {
+      for (int p = 1; p <= 32; ++p) ohneS[p] = SKuerzelEntfernen(felder[static_cast<std::size_t>(p - 1)]);
+    }
+    EXPECT_EQ(ZahnreiheOhneS(text), ZahnreiheVerbinden(ohneS, '+')) << "[" << text << "]";
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -116,6 +117,101 @@ TEST(Textwerkzeuge, KommaTextRohTeilen) {
       {"\xE4\xF6,\xFC", "2:\xE4\xF6|\xFC"}, // bytes above 127 are ordinary characters
   };
   for (const auto& f : faelle) EXPECT_EQ(Zeigen(KommaTextRohTeilen(f.ein)), f.aus) << "[" << f.ein << "]";
+}
+
+// The comma-text split as it was written before the item reader: every item
+// copied out of the text, the blank protection applied afterwards. The reader
+// must give the same items for every text.
+namespace referenz {
+
+std::string QuotiertesElement(std::string_view text, std::size_t& pos) {
+  std::string element;
+  ++pos;
+  while (pos < text.size() && text[pos] != '\0') {
+    if (text[pos] == '"') {
+      if (pos + 1 < text.size() && text[pos + 1] == '"') {
+        element += '"';
+        pos += 2;
+        continue;
+      }
+      ++pos;
+      return element;
+    }
+    element += text[pos];
+    ++pos;
+  }
+  return element;
+}
+
+Ttextfeld Zerlegen(std::string_view text, bool blankSchuetzen) {
+  Ttextfeld feld;
+  if (blankSchuetzen && text.find(',') == std::string_view::npos) return {std::string(text)};
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  const auto istTrenner = [&](char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 1 && code <= 32 && !(blankSchuetzen && c == ' ');
+  };
+  std::size_t pos = 0;
+  const auto ueberspringen = [&] {
+    while (pos < text.size() && istTrenner(text[pos])) ++pos;
+  };
+  ueberspringen();
+  while (pos < text.size()) {
+    if (text[pos] == '"') {
+      feld.push_back(QuotiertesElement(text, pos));
+    } else {
+      const std::size_t anfang = pos;
+      while (pos < text.size() && !istTrenner(text[pos]) && text[pos] != ',') ++pos;
+      feld.emplace_back(text.substr(anfang, pos - anfang));
+    }
+    if (blankSchuetzen) std::replace(feld.back().begin(), feld.back().end(), '^', ' ');
+    ueberspringen();
+    if (pos < text.size() && text[pos] == ',') {
+      if (pos + 1 == text.size()) feld.emplace_back();
+      ++pos;
+      ueberspringen();
+    }
+  }
+  return feld;
+}
+
+}  // namespace referenz
+
+// Every text of up to five characters over the characters the rules treat
+// apart, and a few longer ones: the reader and both splits built on it give
+// the items of the reference split.
+TEST(Textwerkzeuge, KommaleserWieReferenz) {
+  const std::string zeichen = std::string("a,\" ^\t", 6) + std::string(1, '\0');
+  std::vector<std::string> texte = {
+      "18,17,16,15,14,13,12,11,21,22,23,24,25,26,27,28,38,37,36,35,34,33,32,31,41,42,43,44,45,46,47,48",
+      "\"a\"\"b^c\" , d^e,\"x", "ok,uk 13-23,\"1 1\",", "  \t,,\"\",\" \"\"\" ,x", "a\"b\"c,^\"^\""};
+  std::vector<std::string> stufe = {""};
+  for (int laenge = 1; laenge <= 5; ++laenge) {
+    std::vector<std::string> naechste;
+    for (const auto& t : stufe) {
+      for (char c : zeichen) naechste.push_back(t + c);
+    }
+    texte.insert(texte.end(), naechste.begin(), naechste.end());
+    stufe = std::move(naechste);
+  }
+  texte.push_back("");
+  for (const auto& text : texte) {
+    for (bool blankSchuetzen : {false, true}) {
+      const Ttextfeld soll = referenz::Zerlegen(text, blankSchuetzen);
+      Ttextfeld gelesen;
+      Kommaleser leser(text, blankSchuetzen);
+      for (Kommaeintrag eintrag; leser.Naechster(eintrag);) {
+        gelesen.push_back(eintrag.Text());
+        if (eintrag.woertlich) {
+          EXPECT_EQ(eintrag.roh, gelesen.back()) << "[" << text << "]";
+        }
+      }
+      EXPECT_EQ(gelesen, soll) << "[" << text << "] " << blankSchuetzen;
+      EXPECT_EQ(blankSchuetzen ? KommaTextTeilen(text) : KommaTextRohTeilen(text), soll)
+          << "[" << text << "] " << blankSchuetzen;
+    }
+  }
 }
 
 TEST(Textwerkzeuge, TextTeilenAnUndTextTeilen) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/textwerkzeuge.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -346,6 +349,121 @@ std::string Posten(int n, const char* muster) {
     t += muster + std::to_string(i);
   }
   return t;
+}
+
+// The tooth-list parser as it was written before it read items in place:
+// the list split into strings, a range rewritten and split again, every
+// place pushed. The parser must give the same places and the same offending
+// item for every list.
+namespace referenz {
+
+template <class Platz>
+bool ListeLesen(std::string_view liste, bool stellen, std::vector<Platz>& stapel, std::string& fehler) {
+  const auto umrechnen = [stellen](int zahn) { return stellen ? int(ZahnZuStelle(zahn)) : int(ZahnZuPosition(zahn)); };
+  fehler.clear();
+  if (IstLeer(liste)) return false;
+  for (const std::string& eintrag : KommaTextRohTeilen(liste)) {
+    if (IstLeer(eintrag)) {
+      if (!stellen) continue;
+      fehler = eintrag;
+      return false;
+    }
+    const std::string klein = plattform::Klein(eintrag);
+    if (klein == "ok" || klein == "uk") {
+      const int von = klein == "ok" ? 1 : 17;
+      for (int p = von; p < von + 16; ++p) stapel.push_back(Platz(p));
+      continue;
+    }
+    if (eintrag.find('-') == std::string::npos) {
+      const int platz = umrechnen(TextZuZahl(eintrag));
+      if (platz == 0) {
+        fehler = eintrag;
+        return false;
+      }
+      stapel.push_back(Platz(platz));
+      continue;
+    }
+    std::string teile = eintrag;
+    std::replace(teile.begin(), teile.end(), '-', ',');
+    const Ttextfeld zwei = KommaTextTeilen(teile);
+    if (zwei.size() != 2) {
+      fehler = eintrag;
+      return false;
+    }
+    const int a = umrechnen(TextZuZahl(zwei[0]));
+    const int b = umrechnen(TextZuZahl(zwei[1]));
+    if (a == 0 || b == 0) {
+      fehler = eintrag;
+      return false;
+    }
+    for (int p = std::min(a, b); p <= std::max(a, b); ++p) stapel.push_back(Platz(p));
+  }
+  return true;
+}
+
+}  // namespace referenz
+
+// Every list of up to four pieces from a set that covers the grammar's
+// corners (quotes, "^", blanks, "-", jaw words, numbers out of range).
+TEST(Zahnliste, LesenWieReferenz) {
+  const std::vector<std::string> stuecke = {"13", "21", "48", "55", "ok", "Uk", "-", ",", " ", "\"", "x", "^", "0"};
+  std::vector<std::string> listen = {"", "\"13 - 21\"", "\"1\"\"3\"", "13-,", "-13", "13--14", "ok,ok,uk"};
+  std::vector<std::string> stufe = {""};
+  for (int laenge = 1; laenge <= 4; ++laenge) {
+    std::vector<std::string> naechste;
+    for (const auto& l : stufe) {
+      for (const auto& t : stuecke) naechste.push_back(l + t);
+    }
+    listen.insert(listen.end(), naechste.begin(), naechste.end());
+    stufe = std::move(naechste);
+  }
+  for (const auto& liste : listen) {
+    Positionsstapel sollP = {Position(7)};
+    std::string sollFehler;
+    const bool sollOk = referenz::ListeLesen(liste, false, sollP, sollFehler);
+    Positionsstapel istP = {Position(7)};
+    std::string istFehler = "alt";
+    EXPECT_EQ(ZahnlisteZuPositionen(liste, istP, istFehler), sollOk) << "[" << liste << "]";
+    EXPECT_EQ(Zahlen(istP), Zahlen(sollP)) << "[" << liste << "]";
+    EXPECT_EQ(istFehler, sollFehler) << "[" << liste << "]";
+
+    Stellenstapel sollS;
+    const bool sollStellenOk = referenz::ListeLesen(liste, true, sollS, sollFehler);
+    Stellenstapel istS;
+    EXPECT_EQ(ZahnlisteZuStellen(liste, istS, istFehler), sollStellenOk) << "[" << liste << "]";
+    EXPECT_EQ(Zahlen(istS), Zahlen(sollS)) << "[" << liste << "]";
+    EXPECT_EQ(istFehler, sollFehler) << "[" << liste << "]";
+
+    // Marking, the normal form and the jaws follow from the places read (the
+    // first entry of the stack was there before).
+    const std::vector<int> alle = Zahlen(sollP);
+    const std::vector<int> plaetze(alle.begin() + 1, alle.end());
+    std::string sollMaske(40, ' ');
+    if (sollOk) {
+      for (int p : plaetze) sollMaske[static_cast<std::size_t>(p - 1)] = '#';
+    }
+    std::string maske(40, ' ');
+    ZahnlisteMarkieren(liste, '#', maske);
+    EXPECT_EQ(maske, sollMaske) << "[" << liste << "]";
+    std::string kurz(3, ' ');
+    ZahnlisteMarkieren(liste, '#', kurz);
+    EXPECT_EQ(kurz, sollMaske.substr(0, 3)) << "[" << liste << "]";
+
+    std::string normalMaske(56, ' ');
+    for (int p : plaetze) normalMaske[static_cast<std::size_t>(p - 1)] = 'X';
+    std::string fehler;
+    EXPECT_EQ(ZahnlisteNormieren(liste, fehler), sollOk ? PositionsmaskeZuZahnliste(normalMaske) : liste)
+        << "[" << liste << "]";
+    std::string stellenMaske(56, ' ');
+    for (int s : Zahlen(sollS)) stellenMaske[static_cast<std::size_t>(s - 1)] = 'X';
+    EXPECT_EQ(ZahnlisteStellenNormieren(liste), sollStellenOk ? StellenmaskeZuZahnliste(stellenMaske) : liste)
+        << "[" << liste << "]";
+
+    const bool ok = std::any_of(plaetze.begin(), plaetze.end(), [](int p) { return p <= 16; });
+    const bool uk = std::any_of(plaetze.begin(), plaetze.end(), [](int p) { return p > 16; });
+    const std::string kiefer = !sollOk ? liste : ok && uk ? "OK,UK" : ok ? "OK" : uk ? "UK" : "";
+    EXPECT_EQ(ZahnlisteZuKiefer(liste), kiefer) << "[" << liste << "]";
+  }
 }
 
 TEST(Zahnreihe, TeilenUndVerbinden) {
