@@ -2,7 +2,7 @@
 // answer: (a) ZE on a full 32-tooth case with findings, therapy and options,
 // packing included; (b) the same answer's document packed alone with zlib at
 // level 9 (window 15, memory level 8, default strategy), as the answer's
-// packing is described. The goal is (a) at most half of (b). The counters
+// packing is described. The goal is (a) at most 0.8 of (b). The counters
 // give the document's size and the packed answer's size in bytes.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
