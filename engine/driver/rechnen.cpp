@@ -408,7 +408,7 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
-  const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie);
+  const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
