@@ -959,6 +959,8 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
 
 TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili) {
   TBefundaenderung a;
+  a.befunde = befunde;
+  a.therapie = therapie;
   a.ersatzOkNeu = rili.Ersatz_ok_neu;
   a.ersatzUkNeu = rili.Ersatz_uk_neu;
   Trili3 r;
@@ -970,8 +972,9 @@ TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_
   return a;
 }
 
-bool BefundaenderungPasst(const TBefundaenderung& aenderung, const Trili3& rili) {
-  return aenderung.ersatzOkNeu == rili.Ersatz_ok_neu && aenderung.ersatzUkNeu == rili.Ersatz_uk_neu;
+bool BefundaenderungPasst(const TBefundaenderung& aenderung, std::string_view befunde, std::string_view therapie,
+                          const Trili3& rili) {
+  return aenderung.befunde == befunde && aenderung.therapie == therapie && aenderung.ersatzOkNeu == rili.Ersatz_ok_neu && aenderung.ersatzUkNeu == rili.Ersatz_uk_neu;
 }
 
 const std::string& BefundaenderungEinspielen(const TBefundaenderung& aenderung, Tg_ba& gba, Trili3& rili,

@@ -54,6 +54,8 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
 // on the same input keeps it and hands it on instead of running the change
 // again (it reads nothing else, so a second run would give the same).
 struct TBefundaenderung {
+  std::string befunde;       // the input it was run with
+  std::string therapie;
   bool ersatzOkNeu = false;  // the choices it was run with (Ersatz_ok_neu/_uk_neu)
   bool ersatzUkNeu = false;
   std::string wirksam;       // the effective findings
@@ -67,9 +69,10 @@ struct TBefundaenderung {
 // of `rili`.
 TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili);
 
-// Whether the recorded change was run with the new-prosthesis choices of
-// `rili`.
-bool BefundaenderungPasst(const TBefundaenderung& aenderung, const Trili3& rili);
+// Whether the recorded change was run on these findings and therapy with the
+// new-prosthesis choices of `rili`.
+bool BefundaenderungPasst(const TBefundaenderung& aenderung, std::string_view befunde, std::string_view therapie,
+                          const Trili3& rili);
 
 // Writes what the recorded change wrote, as BefundaenderungErmitteln would
 // on the same input: the fields of `gba` it names (only when the effective

@@ -115,7 +115,7 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   // The finding chain and the finding list.
   std::string kette;
   std::string ausgangskette;
-  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, w)) {
+  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, befunde, ohneS, w)) {
     const std::string& wirksam = BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vor.ok, vor.uk);
     BefundketteAusWirksamenBilden(wirksam, ohneS, regelversorgung, kette, ausgangskette, befundliste, w);
   } else {
