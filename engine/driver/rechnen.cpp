@@ -32,6 +32,7 @@
 #include "engine/subsidy/regelversorgung.h"
 #include "engine/subsidy/sonderfaelle.h"
 #include "engine/subsidy/zahnlisten.h"
+#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -159,10 +160,14 @@ std::string CBefundeEntfernen(std::string_view befund) {
 }
 
 std::string VollereZahnreihe(std::string_view a, std::string_view b) {
+  // Items 1..32 that are neither blank nor "+"; a text of fewer than 32 items
+  // has none. The items are read in place.
   const auto belegt = [](std::string_view text) {
+    const Zahnreihenposten posten(text);
+    if (posten.size() < 32) return 0;
     int n = 0;
-    for (const std::string& eintrag : ZahnreiheGeteilt(text)) {
-      if (!IstLeer(eintrag) && Getrimmt(eintrag) != "+") ++n;
+    for (std::size_t i = 0; i < 32; ++i) {
+      if (!IstLeer(posten[i]) && Getrimmt(posten[i]) != "+") ++n;
     }
     return n;
   };
