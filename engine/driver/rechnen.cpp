@@ -1,6 +1,7 @@
 #include "engine/driver/rechnen.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/driver/alternativzeilen.h"
@@ -31,6 +32,7 @@
 #include "engine/subsidy/regelversorgung.h"
 #include "engine/subsidy/sonderfaelle.h"
 #include "engine/subsidy/zahnlisten.h"
+#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -158,10 +160,14 @@ std::string CBefundeEntfernen(std::string_view befund) {
 }
 
 std::string VollereZahnreihe(std::string_view a, std::string_view b) {
+  // Items 1..32 that are neither blank nor "+"; a text of fewer than 32 items
+  // has none. The items are read in place.
   const auto belegt = [](std::string_view text) {
+    const Zahnreihenposten posten(text);
+    if (posten.size() < 32) return 0;
     int n = 0;
-    for (const std::string& eintrag : ZahnreiheGeteilt(text)) {
-      if (!IstLeer(eintrag) && Getrimmt(eintrag) != "+") ++n;
+    for (std::size_t i = 0; i < 32; ++i) {
+      if (!IstLeer(posten[i]) && Getrimmt(posten[i]) != "+") ++n;
     }
     return n;
   };
@@ -262,6 +268,7 @@ struct Rechenlauf {
   std::string befundErweitert;  // the findings the subsidy rules read
   bool neueArbeit = false;      // work needed, an implant, a renewal or prosthetic work planned
   JeKiefer<bool> markiert;      // a position marked not feasible has a therapy
+  std::optional<TBefundaenderung> befundaenderung;  // the finding change of the subsidy findings, for reuse
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -408,7 +415,7 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
-  const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie);
+  TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
@@ -417,6 +424,7 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, fall.regelplan, fall.gba, fall.rili);
   fall.regelplan = std::move(befund.regelversorgung);
   fall.hinweise = std::move(befund.hinweise);
+  lauf.befundaenderung = std::move(eingabe.aenderung);
 
   fall.nb = fall.rili.nb;
   NbBefundeEntfernen(fall.befund);
@@ -439,7 +447,8 @@ bool ReparaturfallErkennen(Rechenlauf& lauf) {
 void RegelversorgungPlanen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   RegelversorgungErmitteln(lauf.befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
-                           fall.vorschlaege, fall.gba, fall.rili, fall.hinweise.ok, fall.hinweise.uk);
+                           fall.vorschlaege, fall.gba, fall.rili, fall.hinweise.ok, fall.hinweise.uk,
+                           lauf.befundaenderung ? &*lauf.befundaenderung : nullptr);
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
   if (fall.parameter.hat_reparatur) {
@@ -690,7 +699,8 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   SonderfaelleAnwenden(fall);
   FallzustandFuellen(fall);
   FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
-                               fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand);
+                               fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand,
+                                 lauf.befundaenderung ? &*lauf.befundaenderung : nullptr);
   if (WiederherstellungAbweisen(lauf, ergebnis)) return false;
   lauf.markiert = TherapieAnMarkierungen(fall.rili.oxymoron, fall.therapie);
   fall.parameter.nicht_realisierbar = InEinemKiefer(lauf.markiert);

@@ -263,6 +263,38 @@ void ReparatursatzEintragen(trepsaetze& saetze, const Reparaturelement& zeile, c
   saetze.push_back(std::move(satz));
 }
 
+// A table row with the parts the analysis reads taken apart once: the
+// prerequisite question, the display text, the option word and whether the
+// row is an extension.
+struct Elementteile {
+  const Reparaturelement* element = nullptr;
+  std::string frage;
+  std::string text;
+  std::string wort;
+  bool erweiterung = false;
+};
+
+// The rows of each repair letter (a one-character "Funkt."), in table order;
+// read once, like the table.
+const std::vector<Elementteile>& ZeilenDesBuchstabens(char buchstabe) {
+  static const std::array<std::vector<Elementteile>, 256> jeBuchstabe = [] {
+    std::array<std::vector<Elementteile>, 256> z;
+    for (const Reparaturelement& zeile : Reparaturelemente()) {
+      if (zeile.funktion.size() != 1) continue;
+      Elementteile t;
+      t.element = &zeile;
+      t.frage = BeginntMit(zeile.zeile, "?") ? zeile.zeile.substr(1) : std::string();
+      const std::size_t gleich = zeile.behandlungselement.find('=');
+      t.text = gleich == std::string::npos ? zeile.behandlungselement : zeile.behandlungselement.substr(gleich + 1);
+      t.wort = gleich == std::string::npos ? std::string() : Getrimmt(zeile.behandlungselement.substr(0, gleich));
+      t.erweiterung = GleichEinemOhneFall(zeile.symbol, {"ERWEITERUNG_MG", "ERWEITERUNG", "MOGU_BASISTEIL_ERWEITERN"});
+      z[static_cast<unsigned char>(zeile.funktion[0])].push_back(std::move(t));
+    }
+    return z;
+  }();
+  return jeBuchstabe[static_cast<unsigned char>(buchstabe)];
+}
+
 // One jaw: which letters apply, then every table row of each letter.
 void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, Analyse& a) {
   Tplan f = ZahnreiheGeteilt(vorbereitet);
@@ -315,20 +347,15 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
                                             {'r', ersetzt > 0}}};
 
   for (const Buchstabe& buchstabe : folge) {
-    for (const Reparaturelement& zeile : Reparaturelemente()) {
-      if (zeile.funktion != std::string(1, buchstabe.zeichen)) continue;
+    for (const Elementteile& teile : ZeilenDesBuchstabens(buchstabe.zeichen)) {
+      const Reparaturelement& zeile = *teile.element;
+      const std::string& text = teile.text;
 
-      // The row's teeth, prerequisite, text and option word.
-      std::string zaehne = SymbolZaehne(a.symbole, zeile.symbol);
-      const std::string frage = BeginntMit(zeile.zeile, "?") ? zeile.zeile.substr(1) : std::string();
-      const std::size_t gleich = zeile.behandlungselement.find('=');
-      const std::string text =
-          gleich == std::string::npos ? zeile.behandlungselement : zeile.behandlungselement.substr(gleich + 1);
-      const std::string wort =
-          gleich == std::string::npos ? std::string() : Getrimmt(zeile.behandlungselement.substr(0, gleich));
+      // The row's teeth.
+      std::string zaehne = a.symbole.empty() ? std::string() : SymbolZaehne(a.symbole, zeile.symbol);
 
-      // Entered teeth are checked.
-      std::string pruefzeichen(32, '?');
+      // Entered teeth are checked; without them no position is marked.
+      std::string pruefzeichen;
       if (!IstLeer(zaehne)) {
         ReparatureingabePruefen(buchstabe.zeichen, zaehne, text, f, erste, letzte, a.buchstaben, pruefzeichen,
                                 a.meldung);
@@ -336,8 +363,7 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
 
       // An extension takes the missing teeth the standard care replaces, in
       // the first calculation.
-      if (GleichEinemOhneFall(zeile.symbol, {"ERWEITERUNG_MG", "ERWEITERUNG", "MOGU_BASISTEIL_ERWEITERN"}) &&
-          !a.schonmalgerechnet) {
+      if (teile.erweiterung && !a.schonmalgerechnet) {
         std::string maske(32, ' ');
         ZahnlisteMarkieren(zaehne, 'X', maske);
         for (int p = erste + 1; p <= letzte - 1; ++p) {
@@ -356,7 +382,7 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
           zaehne = Getrimmt(MarkierteZaehne(pruefzeichen, 'e'));
           a.meldung.clear();
         }
-        ReparatursatzEintragen(a.saetze, zeile, text, zaehne, frage, wort);
+        ReparatursatzEintragen(a.saetze, zeile, text, zaehne, teile.frage, teile.wort);
       }
 
       // Extension teeth of a jaw with replaced teeth are marked "x".

@@ -956,3 +956,53 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
 
   wirksam = ZahnreiheVerbinden(reihe, '.');
 }
+
+TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili) {
+  TBefundaenderung a;
+  a.befunde = befunde;
+  a.therapie = therapie;
+  a.ersatzOkNeu = rili.Ersatz_ok_neu;
+  a.ersatzUkNeu = rili.Ersatz_uk_neu;
+  Trili3 r;
+  r.Ersatz_ok_neu = rili.Ersatz_ok_neu;
+  r.Ersatz_uk_neu = rili.Ersatz_uk_neu;
+  BefundaenderungErmitteln(befunde, therapie, a.gba, r, a.wirksam, a.hinweise.ok, a.hinweise.uk);
+  a.tarvestOk = r.tarvest_implantatprothese_ok;
+  a.tarvestUk = r.tarvest_implantatprothese_uk;
+  return a;
+}
+
+bool BefundaenderungPasst(const TBefundaenderung& aenderung, std::string_view befunde, std::string_view therapie,
+                          const Trili3& rili) {
+  return aenderung.befunde == befunde && aenderung.therapie == therapie && aenderung.ersatzOkNeu == rili.Ersatz_ok_neu && aenderung.ersatzUkNeu == rili.Ersatz_uk_neu;
+}
+
+const std::string& BefundaenderungEinspielen(const TBefundaenderung& aenderung, Tg_ba& gba, Trili3& rili,
+                                             Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
+  rili.tarvest_implantatprothese_ok = aenderung.tarvestOk;
+  rili.tarvest_implantatprothese_uk = aenderung.tarvestUk;
+  for (const std::string& h : aenderung.hinweise.ok) hinweiseOk.Hinzufuegen(h);
+  for (const std::string& h : aenderung.hinweise.uk) hinweiseUk.Hinzufuegen(h);
+  if (aenderung.wirksam.empty()) return aenderung.wirksam;
+  const Tg_ba& von = aenderung.gba;
+  gba.ok_fwangesteckt = von.ok_fwangesteckt;
+  gba.uk_fwangesteckt = von.uk_fwangesteckt;
+  gba.quellerand = von.quellerand;
+  gba.ok_swangesteckt = von.ok_swangesteckt;
+  gba.uk_swangesteckt = von.uk_swangesteckt;
+  gba.swansteck_ok = von.swansteck_ok;
+  gba.swansteck_uk = von.swansteck_uk;
+  gba.nichtidentisch_ok = von.nichtidentisch_ok;
+  gba.nichtidentisch_uk = von.nichtidentisch_uk;
+  gba.ostrimmi_ok = von.ostrimmi_ok;
+  gba.ostrimmi_uk = von.ostrimmi_uk;
+  gba.ok_befundveraenderung = von.ok_befundveraenderung;
+  gba.uk_befundveraenderung = von.uk_befundveraenderung;
+  gba.ok_sw_wird_f = von.ok_sw_wird_f;
+  gba.uk_sw_wird_f = von.uk_sw_wird_f;
+  gba.hybrid_ok = von.hybrid_ok;
+  gba.hybrid_uk = von.hybrid_uk;
+  gba.hybrid_ok_befaender = von.hybrid_ok_befaender;
+  gba.hybrid_uk_befaender = von.hybrid_uk_befaender;
+  return aenderung.wirksam;
+}

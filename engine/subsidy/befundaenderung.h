@@ -29,6 +29,7 @@
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/hinweise.h"
+#include "engine/subsidy/jekiefer.h"
 
 // The whole finding change for both jaws. `befunde` is the Zahnreihe of the
 // entered findings, `therapie` the planned therapy with the superstructure
@@ -47,6 +48,38 @@
 // by normalised tooth lists) to the hint list of the jaw concerned.
 void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapie, Tg_ba& gba, Trili3& rili,
                               std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk);
+
+// What the finding change gave for one findings text, therapy and pair of
+// new-prosthesis choices: a caller that runs the determination more than once
+// on the same input keeps it and hands it on instead of running the change
+// again (it reads nothing else, so a second run would give the same).
+struct TBefundaenderung {
+  std::string befunde;       // the input it was run with
+  std::string therapie;
+  bool ersatzOkNeu = false;  // the choices it was run with (Ersatz_ok_neu/_uk_neu)
+  bool ersatzUkNeu = false;
+  std::string wirksam;       // the effective findings
+  JeKiefer<Hinweisliste> hinweise;  // the hint keys it added to empty lists
+  Tg_ba gba;                 // a record holding the fields it wrote
+  bool tarvestOk = false;    // tarvest_implantatprothese_ok/_uk as it set them
+  bool tarvestUk = false;
+};
+
+// Runs the finding change on fresh records with the new-prosthesis choices
+// of `rili`.
+TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili);
+
+// Whether the recorded change was run on these findings and therapy with the
+// new-prosthesis choices of `rili`.
+bool BefundaenderungPasst(const TBefundaenderung& aenderung, std::string_view befunde, std::string_view therapie,
+                          const Trili3& rili);
+
+// Writes what the recorded change wrote, as BefundaenderungErmitteln would
+// on the same input: the fields of `gba` it names (only when the effective
+// findings are not empty), the tarvest flags of `rili`, and adds its hint
+// keys to the lists; gives the effective findings.
+const std::string& BefundaenderungEinspielen(const TBefundaenderung& aenderung, Tg_ba& gba, Trili3& rili,
+                                             Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk);
 
 // --- The steps, for tests and for the rules that share them ----------------------
 

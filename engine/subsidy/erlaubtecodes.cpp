@@ -44,9 +44,12 @@ char Zeichen(const std::string& kette, Kieferposition k) {
 bool IstLeererBefund(std::string_view befund) { return IstLeerstelle(befund); }
 
 // Allows each code of the list at k.
+void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
+                   std::initializer_list<std::string_view> codes);
+
 void Zulassen(bool ok, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
               std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) TherapieZulassen(ok, k, erlaubt, kiefer, c);
+  CodesZulassen(ok, k, erlaubt, kiefer, codes);
 }
 
 bool EnthaeltEinen(std::string_view liste, std::initializer_list<std::string_view> codes) {
@@ -306,12 +309,14 @@ void KuerzelStreichen(std::string& liste, std::string_view code) {
 
 // --- Superstructure form and allowing ------------------------------------------------
 
-std::string SuprakonstruktionsKuerzel(const TKieferplanung& kiefer, bool /*oberkiefer*/, Kieferposition k,
-                                      std::string_view code) {
+namespace {
+
+// The superstructure form of a code at an implant position; `fiOderSw` is
+// whether the effective finding there is "fi" or "sw".
+std::string SuprakonstruktionsformAmImplantat(std::string_view code, bool fiOderSw) {
   if (IstLeer(code) || BeginntMitOhneFall(code, "S") || GleichOhneFall(code, "AP")) return std::string(code);
-  if (!IstImplantatstelle(kiefer, k)) return std::string(code);
   if (BeginntMitOhneFall(code, "K") || BeginntMitOhneFall(code, "T")) return "S" + std::string(code);
-  if (IstFiOderSwBefund(kiefer, k)) {
+  if (fiOderSw) {
     if (BeginntMitOhneFall(code, "E")) return "STV";
     if (BeginntMitOhneFall(code, "B")) return "SKM";
     return "S" + std::string(code);
@@ -319,19 +324,39 @@ std::string SuprakonstruktionsKuerzel(const TKieferplanung& kiefer, bool /*oberk
   return std::string(code);
 }
 
-void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
-                      std::string_view code) {
-  if (!InKiefer(k) || Gleich(code, "+")) return;
+// What allowing codes at one position of the jaw reads there, read once for
+// all codes allowed at it.
+struct Zulassungsstelle {
+  bool oberkiefer = false;
+  Kieferposition k{0};
+  bool implantat = false;       // IstImplantatstelle
+  bool fiOderSw = false;        // IstFiOderSwBefund, read at implants only
+  bool erneuerung = false;      // the effective finding holds a "w"
+};
+
+Zulassungsstelle ZulassungsstelleLesen(bool oberkiefer, Kieferposition k, const TKieferplanung& kiefer) {
+  Zulassungsstelle s;
+  s.oberkiefer = oberkiefer;
+  s.k = k;
+  s.implantat = IstImplantatstelle(kiefer, k);
+  s.fiOderSw = s.implantat && IstFiOderSwBefund(kiefer, k);
+  s.erneuerung = EnthaeltOhneFall(Wirksam(kiefer, k), "w");
+  return s;
+}
+
+// TherapieZulassen at a position inside the jaw read before.
+void AnStelleZulassen(const Zulassungsstelle& stelle, Tplan& erlaubt, std::string_view code) {
+  if (Gleich(code, "+")) return;
   // Away from an implant the code keeps its form and is not copied.
   std::string umgeformt;
   std::string_view neu = code;
-  if (IstImplantatstelle(kiefer, k)) {
-    umgeformt = SuprakonstruktionsKuerzel(kiefer, oberkiefer, k, code);
+  if (stelle.implantat) {
+    umgeformt = SuprakonstruktionsformAmImplantat(code, stelle.fiOderSw);
     neu = umgeformt;
   }
   if (IstLeer(neu)) return;
-  if (GleichOhneFall(neu, "H") && EnthaeltOhneFall(Wirksam(kiefer, k), "w")) return;
-  std::string& liste = erlaubt[PositionSpiegeln(oberkiefer, k)];
+  if (GleichOhneFall(neu, "H") && stelle.erneuerung) return;
+  std::string& liste = erlaubt[PositionSpiegeln(stelle.oberkiefer, stelle.k)];
   // A code read from the list itself is copied before the list grows.
   const std::less<const char*> vor;
   if (!vor(neu.data(), liste.data()) && vor(neu.data(), liste.data() + liste.size())) {
@@ -340,6 +365,29 @@ void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const T
   }
   if (liste.empty()) (liste = ",") += neu;
   else KuerzelHinzufuegen(liste, neu);
+}
+
+// Allows each code of the list at k, reading the position once.
+void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
+                   std::initializer_list<std::string_view> codes) {
+  if (!InKiefer(k)) return;
+  const Zulassungsstelle stelle = ZulassungsstelleLesen(oberkiefer, k, kiefer);
+  for (std::string_view c : codes) AnStelleZulassen(stelle, erlaubt, c);
+}
+
+}  // namespace
+
+std::string SuprakonstruktionsKuerzel(const TKieferplanung& kiefer, bool /*oberkiefer*/, Kieferposition k,
+                                      std::string_view code) {
+  if (IstLeer(code) || BeginntMitOhneFall(code, "S") || GleichOhneFall(code, "AP")) return std::string(code);
+  if (!IstImplantatstelle(kiefer, k)) return std::string(code);
+  return SuprakonstruktionsformAmImplantat(code, IstFiOderSwBefund(kiefer, k));
+}
+
+void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
+                      std::string_view code) {
+  if (!InKiefer(k) || Gleich(code, "+")) return;
+  AnStelleZulassen(ZulassungsstelleLesen(oberkiefer, k, kiefer), erlaubt, code);
 }
 
 // --- Base layer per jaw ----------------------------------------------------------------
@@ -545,7 +593,7 @@ std::string Kieferbau::Conv(int k, std::string_view code) const {
   return SuprakonstruktionsKuerzel(kiefer, oberkiefer, Kieferposition(k), code);
 }
 void Kieferbau::Zulassen(int k, std::initializer_list<std::string_view> liste) const {
-  for (std::string_view c : liste) TherapieZulassen(oberkiefer, Kieferposition(k), erlaubt, kiefer, c);
+  CodesZulassen(oberkiefer, Kieferposition(k), erlaubt, kiefer, liste);
 }
 bool Kieferbau::Zone(int k) const { return ImVerblendbereich(oberkiefer, Kieferposition(k)); }
 bool Kieferbau::Luecke(int k) const { return IstLueckenstelle(oberkiefer, kiefer, Kieferposition(k)); }

@@ -84,6 +84,13 @@ TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::str
   return eingabe;
 }
 
+TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie,
+                                              const Trili3& rili) {
+  TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(befunde, therapie);
+  eingabe.aenderung = BefundaenderungAufnehmen(befunde, eingabe.ohneS, rili);
+  return eingabe;
+}
+
 TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::string_view therapie,
                                                 std::string_view regelversorgung, Tg_ba& gba, Trili3& rili) {
   return FestzuschussBefundErmitteln(FestzuschussEingabeLesen(befunde, therapie), regelversorgung, gba, rili);
@@ -108,7 +115,12 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   // The finding chain and the finding list.
   std::string kette;
   std::string ausgangskette;
-  BefundketteBilden(befunde, ohneS, regelversorgung, kette, ausgangskette, befundliste, w, vor.ok, vor.uk, gba);
+  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, befunde, ohneS, w)) {
+    const std::string& wirksam = BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vor.ok, vor.uk);
+    BefundketteAusWirksamenBilden(wirksam, ohneS, regelversorgung, kette, ausgangskette, befundliste, w);
+  } else {
+    BefundketteBilden(befunde, ohneS, regelversorgung, kette, ausgangskette, befundliste, w, vor.ok, vor.uk, gba);
+  }
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
   w.therapie_ok = rili.therapie_ok == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, true) : rili.therapie_ok;

@@ -17,11 +17,13 @@
 // "KVH"). Nothing throws.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/befundaenderung.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/kiefermerkmale.h"
@@ -43,10 +45,15 @@ struct TFestzuschussEingabe {
   std::string ohneS;                  // ZahnreiheOhneS of the therapy
   Tplan therapieOhneS;                // the items of `ohneS` (TherapieOhneSGeteilt)
   JeKiefer<TBefundMerkmale> merkmale;  // the jaw flags of the findings and `ohneS` (KieferBefundMerkmale)
+  std::optional<TBefundaenderung> aenderung;  // the finding change of `befunde` and `ohneS`, when read
 };
 
 // Reads the findings and the therapy for FestzuschussBefundErmitteln.
 TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie);
+// The same, with the finding change run once for the new-prosthesis choices
+// of `rili`; a determination on a record with the same choices uses it, one
+// with other choices runs the change itself.
+TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie, const Trili3& rili);
 
 // The determination. `regelversorgung` is the line of an earlier run (or
 // empty). Writes `eingabebefund`, `letztetherapie` and

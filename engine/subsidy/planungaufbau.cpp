@@ -12,7 +12,7 @@
 #include "engine/subsidy/zeilenliste.h"
 
 bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung,
-                     TPlanung& planung, Tg_ba& gba, Trili3& rili) {
+                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen) {
   // Plain therapy codes; the standard care as a list.
   const std::string therapieOhneS = ZahnreiheOhneS(therapie);
   const Ttextfeld regel = KommaTextTeilen(regelversorgung);
@@ -21,7 +21,10 @@ bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::s
   Hinweisliste hinweiseOk;
   Hinweisliste hinweiseUk;
   std::string wirksam;
-  BefundaenderungErmitteln(befunde, therapieOhneS, gba, rili, wirksam, hinweiseOk, hinweiseUk);
+  if (aufgenommen && BefundaenderungPasst(*aufgenommen, befunde, therapieOhneS, rili))
+    wirksam = BefundaenderungEinspielen(*aufgenommen, gba, rili, hinweiseOk, hinweiseUk);
+  else
+    BefundaenderungErmitteln(befunde, therapieOhneS, gba, rili, wirksam, hinweiseOk, hinweiseUk);
   Ttextfeld wirksameListe = KommaTextTeilen(wirksam);
 
   // Nothing is built from short lines.

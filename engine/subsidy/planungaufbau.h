@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/foundation/planung.h"
+#include "engine/subsidy/befundaenderung.h"
 
 // Builds `planung` for both jaws. The superstructure "S" is taken off the
 // therapy (ZahnreiheOhneS); the finding change (BefundaenderungErmitteln) gives
@@ -30,8 +31,12 @@
 // `verblendung`, `klammern`, `geschiebe` from the standard care
 // (PlanungszeichenFuellen). `therapie` is left to the caller.
 //
+// `aufgenommen`, when given, is a finding change recorded earlier
+// (BefundaenderungAufnehmen): when it was run on the same findings, therapy
+// and new-prosthesis choices it is played back instead of run again.
+//
 // False, with `planung` untouched, when the standard-care line or the
 // effective findings hold fewer than 32 items; longer lines are read up to
 // their 32nd item.
 bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung,
-                     TPlanung& planung, Tg_ba& gba, Trili3& rili);
+                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen = nullptr);

@@ -291,14 +291,14 @@ void KieferFestzuschuesseErmitteln(const TKieferplanung& kiefer, bool oberkiefer
 void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view regelversorgung,
                                     std::string_view therapie, TFestzuschuss& zuschuesse, Hinweisliste& hinweise_ok,
                                     Hinweisliste& hinweise_uk, Tg_ba& gba, Trili3& rili,
-                                    const Tkieferzustand& zustand) {
+                                    const Tkieferzustand& zustand, const TBefundaenderung* aufgenommen) {
   // The bridge anchors are read from a copy; the therapy loses its S codes.
   std::string brueckenanker = zustand.brueckenanker;
   const std::string therapieOhneS = ZahnreiheOhneS(therapie);
 
   // The planning record; without it nothing is decided.
   TPlanung planung;
-  if (!PlanungAufbauen(befunde, therapieOhneS, regelversorgung, planung, gba, rili)) return;
+  if (!PlanungAufbauen(befunde, therapieOhneS, regelversorgung, planung, gba, rili, aufgenommen)) return;
 
   // The planned therapy of each jaw in jaw-position order.
   KieferreiheTeilen(therapieOhneS, true, planung.ok.therapie);

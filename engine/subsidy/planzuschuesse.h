@@ -25,6 +25,7 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/befundaenderung.h"
 #include "engine/subsidy/hinweise.h"
 
 // --- The subsidies of a case ----------------------------------------------------
@@ -42,10 +43,13 @@
 // `okmogu`, `ukmogu`, `Stuetzstiftregistrat_sollweg`, `OK_98e`, `UK_98e`,
 // `IstReparatur`, `istinterimstotale_ok`/`_uk`, `brueckenanker`); its
 // `brueckenanker` is not changed. 4.9 is counted once however many jaws earn
-// it, and every line's `zaehne` is its normalised tooth list.
+// it, and every line's `zaehne` is its normalised tooth list. `aufgenommen`
+// is a finding change recorded earlier, played back where it fits
+// (PlanungAufbauen).
 void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view regelversorgung,
                                     std::string_view therapie, TFestzuschuss& zuschuesse, Hinweisliste& hinweise_ok,
-                                    Hinweisliste& hinweise_uk, Tg_ba& gba, Trili3& rili, const Tkieferzustand& zustand);
+                                    Hinweisliste& hinweise_uk, Tg_ba& gba, Trili3& rili, const Tkieferzustand& zustand,
+                                    const TBefundaenderung* aufgenommen = nullptr);
 
 // The subsidies of one jaw: runs the rule groups on a copy of `kiefer` (with
 // `therapie` filled), so `kiefer` itself is not changed. `brueckenanker` is

@@ -162,13 +162,13 @@ void NeueImplantatbefundeUmsetzen(const Tg_ba& gba, Tplan& erlaubt, Tvorschlaege
 // The step's own work on the caller's copies.
 void Ermitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie, Tplan& regelversorgung,
                Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba, Trili3& rili, Hinweisliste& hinweiseOk,
-               Hinweisliste& hinweiseUk) {
+               Hinweisliste& hinweiseUk, const TBefundaenderung* aufgenommen) {
   // The therapy without implant prefixes.
   const std::string ohneS = ZahnreiheOhneS(therapie);
 
   // The planning record; without it only the implant conversions run.
   TPlanung planung;
-  if (PlanungAufbauen(befunde, ohneS, regelplan, planung, gba, rili))
+  if (PlanungAufbauen(befunde, ohneS, regelplan, planung, gba, rili, aufgenommen))
     RegelversorgungAufbauen(planung, regelplan, ohneS, regelversorgung, erlaubt, vorschlaege, gba, rili, hinweiseOk,
                             hinweiseUk);
 
@@ -208,7 +208,8 @@ void DeckprotheseBeiAtrophieAus(Trili3& rili) {
 
 void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie,
                               Tplan& regelversorgung, Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba,
-                              Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
+                              Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
+                              const TBefundaenderung* aufgenommen) {
   std::string neueTherapie = therapie;
   Tplan neueRegelversorgung = regelversorgung;
   Tplan neueErlaubt = erlaubt;
@@ -219,7 +220,7 @@ void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelpl
   Hinweisliste neueHinweiseUk = hinweiseUk;
   try {
     Ermitteln(befunde, regelplan, neueTherapie, neueRegelversorgung, neueErlaubt, neueVorschlaege, neuesGba,
-              neuesRili, neueHinweiseOk, neueHinweiseUk);
+              neuesRili, neueHinweiseOk, neueHinweiseUk, aufgenommen);
   } catch (...) {
     DeckprotheseBeiAtrophieAus(rili);
     throw;

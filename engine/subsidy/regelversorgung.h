@@ -17,6 +17,7 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/befundaenderung.h"
 #include "engine/subsidy/hinweise.h"
 
 // Determines the standard care of both jaws.
@@ -39,6 +40,8 @@
 // - `gba`, `rili`: read and updated by the finding change; `rili` receives the
 //   atrophy and cover-denture flags of both jaws.
 // - `hinweiseOk`, `hinweiseUk`: hint keys are added.
+// - `aufgenommen`: a finding change recorded earlier, played back where it
+//   fits (PlanungAufbauen); without one the change is run.
 //
 // When the planning record cannot be built (the plan list or the effective
 // findings hold fewer than 32 items) the proposals and the standard-care array
@@ -52,7 +55,8 @@
 // other argument then keeps what the caller passed.
 void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie,
                               Tplan& regelversorgung, Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba,
-                              Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk);
+                              Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
+                              const TBefundaenderung* aufgenommen = nullptr);
 
 // --- Implant-superstructure codes ------------------------------------------------------------
 

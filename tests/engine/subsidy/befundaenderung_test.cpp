@@ -313,3 +313,79 @@ TEST(Befundaenderung, HybridbrueckenMarkieren) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every field the finding change writes, as one text, to compare two records.
+std::string Geschrieben(const Tg_ba& g, const Trili3& r) {
+  std::string text;
+  for (bool b : {g.ok_fwangesteckt, g.uk_fwangesteckt, g.ok_swangesteckt, g.uk_swangesteckt, g.nichtidentisch_ok,
+                 g.nichtidentisch_uk, r.tarvest_implantatprothese_ok, r.tarvest_implantatprothese_uk})
+    text += b ? '1' : '0';
+  for (const std::string* s : {&g.swansteck_ok, &g.swansteck_uk, &g.ok_befundveraenderung, &g.uk_befundveraenderung,
+                               &g.ok_sw_wird_f, &g.uk_sw_wird_f, &g.hybrid_ok, &g.hybrid_uk, &g.hybrid_ok_befaender,
+                               &g.hybrid_uk_befaender})
+    text += "|" + *s;
+  text += "|" + Marken(g.ostrimmi_ok) + "|" + Marken(g.ostrimmi_uk) + "|";
+  for (int p = 1; p <= 32; ++p) text += g.quellerand[p] + ",";
+  return text;
+}
+
+TEST(Befundaenderung, AufgenommenWieErmittelt) {
+  // The recorded change played back into records that held other values
+  // writes what a run of the change on them writes, for every kind of case.
+  struct Fall {
+    std::string befunde;
+    std::string therapie;
+    bool ersatzUk;
+  };
+  const Fall faelle[] = {
+      {Zahnreihe(". . . . . . . . . . . . x sw . .", kPunkte), Zahnreihe("+ + + + + + + + + + + + E + + +", kPlus), false},
+      {Zahnreihe(". . sw . . kw . . . . . . . . . .", kPunkte), Zahnreihe("+ + + + + T + + + + + + + + + +", kPlus), false},
+      {Zahnreihe(". . . f sw . . . . . . . . . . .", kPunkte), Zahnreihe("+ + K B SK + + + + + + + + + + +", kPlus), false},
+      {Zahnreihe("sw e e fi e e e sw sw e e e fi e e sw", kPunkte), Zahnreihe(kPlus, kPlus), false},
+      {Zahnreihe(". . e . . . . . . . . . . . . .", ". . e . . . . . . . . . . . . ."), Zahnreihe(kPlus, kPlus), true},
+      {Zahnreihe(". . ix . . sw . . . . . . . . ix .", kPunkte), Zahnreihe(kPlus, kPlus), false},
+      {"", Zahnreihe(kPlus, kPlus), false},
+      {"f,f,ww", "SB,K", false},
+  };
+  for (const Fall& f : faelle) {
+    Trili3 wahl;
+    wahl.Ersatz_uk_neu = f.ersatzUk;
+    const TBefundaenderung aufgenommen = BefundaenderungAufnehmen(f.befunde, f.therapie, wahl);
+    EXPECT_TRUE(BefundaenderungPasst(aufgenommen, f.befunde, f.therapie, wahl)) << f.befunde;
+
+    Lauf direkt;
+    Lauf gespielt;
+    for (Lauf* l : {&direkt, &gespielt}) {
+      l->rili = wahl;
+      l->rili.tarvest_implantatprothese_ok = true;
+      l->gba.ok_befundveraenderung = "11 ";
+      l->gba.hybrid_uk = "41 ";
+      l->gba.nichtidentisch_uk = true;
+      l->gba.eingabebefund[3] = "k";
+      l->ok.Hinzufuegen("vorher");
+    }
+    BefundaenderungErmitteln(f.befunde, f.therapie, direkt.gba, direkt.rili, direkt.wirksam, direkt.ok, direkt.uk);
+    gespielt.wirksam = BefundaenderungEinspielen(aufgenommen, gespielt.gba, gespielt.rili, gespielt.ok, gespielt.uk);
+    EXPECT_EQ(gespielt.wirksam, direkt.wirksam) << f.befunde;
+    EXPECT_EQ(Geschrieben(gespielt.gba, gespielt.rili), Geschrieben(direkt.gba, direkt.rili)) << f.befunde;
+    EXPECT_EQ(gespielt.gba.eingabebefund[3], "k");
+    EXPECT_EQ(gespielt.ok.Zeilen(), direkt.ok.Zeilen()) << f.befunde;
+    EXPECT_EQ(gespielt.uk.Zeilen(), direkt.uk.Zeilen()) << f.befunde;
+  }
+}
+
+TEST(Befundaenderung, AufgenommenPasstNurZurEigenenEingabe) {
+  const std::string befunde = Zahnreihe(". . e . . . . . . . . . . . . .", kPunkte);
+  const std::string therapie = Zahnreihe(kPlus, kPlus);
+  const TBefundaenderung a = BefundaenderungAufnehmen(befunde, therapie, Trili3{});
+  Trili3 neu;
+  neu.Ersatz_ok_neu = true;
+  EXPECT_TRUE(BefundaenderungPasst(a, befunde, therapie, Trili3{}));
+  EXPECT_FALSE(BefundaenderungPasst(a, befunde, therapie, neu));
+  EXPECT_FALSE(BefundaenderungPasst(a, Zahnreihe(". . f . . . . . . . . . . . . .", kPunkte), therapie, Trili3{}));
+  EXPECT_FALSE(BefundaenderungPasst(a, befunde, Zahnreihe("+ + E + + + + + + + + + + + + +", kPlus), Trili3{}));
+}
+
+}  // namespace
