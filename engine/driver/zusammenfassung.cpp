@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/driver/ergebnislisten.h"
@@ -70,13 +71,19 @@ Ttextfeld Zeilen(std::string_view text) {
   return zeilen;
 }
 
-// The chained codes "a&b&c" and "a[...]" as up to three working entries.
-Tpositionen Ausklappen(const Tpositionen& positionen) {
+// True when a code chains further codes ("&") or carries a bracket ("[").
+bool IstVerkettet(std::string_view code) {
+  return std::any_of(code.begin(), code.end(), [](char c) { return c == '&' || c == '['; });
+}
+
+// The chained codes "a&b&c" and "a[...]" as up to three working entries;
+// every other entry moves over as it is.
+Tpositionen Ausklappen(Tpositionen positionen) {
   Tpositionen liste;
   liste.reserve(positionen.size() + positionen.size() / 2);
-  for (const Tposition& p : positionen) {
-    if (!HatPraefix(p.gebnr, "goz_") && p.gebnr.find_first_of("&[") == std::string::npos) {
-      liste.push_back(p);
+  for (Tposition& p : positionen) {
+    if (!HatPraefix(p.gebnr, "goz_") && !IstVerkettet(p.gebnr)) {
+      liste.push_back(std::move(p));
       continue;
     }
     std::vector<std::string> teile;
@@ -88,24 +95,28 @@ Tpositionen Ausklappen(const Tpositionen& positionen) {
       rest.remove_prefix(und + 1);
     }
     teile.emplace_back(rest);
+    // Each part starts from the entry; the last part takes the entry itself.
+    const auto ausDemEintrag = [&](std::size_t teil) {
+      return teil + 1 == teile.size() ? std::move(p) : Tposition(p);
+    };
     // The first part without its bracket.
-    Tposition erste = p;
+    Tposition erste = ausDemEintrag(0);
     erste.gebnr = teile[0];
     if (const std::size_t klammer = erste.gebnr.find('['); klammer != std::string::npos) {
       erste.gebnr = Getrimmt(std::string_view(erste.gebnr).substr(0, klammer));
     }
-    liste.push_back(erste);
+    liste.push_back(std::move(erste));
     // The second part, count 0 when it begins with "?".
     if (teile.size() > 1) {
-      Tposition zweite = p;
+      Tposition zweite = ausDemEintrag(1);
       zweite.gebnr = AllesErsetzen(teile[1], "?", "");
       if (teile[1].starts_with('?')) zweite.anz = 0;
-      liste.push_back(zweite);
+      liste.push_back(std::move(zweite));
     }
     if (teile.size() > 2) {
-      Tposition dritte = p;
+      Tposition dritte = ausDemEintrag(2);
       dritte.gebnr = teile[2];
-      liste.push_back(dritte);
+      liste.push_back(std::move(dritte));
     }
   }
   return liste;
@@ -482,7 +493,7 @@ Tpositionen GozPositionAufteilen(const Tplan& zahnfaktoren, std::string_view ein
   return weitere;
 }
 
-void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zustand, std::string_view laborliste,
+void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std::string_view laborliste,
                       std::string_view artdesze, std::int32_t bonusproz, const tfez& festzuschuesse,
                       const tnutzerparams& parameter, const TLegierung& legierung, tZADA& zeilen) {
   // Start: the 2012 numbering for every fee lookup from here on.
@@ -491,7 +502,7 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
   if (positionen.empty()) return;
 
   // Chained codes become working entries of their own.
-  Tpositionen liste = Ausklappen(positionen);
+  Tpositionen liste = Ausklappen(std::move(positionen));
 
   // Per-tooth factors split fee entries.
   const Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
