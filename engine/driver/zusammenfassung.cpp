@@ -48,19 +48,20 @@ void ZeileFuellen(const Tposition& e, tZA& z) {
   z.reihe = e.reihe;
 }
 
-// A cost line with the fields every position line takes from its entry.
-tZA Zeile(const Tposition& e) {
-  tZA z;
-  ZeileFuellen(e, z);
-  return z;
+// Appends a summary line, built in its place in the list: the text is
+// `textvorsatz` + `textus`, the group `gruppenvorsatz` + `gruppe`.
+void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textvorsatz, std::string_view textus,
+                          std::string_view gruppenvorsatz, std::string_view gruppe, long double euro) {
+  tZA& z = zeilen.emplace_back();
+  z.textus.reserve(textvorsatz.size() + textus.size());
+  z.textus.append(textvorsatz).append(textus);
+  z.gruppe.reserve(gruppenvorsatz.size() + gruppe.size());
+  z.gruppe.append(gruppenvorsatz).append(gruppe);
+  z.euro = GeldText(euro, 2);
 }
 
-tZA Summenzeile(std::string_view textus, std::string_view gruppe, long double euro) {
-  tZA z;
-  z.textus = std::string(textus);
-  z.gruppe = std::string(gruppe);
-  z.euro = GeldText(euro, 2);
-  return z;
+void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textus, std::string_view gruppe, long double euro) {
+  SummenzeileAnhaengen(zeilen, {}, textus, {}, gruppe, euro);
 }
 
 Ttextfeld Zeilen(std::string_view text) {
@@ -348,14 +349,14 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   const bool bel = HatPraefix(e.gebnr, "bel_");
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
   // Lab lines leave the rule's mode column empty.
-  tZA z = Zeile(e);
+  tZA& z = zeilen.emplace_back();
+  ZeileFuellen(e, z);
   z.pfg.clear();
-  z.gebnr = nummer;
-  z.textus = text;
+  z.gebnr = std::move(nummer);
+  z.textus = std::move(text);
   z.satz = GeldText(preis, 4);
   z.euro = GeldText(static_cast<long double>(e.anz) * preis, 2);
   z.gruppe = bel ? "BEL" : "BEB";
-  zeilen.push_back(std::move(z));
 }
 
 // The sum of the amount texts of each group's lines, each summed in line
@@ -373,7 +374,7 @@ long double Gruppensumme(tZADA& zeilen, const Tgruppensummen& summen, std::strin
   const auto it = summen.find(gruppe);
   long double summe = it == summen.end() ? 0.0L : it->second;
   summe *= faktor;
-  zeilen.push_back(Summenzeile("Summe Gruppe " + std::string(gruppe), "+" + std::string(gruppe), summe));
+  SummenzeileAnhaengen(zeilen, "Summe Gruppe ", gruppe, "+", gruppe, summe);
   return summe;
 }
 
@@ -553,13 +554,13 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
                                preis)) {
       continue;
     }
-    tZA z = Zeile(e);
+    tZA& z = zeilen.emplace_back();
+    ZeileFuellen(e, z);
     z.pfg.clear();
-    z.textus = langtext;
+    z.textus = std::move(langtext);
     z.satz = GeldText(preis, 4);
     z.euro = GeldText(static_cast<long double>(e.anz) * preis, 2);
     z.gruppe = "LAB";
-    zeilen.push_back(std::move(z));
   }
 
   // Group sums in their fixed order; GOÄ lines count in no total.
@@ -586,12 +587,12 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
 
   // Totals.
   const long double pat = prx + mul + hkp + ntl;
-  zeilen.push_back(Summenzeile("Summe HKP", "+HKP", hkp));
-  zeilen.push_back(Summenzeile("Summe NEM", "+NEM", nemSumme));
-  zeilen.push_back(Summenzeile("Summe Labor", "+MUL", mul));
-  zeilen.push_back(Summenzeile("Summe Honorar", "+HON", hon));
-  zeilen.push_back(Summenzeile("Summe Praxislabor", "+PRX", prx));
-  zeilen.push_back(Summenzeile("Summe Patient", "+PAT", pat));
+  SummenzeileAnhaengen(zeilen, "Summe HKP", "+HKP", hkp);
+  SummenzeileAnhaengen(zeilen, "Summe NEM", "+NEM", nemSumme);
+  SummenzeileAnhaengen(zeilen, "Summe Labor", "+MUL", mul);
+  SummenzeileAnhaengen(zeilen, "Summe Honorar", "+HON", hon);
+  SummenzeileAnhaengen(zeilen, "Summe Praxislabor", "+PRX", prx);
+  SummenzeileAnhaengen(zeilen, "Summe Patient", "+PAT", pat);
 
   // The fixed subsidy by the bonus chosen.
   const long double gesamtMitNem = prx - pez + labor + nemSumme + ze;
@@ -622,14 +623,14 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
     zuschuss = ntl + gesamt;
     text = "Festzuschuss = Gesamtbetrag";
   }
-  zeilen.push_back(Summenzeile(text, "+FEZ", zuschuss));
+  SummenzeileAnhaengen(zeilen, text, "+FEZ", zuschuss);
 
   // The patient's share, the time estimate and the lab list.
-  zeilen.push_back(Summenzeile("Eigenanteil Patient", "+EIG", pat - zuschuss));
+  SummenzeileAnhaengen(zeilen, "Eigenanteil Patient", "+EIG", pat - zuschuss);
   if (kosten.stundensatz > 0) {
     const long double stunden = hon / static_cast<long double>(kosten.stundensatz);
-    zeilen.push_back(Summenzeile("Behandlungszeit (Min.)", "+BEH", std::nearbyintl(stunden * 48.0L)));
-    zeilen.push_back(Summenzeile("Dokumentation/Beratung (Min.)", "+DOK", std::nearbyintl(stunden * 12.0L)));
+    SummenzeileAnhaengen(zeilen, "Behandlungszeit (Min.)", "+BEH", std::nearbyintl(stunden * 48.0L));
+    SummenzeileAnhaengen(zeilen, "Dokumentation/Beratung (Min.)", "+DOK", std::nearbyintl(stunden * 12.0L));
   }
-  if (!IstLeer(laborliste)) zeilen.push_back(Summenzeile(laborliste, "+LAL", 0.0L));
+  if (!IstLeer(laborliste)) SummenzeileAnhaengen(zeilen, laborliste, "+LAL", 0.0L);
 }
