@@ -111,7 +111,7 @@ void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
   reihen.reserve(zeilen.size());
   std::array<std::string_view, N> felder;
   for (const std::string& zeile : zeilen) {
-    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<Reihe>(felder));
+    if (ZeilenfelderTeilen(zeile, felder)) ReiheAnhaengen(felder, reihen);
   }
 }
 
@@ -274,7 +274,7 @@ void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
   reihen.reserve(positionen.size());
   for (const Tposition& p : positionen) {
-    reihen.push_back({p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
+    reihen.emplace_back(p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe);
   }
 }
 

@@ -222,7 +222,7 @@ void MetZeilenLesen(const Ttextfeld& zeilen, tMET& reihen) {
   reihen.reserve(zeilen.size());
   std::array<std::string_view, 5> felder;
   for (const std::string& zeile : zeilen) {
-    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<tMETS>(felder));
+    if (ZeilenfelderTeilen(zeile, felder)) ReiheAnhaengen(felder, reihen);
   }
 }
 
