@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "engine/driver/alternativzeilen.h"
 #include "engine/driver/aufklaerung.h"
@@ -160,9 +161,10 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
                            preise);
 
   // Fee, lab, metal, material and priced rows of the positions.
-  KostenzeilenBilden(fall.positionen, fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);
+  KostenzeilenBilden(std::move(fall.positionen), fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);
 
-  motor.KIZU = kz;
+  // The case state is not read after this: it moves into the record.
+  motor.KIZU = std::move(kz);
   if (p.praxis.mitinhalt) motor.PRAXIS = p.praxis;
   motor.meldung.clear();
   // Entered repairs that were refused leave the result empty: the message

@@ -81,7 +81,9 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
                               bool orvan, tFEZU& zeilen, tfez& preise);
 
 // Fills the result record from the working state and writes its document with
-// the case state into `dokument`. Exceptions of the hint texts pass through.
+// the case state into `dokument`. The case state and the main position array
+// move into the record and its cost overview: `fall.zustand` and
+// `fall.positionen` are not to be read afterwards. Exceptions of the hint texts pass through.
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument);
 
 // The hint keys of a jaw as a comma text that gives each key back whole, its

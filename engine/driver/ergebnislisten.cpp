@@ -1,5 +1,6 @@
 #include "engine/driver/ergebnislisten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -34,20 +35,33 @@ void FaktorAnheben(Tposition& p, const TGozZeile& zeile) {
   if (TextZuZahlReal(p.faktor) < 2.3L) p.faktor = "2,30";
 }
 
-// The fields joined by ";" into one line, built in one reserved text.
-std::string Feldzeile(std::initializer_list<std::string_view> felder) {
+// True when a field goes into quotes (the rule of BeiBedarfQuoten): it holds
+// "," or a character with a code up to 32.
+bool BrauchtQuoten(std::string_view feld) {
+  return std::any_of(feld.begin(), feld.end(),
+                     [](char c) { return c == ',' || static_cast<unsigned char>(c) <= 32; });
+}
+
+// The fields joined by ";" into one line, built in one reserved text; with
+// `quotiert` each field that BrauchtQuoten goes into double quotes.
+std::string FelderVerbinden(std::initializer_list<std::string_view> felder, bool quotiert) {
   std::size_t laenge = felder.size();
-  for (const std::string_view feld : felder) laenge += feld.size();
+  for (const std::string_view feld : felder) laenge += feld.size() + (quotiert ? 2 : 0);
   std::string zeile;
   zeile.reserve(laenge);
   bool erstes = true;
   for (const std::string_view feld : felder) {
     if (!erstes) zeile += ';';
-    zeile += feld;
     erstes = false;
+    const bool quoten = quotiert && BrauchtQuoten(feld);
+    if (quoten) zeile += '"';
+    zeile += feld;
+    if (quoten) zeile += '"';
   }
   return zeile;
 }
+
+std::string Feldzeile(std::initializer_list<std::string_view> felder) { return FelderVerbinden(felder, false); }
 
 // The fee number of a line: a three-character number gets "0" appended
 // outside the 1988 numbering.
@@ -61,8 +75,11 @@ std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeil
                     GeldText(z.satz, 2), GeldText(z.mult, 1), text});
 }
 
+// The fields, each through the rule of BeiBedarfQuoten, joined by ";".
+std::string QuotierteFeldzeile(std::initializer_list<std::string_view> felder) { return FelderVerbinden(felder, true); }
+
 std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  return Feldzeile({BeiBedarfQuoten(a), BeiBedarfQuoten(b), BeiBedarfQuoten(c), BeiBedarfQuoten(d)});
+  return QuotierteFeldzeile({a, b, c, d});
 }
 
 // A BEMA line: teeth (or both jaws), count, number.
@@ -94,7 +111,7 @@ void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
   reihen.reserve(zeilen.size());
   std::array<std::string_view, N> felder;
   for (const std::string& zeile : zeilen) {
-    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<Reihe>(felder));
+    if (ZeilenfelderTeilen(zeile, felder)) ReiheAnhaengen(felder, reihen);
   }
 }
 
@@ -236,8 +253,7 @@ void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
     if (!HatPraefix(p, "lab_")) continue;
     std::string kurz, lang, belNummer;
     if (!LaborteilSuchen(Rest(p), kurz, lang, belNummer)) continue;
-    zeilen.push_back(Feldzeile({BeiBedarfQuoten(p.zahn), std::to_string(p.anz), BeiBedarfQuoten(p.gebnr),
-                                BeiBedarfQuoten(belNummer), BeiBedarfQuoten(lang)}));
+    zeilen.push_back(QuotierteFeldzeile({p.zahn, std::to_string(p.anz), p.gebnr, belNummer, lang}));
   }
 }
 
@@ -258,7 +274,7 @@ void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
   reihen.reserve(positionen.size());
   for (const Tposition& p : positionen) {
-    reihen.push_back({p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
+    reihen.emplace_back(p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe);
   }
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/driver/ergebnis.h"
 #include "engine/foundation/planung.h"
@@ -56,6 +57,12 @@ bool ZeilenfelderTeilen(std::string_view zeile, std::array<std::string_view, N>&
 template <typename Reihe, std::size_t N>
 Reihe ReiheAusFeldern(const std::array<std::string_view, N>& felder) {
   return std::apply([](auto... feld) { return Reihe{std::string(feld)...}; }, felder);
+}
+
+// The row of the fields of a line appended to `reihen`, built in its place.
+template <typename Reihe, std::size_t N>
+void ReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
+  std::apply([&](auto... feld) { reihen.emplace_back(std::string(feld)...); }, felder);
 }
 
 // The tooth-list text, or "OK,UK" when it is blank.

@@ -1,10 +1,12 @@
 #include "engine/driver/kostenzeilen.h"
 
+#include <utility>
+
 #include "engine/driver/ergebnislisten.h"
 #include "engine/driver/metalle.h"
 #include "engine/driver/zusammenfassung.h"
 
-void KostenzeilenBilden(Tpositionen& positionen, Tpositionen& positionenGozGa, const Tkieferzustand& zustand,
+void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, const Tkieferzustand& zustand,
                         const tnutzerparams& p, std::string_view artdesze, const tfez& preise, Tmotor& motor) {
   const bool privat = zustand.privathkp;
 
@@ -61,5 +63,5 @@ void KostenzeilenBilden(Tpositionen& positionen, Tpositionen& positionenGozGa, c
   if (p.will_positionen) PosZeilenBilden(positionen, motor.POS_XL);
 
   // The cost overview.
-  ZadaZeilenBilden(positionen, zustand, p.laborliste, artdesze, p.bonusproz, preise, p, legierung, motor.ZADA);
+  ZadaZeilenBilden(std::move(positionen), zustand, p.laborliste, artdesze, p.bonusproz, preise, p, legierung, motor.ZADA);
 }

@@ -18,9 +18,11 @@
 // case's `nemz` marks) and MAT; POS_XL from the main array only when
 // `will_positionen` is set; ZADA from the main array with the case state,
 // `laborliste`, the kind list `artdesze`, `bonusproz` and the priced subsidy
-// rows `preise`. The GOZ rows rewrite the codes and factors of both arrays in
-// place ("goz_221*3,5" becomes "goz_221" with the factor "3,5"), so the cost
-// overview sees the rewritten positions. `privathkp` is the case state's.
-void KostenzeilenBilden(Tpositionen& positionen, Tpositionen& positionenGozGa, const Tkieferzustand& zustand,
+// rows `preise`. The GOZ rows rewrite the codes and factors of both arrays
+// ("goz_221*3,5" becomes "goz_221" with the factor "3,5"), the second one in
+// place, so the cost overview sees the rewritten positions; the main array
+// is taken over and ends as the overview's working list. `privathkp` is the
+// case state's.
+void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, const Tkieferzustand& zustand,
                         const tnutzerparams& parameter, std::string_view artdesze, const tfez& preise,
                         Tmotor& motor);

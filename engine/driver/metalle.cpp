@@ -222,7 +222,7 @@ void MetZeilenLesen(const Ttextfeld& zeilen, tMET& reihen) {
   reihen.reserve(zeilen.size());
   std::array<std::string_view, 5> felder;
   for (const std::string& zeile : zeilen) {
-    if (ZeilenfelderTeilen(zeile, felder)) reihen.push_back(ReiheAusFeldern<tMETS>(felder));
+    if (ZeilenfelderTeilen(zeile, felder)) ReiheAnhaengen(felder, reihen);
   }
 }
 
@@ -231,7 +231,8 @@ long double MetallKostenzeilen(tZADA& zeilen, const Tpositionen& positionen, con
   const std::string region = Motorzustand().kosten.kzvBereich;
   const Klasse klasse = KlasseWaehlen(NemFlag(nemz, legierung.nem), legierung);
   const auto zeile = [&](const Tposition& p, long double menge, long double preis, const std::string& name) {
-    tZA z;
+    // Built in its place in the list.
+    tZA& z = zeilen.emplace_back();
     z.zahn = p.zahn;
     z.kuerzel = p.gebnr;
     z.anzahl = GeldText(menge, 2);
@@ -241,7 +242,6 @@ long double MetallKostenzeilen(tZADA& zeilen, const Tpositionen& positionen, con
     z.reihe = p.reihe;
     z.textus = name;
     z.gruppe = "MET";
-    zeilen.push_back(std::move(z));
   };
   // The alloy lines, in grams of the chosen alloy.
   for (const Tposition& e : Arbeitsliste(positionen, klasse)) {

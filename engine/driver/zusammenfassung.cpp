@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/driver/ergebnislisten.h"
@@ -47,19 +48,20 @@ void ZeileFuellen(const Tposition& e, tZA& z) {
   z.reihe = e.reihe;
 }
 
-// A cost line with the fields every position line takes from its entry.
-tZA Zeile(const Tposition& e) {
-  tZA z;
-  ZeileFuellen(e, z);
-  return z;
+// Appends a summary line, built in its place in the list: the text is
+// `textvorsatz` + `textus`, the group `gruppenvorsatz` + `gruppe`.
+void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textvorsatz, std::string_view textus,
+                          std::string_view gruppenvorsatz, std::string_view gruppe, long double euro) {
+  tZA& z = zeilen.emplace_back();
+  z.textus.reserve(textvorsatz.size() + textus.size());
+  z.textus.append(textvorsatz).append(textus);
+  z.gruppe.reserve(gruppenvorsatz.size() + gruppe.size());
+  z.gruppe.append(gruppenvorsatz).append(gruppe);
+  z.euro = GeldText(euro, 2);
 }
 
-tZA Summenzeile(std::string_view textus, std::string_view gruppe, long double euro) {
-  tZA z;
-  z.textus = std::string(textus);
-  z.gruppe = std::string(gruppe);
-  z.euro = GeldText(euro, 2);
-  return z;
+void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textus, std::string_view gruppe, long double euro) {
+  SummenzeileAnhaengen(zeilen, {}, textus, {}, gruppe, euro);
 }
 
 Ttextfeld Zeilen(std::string_view text) {
@@ -70,13 +72,19 @@ Ttextfeld Zeilen(std::string_view text) {
   return zeilen;
 }
 
-// The chained codes "a&b&c" and "a[...]" as up to three working entries.
-Tpositionen Ausklappen(const Tpositionen& positionen) {
+// True when a code chains further codes ("&") or carries a bracket ("[").
+bool IstVerkettet(std::string_view code) {
+  return std::any_of(code.begin(), code.end(), [](char c) { return c == '&' || c == '['; });
+}
+
+// The chained codes "a&b&c" and "a[...]" as up to three working entries;
+// every other entry moves over as it is.
+Tpositionen Ausklappen(Tpositionen positionen) {
   Tpositionen liste;
   liste.reserve(positionen.size() + positionen.size() / 2);
-  for (const Tposition& p : positionen) {
-    if (!HatPraefix(p.gebnr, "goz_") && p.gebnr.find_first_of("&[") == std::string::npos) {
-      liste.push_back(p);
+  for (Tposition& p : positionen) {
+    if (!HatPraefix(p.gebnr, "goz_") && !IstVerkettet(p.gebnr)) {
+      liste.push_back(std::move(p));
       continue;
     }
     std::vector<std::string> teile;
@@ -88,24 +96,28 @@ Tpositionen Ausklappen(const Tpositionen& positionen) {
       rest.remove_prefix(und + 1);
     }
     teile.emplace_back(rest);
+    // Each part starts from the entry; the last part takes the entry itself.
+    const auto ausDemEintrag = [&](std::size_t teil) {
+      return teil + 1 == teile.size() ? std::move(p) : Tposition(p);
+    };
     // The first part without its bracket.
-    Tposition erste = p;
+    Tposition erste = ausDemEintrag(0);
     erste.gebnr = teile[0];
     if (const std::size_t klammer = erste.gebnr.find('['); klammer != std::string::npos) {
       erste.gebnr = Getrimmt(std::string_view(erste.gebnr).substr(0, klammer));
     }
-    liste.push_back(erste);
+    liste.push_back(std::move(erste));
     // The second part, count 0 when it begins with "?".
     if (teile.size() > 1) {
-      Tposition zweite = p;
+      Tposition zweite = ausDemEintrag(1);
       zweite.gebnr = AllesErsetzen(teile[1], "?", "");
       if (teile[1].starts_with('?')) zweite.anz = 0;
-      liste.push_back(zweite);
+      liste.push_back(std::move(zweite));
     }
     if (teile.size() > 2) {
-      Tposition dritte = p;
+      Tposition dritte = ausDemEintrag(2);
       dritte.gebnr = teile[2];
-      liste.push_back(dritte);
+      liste.push_back(std::move(dritte));
     }
   }
   return liste;
@@ -337,14 +349,14 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   const bool bel = HatPraefix(e.gebnr, "bel_");
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
   // Lab lines leave the rule's mode column empty.
-  tZA z = Zeile(e);
+  tZA& z = zeilen.emplace_back();
+  ZeileFuellen(e, z);
   z.pfg.clear();
-  z.gebnr = nummer;
-  z.textus = text;
+  z.gebnr = std::move(nummer);
+  z.textus = std::move(text);
   z.satz = GeldText(preis, 4);
   z.euro = GeldText(static_cast<long double>(e.anz) * preis, 2);
   z.gruppe = bel ? "BEL" : "BEB";
-  zeilen.push_back(std::move(z));
 }
 
 // The sum of the amount texts of each group's lines, each summed in line
@@ -362,7 +374,7 @@ long double Gruppensumme(tZADA& zeilen, const Tgruppensummen& summen, std::strin
   const auto it = summen.find(gruppe);
   long double summe = it == summen.end() ? 0.0L : it->second;
   summe *= faktor;
-  zeilen.push_back(Summenzeile("Summe Gruppe " + std::string(gruppe), "+" + std::string(gruppe), summe));
+  SummenzeileAnhaengen(zeilen, "Summe Gruppe ", gruppe, "+", gruppe, summe);
   return summe;
 }
 
@@ -482,7 +494,7 @@ Tpositionen GozPositionAufteilen(const Tplan& zahnfaktoren, std::string_view ein
   return weitere;
 }
 
-void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zustand, std::string_view laborliste,
+void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std::string_view laborliste,
                       std::string_view artdesze, std::int32_t bonusproz, const tfez& festzuschuesse,
                       const tnutzerparams& parameter, const TLegierung& legierung, tZADA& zeilen) {
   // Start: the 2012 numbering for every fee lookup from here on.
@@ -491,7 +503,7 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
   if (positionen.empty()) return;
 
   // Chained codes become working entries of their own.
-  Tpositionen liste = Ausklappen(positionen);
+  Tpositionen liste = Ausklappen(std::move(positionen));
 
   // Per-tooth factors split fee entries.
   const Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
@@ -542,13 +554,13 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
                                preis)) {
       continue;
     }
-    tZA z = Zeile(e);
+    tZA& z = zeilen.emplace_back();
+    ZeileFuellen(e, z);
     z.pfg.clear();
-    z.textus = langtext;
+    z.textus = std::move(langtext);
     z.satz = GeldText(preis, 4);
     z.euro = GeldText(static_cast<long double>(e.anz) * preis, 2);
     z.gruppe = "LAB";
-    zeilen.push_back(std::move(z));
   }
 
   // Group sums in their fixed order; GOÄ lines count in no total.
@@ -575,12 +587,12 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
 
   // Totals.
   const long double pat = prx + mul + hkp + ntl;
-  zeilen.push_back(Summenzeile("Summe HKP", "+HKP", hkp));
-  zeilen.push_back(Summenzeile("Summe NEM", "+NEM", nemSumme));
-  zeilen.push_back(Summenzeile("Summe Labor", "+MUL", mul));
-  zeilen.push_back(Summenzeile("Summe Honorar", "+HON", hon));
-  zeilen.push_back(Summenzeile("Summe Praxislabor", "+PRX", prx));
-  zeilen.push_back(Summenzeile("Summe Patient", "+PAT", pat));
+  SummenzeileAnhaengen(zeilen, "Summe HKP", "+HKP", hkp);
+  SummenzeileAnhaengen(zeilen, "Summe NEM", "+NEM", nemSumme);
+  SummenzeileAnhaengen(zeilen, "Summe Labor", "+MUL", mul);
+  SummenzeileAnhaengen(zeilen, "Summe Honorar", "+HON", hon);
+  SummenzeileAnhaengen(zeilen, "Summe Praxislabor", "+PRX", prx);
+  SummenzeileAnhaengen(zeilen, "Summe Patient", "+PAT", pat);
 
   // The fixed subsidy by the bonus chosen.
   const long double gesamtMitNem = prx - pez + labor + nemSumme + ze;
@@ -611,14 +623,14 @@ void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zusta
     zuschuss = ntl + gesamt;
     text = "Festzuschuss = Gesamtbetrag";
   }
-  zeilen.push_back(Summenzeile(text, "+FEZ", zuschuss));
+  SummenzeileAnhaengen(zeilen, text, "+FEZ", zuschuss);
 
   // The patient's share, the time estimate and the lab list.
-  zeilen.push_back(Summenzeile("Eigenanteil Patient", "+EIG", pat - zuschuss));
+  SummenzeileAnhaengen(zeilen, "Eigenanteil Patient", "+EIG", pat - zuschuss);
   if (kosten.stundensatz > 0) {
     const long double stunden = hon / static_cast<long double>(kosten.stundensatz);
-    zeilen.push_back(Summenzeile("Behandlungszeit (Min.)", "+BEH", std::nearbyintl(stunden * 48.0L)));
-    zeilen.push_back(Summenzeile("Dokumentation/Beratung (Min.)", "+DOK", std::nearbyintl(stunden * 12.0L)));
+    SummenzeileAnhaengen(zeilen, "Behandlungszeit (Min.)", "+BEH", std::nearbyintl(stunden * 48.0L));
+    SummenzeileAnhaengen(zeilen, "Dokumentation/Beratung (Min.)", "+DOK", std::nearbyintl(stunden * 12.0L));
   }
-  if (!IstLeer(laborliste)) zeilen.push_back(Summenzeile(laborliste, "+LAL", 0.0L));
+  if (!IstLeer(laborliste)) SummenzeileAnhaengen(zeilen, laborliste, "+LAL", 0.0L);
 }

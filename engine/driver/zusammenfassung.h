@@ -48,7 +48,9 @@ Tpositionen GozPositionAufteilen(const Tplan& zahnfaktoren, std::string_view ein
 // prefabricated-part lines, then the group sums, totals, the fixed subsidy of
 // `festzuschuesse` by `bonusproz`, the patient's share, the time estimate and
 // the lab list line. `artdesze` is the kind list A of the case (32 marks as
-// one text). No rows at all for an empty position array.
-void ZadaZeilenBilden(const Tpositionen& positionen, const Tkieferzustand& zustand, std::string_view laborliste,
+// one text). No rows at all for an empty position array. The positions are
+// taken over as the working list, so a caller that needs them no more moves
+// them in.
+void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std::string_view laborliste,
                       std::string_view artdesze, std::int32_t bonusproz, const tfez& festzuschuesse,
                       const tnutzerparams& parameter, const TLegierung& legierung, tZADA& zeilen);

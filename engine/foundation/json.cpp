@@ -300,17 +300,37 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
   }
 }
 
+namespace {
+
+// The source of a column list: the header text and, after a NUL that no
+// header holds, the separator.
+void KopfquelleSetzen(std::string& quelle, std::string_view kopftext, std::string_view trenner) {
+  quelle.assign(kopftext);
+  quelle += '\0';
+  quelle += trenner;
+}
+
+bool IstKopfquelle(const std::string& quelle, std::string_view kopftext, std::string_view trenner) {
+  return quelle.size() == kopftext.size() + 1 + trenner.size() && quelle.starts_with(kopftext) &&
+         quelle[kopftext.size()] == '\0' && quelle.ends_with(trenner);
+}
+
+}  // namespace
+
 void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view kopftext,
                    std::string_view trenner) {
   // The column lists of the array before take the new columns, their room
-  // used again.
-  Teilen(kopftext, trenner, json.kopf);
-  const std::size_t spalten = json.kopf.size();
-  json.feldanfaenge.resize(spalten);
-  json.rohspalten.resize(spalten);
-  for (std::size_t i = 0; i < spalten; ++i) {
-    FeldanfangSetzen(json.feldanfaenge[i], json.kopf[i], i == 0);
-    json.rohspalten[i] = IstRoheSpalte(json.kopf[i]) ? 1 : 0;
+  // used again; the same header again keeps them as they are.
+  if (!IstKopfquelle(json.kopfquelle, kopftext, trenner) || json.feldanfaenge.size() != json.kopf.size()) {
+    Teilen(kopftext, trenner, json.kopf);
+    const std::size_t spalten = json.kopf.size();
+    json.feldanfaenge.resize(spalten);
+    json.rohspalten.resize(spalten);
+    for (std::size_t i = 0; i < spalten; ++i) {
+      FeldanfangSetzen(json.feldanfaenge[i], json.kopf[i], i == 0);
+      json.rohspalten[i] = IstRoheSpalte(json.kopf[i]) ? 1 : 0;
+    }
+    KopfquelleSetzen(json.kopfquelle, kopftext, trenner);
   }
   TopZeileBeginnen(json);
   ZitiertAnhaengen(json.rumpf, schluessel, false);
@@ -352,6 +372,7 @@ std::string JsonText(tJSON& json) {
   json.kopf.clear();
   json.feldanfaenge.clear();
   json.rohspalten.clear();
+  json.kopfquelle.clear();
   json.rumpf.clear();
   return text;
 }

@@ -42,6 +42,7 @@ struct tJSON {
   Ttextfeld kopf;            // the column names of the open array
   Ttextfeld feldanfaenge;    // per column of the open array: its field line up to the value
   std::vector<char> rohspalten;  // per column of the open array: 1 when its name begins with "#"
+  std::string kopfquelle;    // the header text and separator the column lists were built from
   std::string rumpf;         // the output lines written so far, joined by CR
   bool feldstart = false;    // the next element of the open array is its first
   bool gruppestart = false;  // the next top-level line gets no leading comma
@@ -72,7 +73,8 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert);
 // Opens an array: splits `kopftext` into `kopf` (blank `trenner`: as a comma
 // text with KommaTextTeilen, quotes grouping and blanks kept; otherwise at
 // every occurrence of the first character of `trenner`), appends the opening
-// line and sets `feldstart`.
+// line and sets `feldstart`. An array with the same header text and
+// separator as the array before keeps the column lists already built.
 void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view kopftext,
                    std::string_view trenner);
 
@@ -96,7 +98,7 @@ void JsonObjekt(tJSON& json, std::span<const std::string_view> werte);
 void JsonFeldEnde(tJSON& json);
 
 // The document ("{}" without lines); empties `kopf`, `feldanfaenge`,
-// `rohspalten` and `rumpf`.
+// `rohspalten`, `kopfquelle` and `rumpf`.
 std::string JsonText(tJSON& json);
 
 // True when a pair value is written as a bare number (rule at JsonPaar).

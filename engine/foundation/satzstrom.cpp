@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -43,6 +44,17 @@ std::uint32_t FeldAnzahl(const S& satz) {
 
 // ---------------------------------------------------------------- writing
 
+// The little-endian bytes of an integer written at `ziel`; returns the end.
+template <class Z>
+char* GanzzahlSchreiben(char* ziel, Z z) {
+  for (std::size_t i = 0; i < sizeof z; ++i) *ziel++ = static_cast<char>(static_cast<unsigned char>(z >> (8 * i)));
+  return ziel;
+}
+
+// Room for the byte form of a whole case state, so that the buffer seldom
+// grows.
+constexpr std::size_t kSatzVorrat = 8 * 1024;
+
 class Schreiber {
  public:
   std::string bytes;
@@ -50,11 +62,13 @@ class Schreiber {
   void Byte(unsigned char b) { bytes += static_cast<char>(b); }
 
   void Zahl32(std::uint32_t z) {
-    for (int i = 0; i < 4; ++i) Byte(static_cast<unsigned char>(z >> (8 * i)));
+    char teil[sizeof z];
+    bytes.append(teil, GanzzahlSchreiben(teil, z));
   }
 
   void Zahl64(std::uint64_t z) {
-    for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(z >> (8 * i)));
+    char teil[sizeof z];
+    bytes.append(teil, GanzzahlSchreiben(teil, z));
   }
 
   void RoherText(const std::string& t) {
@@ -92,9 +106,21 @@ class Schreiber {
       Zahl64(static_cast<std::uint64_t>(std::ldexp(bruch, 64)));
     }
   }
+  // A plan's tag and texts go into room taken once for all of them.
   void operator()(const char*, const Tplan& plan) {
-    Byte(kPlan);
-    for (const std::string& eintrag : plan) RoherText(eintrag);
+    std::size_t hoechstens = 1;
+    for (const std::string& eintrag : plan) hoechstens += sizeof(std::uint32_t) + eintrag.size();
+    const std::size_t alt = bytes.size();
+    bytes.resize(alt + hoechstens);
+    char* ziel = bytes.data() + alt;
+    *ziel++ = kPlan;
+    for (const std::string& eintrag : plan) {
+      ziel = GanzzahlSchreiben(ziel, static_cast<std::uint32_t>(eintrag.size()));
+      if (!eintrag.empty()) {
+        std::memcpy(ziel, eintrag.data(), eintrag.size());
+        ziel += eintrag.size();
+      }
+    }
   }
   void operator()(const char*, const twbhn& liste) {
     Byte(kBehandlungen);
@@ -114,6 +140,7 @@ class Schreiber {
 template <class S>
 std::string Schreiben(const S& satz, char art) {
   Schreiber s;
+  s.bytes.reserve(kSatzVorrat);
   s.bytes += kMarke;
   s.Byte(kSatzstromVersion);
   s.Byte(static_cast<unsigned char>(art));

@@ -56,12 +56,15 @@ TEST_F(Kostenzeilen, AlleListenAusDenPositionen) {
   EXPECT_EQ(motor.MET.size(), 1u);
   EXPECT_EQ(motor.MAT.size(), 1u);
   EXPECT_TRUE(motor.POS_XL.empty());
-  // The GOZ rows rewrote the code the cost overview reads.
-  EXPECT_EQ(haupt[3].gebnr, "goz_221");
-  EXPECT_EQ(haupt[3].faktor, "3,5");
+  // The GOZ rows rewrote the code and factor the cost overview reads.
   bool fez = false;
-  for (const tZA& z : motor.ZADA) fez = fez || z.gruppe == "+FEZ";
+  bool umgeschrieben = false;
+  for (const tZA& z : motor.ZADA) {
+    fez = fez || z.gruppe == "+FEZ";
+    umgeschrieben = umgeschrieben || (z.kuerzel == "goz_221" && z.zahn == "47" && z.faktor == "3,5000");
+  }
   EXPECT_TRUE(fez);
+  EXPECT_TRUE(umgeschrieben);
   // The position rows only on request.
   p.will_positionen = true;
   KostenzeilenBilden(haupt, zweite, zustand, p, "", {}, motor);
