@@ -304,6 +304,22 @@ void Tgitter::InsertRows(std::int32_t zeile, std::int32_t anzahl) {
   zeilen += anzahl;
 }
 
+void Tgitter::LeereZeilenEinfuegen(std::int32_t zeile, std::int32_t anzahl) {
+  if (anzahl <= 0) return;
+  if (zeile < 0) zeile = 0;
+  if (zeile >= zeilen) {
+    Size(spalten, zeilen + anzahl);
+    return;
+  }
+  // A slot taken from the free ones was emptied when it was freed; a new
+  // slot starts empty.
+  cells.IndizesVerwerfen();
+  std::vector<std::int32_t> neu(static_cast<std::size_t>(anzahl));
+  for (auto& platz : neu) platz = cells.NeuerPlatz();
+  cells.ordnung_.insert(cells.ordnung_.begin() + zeile, neu.begin(), neu.end());
+  zeilen += anzahl;
+}
+
 void Tgitter::RemoveRow(std::int32_t zeile) {
   if (zeile < 0 || zeile >= zeilen) return;
   cells.IndizesVerwerfen();
