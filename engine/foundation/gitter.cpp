@@ -288,20 +288,18 @@ void Tgitter::InsertRows(std::int32_t zeile, std::int32_t anzahl) {
   if (zeile < 0) zeile = 0;
   // Past the last row every single insertion appends an empty row, and so
   // do the later ones, which copy an empty row.
-  if (zeile >= zeilen) {
-    Size(spalten, zeilen + anzahl);
-    return;
-  }
-  // Each new row starts as a copy of the row at the index, which moves down.
+  const bool anhaengen = zeile >= zeilen;
+  LeereZeilenEinfuegen(zeile, anzahl);
+  if (anhaengen) return;
+  // Each new row becomes a copy of the row at the index, which moved down
+  // past them.
   auto& daten = cells.Aendern();
-  const auto vorlage = static_cast<std::size_t>(cells.ordnung_[static_cast<std::size_t>(zeile)]);
-  std::vector<std::int32_t> neu(static_cast<std::size_t>(anzahl));
-  for (auto& platz : neu) {
-    platz = cells.NeuerPlatz();
-    for (auto& spalte : daten) spalte[static_cast<std::size_t>(platz)] = spalte[vorlage];
+  const auto& ordnung = cells.ordnung_;
+  const auto vorlage = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + anzahl)]);
+  for (std::int32_t i = 0; i < anzahl; ++i) {
+    const auto platz = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + i)]);
+    for (auto& spalte : daten) spalte[platz] = spalte[vorlage];
   }
-  cells.ordnung_.insert(cells.ordnung_.begin() + zeile, neu.begin(), neu.end());
-  zeilen += anzahl;
 }
 
 void Tgitter::LeereZeilenEinfuegen(std::int32_t zeile, std::int32_t anzahl) {
