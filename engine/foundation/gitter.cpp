@@ -288,18 +288,32 @@ void Tgitter::InsertRows(std::int32_t zeile, std::int32_t anzahl) {
   if (zeile < 0) zeile = 0;
   // Past the last row every single insertion appends an empty row, and so
   // do the later ones, which copy an empty row.
+  const bool anhaengen = zeile >= zeilen;
+  LeereZeilenEinfuegen(zeile, anzahl);
+  if (anhaengen) return;
+  // Each new row becomes a copy of the row at the index, which moved down
+  // past them.
+  auto& daten = cells.Aendern();
+  const auto& ordnung = cells.ordnung_;
+  const auto vorlage = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + anzahl)]);
+  for (std::int32_t i = 0; i < anzahl; ++i) {
+    const auto platz = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + i)]);
+    for (auto& spalte : daten) spalte[platz] = spalte[vorlage];
+  }
+}
+
+void Tgitter::LeereZeilenEinfuegen(std::int32_t zeile, std::int32_t anzahl) {
+  if (anzahl <= 0) return;
+  if (zeile < 0) zeile = 0;
   if (zeile >= zeilen) {
     Size(spalten, zeilen + anzahl);
     return;
   }
-  // Each new row starts as a copy of the row at the index, which moves down.
-  auto& daten = cells.Aendern();
-  const auto vorlage = static_cast<std::size_t>(cells.ordnung_[static_cast<std::size_t>(zeile)]);
+  // A slot taken from the free ones was emptied when it was freed; a new
+  // slot starts empty.
+  cells.IndizesVerwerfen();
   std::vector<std::int32_t> neu(static_cast<std::size_t>(anzahl));
-  for (auto& platz : neu) {
-    platz = cells.NeuerPlatz();
-    for (auto& spalte : daten) spalte[static_cast<std::size_t>(platz)] = spalte[vorlage];
-  }
+  for (auto& platz : neu) platz = cells.NeuerPlatz();
   cells.ordnung_.insert(cells.ordnung_.begin() + zeile, neu.begin(), neu.end());
   zeilen += anzahl;
 }

@@ -245,6 +245,11 @@ class Tgitter {
   // happens when `anzahl` is 0 or less.
   void InsertRows(std::int32_t zeile, std::int32_t anzahl);
 
+  // As InsertRows, but the `anzahl` new rows before the index start empty
+  // instead of as copies: for callers that fill every cell of the new rows
+  // themselves. Past the last row, `anzahl` empty rows are appended.
+  void LeereZeilenEinfuegen(std::int32_t zeile, std::int32_t anzahl);
+
   // Removes the row at `zeile`: the rows below move up by one and the grid
   // loses its last row. An index past the last row, or a negative one, changes
   // nothing.

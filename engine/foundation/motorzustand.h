@@ -93,6 +93,10 @@ struct TMotorzustand {
   // The normal forms of tooth lists (ZahnlisteNormieren, zahnschema.h), each
   // worked out once; bounded there. Heterogeneous lookup by string_view.
   std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> zahnlistennormalformen;
+  // The chart positions each tooth list names (ZahnlisteMarkieren,
+  // zahnschema.h) as bits 0..31 for positions 1..32, -1 for a blank or
+  // invalid list; each list is read once. Bounded there.
+  std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>> zahnlistenpositionen;
   // The lines of the fee-position list read so far (GozZeileSuchen,
   // gebuehren.h), by line number.
   std::unordered_map<int, TGozZeile> gozzeilen;

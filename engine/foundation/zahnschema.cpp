@@ -220,6 +220,24 @@ auto Stapeln(std::vector<Platz>& stapel) {
   };
 }
 
+// The chart positions a tooth list names, as bits 0..31 for positions 1..32;
+// -1 for a blank or invalid list. Positions are always 1..32, and marking
+// and jaw tests ask only which positions are named, not in what order, so
+// the bits carry all they need. The rule engine reads the same few lists
+// again and again: each is read once per engine state, and the memo is
+// emptied when it has grown large.
+std::int64_t PositionsbitsDerListe(std::string_view liste) {
+  auto& memo = Motorzustand().zahnlistenpositionen;
+  if (const auto gefunden = memo.find(liste); gefunden != memo.end()) return gefunden->second;
+  if (memo.size() >= kNormalformMemoMax) memo.clear();
+  Platzbits platzbits = 0;
+  std::string fehler;
+  const std::int64_t bits =
+      ListeAlsBits<PositionsSchema>(liste, platzbits, fehler) ? static_cast<std::int64_t>(platzbits) : -1;
+  memo.emplace(std::string(liste), bits);
+  return bits;
+}
+
 // The blank-separated numbers of the places holding the mark, normalised.
 template <class Schema>
 std::string Markierte(std::string_view maske, char zeichen, int& anzahl) {
@@ -380,7 +398,12 @@ void ZahnlisteZuZahlen(std::string_view liste, std::vector<std::string>& zahlen)
 }
 
 void ZahnlisteMarkieren(std::string_view liste, char zeichen, std::string& maske) {
-  Markieren<PositionsSchema>(liste, zeichen, maske);
+  const std::int64_t bits = PositionsbitsDerListe(liste);
+  if (bits < 0) return;
+  const int bis = std::min(kPositionen, static_cast<int>(maske.size()));
+  for (int p = 1; p <= bis; ++p) {
+    if (bits >> (p - 1) & 1) maske[static_cast<std::size_t>(p - 1)] = zeichen;
+  }
 }
 
 std::string MarkierteZaehne(std::string_view maske, char zeichen) {
@@ -419,11 +442,10 @@ int SpannenZaehlen(std::string_view maske) {
 }
 
 std::string ZahnlisteZuKiefer(std::string_view liste) {
-  Platzbits bits = 0;
-  std::string fehler;
-  if (!ListeAlsBits<PositionsSchema>(liste, bits, fehler)) return std::string(liste);
-  const bool ok = (bits & Lauf(1, 16)) != 0;
-  const bool uk = (bits & Lauf(17, 32)) != 0;
+  const std::int64_t bits = PositionsbitsDerListe(liste);
+  if (bits < 0) return std::string(liste);
+  const bool ok = (bits & 0xFFFF) != 0;
+  const bool uk = (bits >> 16 & 0xFFFF) != 0;
   if (ok && uk) return "OK,UK";
   if (ok) return "OK";
   if (uk) return "UK";

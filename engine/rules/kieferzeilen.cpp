@@ -42,8 +42,8 @@ Kieferzeilen KieferzeilenLesen(const Tkiefer& kiefer, bool oben) {
     const auto i = static_cast<std::size_t>(k);
     z.plan[i - 1] = BuchstabeAn(kiefer.plan, position);
     z.halt[i - 1] = BuchstabeAn(kiefer.halt, position);
-    z.befund[i] = kiefer.befu[position];
-    z.therapie[i] = kiefer.tp[position];
+    z.befund[i] = &kiefer.befu[position];
+    z.therapie[i] = &kiefer.tp[position];
   }
   return z;
 }

@@ -35,23 +35,31 @@ char BuchstabeAn(std::string_view text, int i);
 
 // One jaw of a case record. The letter rows hold 16 characters (a letter text
 // shorter than 32 reads as blanks); the entry rows are addressed 1..16, and
-// index 0 and 17 hold empty entries.
+// index 0 and 17 hold empty entries. The entries are not copied: they are
+// the record's own texts, so the rows are valid as long as the record they
+// were read from stays unchanged.
 struct Kieferzeilen {
   bool oben = true;
   int basis = 0;  // KieferBasis(oben)
   std::string plan = std::string(16, ' ');
   std::string halt = std::string(16, ' ');
-  std::array<std::string, 18> befund{};
-  std::array<std::string, 18> therapie{};
+  std::array<const std::string*, 18> befund = LeereEintraege();
+  std::array<const std::string*, 18> therapie = LeereEintraege();
 
   // The entries at jaw position k; empty outside 1..16.
-  const std::string& Befund(int k) const { return befund[Index(k)]; }
-  const std::string& Therapie(int k) const { return therapie[Index(k)]; }
+  const std::string& Befund(int k) const { return *befund[Index(k)]; }
+  const std::string& Therapie(int k) const { return *therapie[Index(k)]; }
   // The chart position of jaw position k.
   int Position(int k) const { return basis + k; }
 
  private:
   static std::size_t Index(int k) { return k < 1 || k > 16 ? 0 : static_cast<std::size_t>(k); }
+  static std::array<const std::string*, 18> LeereEintraege() {
+    static const std::string leer;
+    std::array<const std::string*, 18> eintraege;
+    eintraege.fill(&leer);
+    return eintraege;
+  }
 };
 
 // The chart range of the jaws a tooth list names: 1..16 or 17..32 when it
@@ -66,7 +74,8 @@ Kieferbereich KieferbereichDerMaske(std::string_view maske);
 // From a tooth list (ZahnlisteMarkieren).
 Kieferbereich KieferbereichDerListe(std::string_view zahn);
 
-// The rows of the upper (`oben`) or the lower jaw of the record.
+// The rows of the upper (`oben`) or the lower jaw of the record; its entries
+// are read in place (see Kieferzeilen).
 Kieferzeilen KieferzeilenLesen(const Tkiefer& kiefer, bool oben);
 
 // The parameter's items (KommaTextTeilen); empty items are dropped.

@@ -478,11 +478,15 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
     Zelle(g, sp::kMult, z) = saetze[0].Multiplikator;
     Zelle(g, sp::kGrund, z) = ersterGrund;
 
-    // Every further line: a copy before the row, all copies inserted at once
-    // (the row moves down past them).
-    g.InsertRows(z, static_cast<int>(saetze.size()) - 1);
+    // Every further line: a new row before the row, all inserted at once
+    // (the row moves down past them). They start empty: every column of the
+    // result grid is written below, and columns beyond those take the row's
+    // texts, as a copy of the row would.
+    g.LeereZeilenEinfuegen(z, static_cast<int>(saetze.size()) - 1);
+    const int vorlage = z + static_cast<int>(saetze.size()) - 1;
     for (std::size_t i = 1; i < saetze.size(); ++i) {
       const TBlockAnsicht& satz = saetze[i];
+      for (int s = sp::kAnzahlSpalten; s < g.colcount(); ++s) Zelle(g, s, z) = Zelle(std::as_const(g), s, vorlage);
       Zelle(g, sp::kDatum, z) = datum;
       Zelle(g, sp::kZaehne, z) = zaehne;
       Zelle(g, sp::kZiel, z) = satz.Leistung;

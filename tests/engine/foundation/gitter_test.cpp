@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -436,6 +437,33 @@ TEST(Gitter, InsertRowsWieEinzelneInsertRow) {
   ohneZeilen.Size(2, 0);
   ohneZeilen.InsertRows(0, 2);
   EXPECT_EQ(Zeigen(ohneZeilen), "2x2:|/|");
+}
+
+// Empty rows before the index are InsertRows with the copies emptied, also
+// when the new rows take the slots of removed rows.
+TEST(Gitter, LeereZeilenEinfuegenWieInsertRowsOhneKopie) {
+  for (const bool mitFreienPlaetzen : {false, true}) {
+    for (const std::int32_t zeile : {-2, 0, 1, 2, 3, 7}) {
+      for (const std::int32_t anzahl : {-1, 0, 1, 3}) {
+        Tgitter leer = Bauen({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
+        if (mitFreienPlaetzen) {
+          leer.RemoveRow(4);
+          leer.RemoveRow(0);
+          leer.RemoveRow(0);
+        }
+        Tgitter kopiert = leer;
+        leer.LeereZeilenEinfuegen(zeile, anzahl);
+        const std::int32_t vorher = kopiert.rowcount();
+        kopiert.InsertRows(zeile, anzahl);
+        if (std::max(zeile, 0) < vorher) {
+          for (std::int32_t i = 0; i < anzahl; ++i) {
+            for (std::int32_t s = 0; s < kopiert.colcount(); ++s) kopiert.cells[s][std::max(zeile, 0) + i].clear();
+          }
+        }
+        EXPECT_EQ(Zeigen(leer), Zeigen(kopiert)) << mitFreienPlaetzen << " " << zeile << " x" << anzahl;
+      }
+    }
+  }
 }
 
 TEST(Gitter, RemoveRowsWieEinzelneRemoveRow) {
