@@ -274,7 +274,7 @@ void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
   reihen.reserve(positionen.size());
   for (const Tposition& p : positionen) {
-    reihen.emplace_back(p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe);
+    reihen.push_back(tPOSI{p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
   }
 }
 

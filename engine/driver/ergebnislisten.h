@@ -62,7 +62,7 @@ Reihe ReiheAusFeldern(const std::array<std::string_view, N>& felder) {
 // The row of the fields of a line appended to `reihen`, built in its place.
 template <typename Reihe, std::size_t N>
 void ReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
-  std::apply([&](auto... feld) { reihen.emplace_back(std::string(feld)...); }, felder);
+  std::apply([&](auto... feld) { reihen.push_back(Reihe{std::string(feld)...}); }, felder);
 }
 
 // The tooth-list text, or "OK,UK" when it is blank.
