@@ -33,8 +33,9 @@ bool LeerzeilePruefen(Tgitter& g) {
 }
 
 bool ZeileMitPraefix(const Tgitter& g, std::string_view praefix, bool ohneFall) {
-  for (int z = 0; z < g.rowcount(); ++z) {
-    const std::string& ziel = Zelle(g, sp::kZiel, z);
+  if (g.rowcount() == 0) return false;
+  // The target column is walked once, without a bounds check per row.
+  for (const std::string& ziel : g.cells[sp::kZiel]) {
     if (ohneFall ? BeginntMitOhneFall(ziel, praefix) : BeginntGenau(ziel, praefix)) return true;
   }
   return false;
