@@ -105,6 +105,23 @@ bool ImGebietZeile(const Tgitter& gitter, int zeile, std::string_view parameter,
 
 std::vector<Deckung> GebietZeilen(const Tgitter& gitter, std::string_view parameter, std::string_view sitzung) {
   std::vector<Deckung> zeilen;
+  const int spaltenNoetig = std::max({es::kZiel, es::kSitzung, es::kModus, es::kZaehne}) + 1;
+  if (gitter.colcount() >= spaltenNoetig) {
+    // Every column is there: the columns are walked once each instead of
+    // being looked up cell by cell.
+    const auto ziele = gitter.cells[es::kZiel];
+    const auto sitzungen = gitter.cells[es::kSitzung];
+    const auto modi = gitter.cells[es::kModus];
+    const auto zaehne = gitter.cells[es::kZaehne];
+    for (std::size_t r = 0; r < ziele.size(); ++r) {
+      const auto i = static_cast<std::ptrdiff_t>(r);
+      const std::string_view id = ziele[i];
+      if (!KommtVor(id.size() > 4 ? id.substr(4) : std::string_view(), parameter)) continue;
+      if (!GleichOhneFall(sitzungen[i], sitzung) || modi[i] == "f") continue;
+      zeilen.push_back({zaehne[i], Modusbuchstabe(modi[i])});
+    }
+    return zeilen;
+  }
   for (int r = 0; r < gitter.rowcount(); ++r) {
     if (ImGebietZeile(gitter, r, parameter, sitzung)) {
       zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});

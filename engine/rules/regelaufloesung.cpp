@@ -33,8 +33,9 @@ bool LeerzeilePruefen(Tgitter& g) {
 }
 
 bool ZeileMitPraefix(const Tgitter& g, std::string_view praefix, bool ohneFall) {
-  for (int z = 0; z < g.rowcount(); ++z) {
-    const std::string& ziel = Zelle(g, sp::kZiel, z);
+  if (g.rowcount() == 0) return false;
+  // The target column is walked once, without a bounds check per row.
+  for (const std::string& ziel : g.cells[sp::kZiel]) {
     if (ohneFall ? BeginntMitOhneFall(ziel, praefix) : BeginntGenau(ziel, praefix)) return true;
   }
   return false;
@@ -101,7 +102,7 @@ bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view
 }
 
 // What a pass of the resolution works on: every cell of the result grid but
-// the trace, row by row, and the plan letters of the jaw record, the one part
+// the trace, column by column, and the plan letters of the jaw record, the one part
 // of it a condition may change (the conditions get the rest read only,
 // regelauswertung.h). No step reads the trace, so when a pass leaves this as
 // it was, every further pass would do the same again and only lengthen the
@@ -117,10 +118,11 @@ using Stand = std::unique_ptr<const Aufloesungsstand>;
 Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
   auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer.plan});
   stand->zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
-  for (int z = 0; z < g.rowcount(); ++z) {
-    for (int s = 0; s < g.colcount(); ++s) {
-      if (s != sp::kSpur) stand->zellen.push_back(Zelle(g, s, z));
-    }
+  // Column by column: each column is walked once, without a bounds check per
+  // cell. WieVorher compares in the same order.
+  for (int s = 0; s < g.colcount(); ++s) {
+    if (s == sp::kSpur) continue;
+    for (const std::string& text : g.cells[s]) stand->zellen.push_back(text);
   }
   return stand;
 }
@@ -131,13 +133,16 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
   const std::size_t spalten = g.colcount() > sp::kSpur ? static_cast<std::size_t>(g.colcount()) - 1
                                                        : static_cast<std::size_t>(g.colcount());
   if (vorher.zellen.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
+  // The plan letters first: one comparison that may spare the cells.
+  if (vorher.plan != kiefer.plan) return false;
   std::size_t i = 0;
-  for (int z = 0; z < g.rowcount(); ++z) {
-    for (int s = 0; s < g.colcount(); ++s) {
-      if (s != sp::kSpur && !(vorher.zellen[i++] == Zelle(g, s, z))) return false;
+  for (int s = 0; s < g.colcount(); ++s) {
+    if (s == sp::kSpur) continue;
+    for (const std::string& text : g.cells[s]) {
+      if (!(vorher.zellen[i++] == text)) return false;
     }
   }
-  return vorher.plan == kiefer.plan;
+  return true;
 }
 
 // Block expansion: one result row per block line of each element row, lines
