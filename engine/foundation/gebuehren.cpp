@@ -6,6 +6,7 @@
 #include "engine/foundation/gebuehren.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -40,28 +41,45 @@ bool IstDreistellig(std::string_view nr) { return nr.size() == 3 && IstZiffernfo
 
 std::span<const std::string_view> GebuehrenListe() { return EingebetteteDatei(kListe); }
 
-bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile& zeile) {
-  zeile = TGozZeile{};
-  std::string such(praefix);
-  such += '_';
-  such += nummer;
-  const int i = ZeileMitAnfang(kListe, such, ',', false);
-  if (i <= 0) return false;
-  // Each line of the compiled-in list is split and read once per engine state.
-  auto& gelesen = Motorzustand().gozzeilen;
-  if (const auto vorhanden = gelesen.find(i); vorhanden != gelesen.end()) {
-    zeile = vorhanden->second;
-    return true;
-  }
+namespace {
+
+// The values of data line `i` of the list.
+TGozZeile ZeileLesen(int i) {
   const Ttextfeld felder = KommaTextTeilen(GebuehrenListe()[static_cast<std::size_t>(i)]);
+  TGozZeile zeile;
   zeile.gebNr = Feld(felder, kGebNr);
   zeile.bezeichnung = Feld(felder, kBezeichnung);
   zeile.satz = TextZuZahlReal(Feld(felder, kSatz));
   zeile.mult = TextZuZahlReal(Feld(felder, kMult));
   zeile.eingabe = Feld(felder, kEingabe);
   zeile.punkte = TextZuZahl(Feld(felder, kPunkte));
-  gelesen.emplace(i, zeile);
-  return true;
+  return zeile;
+}
+
+// The line for a key, or nothing. Each key is looked up and its line read
+// once per engine state, misses included: a case asks for the same numbers
+// under several schedules. The keys come partly from the request, so the
+// cache starts afresh once it holds kHoechstensGemerkt of them.
+const std::optional<TGozZeile>& ZeileZumSchluessel(std::string_view schluessel) {
+  constexpr std::size_t kHoechstensGemerkt = 4096;
+  auto& gelesen = Motorzustand().gozzeilen;
+  if (const auto vorhanden = gelesen.find(schluessel); vorhanden != gelesen.end()) return vorhanden->second;
+  if (gelesen.size() >= kHoechstensGemerkt) gelesen.clear();
+  const int i = ZeileMitAnfang(kListe, schluessel, ',', false);
+  std::optional<TGozZeile> zeile;
+  if (i > 0) zeile = ZeileLesen(i);
+  return gelesen.emplace(std::string(schluessel), std::move(zeile)).first->second;
+}
+
+}  // namespace
+
+bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile& zeile) {
+  std::string such(praefix);
+  such += '_';
+  such += nummer;
+  const std::optional<TGozZeile>& gefunden = ZeileZumSchluessel(such);
+  zeile = gefunden.value_or(TGozZeile{});
+  return gefunden.has_value();
 }
 
 bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile) {

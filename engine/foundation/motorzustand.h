@@ -97,9 +97,10 @@ struct TMotorzustand {
   // zahnschema.h) as bits 0..31 for positions 1..32, -1 for a blank or
   // invalid list; each list is read once. Bounded there.
   std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>> zahnlistenpositionen;
-  // The lines of the fee-position list read so far (GozZeileSuchen,
-  // gebuehren.h), by line number.
-  std::unordered_map<int, TGozZeile> gozzeilen;
+  // The fee-position lookups made so far (GozZeileSuchen, gebuehren.h), by
+  // key ("goz_221"): the line read into its values, or nothing for a key no
+  // line has. Bounded there.
+  std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozzeilen;
   // The condition of each Bedingung text of a rule row (regelauswertung.cpp)
   // as its index in the condition table, -1 for none; each text is matched
   // once. Bounded there.
