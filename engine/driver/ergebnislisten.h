@@ -52,14 +52,8 @@ bool ZeilenfelderTeilen(std::string_view zeile, std::array<std::string_view, N>&
   }
 }
 
-// The row of a result list from the fields of its line, one field per member
-// in member order.
-template <typename Reihe, std::size_t N>
-Reihe ReiheAusFeldern(const std::array<std::string_view, N>& felder) {
-  return std::apply([](auto... feld) { return Reihe{std::string(feld)...}; }, felder);
-}
-
-// The row of the fields of a line appended to `reihen`, built in its place.
+// The row of the fields of a line, one field per member in member order,
+// appended to `reihen`.
 template <typename Reihe, std::size_t N>
 void ReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
   std::apply([&](auto... feld) { reihen.push_back(Reihe{std::string(feld)...}); }, felder);

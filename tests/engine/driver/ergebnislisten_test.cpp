@@ -245,7 +245,10 @@ TEST(Zeilenfelder, WieTextTeilenAn) {
 
 TEST(Zeilenfelder, ReiheInFeldreihenfolge) {
   const std::array<std::string_view, 5> felder = {"11", "2", "lab_x", "0010", "Text"};
-  const tLABS reihe = ReiheAusFeldern<tLABS>(felder);
+  std::vector<tLABS> reihen(1);
+  ReiheAnhaengen(felder, reihen);
+  ASSERT_EQ(reihen.size(), 2U);
+  const tLABS& reihe = reihen[1];
   EXPECT_EQ(reihe.zahn, "11");
   EXPECT_EQ(reihe.anzahl, "2");
   EXPECT_EQ(reihe.kuerzel, "lab_x");
