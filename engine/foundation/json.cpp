@@ -125,6 +125,20 @@ char* ErsatzSchreiben(char* ziel, unsigned char c) {
   return ziel + e.laenge;
 }
 
+// Writes the bytes from `quelle` to `ende` masked one by one at `ziel`, which
+// has room for MaskiertHoechstens(ende - quelle) bytes; returns the end of
+// what it wrote.
+inline char* BytesMaskiertSchreiben(char* ziel, const unsigned char* quelle, const unsigned char* ende) {
+  for (; quelle < ende; ++quelle) {
+    if (kMasken.noetig[*quelle]) {
+      ziel = ErsatzSchreiben(ziel, *quelle);
+    } else {
+      *ziel++ = static_cast<char>(*quelle);
+    }
+  }
+  return ziel;
+}
+
 // Writes the text masked for a JSON string at `ziel`, which has room for
 // MaskiertHoechstens(text.size()) bytes; returns the end of what it wrote.
 // Eight bytes are taken at a time and go over in one copy. When the group may
@@ -153,14 +167,15 @@ char* MaskiertSchreiben(char* ziel, std::string_view text) {
     ziel += sauber;
     if (sauber < sizeof gruppe) ziel = ErsatzSchreiben(ziel, *quelle++);
   }
-  for (; quelle < ende; ++quelle) {
-    if (kMasken.noetig[*quelle]) {
-      ziel = ErsatzSchreiben(ziel, *quelle);
-    } else {
-      *ziel++ = static_cast<char>(*quelle);
-    }
-  }
-  return ziel;
+  return BytesMaskiertSchreiben(ziel, quelle, ende);
+}
+
+// MaskiertSchreiben for a field value: most values (counts, teeth, codes,
+// amounts) are shorter than a group and are written here in place.
+inline char* FeldMaskiertSchreiben(char* ziel, std::string_view text) {
+  if (text.size() >= 8) return MaskiertSchreiben(ziel, text);
+  const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
+  return BytesMaskiertSchreiben(ziel, quelle, quelle + text.size());
 }
 
 char* Schreiben(char* ziel, std::string_view text) {
@@ -268,7 +283,7 @@ void ObjektSchreiben(tJSON& json, const Werte& felder) {
       // A "#" key carries a raw value (a number or nested JSON).
       z = Schreiben(z, wert);
     } else {
-      z = MaskiertSchreiben(z, wert);
+      z = FeldMaskiertSchreiben(z, wert);
       *z++ = '"';
     }
   }
