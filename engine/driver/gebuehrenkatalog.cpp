@@ -1,10 +1,12 @@
-// The catalogues are searched line by line: they are small, compiled in, and
-// every lookup must find the first matching line in file order (a few BEMA
-// numbers occur twice, and the first line wins).
+// The catalogues are searched for the first matching line in file order (a
+// few BEMA numbers occur twice, and the first line wins): the BEMA catalogue
+// through its line index, each number's line read into its columns once per
+// engine state; the others line by line, as they are small and seldom asked.
 #include "engine/driver/gebuehrenkatalog.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/konstanten.h"
@@ -121,6 +123,43 @@ bool BemaZeileSuchen(std::string_view nummer, int& zeile) {
   return zeile > 0;
 }
 
+namespace {
+
+// Data line `zeile` of the BEMA catalogue read into its columns.
+TBemaZeile BemaZeileLesen(int zeile) {
+  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
+  TBemaZeile z;
+  z.nummer = std::string(spalten[0]);
+  z.kurz = std::string(spalten[1]);
+  z.text = AnfuehrungszeichenEntfernen(spalten[2]);
+  z.punkte = std::string(spalten[3]);
+  std::int32_t zePunkte = 0;
+  z.zahnersatz = BemaPunkte(z.nummer, zePunkte);
+  return z;
+}
+
+// The line BemaZeileSuchen finds for the number, read into its columns, or
+// null. Each trimmed number is looked up and its line read once per engine
+// state, misses included: the lists of a case ask for the same numbers again.
+// The numbers come partly from the request, so the cache starts afresh once
+// it holds kHoechstensGemerkt of them.
+const TBemaZeile* BemaZeileZurNummer(std::string_view nummer) {
+  constexpr std::size_t kHoechstensGemerkt = 4096;
+  const std::string_view nr = OhneRand(nummer);
+  auto& gelesen = Motorzustand().bemazeilen;
+  auto vorhanden = gelesen.find(nr);
+  if (vorhanden == gelesen.end()) {
+    if (gelesen.size() >= kHoechstensGemerkt) gelesen.clear();
+    int zeile = 0;
+    std::optional<TBemaZeile> z;
+    if (BemaZeileSuchen(nr, zeile)) z = BemaZeileLesen(zeile);
+    vorhanden = gelesen.emplace(std::string(nr), std::move(z)).first;
+  }
+  return vorhanden->second ? &*vorhanden->second : nullptr;
+}
+
+}  // namespace
+
 bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string& punktwert, std::string& punkte,
                         std::string& bemaNummer, std::string& art) {
   if (IstLeer(nummer)) return false;
@@ -140,15 +179,13 @@ bool BemaPositionSuchen(std::string_view nummer, std::string& text, std::string&
     }
     nr = ohne;
   }
-  int zeile = 0;
-  if (!BemaZeileSuchen(nr, zeile)) return false;
-  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
-  text = AnfuehrungszeichenEntfernen(spalten[2]);
-  bemaNummer = std::string(spalten[0]);
-  punkte = std::string(spalten[3]) + ",00";
+  const TBemaZeile* z = BemaZeileZurNummer(nr);
+  if (z == nullptr) return false;
+  text = z->text;
+  bemaNummer = z->nummer;
+  punkte = z->punkte + ",00";
   // Prosthetic numbers take the prosthetic point value.
-  std::int32_t zePunkte = 0;
-  if (BemaPunkte(bemaNummer, zePunkte)) {
+  if (z->zahnersatz) {
     punktwert = GeldText(PunktwertZEDerAnfrage(), 4);
     art = "ZE";
   } else {
@@ -162,12 +199,11 @@ bool BemaTextSuchen(std::string_view nummer, std::string& text, std::string& pun
   if (IstLeer(nummer)) return false;
   std::string nr = AllesErsetzen(nummer, "-ze", "");
   if (plattform::GleichOhneFall(nr, "98ak")) nr = "98a";
-  int zeile = 0;
-  if (!BemaZeileSuchen(nr, zeile)) return false;
-  const auto spalten = KatalogSpaltenAnsicht<4>(EingebetteteDatei(kBema)[static_cast<std::size_t>(zeile)]);
-  text = AnfuehrungszeichenEntfernen(spalten[2]);
-  punkte = std::string(spalten[3]);
-  kurz = std::string(spalten[1]);
+  const TBemaZeile* z = BemaZeileZurNummer(nr);
+  if (z == nullptr) return false;
+  text = z->text;
+  punkte = z->punkte;
+  kurz = z->kurz;
   return true;
 }
 

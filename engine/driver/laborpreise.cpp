@@ -190,6 +190,9 @@ void BebPraxisdatenAnwenden(std::string_view region, std::string& nummer, bool p
   const Ttextfeld& lap = Motorzustand().kosten.lapDaten;
   const Ttextfeld& bel = Motorzustand().kosten.belDaten;
   preistext.clear();
+  // Every entry of the item is looked up in the LAP data first: without them
+  // nothing changes.
+  if (lap.empty()) return;
   // The replacement number and the dash mark of the item.
   const std::string ersatz = DatenWert(lap, "n" + nummer);
   if (!IstLeer(ersatz)) neueNummer = true;
@@ -245,7 +248,9 @@ bool BelKostenpreis(std::string_view nummer, std::string& text, long double& pre
   const TKostenstelle& kosten = Motorzustand().kosten;
   const std::string region = kosten.kzvBereich.starts_with('-') ? std::string("baden") : kosten.kzvBereich;
   if (!BelPreisSuchen(region, nummer, preis, text)) return false;
-  const std::string eigener = DatenWert(kosten.belDaten, DatenName('p', nummer));
-  if (!IstLeer(eigener)) preis = TextZuZahlReal(eigener);
+  if (!kosten.belDaten.empty()) {
+    const std::string eigener = DatenWert(kosten.belDaten, DatenName('p', nummer));
+    if (!IstLeer(eigener)) preis = TextZuZahlReal(eigener);
+  }
   return preis >= 0.01L || preis <= -0.01L;
 }

@@ -30,6 +30,16 @@ struct TGozZeile {
   std::int32_t punkte = 0;  // Punkte: the points (0 when the column is not a number)
 };
 
+// A line of the BEMA catalogue (engine/katalog/bema.csv, kept by the cost
+// unit in engine/driver/gebuehrenkatalog.h) read into its columns.
+struct TBemaZeile {
+  std::string nummer;       // BEMANR as written
+  std::string kurz;         // KURZ as written
+  std::string text;         // TEXT without one pair of enclosing quotes
+  std::string punkte;       // PUNKTE as written
+  bool zahnersatz = false;  // the dated constants know the number's prosthetic points
+};
+
 // Looks up the first data line that begins with praefix + "_" + nummer + ","
 // (bytes compared exactly: case counts, "GOZ" finds nothing). On a hit the
 // line is split by the comma-text rules (KommaTextTeilen) and `zeile` is set

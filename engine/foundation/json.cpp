@@ -63,6 +63,7 @@ struct TErsatz {
 
 struct TMaskentabelle {
   std::array<TErsatz, 256> ersatz{};
+  std::array<bool, 256> noetig{};  // the byte has an escape
   TMaskentabelle() {
     Setzen('\\', "\\\\");
     Setzen('/', "\\/");
@@ -85,6 +86,7 @@ struct TMaskentabelle {
     TErsatz& e = ersatz[byte];
     std::memcpy(e.text, text.data(), text.size());
     e.laenge = static_cast<std::uint8_t>(text.size());
+    noetig[byte] = true;
   }
 };
 
@@ -115,36 +117,65 @@ constexpr bool KannMaskeBrauchen(std::uint64_t w) {
          HatNullbyte(w ^ (kJedesByte * '"'));
 }
 
-// Writes one byte or its escape at `ziel`; returns the end of what it wrote.
-char* ByteMaskiertSchreiben(char* ziel, char c) {
-  const TErsatz& e = kMasken.ersatz[static_cast<unsigned char>(c)];
-  if (e.laenge == 0) {
-    *ziel = c;
-    return ziel + 1;
-  }
+// Writes the escape of a byte that has one at `ziel`; returns the end of
+// what it wrote.
+char* ErsatzSchreiben(char* ziel, unsigned char c) {
+  const TErsatz& e = kMasken.ersatz[c];
   std::memcpy(ziel, e.text, sizeof e.text);
   return ziel + e.laenge;
 }
 
+// Writes the bytes from `quelle` to `ende` masked one by one at `ziel`, which
+// has room for MaskiertHoechstens(ende - quelle) bytes; returns the end of
+// what it wrote.
+inline char* BytesMaskiertSchreiben(char* ziel, const unsigned char* quelle, const unsigned char* ende) {
+  for (; quelle < ende; ++quelle) {
+    if (kMasken.noetig[*quelle]) {
+      ziel = ErsatzSchreiben(ziel, *quelle);
+    } else {
+      *ziel++ = static_cast<char>(*quelle);
+    }
+  }
+  return ziel;
+}
+
 // Writes the text masked for a JSON string at `ziel`, which has room for
 // MaskiertHoechstens(text.size()) bytes; returns the end of what it wrote.
-// Eight bytes at a time are tested at once; a group that needs no escape goes
-// over in one copy, only the others are looked at byte by byte.
+// Eight bytes are taken at a time and go over in one copy. When the group may
+// hold a byte that needs an escape, the bytes before the first such byte stay
+// as copied, the escape is written after them, and the next group starts
+// behind that byte; a group that holds none after all (an accented letter
+// other than the umlauts) counts as clean. The bytes after the last whole
+// group are looked at one by one.
 char* MaskiertSchreiben(char* ziel, std::string_view text) {
-  const char* quelle = text.data();
-  const char* const ende = quelle + text.size();
-  for (; ende - quelle >= 8; quelle += 8) {
+  const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const ende = quelle + text.size();
+  while (ende - quelle >= 8) {
     std::uint64_t gruppe = 0;
     std::memcpy(&gruppe, quelle, sizeof gruppe);
+    // Room: at least eight bytes are left, so at least six times as many
+    // bytes of room.
+    std::memcpy(ziel, &gruppe, sizeof gruppe);
     if (!KannMaskeBrauchen(gruppe)) {
-      std::memcpy(ziel, quelle, sizeof gruppe);
+      quelle += sizeof gruppe;
       ziel += sizeof gruppe;
       continue;
     }
-    for (int k = 0; k < 8; ++k) ziel = ByteMaskiertSchreiben(ziel, quelle[k]);
+    std::size_t sauber = 0;
+    while (sauber < sizeof gruppe && !kMasken.noetig[quelle[sauber]]) ++sauber;
+    quelle += sauber;
+    ziel += sauber;
+    if (sauber < sizeof gruppe) ziel = ErsatzSchreiben(ziel, *quelle++);
   }
-  for (; quelle < ende; ++quelle) ziel = ByteMaskiertSchreiben(ziel, *quelle);
-  return ziel;
+  return BytesMaskiertSchreiben(ziel, quelle, ende);
+}
+
+// MaskiertSchreiben for a field value: most values (counts, teeth, codes,
+// amounts) are shorter than a group and are written here in place.
+inline char* FeldMaskiertSchreiben(char* ziel, std::string_view text) {
+  if (text.size() >= 8) return MaskiertSchreiben(ziel, text);
+  const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
+  return BytesMaskiertSchreiben(ziel, quelle, quelle + text.size());
 }
 
 char* Schreiben(char* ziel, std::string_view text) {
@@ -252,7 +283,7 @@ void ObjektSchreiben(tJSON& json, const Werte& felder) {
       // A "#" key carries a raw value (a number or nested JSON).
       z = Schreiben(z, wert);
     } else {
-      z = MaskiertSchreiben(z, wert);
+      z = FeldMaskiertSchreiben(z, wert);
       *z++ = '"';
     }
   }

@@ -101,6 +101,10 @@ struct TMotorzustand {
   // key ("goz_221"): the line read into its values, or nothing for a key no
   // line has. Bounded there.
   std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozzeilen;
+  // The BEMA catalogue lookups made so far (gebuehrenkatalog.h), by trimmed
+  // number: the line found read into its columns, or nothing for a number no
+  // line has. Bounded there.
+  std::unordered_map<std::string, std::optional<TBemaZeile>, TextHash, std::equal_to<>> bemazeilen;
   // The condition of each Bedingung text of a rule row (regelauswertung.cpp)
   // as its index in the condition table, -1 for none; each text is matched
   // once. Bounded there.

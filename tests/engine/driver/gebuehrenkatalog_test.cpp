@@ -11,6 +11,7 @@
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "platform/kollation.h"
 #include "platform/uhr.h"
 
 namespace {
@@ -185,6 +186,68 @@ TEST_F(Gebuehrenkatalog, BemaTextSuchen) {
     std::int32_t punkte32 = 0;
     if (BemaPunkte(spalten[0], punkte32)) {
       EXPECT_EQ(TextZuZahl(spalten[3]), punkte32) << bema[i];
+    }
+  }
+}
+
+// The BEMA lookups remember each number's line; every answer, a second
+// asking and one after a reset included, equals that of a walk over the
+// catalogue's lines: the first line beginning with the number, else the first
+// holding it as an inner column, case ignored.
+TEST_F(Gebuehrenkatalog, BemaSuchenWieDerZeilengang) {
+  const auto bema = EingebetteteDatei("engine/katalog/bema.csv");
+  const auto zeileImGang = [&](std::string_view nummer) -> int {
+    const std::string nr = plattform::Gross(Getrimmt(nummer));
+    for (std::size_t i = 1; i < bema.size(); ++i) {
+      if (plattform::Gross(bema[i]).starts_with(nr + ";")) return static_cast<int>(i);
+    }
+    for (std::size_t i = 1; i < bema.size(); ++i) {
+      if (plattform::Gross(bema[i]).find(";" + nr + ";") != std::string::npos) return static_cast<int>(i);
+    }
+    return 0;
+  };
+  std::vector<std::string> nummern = {"98ak", "af1", "AF2", "20a-ze", "20A-ZE", " 01 ", "zz9", "-ze", "13a;x", "",
+                                      "F1",   "f3",  "opg", "7b",     "98d"};
+  for (std::size_t i = 1; i < bema.size(); ++i) {
+    const auto spalten = KatalogSpalten(bema[i]);
+    nummern.push_back(spalten[0]);
+    nummern.push_back(spalten[1]);
+    nummern.push_back(plattform::Klein(spalten[0]) + "-ze");
+  }
+  for (int runde = 0; runde < 3; ++runde) {
+    if (runde == 2) MotorzustandZuruecksetzen();
+    for (const std::string& nummer : nummern) {
+      // BemaTextSuchen: "-ze" removed exactly, "98ak" read as "98a".
+      std::string nr = AllesErsetzen(nummer, "-ze", "");
+      if (plattform::GleichOhneFall(nr, "98ak")) nr = "98a";
+      const int zeile = IstLeer(nummer) ? 0 : zeileImGang(nr);
+      std::string text = "x", punkte = "x", kurz = "x";
+      ASSERT_EQ(BemaTextSuchen(nummer, text, punkte, kurz), zeile > 0) << nummer;
+      if (zeile == 0) {
+        EXPECT_EQ(text + punkte + kurz, "xxx") << nummer;
+      } else {
+        const auto spalten = KatalogSpalten(bema[static_cast<std::size_t>(zeile)]);
+        EXPECT_EQ(text, AnfuehrungszeichenEntfernen(spalten[2])) << nummer;
+        EXPECT_EQ(punkte, spalten[3]) << nummer;
+        EXPECT_EQ(kurz, spalten[1]) << nummer;
+      }
+      // BemaPositionSuchen on the numbers without a "-ze" (its own rules for
+      // "-ze" and "af1" are covered above).
+      if (plattform::Enthaelt(plattform::Klein(nummer), "-ze") || plattform::GleichEinemOhneFall(nummer, {"af1", "af2"})) {
+        continue;
+      }
+      std::string punktwert = "x", bemaNummer = "x", art = "x";
+      text = punkte = "x";
+      ASSERT_EQ(BemaPositionSuchen(nummer, text, punktwert, punkte, bemaNummer, art), zeile > 0) << nummer;
+      if (zeile == 0) continue;
+      const auto spalten = KatalogSpalten(bema[static_cast<std::size_t>(zeile)]);
+      std::int32_t zePunkte = 0;
+      const bool ze = BemaPunkte(spalten[0], zePunkte);
+      EXPECT_EQ(text, AnfuehrungszeichenEntfernen(spalten[2])) << nummer;
+      EXPECT_EQ(bemaNummer, spalten[0]) << nummer;
+      EXPECT_EQ(punkte, spalten[3] + ",00") << nummer;
+      EXPECT_EQ(art, ze ? "ZE" : "KCH") << nummer;
+      EXPECT_EQ(punktwert, ze ? GeldText(PunktwertZE(), 4) : "1,1456") << nummer;
     }
   }
 }

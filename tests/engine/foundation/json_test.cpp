@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -123,6 +124,30 @@ TEST(Json, MaskierungJedesBytesAnJederStelle) {
         // A second byte of the same value further on, where there is room.
         if (stelle + 9 < laenge) text[stelle + 9] = static_cast<char>(b);
         EXPECT_EQ(JsonMaskieren(text), einzeln(text)) << b << " " << laenge << " " << stelle;
+      }
+    }
+  }
+}
+
+// Two bytes of the kinds a group can hold (escaped, accented but kept,
+// control but kept, plain) at every pair of places of texts up to three
+// groups long, as a Base64 text with its line breaks and slashes has them.
+TEST(Json, MaskierungZweierBytesInEinerGruppe) {
+  const char arten[] = {'/', '\r', '\n', '"', '\xE4', '\xDF', '\xE9', '\x01', '\x7F', 'Z'};
+  const std::string erwartet[] = {"\\/", "\\r", "\\n", "\\\"", "\\u00E4", "\\u00DF", "\xE9", "\x01", "\x7F", "Z"};
+  for (std::size_t laenge = 2; laenge <= 24; ++laenge) {
+    for (std::size_t i = 0; i < laenge; ++i) {
+      for (std::size_t j = i + 1; j < laenge; ++j) {
+        for (std::size_t a = 0; a < std::size(arten); ++a) {
+          for (std::size_t b = 0; b < std::size(arten); ++b) {
+            std::string text(laenge, 'q');
+            text[i] = arten[a];
+            text[j] = arten[b];
+            const std::string soll = std::string(i, 'q') + erwartet[a] + std::string(j - i - 1, 'q') + erwartet[b] +
+                                     std::string(laenge - j - 1, 'q');
+            ASSERT_EQ(JsonMaskieren(text), soll) << laenge << " " << i << " " << j << " " << a << " " << b;
+          }
+        }
       }
     }
   }
