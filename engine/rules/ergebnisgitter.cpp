@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -39,13 +40,17 @@ std::string OhneRaute(std::string_view text) {
 // Non-empty and contained in the parameter, without regard to case.
 bool KommtVor(std::string_view teil, std::string_view parameter) { return EnthaeltOhneFall(parameter, teil); }
 
-std::string Modusbuchstabe(std::string_view modus) { return modus.empty() ? std::string(" ") : std::string(1, modus[0]); }
+char Modusbuchstabe(std::string_view modus) { return modus.empty() ? ' ' : modus[0]; }
 
-// One qualifying row: its teeth and its mode letter.
+// One qualifying row: its teeth, a view of the grid's cell or of a text the
+// condition keeps while it lasts, and its mode letter.
 struct Deckung {
-  std::string zaehne;
-  std::string modus;
+  std::string_view zaehne;
+  char modus;
 };
+
+// The mode letter as the one-character text the counting takes.
+std::string_view ModusAlsText(const Deckung& d) { return {&d.modus, 1}; }
 
 bool Abdecken(std::string& zahn, const std::vector<Deckung>& zeilen) {
   // No qualifying row: the teeth stand as they are.
@@ -58,14 +63,17 @@ bool Abdecken(std::string& zahn, const std::vector<Deckung>& zeilen) {
   // it is counted once, when first needed.
   std::vector<std::optional<int>> eigeneAnzahl(zeilen.size());
   const auto anzahlDerZeile = [&](std::size_t i) {
-    if (!eigeneAnzahl[i]) eigeneAnzahl[i] = AnzahlNachModusEinfach(zeilen[i].zaehne, zeilen[i].modus);
+    if (!eigeneAnzahl[i]) eigeneAnzahl[i] = AnzahlNachModusEinfach(zeilen[i].zaehne, ModusAlsText(zeilen[i]));
     return *eigeneAnzahl[i];
   };
   std::vector<std::string> rest;
+  // The tooth followed by a row's teeth, built in one buffer.
+  std::string mitZahn;
   for (const std::string& z : zaehne) {
     bool gedeckt = false;
     for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
-      gedeckt = AnzahlNachModusEinfach(z + "," + zeilen[i].zaehne, zeilen[i].modus) == anzahlDerZeile(i);
+      mitZahn.assign(z).append(1, ',').append(zeilen[i].zaehne);
+      gedeckt = AnzahlNachModusEinfach(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
     }
     if (!gedeckt) rest.push_back(z);
   }
@@ -227,7 +235,7 @@ bool EigenerFestzuschussNiedriger(std::string_view own, std::string_view other, 
 bool MaxPruefen(std::string& zahn, std::string_view id, std::string_view parameter, std::string_view modus,
                 const Tgitter& gitter) {
   const std::string eigen = OhneRaute(Suffix(id));
-  const std::string m = Modusbuchstabe(modus);
+  const char m = Modusbuchstabe(modus);
   std::vector<Deckung> zeilen;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
@@ -242,7 +250,7 @@ bool MaxBemaPunktePruefen(std::string& zahn, std::string_view id, std::string_vi
                           std::string_view modus, const Tgitter& gitter) {
   std::int32_t eigenePunkte = 0;
   if (!BemaPunkte(OhneRaute(Suffix(id)), eigenePunkte)) return true;
-  const std::string m = Modusbuchstabe(modus);
+  const char m = Modusbuchstabe(modus);
   std::vector<Deckung> zeilen;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
@@ -258,6 +266,8 @@ bool MaxFestzuschussPruefen(std::string& zahn, std::string_view id, std::string_
                             const Tgitter& gitter) {
   const std::string eigen = OhneRaute(Suffix(id));
   std::vector<Deckung> zeilen;
+  // The widened tooth texts the rows are seen with (a deque keeps them in place).
+  std::deque<std::string> texte;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string& zeilenId = ZelleOderLeer(gitter, es::kZiel, r);
     if (BeginntMitOhneFall(zeilenId, "hin_") || BeginntMitOhneFall(zeilenId, "pup_")) continue;
@@ -265,7 +275,7 @@ bool MaxFestzuschussPruefen(std::string& zahn, std::string_view id, std::string_
     if (!KommtVor(nummer, parameter)) continue;
     std::string zaehne = ZelleOderLeer(gitter, es::kZaehne, r);
     if (FestzuschussHoeherAlsEigener(eigen, nummer, zaehne)) {
-      zeilen.push_back({zaehne, Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+      zeilen.push_back({texte.emplace_back(std::move(zaehne)), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
     }
   }
   return Abdecken(zahn, zeilen);
@@ -275,12 +285,14 @@ bool MaxFestzuschussSofaPruefen(std::string& zahn, std::string_view id, std::str
                                 const Tgitter& gitter) {
   const std::string eigen = OhneRaute(Suffix(id));
   std::vector<Deckung> zeilen;
+  // The widened tooth texts the rows are seen with (a deque keeps them in place).
+  std::deque<std::string> texte;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
     if (!KommtVor(nummer, parameter)) continue;
     std::string zaehne = zahn;
     if (EigenerFestzuschussNiedriger(eigen, nummer, zaehne)) {
-      zeilen.push_back({zaehne, Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+      zeilen.push_back({texte.emplace_back(std::move(zaehne)), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
     }
   }
   return Abdecken(zahn, zeilen);
@@ -324,11 +336,16 @@ bool GebietGenau(std::string& zahn, std::string_view, std::string_view parameter
 
 bool GebietOhneSitzung(std::string& zahn, std::string_view, std::string_view parameter, std::string_view,
                        const Tgitter& gitter) {
-  const Ttextfeld posten = TextTeilenAn(parameter, ',');
+  // The items of the parameter, trimmed once for all rows.
+  Ttextfeld posten = TextTeilenAn(parameter, ',');
+  for (std::string& p : posten) p = Getrimmt(p);
   std::vector<Deckung> zeilen;
+  std::string nummer;
   for (int r = 0; r < gitter.rowcount(); ++r) {
-    const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
-    if (!GetrimmtInListe(nummer, posten)) continue;
+    const std::string& id = ZelleOderLeer(gitter, es::kZiel, r);
+    nummer.assign(id.size() > 4 ? std::string_view(id).substr(4) : std::string_view());
+    std::erase(nummer, '#');
+    if (!KennungInListe(nummer, posten)) continue;
     zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
   }
   return Abdecken(zahn, zeilen);
