@@ -123,9 +123,11 @@ std::vector<Deckung> GebietZeilen(const Tgitter& gitter, std::string_view parame
     const auto zaehne = gitter.cells[es::kZaehne];
     for (std::size_t r = 0; r < ziele.size(); ++r) {
       const auto i = static_cast<std::ptrdiff_t>(r);
+      // The appointment and the mode first: they rule out most rows at the
+      // least cost, before the search in the parameter.
+      if (!GleichOhneFall(sitzungen[i], sitzung) || modi[i] == "f") continue;
       const std::string_view id = ziele[i];
       if (!KommtVor(id.size() > 4 ? id.substr(4) : std::string_view(), parameter)) continue;
-      if (!GleichOhneFall(sitzungen[i], sitzung) || modi[i] == "f") continue;
       zeilen.push_back({zaehne[i], Modusbuchstabe(modi[i])});
     }
     return zeilen;
