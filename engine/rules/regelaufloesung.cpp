@@ -32,13 +32,36 @@ bool LeerzeilePruefen(Tgitter& g) {
   return !(g.rowcount() == 1 && IstLeer(Zelle(g, sp::kZiel, 0)));
 }
 
-bool ZeileMitPraefix(const Tgitter& g, std::string_view praefix, bool ohneFall) {
+// Whether a row's target begins with "gum_" (without regard to case): a block
+// group is left.
+bool BlockgruppeUebrig(const Tgitter& g) {
   if (g.rowcount() == 0) return false;
   // The target column is walked once, without a bounds check per row.
   for (const std::string& ziel : g.cells[sp::kZiel]) {
-    if (ohneFall ? BeginntMitOhneFall(ziel, praefix) : BeginntGenau(ziel, praefix)) return true;
+    if (BeginntMitOhneFall(ziel, "gum_")) return true;
   }
   return false;
+}
+
+// The markers of the second phase that rows' targets begin with (exactly).
+struct Markerzeilen {
+  bool reg = false;  // "REG_": a rule row waiting for its pass
+  bool max = false;  // "MAX_": deferred until no "REG_" row is left
+  bool xam = false;  // "XAM_": deferred to the very end
+};
+
+// One walk over the target column answers for all three markers.
+Markerzeilen MarkerzeilenSuchen(const Tgitter& g) {
+  Markerzeilen m;
+  if (g.rowcount() == 0) return m;
+  for (const std::string& ziel : g.cells[sp::kZiel]) {
+    if (ziel.size() < 4 || ziel[3] != '_') continue;
+    const std::string_view anfang(ziel.data(), 4);
+    m.reg = m.reg || anfang == "REG_";
+    m.max = m.max || anfang == "MAX_";
+    m.xam = m.xam || anfang == "XAM_";
+  }
+  return m;
 }
 
 // The deferred markers: in every row beginning `praefix` each occurrence
@@ -224,7 +247,7 @@ void BlockgruppenBisZumEnde(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, st
   // compared only from the second pass on.
   int durchlaeufe = 0;
   Stand vorher;
-  while (ZeileMitPraefix(g, "gum_", true) && durchlaeufe < kBlockgruppenDurchlaeufe) {
+  while (BlockgruppeUebrig(g) && durchlaeufe < kBlockgruppenDurchlaeufe) {
     if (durchlaeufe > 0) vorher = StandVon(g, kiefer);
     BlockgruppenAufloesen(basis, g, meldungen);
     ZielJeZahnAuswerten(basis, g, kiefer, "reg_", meldungen);
@@ -275,6 +298,11 @@ void Goz2012Anwenden(Tgitter& g, Tkiefer& kiefer, std::vector<std::string>* meld
   BlockgruppenAufloesen(zusatz, g, meldungen);
 }
 
+// The message when the releases of deferred rows reached their limit.
+std::string FreigabeMeldung() {
+  return "MAX_/XAM_-Regeln nach " + std::to_string(kRegDurchlaeufe) + " Freigaben nicht aufgel\xF6st";
+}
+
 // The second phase: "REG_" rows one per pass, then the deferred rows.
 void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<std::string>* meldungen) {
   int regDurchlaeufe = 0;  // R: passes that ended with "REG_" rows left
@@ -292,10 +320,12 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     regUnveraendert = ErsteRegZeileAuswerten(basis, g, kiefer, meldungen) == Regzeile::unveraendert;
     // c. Block groups.
     BlockgruppenBisZumEnde(basis, g, kiefer, meldungen);
+    // The markers left, as the steps below first see them.
+    Markerzeilen marker = MarkerzeilenSuchen(g);
     // d. "REG_" rows left: another pass, up to the limit. A pass that
     //    changed nothing would be repeated unchanged up to the limit, so the
     //    limit counts as reached at once (with its message).
-    if (ZeileMitPraefix(g, "REG_", false)) {
+    if (marker.reg) {
       ++regDurchlaeufe;
       if (regDurchlaeufe < kRegDurchlaeufe) {
         if (!vorher || !WieVorher(*vorher, g, kiefer)) continue;
@@ -309,30 +339,29 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     // kRegDurchlaeufe times; the markers then stay as ids, and the 2012
     // supplement is still applied to the rest.
     const bool freigabeErlaubt = freigaben < kRegDurchlaeufe;
-    const std::string freigabeMeldung =
-        "MAX_/XAM_-Regeln nach " + std::to_string(kRegDurchlaeufe) + " Freigaben nicht aufgel\xF6st";
     // e. "MAX_" rows become "REG_" rows once no "REG_" row is left.
-    if (ZeileMitPraefix(g, "MAX_", false)) {
+    if (marker.max) {
       if (freigabeErlaubt) {
         MarkerFreigeben(g, "MAX_");
         ++freigaben;
         continue;
       }
-      Melden(meldungen, freigabeMeldung);
+      Melden(meldungen, FreigabeMeldung());
     }
     // f. The 2012 fee-schedule supplement, once.
     if (kiefer.willgoz2012 && !zusatzAngewandt) {
       zusatzAngewandt = true;
       Goz2012Anwenden(g, kiefer, meldungen);
+      marker = MarkerzeilenSuchen(g);
     }
     // g. "XAM_" rows come last.
-    if (ZeileMitPraefix(g, "XAM_", false)) {
+    if (marker.xam) {
       if (freigabeErlaubt) {
         MarkerFreigeben(g, "XAM_");
         ++freigaben;
         continue;
       }
-      Melden(meldungen, freigabeMeldung);
+      Melden(meldungen, FreigabeMeldung());
     }
     return;
   }
