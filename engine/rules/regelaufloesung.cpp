@@ -105,18 +105,39 @@ bool ModiUnvertraeglich(std::string_view leistung, std::string_view a, std::stri
   return false;
 }
 
+// Mode, Sitzung and Rang of row `ziel` from a block line, the row `herkunft`
+// (the row the group stood in, not yet changed) giving what the line leaves
+// open: a blank line mode keeps that row's mode in the 2012 supplement; a
+// blank line Sitzung keeps its appointment and Rang.
+void ModusUndSitzungSetzen(Tgitter& g, int ziel, int herkunft, const TBlockAnsicht& satz, bool goz2012) {
+  const Tgitter& lesen = g;
+  if (!(goz2012 && IstLeer(satz.Modus))) {
+    Zelle(g, sp::kModus, ziel) = satz.Modus;
+  } else if (ziel != herkunft) {
+    Zelle(g, sp::kModus, ziel) = Zelle(lesen, sp::kModus, herkunft);
+  }
+  if (!IstLeer(satz.sitzung)) {
+    Zelle(g, sp::kSitzung, ziel) = satz.sitzung;
+    Zelle(g, sp::kRang, ziel) = satz.reihe;
+  } else if (ziel != herkunft) {
+    Zelle(g, sp::kSitzung, ziel) = Zelle(lesen, sp::kSitzung, herkunft);
+    Zelle(g, sp::kRang, ziel) = Zelle(lesen, sp::kRang, herkunft);
+  }
+}
+
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
 bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view erste) {
   // The groups met, as views into the base's blocks table (or `gruppe`).
   std::vector<std::string_view> gesehen{gruppe};
+  std::vector<TBlockAnsicht> saetze;
   std::string_view aktuell = erste;
   while (BeginntMitOhneFall(aktuell, "gum_")) {
     for (const auto g : gesehen) {
       if (plattform::GleichOhneFall(g, aktuell)) return true;
     }
-    const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, aktuell);
+    BlocksaetzeAnsehen(basis, aktuell, saetze);
     if (saetze.empty()) return false;
     gesehen.push_back(aktuell);
     aktuell = saetze[0].Leistung;
@@ -466,73 +487,58 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
 void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::string>* meldungen) {
   if (g.rowcount() == 1 && IstLeer(Zelle(g, sp::kZiel, 0))) return;
   const bool goz2012 = IstGoz2012Basis(basis);
+  const Tgitter& lesen = g;
+  // The lines of the group at hand, one buffer for all rows.
+  std::vector<TBlockAnsicht> saetze;
   int z = 0;
   while (z < g.rowcount()) {
-    if (!BeginntMitOhneFall(Zelle(g, sp::kZiel, z), "gum_")) {
+    const std::string& gruppe = Zelle(lesen, sp::kZiel, z);
+    if (!BeginntMitOhneFall(gruppe, "gum_")) {
       ++z;
       continue;
     }
-    const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, Zelle(g, sp::kZiel, z));
+    BlocksaetzeAnsehen(basis, gruppe, saetze);
     if (saetze.empty()) {
       ++z;
       continue;
     }
     // A group that leads back to itself keeps its id.
-    if (GruppeKreist(basis, Zelle(g, sp::kZiel, z), saetze[0].Leistung)) {
-      Melden(meldungen, "Bausteingruppe ohne Ende: " + Zelle(g, sp::kZiel, z) + " f\xFChrt auf sich selbst");
+    if (GruppeKreist(basis, gruppe, saetze[0].Leistung)) {
+      Melden(meldungen, "Bausteingruppe ohne Ende: " + gruppe + " f\xFChrt auf sich selbst");
       ++z;
       continue;
     }
-    // The row's own values, noted first.
-    const std::string datum = Zelle(g, sp::kDatum, z);
-    const std::string zaehne = Zelle(g, sp::kZaehne, z);
-    const std::string modus = Zelle(g, sp::kModus, z);
-    const std::string sitzung = Zelle(g, sp::kSitzung, z);
-    const std::string rang = Zelle(g, sp::kRang, z);
-    const std::string grund = Zelle(g, sp::kGrund, z);
-    const std::string anzahl = Zelle(g, sp::kAnzahl, z);
-    const std::string spur = Zelle(g, sp::kSpur, z);
-    // Mode, Sitzung and Rang of a line: a blank line mode keeps the row's mode
-    // in the 2012 supplement; a blank line Sitzung keeps the row's appointment.
-    auto setzeModusSitzung = [&](int zeile, const TBlockAnsicht& satz) {
-      Zelle(g, sp::kModus, zeile) = (goz2012 && IstLeer(satz.Modus)) ? std::string_view(modus) : satz.Modus;
-      if (!IstLeer(satz.sitzung)) {
-        Zelle(g, sp::kSitzung, zeile) = satz.sitzung;
-        Zelle(g, sp::kRang, zeile) = satz.reihe;
-      } else {
-        Zelle(g, sp::kSitzung, zeile) = sitzung;
-        Zelle(g, sp::kRang, zeile) = rang;
-      }
-    };
-    const std::string_view ersterGrund = IstLeer(grund) ? saetze[0].Grund : std::string_view(grund);
-
-    // The row takes line 1.
-    Zelle(g, sp::kZiel, z) = saetze[0].Leistung;
-    setzeModusSitzung(z, saetze[0]);
-    Zelle(g, sp::kMult, z) = saetze[0].Multiplikator;
-    Zelle(g, sp::kGrund, z) = ersterGrund;
 
     // Every further line: a new row before the row, all inserted at once
-    // (the row moves down past them). They start empty: every column of the
-    // result grid is written below, and columns beyond those take the row's
+    // (the row moves down past them). They start empty and are filled from
+    // the row's own texts, read before the row takes line 1: every column of
+    // the result grid is written, and columns beyond those take the row's
     // texts, as a copy of the row would.
-    g.LeereZeilenEinfuegen(z, static_cast<int>(saetze.size()) - 1);
-    const int vorlage = z + static_cast<int>(saetze.size()) - 1;
-    for (std::size_t i = 1; i < saetze.size(); ++i) {
-      const TBlockAnsicht& satz = saetze[i];
-      for (int s = sp::kAnzahlSpalten; s < g.colcount(); ++s) Zelle(g, s, z) = Zelle(std::as_const(g), s, vorlage);
-      Zelle(g, sp::kDatum, z) = datum;
-      Zelle(g, sp::kZaehne, z) = zaehne;
+    const int weitere = static_cast<int>(saetze.size()) - 1;
+    g.LeereZeilenEinfuegen(z, weitere);
+    const int zeile = z + weitere;
+    const std::string& grund = Zelle(lesen, sp::kGrund, zeile);
+    for (int i = 1; i <= weitere; ++i, ++z) {
+      const TBlockAnsicht& satz = saetze[static_cast<std::size_t>(i)];
+      for (int s = sp::kAnzahlSpalten; s < g.colcount(); ++s) Zelle(g, s, z) = Zelle(lesen, s, zeile);
+      Zelle(g, sp::kDatum, z) = Zelle(lesen, sp::kDatum, zeile);
+      Zelle(g, sp::kZaehne, z) = Zelle(lesen, sp::kZaehne, zeile);
       Zelle(g, sp::kZiel, z) = satz.Leistung;
-      setzeModusSitzung(z, satz);
+      ModusUndSitzungSetzen(g, z, zeile, satz, goz2012);
       const bool gebuehr = BeginntMitOhneFall(satz.Leistung, "goz") || BeginntMitOhneFall(satz.Leistung, "gum_");
       Zelle(g, sp::kMult, z) = gebuehr ? satz.Multiplikator : std::string_view("0");
       const bool mitGrund = BeginntMitOhneFall(satz.Leistung, "goz_") || BeginntMitOhneFall(satz.Leistung, "gum_");
       Zelle(g, sp::kGrund, z) = mitGrund ? (IstLeer(grund) ? satz.Grund : std::string_view(grund)) : std::string_view();
-      Zelle(g, sp::kAnzahl, z) = anzahl;
-      Zelle(g, sp::kSpur, z) = spur;
-      ++z;
+      Zelle(g, sp::kAnzahl, z) = Zelle(lesen, sp::kAnzahl, zeile);
+      Zelle(g, sp::kSpur, z) = Zelle(lesen, sp::kSpur, zeile);
     }
+
+    // The row takes line 1.
+    const TBlockAnsicht& erste = saetze[0];
+    Zelle(g, sp::kZiel, zeile) = erste.Leistung;
+    ModusUndSitzungSetzen(g, zeile, zeile, erste, goz2012);
+    Zelle(g, sp::kMult, zeile) = erste.Multiplikator;
+    if (IstLeer(Zelle(lesen, sp::kGrund, zeile))) Zelle(g, sp::kGrund, zeile) = erste.Grund;
     // The row is examined again with its new target: a group leading to a
     // group is resolved at once.
   }

@@ -267,10 +267,15 @@ std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std
 
 std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel) {
   std::vector<TBlockAnsicht> saetze;
-  const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
-  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
+  BlocksaetzeAnsehen(basis, kuerzel, saetze);
   return saetze;
+}
+
+void BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel, std::vector<TBlockAnsicht>& saetze) {
+  saetze.clear();
+  const Tgitter& bloecke = basis.bloecke;
+  if (!HatSpalte(bloecke, kBlockGrund)) return;
+  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
 }
 
 void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,

@@ -118,6 +118,9 @@ struct TBlockAnsicht {
   std::string_view reihe;
 };
 std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel);
+// The same lines into `saetze` (replaced), for callers that look up many
+// Kürzel with one buffer.
+void BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel, std::vector<TBlockAnsicht>& saetze);
 std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
                                                         std::string_view sitzung);
 
