@@ -8,6 +8,7 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/bedingungen.h"
+#include "engine/rules/bedingungsfamilien.h"
 #include "engine/rules/regelauswertung.h"
 #include "engine/rules/regelbasis.h"
 #include "platform/kollation.h"
@@ -398,6 +399,9 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   Ttextfeld ergebnisse;
   std::string zahn;
   std::string meldung;
+  // What the area conditions select from the grid, kept while the teeth of
+  // one row are evaluated: the grid changes only once they are done.
+  TGebietsmerker merker;
   int z = 0;
   while (z < g.rowcount()) {
     // The row's cells are read in place: the evaluations only read the grid,
@@ -426,12 +430,13 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       continue;
     }
 
-    // Several teeth: each tooth on its own.
+    // Several teeth: each tooth on its own, against the same grid.
+    merker.Leeren();
     ergebnisse.clear();
     std::string gesammelt;
     for (const auto& zahnVorher : zaehne) {
       zahn = zahnVorher;
-      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung));
+      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker));
       Melden(meldungen, meldung);
       gesammelt += ' ';
       gesammelt += zahn;
