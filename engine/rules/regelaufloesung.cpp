@@ -457,31 +457,38 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       continue;
     }
 
-    // Different results: the distinct results, sorted, each with the teeth
-    // that produced it; the row takes the first, a copy before it each other.
-    Ttextfeld verschieden;
-    for (const auto& e : ergebnisse) {
-      const auto stelle = std::lower_bound(verschieden.begin(), verschieden.end(), e,
-                                           [](const std::string& a, const std::string& b) {
-                                             return plattform::KollationOhneFall(a, b) < 0;
-                                           });
-      if (stelle == verschieden.end() || plattform::KollationOhneFall(*stelle, e) != 0) verschieden.insert(stelle, e);
-    }
-    std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
-    for (std::size_t i = 0; i < verschieden.size(); ++i) {
-      for (std::size_t t = 0; t < zaehne.size(); ++t) {
-        if (plattform::KollationOhneFall(ergebnisse[t], verschieden[i]) == 0) {
-          zaehneJeErgebnis[i] += zaehne[t];
-          zaehneJeErgebnis[i] += ' ';
-        }
+    // Different results: the distinct results (of texts that collate alike,
+    // the first), sorted, each with the teeth that produced it; the row takes
+    // the first, a copy before it each other. Each tooth notes the result it
+    // joined, so its teeth are grouped without comparing the texts again.
+    std::vector<std::size_t> verschieden;                 // indexes into ergebnisse, in collation order
+    std::vector<std::size_t> vertreter(ergebnisse.size());  // per tooth, the index of its distinct result
+    const auto vor = [&](std::size_t a, const std::string& b) {
+      return plattform::KollationOhneFall(ergebnisse[a], b) < 0;
+    };
+    for (std::size_t t = 0; t < ergebnisse.size(); ++t) {
+      const auto stelle = std::lower_bound(verschieden.begin(), verschieden.end(), ergebnisse[t], vor);
+      if (stelle != verschieden.end() && plattform::KollationOhneFall(ergebnisse[*stelle], ergebnisse[t]) == 0) {
+        vertreter[t] = *stelle;
+      } else {
+        vertreter[t] = t;
+        verschieden.insert(stelle, t);
       }
     }
-    Zelle(g, sp::kZiel, z) = verschieden[0];
+    std::vector<std::size_t> platz(ergebnisse.size());  // by index into ergebnisse, the place in verschieden
+    for (std::size_t i = 0; i < verschieden.size(); ++i) platz[verschieden[i]] = i;
+    std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
+    for (std::size_t t = 0; t < zaehne.size(); ++t) {
+      std::string& liste = zaehneJeErgebnis[platz[vertreter[t]]];
+      liste += zaehne[t];
+      liste += ' ';
+    }
+    Zelle(g, sp::kZiel, z) = ergebnisse[verschieden[0]];
     Zelle(g, sp::kZaehne, z) = zaehneJeErgebnis[0];
     // The copies, all inserted at once; the row moves down past them.
     g.InsertRows(z, static_cast<int>(verschieden.size()) - 1);
     for (std::size_t i = 1; i < verschieden.size(); ++i) {
-      Zelle(g, sp::kZiel, z) = std::move(verschieden[i]);
+      Zelle(g, sp::kZiel, z) = std::move(ergebnisse[verschieden[i]]);
       Zelle(g, sp::kZaehne, z) = std::move(zaehneJeErgebnis[i]);
       ++z;
     }
