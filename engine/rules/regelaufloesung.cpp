@@ -194,11 +194,11 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
 // of the same appointment and position merged.
 void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g) {
   if (elemente.colcount() <= el::kKuerzel) return;
+  std::vector<TBlockAnsicht> saetze;  // the lines of the element row at hand
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
     const std::string& zaehne = Zelle(elemente, el::kZaehne, e);
-    const std::vector<TBlockAnsicht> saetze =
-        BlocksaetzeDerSitzungAnsehen(basis, Zelle(elemente, el::kKuerzel, e), Zelle(elemente, el::kSitzung, e));
+    BlocksaetzeDerSitzungAnsehen(basis, Zelle(elemente, el::kKuerzel, e), Zelle(elemente, el::kSitzung, e), saetze);
     for (const auto& satz : saetze) {
       // Merge test: the first row of the same date and position with a
       // compatible mode takes the line (the position, compared exactly, is

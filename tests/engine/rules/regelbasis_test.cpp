@@ -368,9 +368,14 @@ TEST(RegelbasisZeilen, BlockansichtenWieZeilenweiseSuche) {
         BlocksaetzeAnsehen(basis, schreibung, puffer);
         for (const auto& a : puffer) imPuffer.push_back(text(a));
         EXPECT_EQ(imPuffer, alle) << name << " " << schreibung;
+        std::vector<std::string> derSitzungImPuffer;
+        puffer.assign(2, TBlockAnsicht{"x", "y", "z", "u", "v", "w"});
+        BlocksaetzeDerSitzungAnsehen(basis, schreibung, sitzung, puffer);
+        for (const auto& a : puffer) derSitzungImPuffer.push_back(text(a));
         for (const auto& a : BlocksaetzeDerSitzungAnsehen(basis, schreibung, sitzung)) derSitzung.push_back(text(a));
         EXPECT_EQ(alle, suche(kuerzel, nullptr)) << name << " " << schreibung;
         EXPECT_EQ(derSitzung, suche(kuerzel, &sitzung)) << name << " " << schreibung << " " << sitzung;
+        EXPECT_EQ(derSitzungImPuffer, derSitzung) << name << " " << schreibung << " " << sitzung;
       }
     }
   }
