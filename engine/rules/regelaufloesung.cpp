@@ -85,8 +85,11 @@ void Melden(std::vector<std::string>* meldungen, const std::string& meldung) {
 
 // Rows with a blank target are removed, all at once.
 void ZeilenOhneZielEntfernen(Tgitter& g) {
-  std::vector<bool> ohneZiel(static_cast<std::size_t>(g.rowcount()));
-  for (int z = 0; z < g.rowcount(); ++z) ohneZiel[static_cast<std::size_t>(z)] = IstLeer(Zelle(g, sp::kZiel, z));
+  if (g.rowcount() == 0) return;
+  std::vector<bool> ohneZiel;
+  ohneZiel.reserve(static_cast<std::size_t>(g.rowcount()));
+  // The target column is walked once, read only.
+  for (const std::string& ziel : std::as_const(g).cells[sp::kZiel]) ohneZiel.push_back(IstLeer(ziel));
   g.RemoveRows(ohneZiel);
 }
 
