@@ -9,8 +9,10 @@
 // contract between those units and the evaluator's condition table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/typen.h"
@@ -87,10 +89,42 @@ bool HatFestzuschuss(std::string& zahn, std::string_view id, std::string_view pa
                      const Tgitter& gitter);  // "HatFezu:"
 bool HatFestzuschussAmZahn(std::string& zahn, std::string_view id, std::string_view parameter,
                            const Tkiefer& kiefer, const Tgitter& gitter);  // "HatFezuamZahn:"
+// One row of the result grid that an area condition selected: its teeth (a
+// view of the grid's cell, or of a text the condition keeps), its mode letter,
+// and its own count by that mode once it has been worked out.
+struct TDeckung {
+  std::string_view zaehne;
+  char modus = ' ';
+  std::optional<int> anzahl;
+};
+
+// The rows "ImGebiet:" selected from one result grid, per parameter and
+// Sitzung, kept while that grid stays unchanged: the teeth of one result row
+// are evaluated one at a time against the same grid and ask the same
+// questions. The owner empties it before the grid changes; a grid other than
+// the one it was filled from empties it as well. The views in it point into
+// that grid and into the parameters' texts (the base's rules grid).
+struct TGebietsmerker {
+  struct Auswahl {
+    std::string parameter;
+    std::string sitzung;
+    std::vector<TDeckung> zeilen;
+  };
+  const Tgitter* gitter = nullptr;
+  std::vector<Auswahl> auswahlen;
+
+  void Leeren() {
+    gitter = nullptr;
+    auswahlen.clear();
+  }
+};
+
 // The seven area conditions answer yes when the positions they look for are
-// absent; the evaluator takes the rule's Falsch target on yes.
+// absent; the evaluator takes the rule's Falsch target on yes. `merker`, when
+// given, keeps the rows selected for the next tooth asked against the same
+// grid (see TGebietsmerker); the answer is the same with or without it.
 bool GebietEnthaelt(std::string& zahn, std::string_view id, std::string_view parameter, std::string_view sitzung,
-                    const Tgitter& gitter);  // "ImGebiet:"
+                    const Tgitter& gitter, TGebietsmerker* merker = nullptr);  // "ImGebiet:"
 bool GebietGenau(std::string& zahn, std::string_view id, std::string_view parameter, std::string_view sitzung,
                  const Tgitter& gitter);  // "GenauImGebiet:"
 bool GebietOhneSitzung(std::string& zahn, std::string_view id, std::string_view parameter,

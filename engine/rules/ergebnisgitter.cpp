@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -39,15 +40,18 @@ std::string OhneRaute(std::string_view text) {
 // Non-empty and contained in the parameter, without regard to case.
 bool KommtVor(std::string_view teil, std::string_view parameter) { return EnthaeltOhneFall(parameter, teil); }
 
-std::string Modusbuchstabe(std::string_view modus) { return modus.empty() ? std::string(" ") : std::string(1, modus[0]); }
+char Modusbuchstabe(std::string_view modus) { return modus.empty() ? ' ' : modus[0]; }
 
-// One qualifying row: its teeth and its mode letter.
-struct Deckung {
-  std::string zaehne;
-  std::string modus;
-};
+// A selected row with its teeth and the mode letter of `modus`.
+TDeckung DeckungAus(std::string_view zaehne, std::string_view modus) {
+  return {zaehne, Modusbuchstabe(modus), std::nullopt};
+}
 
-bool Abdecken(std::string& zahn, const std::vector<Deckung>& zeilen) {
+// The mode letter as the one-character text the counting takes.
+std::string_view ModusAlsText(const TDeckung& d) { return {&d.modus, 1}; }
+
+// `zeilen` keep the counts worked out, for the next tooth asked against them.
+bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
   // No qualifying row: the teeth stand as they are.
   if (zeilen.empty()) return true;
   // The caller's teeth.
@@ -56,16 +60,19 @@ bool Abdecken(std::string& zahn, const std::vector<Deckung>& zeilen) {
   if (zaehne.empty()) return false;
   // Covered teeth drop out. A row's own count does not depend on the tooth:
   // it is counted once, when first needed.
-  std::vector<std::optional<int>> eigeneAnzahl(zeilen.size());
   const auto anzahlDerZeile = [&](std::size_t i) {
-    if (!eigeneAnzahl[i]) eigeneAnzahl[i] = AnzahlNachModusEinfach(zeilen[i].zaehne, zeilen[i].modus);
-    return *eigeneAnzahl[i];
+    TDeckung& zeile = zeilen[i];
+    if (!zeile.anzahl) zeile.anzahl = AnzahlNachModusEinfach(zeile.zaehne, ModusAlsText(zeile));
+    return *zeile.anzahl;
   };
   std::vector<std::string> rest;
+  // The tooth followed by a row's teeth, built in one buffer.
+  std::string mitZahn;
   for (const std::string& z : zaehne) {
     bool gedeckt = false;
     for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
-      gedeckt = AnzahlNachModusEinfach(z + "," + zeilen[i].zaehne, zeilen[i].modus) == anzahlDerZeile(i);
+      mitZahn.assign(z).append(1, ',').append(zeilen[i].zaehne);
+      gedeckt = AnzahlNachModusEinfach(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
     }
     if (!gedeckt) rest.push_back(z);
   }
@@ -103,8 +110,8 @@ bool ImGebietZeile(const Tgitter& gitter, int zeile, std::string_view parameter,
   return KommtVor(id.size() > 4 ? id.substr(4) : std::string_view(), parameter) && GebietZeile(gitter, zeile, sitzung);
 }
 
-std::vector<Deckung> GebietZeilen(const Tgitter& gitter, std::string_view parameter, std::string_view sitzung) {
-  std::vector<Deckung> zeilen;
+std::vector<TDeckung> GebietZeilen(const Tgitter& gitter, std::string_view parameter, std::string_view sitzung) {
+  std::vector<TDeckung> zeilen;
   const int spaltenNoetig = std::max({es::kZiel, es::kSitzung, es::kModus, es::kZaehne}) + 1;
   if (gitter.colcount() >= spaltenNoetig) {
     // Every column is there: the columns are walked once each instead of
@@ -115,16 +122,18 @@ std::vector<Deckung> GebietZeilen(const Tgitter& gitter, std::string_view parame
     const auto zaehne = gitter.cells[es::kZaehne];
     for (std::size_t r = 0; r < ziele.size(); ++r) {
       const auto i = static_cast<std::ptrdiff_t>(r);
+      // The appointment and the mode first: they rule out most rows at the
+      // least cost, before the search in the parameter.
+      if (!GleichOhneFall(sitzungen[i], sitzung) || modi[i] == "f") continue;
       const std::string_view id = ziele[i];
       if (!KommtVor(id.size() > 4 ? id.substr(4) : std::string_view(), parameter)) continue;
-      if (!GleichOhneFall(sitzungen[i], sitzung) || modi[i] == "f") continue;
-      zeilen.push_back({zaehne[i], Modusbuchstabe(modi[i])});
+      zeilen.push_back(DeckungAus(zaehne[i], modi[i]));
     }
     return zeilen;
   }
   for (int r = 0; r < gitter.rowcount(); ++r) {
     if (ImGebietZeile(gitter, r, parameter, sitzung)) {
-      zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+      zeilen.push_back(DeckungAus(ZelleOderLeer(gitter, es::kZaehne, r), ZelleOderLeer(gitter, es::kModus, r)));
     }
   }
   return zeilen;
@@ -227,12 +236,12 @@ bool EigenerFestzuschussNiedriger(std::string_view own, std::string_view other, 
 bool MaxPruefen(std::string& zahn, std::string_view id, std::string_view parameter, std::string_view modus,
                 const Tgitter& gitter) {
   const std::string eigen = OhneRaute(Suffix(id));
-  const std::string m = Modusbuchstabe(modus);
-  std::vector<Deckung> zeilen;
+  const char m = Modusbuchstabe(modus);
+  std::vector<TDeckung> zeilen;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
     if (KommtVor(nummer, parameter) && plattform::VergleichOhneFall(eigen, nummer) < 0) {
-      zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), m});
+      zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), m, std::nullopt});
     }
   }
   return Abdecken(zahn, zeilen);
@@ -242,13 +251,13 @@ bool MaxBemaPunktePruefen(std::string& zahn, std::string_view id, std::string_vi
                           std::string_view modus, const Tgitter& gitter) {
   std::int32_t eigenePunkte = 0;
   if (!BemaPunkte(OhneRaute(Suffix(id)), eigenePunkte)) return true;
-  const std::string m = Modusbuchstabe(modus);
-  std::vector<Deckung> zeilen;
+  const char m = Modusbuchstabe(modus);
+  std::vector<TDeckung> zeilen;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
     std::int32_t punkte = 0;
     if (BemaPunkte(nummer, punkte) && KommtVor(nummer, parameter) && eigenePunkte < punkte) {
-      zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), m});
+      zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), m, std::nullopt});
     }
   }
   return Abdecken(zahn, zeilen);
@@ -257,7 +266,9 @@ bool MaxBemaPunktePruefen(std::string& zahn, std::string_view id, std::string_vi
 bool MaxFestzuschussPruefen(std::string& zahn, std::string_view id, std::string_view parameter,
                             const Tgitter& gitter) {
   const std::string eigen = OhneRaute(Suffix(id));
-  std::vector<Deckung> zeilen;
+  std::vector<TDeckung> zeilen;
+  // The widened tooth texts the rows are seen with (a deque keeps them in place).
+  std::deque<std::string> texte;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string& zeilenId = ZelleOderLeer(gitter, es::kZiel, r);
     if (BeginntMitOhneFall(zeilenId, "hin_") || BeginntMitOhneFall(zeilenId, "pup_")) continue;
@@ -265,7 +276,7 @@ bool MaxFestzuschussPruefen(std::string& zahn, std::string_view id, std::string_
     if (!KommtVor(nummer, parameter)) continue;
     std::string zaehne = ZelleOderLeer(gitter, es::kZaehne, r);
     if (FestzuschussHoeherAlsEigener(eigen, nummer, zaehne)) {
-      zeilen.push_back({zaehne, Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+      zeilen.push_back(DeckungAus(texte.emplace_back(std::move(zaehne)), ZelleOderLeer(gitter, es::kModus, r)));
     }
   }
   return Abdecken(zahn, zeilen);
@@ -274,13 +285,15 @@ bool MaxFestzuschussPruefen(std::string& zahn, std::string_view id, std::string_
 bool MaxFestzuschussSofaPruefen(std::string& zahn, std::string_view id, std::string_view parameter,
                                 const Tgitter& gitter) {
   const std::string eigen = OhneRaute(Suffix(id));
-  std::vector<Deckung> zeilen;
+  std::vector<TDeckung> zeilen;
+  // The widened tooth texts the rows are seen with (a deque keeps them in place).
+  std::deque<std::string> texte;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
     if (!KommtVor(nummer, parameter)) continue;
     std::string zaehne = zahn;
     if (EigenerFestzuschussNiedriger(eigen, nummer, zaehne)) {
-      zeilen.push_back({zaehne, Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+      zeilen.push_back(DeckungAus(texte.emplace_back(std::move(zaehne)), ZelleOderLeer(gitter, es::kModus, r)));
     }
   }
   return Abdecken(zahn, zeilen);
@@ -306,30 +319,50 @@ bool HatFestzuschussAmZahn(std::string& zahn, std::string_view, std::string_view
 // --- Areas and the case ----------------------------------------------------------
 
 bool GebietEnthaelt(std::string& zahn, std::string_view, std::string_view parameter, std::string_view sitzung,
-                    const Tgitter& gitter) {
-  return Abdecken(zahn, GebietZeilen(gitter, parameter, sitzung));
+                    const Tgitter& gitter, TGebietsmerker* merker) {
+  if (merker == nullptr) {
+    std::vector<TDeckung> zeilen = GebietZeilen(gitter, parameter, sitzung);
+    return Abdecken(zahn, zeilen);
+  }
+  if (merker->gitter != &gitter) {
+    merker->Leeren();
+    merker->gitter = &gitter;
+  }
+  for (auto& auswahl : merker->auswahlen) {
+    if (auswahl.parameter == parameter && auswahl.sitzung == sitzung) return Abdecken(zahn, auswahl.zeilen);
+  }
+  auto& neu = merker->auswahlen.emplace_back();
+  neu.parameter = parameter;
+  neu.sitzung = sitzung;
+  neu.zeilen = GebietZeilen(gitter, parameter, sitzung);
+  return Abdecken(zahn, neu.zeilen);
 }
 
 bool GebietGenau(std::string& zahn, std::string_view, std::string_view parameter, std::string_view sitzung,
                  const Tgitter& gitter) {
   const std::string liste = std::string(parameter) + ",";
-  std::vector<Deckung> zeilen;
+  std::vector<TDeckung> zeilen;
   for (int r = 0; r < gitter.rowcount(); ++r) {
     const std::string suffix = Suffix(ZelleOderLeer(gitter, es::kZiel, r));
     if (IstLeer(suffix) || !KommtVor(suffix + ",", liste) || !GebietZeile(gitter, r, sitzung)) continue;
-    zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+    zeilen.push_back(DeckungAus(ZelleOderLeer(gitter, es::kZaehne, r), ZelleOderLeer(gitter, es::kModus, r)));
   }
   return Abdecken(zahn, zeilen);
 }
 
 bool GebietOhneSitzung(std::string& zahn, std::string_view, std::string_view parameter, std::string_view,
                        const Tgitter& gitter) {
-  const Ttextfeld posten = TextTeilenAn(parameter, ',');
-  std::vector<Deckung> zeilen;
+  // The items of the parameter, trimmed once for all rows.
+  Ttextfeld posten = TextTeilenAn(parameter, ',');
+  for (std::string& p : posten) p = Getrimmt(p);
+  std::vector<TDeckung> zeilen;
+  std::string nummer;
   for (int r = 0; r < gitter.rowcount(); ++r) {
-    const std::string nummer = OhneRaute(Suffix(ZelleOderLeer(gitter, es::kZiel, r)));
-    if (!GetrimmtInListe(nummer, posten)) continue;
-    zeilen.push_back({ZelleOderLeer(gitter, es::kZaehne, r), Modusbuchstabe(ZelleOderLeer(gitter, es::kModus, r))});
+    const std::string& id = ZelleOderLeer(gitter, es::kZiel, r);
+    nummer.assign(id.size() > 4 ? std::string_view(id).substr(4) : std::string_view());
+    std::erase(nummer, '#');
+    if (!KennungInListe(nummer, posten)) continue;
+    zeilen.push_back(DeckungAus(ZelleOderLeer(gitter, es::kZaehne, r), ZelleOderLeer(gitter, es::kModus, r)));
   }
   return Abdecken(zahn, zeilen);
 }
@@ -337,12 +370,12 @@ bool GebietOhneSitzung(std::string& zahn, std::string_view, std::string_view par
 bool GebietImplantat(std::string& zahn, std::string_view, std::string_view parameter, std::string_view sitzung,
                      const Tgitter& gitter) {
   // The qualifying rows; without one the teeth stand as they are.
-  const std::vector<Deckung> zeilen = GebietZeilen(gitter, parameter, sitzung);
+  const std::vector<TDeckung> zeilen = GebietZeilen(gitter, parameter, sitzung);
   if (zeilen.empty()) return true;
   // The caller's teeth "9", the qualifying rows' teeth "I" over them.
   std::string m(56, ' ');
   ZahnlisteMarkieren(zahn, '9', m);
-  for (const Deckung& d : zeilen) ZahnlisteMarkieren(d.zaehne, 'I', m);
+  for (const TDeckung& d : zeilen) ZahnlisteMarkieren(d.zaehne, 'I', m);
   // Per jaw, the caller's tooth before a qualifying position drops
   // out, else the one after it.
   auto nachbarnLoeschen = [&](int a, int b) {
@@ -365,13 +398,13 @@ bool GebietImplantat(std::string& zahn, std::string_view, std::string_view param
 bool GleicheSpanne(std::string& zahn, std::string_view, std::string_view parameter, std::string_view sitzung,
                    const Tgitter& gitter, const Tkiefer& kiefer) {
   // The qualifying rows; without one the teeth stand as they are.
-  const std::vector<Deckung> zeilen = GebietZeilen(gitter, parameter, sitzung);
+  const std::vector<TDeckung> zeilen = GebietZeilen(gitter, parameter, sitzung);
   if (zeilen.empty()) return true;
   // The qualifying positions take their plan letters; L is the letter
   // at the highest of them.
   const std::string& plan = kiefer.plan;
   std::string m(plan.size(), ' ');
-  for (const Deckung& d : zeilen) ZahnlisteMarkieren(d.zaehne, 'X', m);
+  for (const TDeckung& d : zeilen) ZahnlisteMarkieren(d.zaehne, 'X', m);
   char l = '.';
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (m[i] == ' ') continue;

@@ -369,6 +369,7 @@ void ElementlisteZusammenfassen(Tgitter& elementliste) {
 Tpositionen PositionenAusErgebnis(const Tgitter& ergebnis, bool mitFaktor) {
   Tpositionen positionen;
   if (ergebnis.colcount() < es::kAnzahlSpalten) return positionen;
+  positionen.reserve(static_cast<std::size_t>(ergebnis.rowcount()));
   for (int z = 0; z < ergebnis.rowcount(); ++z) {
     if (IstLeer(Zelle(ergebnis, es::kZiel, z))) continue;
     Tposition p;

@@ -8,6 +8,7 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/bedingungen.h"
+#include "engine/rules/bedingungsfamilien.h"
 #include "engine/rules/regelauswertung.h"
 #include "engine/rules/regelbasis.h"
 #include "platform/kollation.h"
@@ -32,13 +33,36 @@ bool LeerzeilePruefen(Tgitter& g) {
   return !(g.rowcount() == 1 && IstLeer(Zelle(g, sp::kZiel, 0)));
 }
 
-bool ZeileMitPraefix(const Tgitter& g, std::string_view praefix, bool ohneFall) {
+// Whether a row's target begins with "gum_" (without regard to case): a block
+// group is left.
+bool BlockgruppeUebrig(const Tgitter& g) {
   if (g.rowcount() == 0) return false;
   // The target column is walked once, without a bounds check per row.
   for (const std::string& ziel : g.cells[sp::kZiel]) {
-    if (ohneFall ? BeginntMitOhneFall(ziel, praefix) : BeginntGenau(ziel, praefix)) return true;
+    if (BeginntMitOhneFall(ziel, "gum_")) return true;
   }
   return false;
+}
+
+// The markers of the second phase that rows' targets begin with (exactly).
+struct Markerzeilen {
+  bool reg = false;  // "REG_": a rule row waiting for its pass
+  bool max = false;  // "MAX_": deferred until no "REG_" row is left
+  bool xam = false;  // "XAM_": deferred to the very end
+};
+
+// One walk over the target column answers for all three markers.
+Markerzeilen MarkerzeilenSuchen(const Tgitter& g) {
+  Markerzeilen m;
+  if (g.rowcount() == 0) return m;
+  for (const std::string& ziel : g.cells[sp::kZiel]) {
+    if (ziel.size() < 4 || ziel[3] != '_') continue;
+    const std::string_view anfang(ziel.data(), 4);
+    m.reg = m.reg || anfang == "REG_";
+    m.max = m.max || anfang == "MAX_";
+    m.xam = m.xam || anfang == "XAM_";
+  }
+  return m;
 }
 
 // The deferred markers: in every row beginning `praefix` each occurrence
@@ -61,8 +85,11 @@ void Melden(std::vector<std::string>* meldungen, const std::string& meldung) {
 
 // Rows with a blank target are removed, all at once.
 void ZeilenOhneZielEntfernen(Tgitter& g) {
-  std::vector<bool> ohneZiel(static_cast<std::size_t>(g.rowcount()));
-  for (int z = 0; z < g.rowcount(); ++z) ohneZiel[static_cast<std::size_t>(z)] = IstLeer(Zelle(g, sp::kZiel, z));
+  if (g.rowcount() == 0) return;
+  std::vector<bool> ohneZiel;
+  ohneZiel.reserve(static_cast<std::size_t>(g.rowcount()));
+  // The target column is walked once, read only.
+  for (const std::string& ziel : std::as_const(g).cells[sp::kZiel]) ohneZiel.push_back(IstLeer(ziel));
   g.RemoveRows(ohneZiel);
 }
 
@@ -82,18 +109,39 @@ bool ModiUnvertraeglich(std::string_view leistung, std::string_view a, std::stri
   return false;
 }
 
+// Mode, Sitzung and Rang of row `ziel` from a block line, the row `herkunft`
+// (the row the group stood in, not yet changed) giving what the line leaves
+// open: a blank line mode keeps that row's mode in the 2012 supplement; a
+// blank line Sitzung keeps its appointment and Rang.
+void ModusUndSitzungSetzen(Tgitter& g, int ziel, int herkunft, const TBlockAnsicht& satz, bool goz2012) {
+  const Tgitter& lesen = g;
+  if (!(goz2012 && IstLeer(satz.Modus))) {
+    Zelle(g, sp::kModus, ziel) = satz.Modus;
+  } else if (ziel != herkunft) {
+    Zelle(g, sp::kModus, ziel) = Zelle(lesen, sp::kModus, herkunft);
+  }
+  if (!IstLeer(satz.sitzung)) {
+    Zelle(g, sp::kSitzung, ziel) = satz.sitzung;
+    Zelle(g, sp::kRang, ziel) = satz.reihe;
+  } else if (ziel != herkunft) {
+    Zelle(g, sp::kSitzung, ziel) = Zelle(lesen, sp::kSitzung, herkunft);
+    Zelle(g, sp::kRang, ziel) = Zelle(lesen, sp::kRang, herkunft);
+  }
+}
+
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
 bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view erste) {
   // The groups met, as views into the base's blocks table (or `gruppe`).
   std::vector<std::string_view> gesehen{gruppe};
+  std::vector<TBlockAnsicht> saetze;
   std::string_view aktuell = erste;
   while (BeginntMitOhneFall(aktuell, "gum_")) {
     for (const auto g : gesehen) {
       if (plattform::GleichOhneFall(g, aktuell)) return true;
     }
-    const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, aktuell);
+    BlocksaetzeAnsehen(basis, aktuell, saetze);
     if (saetze.empty()) return false;
     gesehen.push_back(aktuell);
     aktuell = saetze[0].Leistung;
@@ -149,11 +197,11 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
 // of the same appointment and position merged.
 void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g) {
   if (elemente.colcount() <= el::kKuerzel) return;
+  std::vector<TBlockAnsicht> saetze;  // the lines of the element row at hand
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
     const std::string& zaehne = Zelle(elemente, el::kZaehne, e);
-    const std::vector<TBlockAnsicht> saetze =
-        BlocksaetzeDerSitzungAnsehen(basis, Zelle(elemente, el::kKuerzel, e), Zelle(elemente, el::kSitzung, e));
+    BlocksaetzeDerSitzungAnsehen(basis, Zelle(elemente, el::kKuerzel, e), Zelle(elemente, el::kSitzung, e), saetze);
     for (const auto& satz : saetze) {
       // Merge test: the first row of the same date and position with a
       // compatible mode takes the line (the position, compared exactly, is
@@ -224,7 +272,7 @@ void BlockgruppenBisZumEnde(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, st
   // compared only from the second pass on.
   int durchlaeufe = 0;
   Stand vorher;
-  while (ZeileMitPraefix(g, "gum_", true) && durchlaeufe < kBlockgruppenDurchlaeufe) {
+  while (BlockgruppeUebrig(g) && durchlaeufe < kBlockgruppenDurchlaeufe) {
     if (durchlaeufe > 0) vorher = StandVon(g, kiefer);
     BlockgruppenAufloesen(basis, g, meldungen);
     ZielJeZahnAuswerten(basis, g, kiefer, "reg_", meldungen);
@@ -275,6 +323,11 @@ void Goz2012Anwenden(Tgitter& g, Tkiefer& kiefer, std::vector<std::string>* meld
   BlockgruppenAufloesen(zusatz, g, meldungen);
 }
 
+// The message when the releases of deferred rows reached their limit.
+std::string FreigabeMeldung() {
+  return "MAX_/XAM_-Regeln nach " + std::to_string(kRegDurchlaeufe) + " Freigaben nicht aufgel\xF6st";
+}
+
 // The second phase: "REG_" rows one per pass, then the deferred rows.
 void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<std::string>* meldungen) {
   int regDurchlaeufe = 0;  // R: passes that ended with "REG_" rows left
@@ -292,10 +345,12 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     regUnveraendert = ErsteRegZeileAuswerten(basis, g, kiefer, meldungen) == Regzeile::unveraendert;
     // c. Block groups.
     BlockgruppenBisZumEnde(basis, g, kiefer, meldungen);
+    // The markers left, as the steps below first see them.
+    Markerzeilen marker = MarkerzeilenSuchen(g);
     // d. "REG_" rows left: another pass, up to the limit. A pass that
     //    changed nothing would be repeated unchanged up to the limit, so the
     //    limit counts as reached at once (with its message).
-    if (ZeileMitPraefix(g, "REG_", false)) {
+    if (marker.reg) {
       ++regDurchlaeufe;
       if (regDurchlaeufe < kRegDurchlaeufe) {
         if (!vorher || !WieVorher(*vorher, g, kiefer)) continue;
@@ -309,30 +364,29 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     // kRegDurchlaeufe times; the markers then stay as ids, and the 2012
     // supplement is still applied to the rest.
     const bool freigabeErlaubt = freigaben < kRegDurchlaeufe;
-    const std::string freigabeMeldung =
-        "MAX_/XAM_-Regeln nach " + std::to_string(kRegDurchlaeufe) + " Freigaben nicht aufgel\xF6st";
     // e. "MAX_" rows become "REG_" rows once no "REG_" row is left.
-    if (ZeileMitPraefix(g, "MAX_", false)) {
+    if (marker.max) {
       if (freigabeErlaubt) {
         MarkerFreigeben(g, "MAX_");
         ++freigaben;
         continue;
       }
-      Melden(meldungen, freigabeMeldung);
+      Melden(meldungen, FreigabeMeldung());
     }
     // f. The 2012 fee-schedule supplement, once.
     if (kiefer.willgoz2012 && !zusatzAngewandt) {
       zusatzAngewandt = true;
       Goz2012Anwenden(g, kiefer, meldungen);
+      marker = MarkerzeilenSuchen(g);
     }
     // g. "XAM_" rows come last.
-    if (ZeileMitPraefix(g, "XAM_", false)) {
+    if (marker.xam) {
       if (freigabeErlaubt) {
         MarkerFreigeben(g, "XAM_");
         ++freigaben;
         continue;
       }
-      Melden(meldungen, freigabeMeldung);
+      Melden(meldungen, FreigabeMeldung());
     }
     return;
   }
@@ -348,6 +402,9 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   Ttextfeld ergebnisse;
   std::string zahn;
   std::string meldung;
+  // What the area conditions select from the grid, kept while the teeth of
+  // one row are evaluated: the grid changes only once they are done.
+  TGebietsmerker merker;
   int z = 0;
   while (z < g.rowcount()) {
     // The row's cells are read in place: the evaluations only read the grid,
@@ -376,12 +433,13 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       continue;
     }
 
-    // Several teeth: each tooth on its own.
+    // Several teeth: each tooth on its own, against the same grid.
+    merker.Leeren();
     ergebnisse.clear();
     std::string gesammelt;
     for (const auto& zahnVorher : zaehne) {
       zahn = zahnVorher;
-      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung));
+      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker));
       Melden(meldungen, meldung);
       gesammelt += ' ';
       gesammelt += zahn;
@@ -402,31 +460,38 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       continue;
     }
 
-    // Different results: the distinct results, sorted, each with the teeth
-    // that produced it; the row takes the first, a copy before it each other.
-    Ttextfeld verschieden;
-    for (const auto& e : ergebnisse) {
-      const auto stelle = std::lower_bound(verschieden.begin(), verschieden.end(), e,
-                                           [](const std::string& a, const std::string& b) {
-                                             return plattform::KollationOhneFall(a, b) < 0;
-                                           });
-      if (stelle == verschieden.end() || plattform::KollationOhneFall(*stelle, e) != 0) verschieden.insert(stelle, e);
-    }
-    std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
-    for (std::size_t i = 0; i < verschieden.size(); ++i) {
-      for (std::size_t t = 0; t < zaehne.size(); ++t) {
-        if (plattform::KollationOhneFall(ergebnisse[t], verschieden[i]) == 0) {
-          zaehneJeErgebnis[i] += zaehne[t];
-          zaehneJeErgebnis[i] += ' ';
-        }
+    // Different results: the distinct results (of texts that collate alike,
+    // the first), sorted, each with the teeth that produced it; the row takes
+    // the first, a copy before it each other. Each tooth notes the result it
+    // joined, so its teeth are grouped without comparing the texts again.
+    std::vector<std::size_t> verschieden;                 // indexes into ergebnisse, in collation order
+    std::vector<std::size_t> vertreter(ergebnisse.size());  // per tooth, the index of its distinct result
+    const auto vor = [&](std::size_t a, const std::string& b) {
+      return plattform::KollationOhneFall(ergebnisse[a], b) < 0;
+    };
+    for (std::size_t t = 0; t < ergebnisse.size(); ++t) {
+      const auto stelle = std::lower_bound(verschieden.begin(), verschieden.end(), ergebnisse[t], vor);
+      if (stelle != verschieden.end() && plattform::KollationOhneFall(ergebnisse[*stelle], ergebnisse[t]) == 0) {
+        vertreter[t] = *stelle;
+      } else {
+        vertreter[t] = t;
+        verschieden.insert(stelle, t);
       }
     }
-    Zelle(g, sp::kZiel, z) = verschieden[0];
+    std::vector<std::size_t> platz(ergebnisse.size());  // by index into ergebnisse, the place in verschieden
+    for (std::size_t i = 0; i < verschieden.size(); ++i) platz[verschieden[i]] = i;
+    std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
+    for (std::size_t t = 0; t < zaehne.size(); ++t) {
+      std::string& liste = zaehneJeErgebnis[platz[vertreter[t]]];
+      liste += zaehne[t];
+      liste += ' ';
+    }
+    Zelle(g, sp::kZiel, z) = ergebnisse[verschieden[0]];
     Zelle(g, sp::kZaehne, z) = zaehneJeErgebnis[0];
     // The copies, all inserted at once; the row moves down past them.
     g.InsertRows(z, static_cast<int>(verschieden.size()) - 1);
     for (std::size_t i = 1; i < verschieden.size(); ++i) {
-      Zelle(g, sp::kZiel, z) = std::move(verschieden[i]);
+      Zelle(g, sp::kZiel, z) = std::move(ergebnisse[verschieden[i]]);
       Zelle(g, sp::kZaehne, z) = std::move(zaehneJeErgebnis[i]);
       ++z;
     }
@@ -437,73 +502,58 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
 void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::string>* meldungen) {
   if (g.rowcount() == 1 && IstLeer(Zelle(g, sp::kZiel, 0))) return;
   const bool goz2012 = IstGoz2012Basis(basis);
+  const Tgitter& lesen = g;
+  // The lines of the group at hand, one buffer for all rows.
+  std::vector<TBlockAnsicht> saetze;
   int z = 0;
   while (z < g.rowcount()) {
-    if (!BeginntMitOhneFall(Zelle(g, sp::kZiel, z), "gum_")) {
+    const std::string& gruppe = Zelle(lesen, sp::kZiel, z);
+    if (!BeginntMitOhneFall(gruppe, "gum_")) {
       ++z;
       continue;
     }
-    const std::vector<TBlockAnsicht> saetze = BlocksaetzeAnsehen(basis, Zelle(g, sp::kZiel, z));
+    BlocksaetzeAnsehen(basis, gruppe, saetze);
     if (saetze.empty()) {
       ++z;
       continue;
     }
     // A group that leads back to itself keeps its id.
-    if (GruppeKreist(basis, Zelle(g, sp::kZiel, z), saetze[0].Leistung)) {
-      Melden(meldungen, "Bausteingruppe ohne Ende: " + Zelle(g, sp::kZiel, z) + " f\xFChrt auf sich selbst");
+    if (GruppeKreist(basis, gruppe, saetze[0].Leistung)) {
+      Melden(meldungen, "Bausteingruppe ohne Ende: " + gruppe + " f\xFChrt auf sich selbst");
       ++z;
       continue;
     }
-    // The row's own values, noted first.
-    const std::string datum = Zelle(g, sp::kDatum, z);
-    const std::string zaehne = Zelle(g, sp::kZaehne, z);
-    const std::string modus = Zelle(g, sp::kModus, z);
-    const std::string sitzung = Zelle(g, sp::kSitzung, z);
-    const std::string rang = Zelle(g, sp::kRang, z);
-    const std::string grund = Zelle(g, sp::kGrund, z);
-    const std::string anzahl = Zelle(g, sp::kAnzahl, z);
-    const std::string spur = Zelle(g, sp::kSpur, z);
-    // Mode, Sitzung and Rang of a line: a blank line mode keeps the row's mode
-    // in the 2012 supplement; a blank line Sitzung keeps the row's appointment.
-    auto setzeModusSitzung = [&](int zeile, const TBlockAnsicht& satz) {
-      Zelle(g, sp::kModus, zeile) = (goz2012 && IstLeer(satz.Modus)) ? std::string_view(modus) : satz.Modus;
-      if (!IstLeer(satz.sitzung)) {
-        Zelle(g, sp::kSitzung, zeile) = satz.sitzung;
-        Zelle(g, sp::kRang, zeile) = satz.reihe;
-      } else {
-        Zelle(g, sp::kSitzung, zeile) = sitzung;
-        Zelle(g, sp::kRang, zeile) = rang;
-      }
-    };
-    const std::string_view ersterGrund = IstLeer(grund) ? saetze[0].Grund : std::string_view(grund);
-
-    // The row takes line 1.
-    Zelle(g, sp::kZiel, z) = saetze[0].Leistung;
-    setzeModusSitzung(z, saetze[0]);
-    Zelle(g, sp::kMult, z) = saetze[0].Multiplikator;
-    Zelle(g, sp::kGrund, z) = ersterGrund;
 
     // Every further line: a new row before the row, all inserted at once
-    // (the row moves down past them). They start empty: every column of the
-    // result grid is written below, and columns beyond those take the row's
+    // (the row moves down past them). They start empty and are filled from
+    // the row's own texts, read before the row takes line 1: every column of
+    // the result grid is written, and columns beyond those take the row's
     // texts, as a copy of the row would.
-    g.LeereZeilenEinfuegen(z, static_cast<int>(saetze.size()) - 1);
-    const int vorlage = z + static_cast<int>(saetze.size()) - 1;
-    for (std::size_t i = 1; i < saetze.size(); ++i) {
-      const TBlockAnsicht& satz = saetze[i];
-      for (int s = sp::kAnzahlSpalten; s < g.colcount(); ++s) Zelle(g, s, z) = Zelle(std::as_const(g), s, vorlage);
-      Zelle(g, sp::kDatum, z) = datum;
-      Zelle(g, sp::kZaehne, z) = zaehne;
+    const int weitere = static_cast<int>(saetze.size()) - 1;
+    g.LeereZeilenEinfuegen(z, weitere);
+    const int zeile = z + weitere;
+    const std::string& grund = Zelle(lesen, sp::kGrund, zeile);
+    for (int i = 1; i <= weitere; ++i, ++z) {
+      const TBlockAnsicht& satz = saetze[static_cast<std::size_t>(i)];
+      for (int s = sp::kAnzahlSpalten; s < g.colcount(); ++s) Zelle(g, s, z) = Zelle(lesen, s, zeile);
+      Zelle(g, sp::kDatum, z) = Zelle(lesen, sp::kDatum, zeile);
+      Zelle(g, sp::kZaehne, z) = Zelle(lesen, sp::kZaehne, zeile);
       Zelle(g, sp::kZiel, z) = satz.Leistung;
-      setzeModusSitzung(z, satz);
+      ModusUndSitzungSetzen(g, z, zeile, satz, goz2012);
       const bool gebuehr = BeginntMitOhneFall(satz.Leistung, "goz") || BeginntMitOhneFall(satz.Leistung, "gum_");
       Zelle(g, sp::kMult, z) = gebuehr ? satz.Multiplikator : std::string_view("0");
       const bool mitGrund = BeginntMitOhneFall(satz.Leistung, "goz_") || BeginntMitOhneFall(satz.Leistung, "gum_");
       Zelle(g, sp::kGrund, z) = mitGrund ? (IstLeer(grund) ? satz.Grund : std::string_view(grund)) : std::string_view();
-      Zelle(g, sp::kAnzahl, z) = anzahl;
-      Zelle(g, sp::kSpur, z) = spur;
-      ++z;
+      Zelle(g, sp::kAnzahl, z) = Zelle(lesen, sp::kAnzahl, zeile);
+      Zelle(g, sp::kSpur, z) = Zelle(lesen, sp::kSpur, zeile);
     }
+
+    // The row takes line 1.
+    const TBlockAnsicht& erste = saetze[0];
+    Zelle(g, sp::kZiel, zeile) = erste.Leistung;
+    ModusUndSitzungSetzen(g, zeile, zeile, erste, goz2012);
+    Zelle(g, sp::kMult, zeile) = erste.Multiplikator;
+    if (IstLeer(Zelle(lesen, sp::kGrund, zeile))) Zelle(g, sp::kGrund, zeile) = erste.Grund;
     // The row is examined again with its new target: a group leading to a
     // group is resolved at once.
   }

@@ -190,7 +190,8 @@ constexpr TBedingungseintrag kTabelle[] = {
     {"BeiArtDerVerblendung:", P, [](F& f) { return VerblendungGleich(f.zahn, f.parameter, f.kiefer); }},
     {"InRegelversorgung:", P, [](F& f) { return RegelversorgungGleich(f.zahn, f.parameter, f.kiefer); }},
     // Areas in the result grid (reversed: yes means the positions are absent).
-    {"ImGebiet:", P | R, [](F& f) { return GebietEnthaelt(f.zahn, f.id, f.parameter, f.sitzung, f.gitter); }},
+    {"ImGebiet:", P | R,
+     [](F& f) { return GebietEnthaelt(f.zahn, f.id, f.parameter, f.sitzung, f.gitter, f.merker); }},
     {"GenauImGebiet:", P | R, [](F& f) { return GebietGenau(f.zahn, f.id, f.parameter, f.sitzung, f.gitter); }},
     {"InGleicherSpanne:", P | R,
      [](F& f) { return GleicheSpanne(f.zahn, f.id, f.parameter, f.sitzung, f.gitter, f.kiefer); }},
@@ -256,14 +257,15 @@ std::span<const TBedingungseintrag> Bedingungstabelle() { return kTabelle; }
 
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
-                           std::string* meldung) {
+                           std::string* meldung, TGebietsmerker* merker) {
   return RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, gitter, nurRegUnterstrich, Bedingungstabelle(),
-                        meldung);
+                        meldung, merker);
 }
 
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
-                           std::span<const TBedingungseintrag> tabelle, std::string* meldung) {
+                           std::span<const TBedingungseintrag> tabelle, std::string* meldung,
+                           TGebietsmerker* merker) {
   const bool goz2012 = IstGoz2012Basis(basis);
   // The target is a view of `ziel` or of a cell of the base's rules grid, both
   // unchanged while the walk lasts; the rewritten id of the 2012 supplement
@@ -314,10 +316,10 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
         aktuell = satz.Falsch;
         continue;
       }
-      TBedingungsfrage frage{getrimmt, parameter, id, sitzung, modus, kiefer, kiefer.plan, gitter};
+      TBedingungsfrage frage{getrimmt, parameter, id, sitzung, modus, kiefer, kiefer.plan, gitter, merker};
       antwort = eintrag->pruefung(frage);
     } else {
-      TBedingungsfrage frage{zahn, parameter, id, sitzung, modus, kiefer, kiefer.plan, gitter};
+      TBedingungsfrage frage{zahn, parameter, id, sitzung, modus, kiefer, kiefer.plan, gitter, merker};
       antwort = eintrag->pruefung(frage);
     }
 

@@ -33,6 +33,8 @@
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/typen.h"
 
+struct TGebietsmerker;  // bedingungsfamilien.h
+
 // Everything a condition may be given for one question.
 struct TBedingungsfrage {
   std::string& zahn;          // the tooth text of the walk (shared, may be replaced)
@@ -45,6 +47,9 @@ struct TBedingungsfrage {
   const Tkiefer& kiefer;
   std::string& plan;
   const Tgitter& gitter;      // the result grid (read only)
+  // Where the area conditions keep what they selected from `gitter` while it
+  // stays unchanged; null for none.
+  TGebietsmerker* merker = nullptr;
 };
 
 // Marks of a condition name.
@@ -73,12 +78,15 @@ inline constexpr int kRegelTiefeMax = 256;
 // row, `gitter` the result grid the grid conditions read (no condition writes
 // it, so `ziel`, `sitzung` and `modus` may be views of its cells). `meldung`,
 // when given, receives a message when the walk was cut (otherwise it is left
-// as it is). No exception of its own.
+// as it is). `merker`, when given, is handed to the conditions that keep
+// what they select from `gitter` (TGebietsmerker, bedingungsfamilien.h): the
+// caller empties it before it changes `gitter`. No exception of its own.
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
-                           std::string* meldung = nullptr);
+                           std::string* meldung = nullptr, TGebietsmerker* merker = nullptr);
 
 // The same with another condition table (tests put stand-ins in place).
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
-                           std::span<const TBedingungseintrag> tabelle, std::string* meldung = nullptr);
+                           std::span<const TBedingungseintrag> tabelle, std::string* meldung = nullptr,
+                           TGebietsmerker* merker = nullptr);

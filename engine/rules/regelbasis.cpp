@@ -255,22 +255,33 @@ void ElementLesen(const Tbasis& basis, std::string_view symbol, std::string& lab
 std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
                                                         std::string_view sitzung) {
   std::vector<TBlockAnsicht> saetze;
+  BlocksaetzeDerSitzungAnsehen(basis, kuerzel, sitzung, saetze);
+  return saetze;
+}
+
+void BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,
+                                  std::vector<TBlockAnsicht>& saetze) {
+  saetze.clear();
   const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
+  if (!HatSpalte(bloecke, kBlockGrund)) return;
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
     if (plattform::GleichOhneFall(bloecke.cells[kBlockSitzung][zeile], sitzung)) {
       saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
     }
   }
-  return saetze;
 }
 
 std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel) {
   std::vector<TBlockAnsicht> saetze;
-  const Tgitter& bloecke = basis.bloecke;
-  if (!HatSpalte(bloecke, kBlockGrund)) return saetze;
-  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
+  BlocksaetzeAnsehen(basis, kuerzel, saetze);
   return saetze;
+}
+
+void BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel, std::vector<TBlockAnsicht>& saetze) {
+  saetze.clear();
+  const Tgitter& bloecke = basis.bloecke;
+  if (!HatSpalte(bloecke, kBlockGrund)) return;
+  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
 }
 
 void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,

@@ -118,8 +118,13 @@ struct TBlockAnsicht {
   std::string_view reihe;
 };
 std::vector<TBlockAnsicht> BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel);
+// The same lines into `saetze` (replaced), for callers that look up many
+// Kürzel with one buffer; the same for the lines of one appointment below.
+void BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel, std::vector<TBlockAnsicht>& saetze);
 std::vector<TBlockAnsicht> BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
                                                         std::string_view sitzung);
+void BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,
+                                  std::vector<TBlockAnsicht>& saetze);
 
 // For every blocks row of `kuerzel`, in table order: the key Rang + Sitzung is
 // added to `schluessel`, a list kept sorted by the locale collation without

@@ -188,6 +188,47 @@ TEST_F(Ergebnisgitter, Gebiete) {
   });
 }
 
+// "ImGebiet:" with a merker answers as without one, question after question
+// against one grid, and starts afresh on another grid.
+TEST_F(Ergebnisgitter, GebietMitMerker) {
+  Tgitter gitter;
+  gitter.Size(10, 0);
+  GitterZeile(gitter, "bem_97a", "11 12", "K", "1");
+  GitterZeile(gitter, "bem_97b", "21", "Z", "1");
+  GitterZeile(gitter, "bem_97a", "31", "Z", "2");
+  GitterZeile(gitter, "bem_98", "41 42", "f", "1");
+  Tgitter anderes;
+  anderes.Size(10, 0);
+  GitterZeile(anderes, "bem_97a", "13", "Z", "1");
+  struct Frage {
+    const Tgitter* gitter;
+    const char* parameter;
+    const char* sitzung;
+    const char* zahn;
+  };
+  const Frage fragen[] = {
+      {&gitter, "97a", "1", "11"},    {&gitter, "97a", "1", "13"},   {&gitter, "97a", "1", "12 21 31"},
+      {&gitter, "97", "1", "21"},     {&gitter, "97a", "2", "31 32"}, {&gitter, "98", "1", "41"},
+      {&gitter, "97a", "1", "22"},    {&gitter, "97", "1", "11 21"},  {&anderes, "97a", "1", "13"},
+      {&anderes, "97a", "1", "11"},   {&gitter, "97a", "1", "13"},    {&gitter, "", "1", "11"},
+  };
+  TGebietsmerker merker;
+  for (const Frage& f : fragen) {
+    std::string ohne = f.zahn;
+    std::string mit = f.zahn;
+    const bool antwortOhne = GebietEnthaelt(ohne, "REG_1", f.parameter, f.sitzung, *f.gitter);
+    const bool antwortMit = GebietEnthaelt(mit, "REG_1", f.parameter, f.sitzung, *f.gitter, &merker);
+    EXPECT_EQ(antwortMit, antwortOhne) << f.parameter << " " << f.sitzung << " " << f.zahn;
+    EXPECT_EQ(mit, ohne) << f.parameter << " " << f.sitzung << " " << f.zahn;
+    EXPECT_EQ(merker.gitter, f.gitter) << f.parameter << " " << f.sitzung << " " << f.zahn;
+  }
+  // One selection per question asked of the last grid since it came back.
+  EXPECT_EQ(merker.auswahlen.size(), 2u);
+  merker.Leeren();
+  EXPECT_EQ(merker.gitter, nullptr);
+  EXPECT_TRUE(merker.auswahlen.empty());
+}
+
 TEST_F(Ergebnisgitter, GleicheSpanne) {
   Kieferbild b;
   b.Plan(Kiefer::OK, ". . . K K K . . . . K . . . . .").Plan(Kiefer::UK, "K K . . . . . . . . . . . . . .");

@@ -355,16 +355,27 @@ TEST(RegelbasisZeilen, BlockansichtenWieZeilenweiseSuche) {
       return zeilen;
     };
     std::set<std::pair<std::string, std::string>> gesehen;
+    std::vector<TBlockAnsicht> puffer;
     for (int z = 1; z < b.rowcount(); ++z) {
       const std::string& kuerzel = b.cells[0][z];
       const std::string& sitzung = b.cells[1][z];
       if (!gesehen.emplace(plattform::Gross(kuerzel), plattform::Gross(sitzung)).second) continue;
       for (const std::string& schreibung : {kuerzel, plattform::Gross(kuerzel)}) {
-        std::vector<std::string> alle, derSitzung;
+        std::vector<std::string> alle, derSitzung, imPuffer;
         for (const auto& a : BlocksaetzeAnsehen(basis, schreibung)) alle.push_back(text(a));
+        // The buffer form gives the same lines, whatever the buffer held.
+        puffer.assign(3, TBlockAnsicht{"x", "y", "z", "u", "v", "w"});
+        BlocksaetzeAnsehen(basis, schreibung, puffer);
+        for (const auto& a : puffer) imPuffer.push_back(text(a));
+        EXPECT_EQ(imPuffer, alle) << name << " " << schreibung;
+        std::vector<std::string> derSitzungImPuffer;
+        puffer.assign(2, TBlockAnsicht{"x", "y", "z", "u", "v", "w"});
+        BlocksaetzeDerSitzungAnsehen(basis, schreibung, sitzung, puffer);
+        for (const auto& a : puffer) derSitzungImPuffer.push_back(text(a));
         for (const auto& a : BlocksaetzeDerSitzungAnsehen(basis, schreibung, sitzung)) derSitzung.push_back(text(a));
         EXPECT_EQ(alle, suche(kuerzel, nullptr)) << name << " " << schreibung;
         EXPECT_EQ(derSitzung, suche(kuerzel, &sitzung)) << name << " " << schreibung << " " << sitzung;
+        EXPECT_EQ(derSitzungImPuffer, derSitzung) << name << " " << schreibung << " " << sitzung;
       }
     }
   }
