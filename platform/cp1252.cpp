@@ -117,12 +117,27 @@ std::string Cp1252ZuUtf8(std::string_view ansi) {
   return aus;
 }
 
-std::u16string Cp1252ZuUtf16(std::string_view ansi) {
-  // One unit per byte, written in place.
-  std::u16string aus(ansi.size(), u'\0');
-  for (std::size_t i = 0; i < ansi.size(); ++i) {
-    aus[i] = kUtf16[static_cast<unsigned char>(ansi[i])];
+void Cp1252ZuUtf16Schreiben(std::string_view ansi, char16_t* ziel) {
+  // Runs of 16 ASCII bytes, the usual case, are widened without the table.
+  constexpr std::size_t kLauf = 16;
+  const auto* quelle = reinterpret_cast<const unsigned char*>(ansi.data());
+  const std::size_t n = ansi.size();
+  std::size_t i = 0;
+  for (; i + kLauf <= n; i += kLauf) {
+    unsigned char hoch = 0;
+    for (std::size_t k = 0; k < kLauf; ++k) hoch |= quelle[i + k];
+    if ((hoch & 0x80) == 0) {
+      for (std::size_t k = 0; k < kLauf; ++k) ziel[i + k] = static_cast<char16_t>(quelle[i + k]);
+    } else {
+      for (std::size_t k = 0; k < kLauf; ++k) ziel[i + k] = kUtf16[quelle[i + k]];
+    }
   }
+  for (; i < n; ++i) ziel[i] = kUtf16[quelle[i]];
+}
+
+std::u16string Cp1252ZuUtf16(std::string_view ansi) {
+  std::u16string aus(ansi.size(), u'\0');
+  Cp1252ZuUtf16Schreiben(ansi, aus.data());
   return aus;
 }
 

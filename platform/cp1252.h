@@ -18,6 +18,9 @@ bool UnicodeZuCp1252(char32_t zeichen, unsigned char& byte);
 
 std::string Cp1252ZuUtf8(std::string_view ansi);
 std::u16string Cp1252ZuUtf16(std::string_view ansi);
+// The same conversion written to `ziel`, which has room for ansi.size()
+// units; nothing else is written.
+void Cp1252ZuUtf16Schreiben(std::string_view ansi, char16_t* ziel);
 
 // Lenient conversions for text from outside: invalid sequences and characters
 // the code page lacks become "?".

@@ -8,17 +8,28 @@
 
 namespace plattform {
 
-OleString OleStringAnlegenLeer(std::uint32_t einheiten) {
+namespace {
+
+// A string block of `einheiten` units with its length in front and the
+// closing zero unit written; the units themselves are zero when `nullen`,
+// otherwise left for the caller to fill.
+OleString Block(std::uint32_t einheiten, bool nullen) {
   const std::size_t bytes = sizeof(std::uint32_t) + (static_cast<std::size_t>(einheiten) + 1) * sizeof(char16_t);
-  auto* block = static_cast<unsigned char*>(std::calloc(1, bytes));
+  auto* block = static_cast<unsigned char*>(nullen ? std::calloc(1, bytes) : std::malloc(bytes));
   if (block == nullptr) throw std::bad_alloc();
   const std::uint32_t laenge = einheiten * static_cast<std::uint32_t>(sizeof(char16_t));
   std::memcpy(block, &laenge, sizeof laenge);
-  return reinterpret_cast<OleString>(block + sizeof(std::uint32_t));
+  auto* s = reinterpret_cast<OleString>(block + sizeof(std::uint32_t));
+  s[einheiten] = u'\0';
+  return s;
 }
 
+}  // namespace
+
+OleString OleStringAnlegenLeer(std::uint32_t einheiten) { return Block(einheiten, true); }
+
 OleString OleStringAnlegen(std::u16string_view text) {
-  OleString s = OleStringAnlegenLeer(static_cast<std::uint32_t>(text.size()));
+  OleString s = Block(static_cast<std::uint32_t>(text.size()), false);
   if (!text.empty()) std::memcpy(s, text.data(), text.size() * sizeof(char16_t));
   return s;
 }
@@ -40,7 +51,13 @@ std::u16string_view OleStringAnsicht(const char16_t* s) {
   return {s, OleStringLaenge(s)};
 }
 
-OleString OleStringAusAnsi(std::string_view ansi) { return OleStringAnlegen(Cp1252ZuUtf16(ansi)); }
+OleString OleStringAusAnsi(std::string_view ansi) {
+  // Converted straight into the block: every unit is written, so it is not
+  // zero-filled first.
+  OleString s = Block(static_cast<std::uint32_t>(ansi.size()), false);
+  Cp1252ZuUtf16Schreiben(ansi, s);
+  return s;
+}
 
 std::string OleStringZuAnsi(const char16_t* s) { return Utf16ZuCp1252(OleStringAnsicht(s)); }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/olestring.h"
+
 namespace {
 
 TEST(Cp1252, JedesByteUeberlebtDieRundreise) {
@@ -9,6 +11,29 @@ TEST(Cp1252, JedesByteUeberlebtDieRundreise) {
     const std::string ansi(1, static_cast<char>(b));
     EXPECT_EQ(plattform::Utf8ZuCp1252(plattform::Cp1252ZuUtf8(ansi)), ansi) << b;
     EXPECT_EQ(plattform::Utf16ZuCp1252(plattform::Cp1252ZuUtf16(ansi)), ansi) << b;
+  }
+}
+
+// Texts of every length up to three runs of sixteen bytes, all ASCII or with
+// one byte of the upper half at each place: each unit is the byte's code point,
+// and the string block holds exactly these units and a closing zero.
+TEST(Cp1252, Utf16JedeLaengeUndStelle) {
+  for (std::size_t laenge = 0; laenge <= 49; ++laenge) {
+    for (std::size_t stelle = 0; stelle <= laenge; ++stelle) {
+      std::string ansi;
+      for (std::size_t i = 0; i < laenge; ++i) ansi += static_cast<char>('a' + i % 26);
+      if (stelle < laenge) ansi[stelle] = static_cast<char>(0x80 + stelle % 128);
+      const std::u16string utf16 = plattform::Cp1252ZuUtf16(ansi);
+      ASSERT_EQ(utf16.size(), laenge);
+      for (std::size_t i = 0; i < laenge; ++i) {
+        EXPECT_EQ(static_cast<char32_t>(utf16[i]), plattform::Cp1252ZuUnicode(static_cast<unsigned char>(ansi[i])))
+            << laenge << " " << stelle << " " << i;
+      }
+      plattform::OleString ole = plattform::OleStringAusAnsi(ansi);
+      EXPECT_EQ(plattform::OleStringAnsicht(ole), utf16) << laenge << " " << stelle;
+      EXPECT_EQ(ole[laenge], u'\0');
+      plattform::OleStringFreigeben(ole);
+    }
   }
 }
 
