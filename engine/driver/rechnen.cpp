@@ -295,6 +295,13 @@ void NeuenErsatzEintragen(Tfallrechnung& fall, bool oberkiefer, bool neu) {
   }
 }
 
+// The result document carries the patient information, whose template is
+// read only then: not for repairs and not under the association's basis.
+// Neither choice changes during a calculation.
+bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter) {
+  return !parameter.hat_reparatur && !IstOrvanBasis(parameter.basis);
+}
+
 // Adhesive bridges converted (their "aw" marks kept) and wisdom teeth beside a
 // standing molar read as missing; implant crowns read off the therapy codes;
 // caries and root-canal findings moved into their masks; the engine switched
@@ -314,7 +321,7 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
   FuellungenUndWbhMarkieren(fall.befund, fall.rili);
   fall.elongationen = LeereMaske();
   if (IstOrvanBasis(parameter.basis)) ModusSetzen("Orvan");
-  if (RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
+  if (PatientenaufklaerungGewuenscht(parameter) && RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
   fall.gba.orvanunterbrochen = false;
   fall.gba.geteilteschneidezahnluecke = false;
   fall.gba.sw_fehlt = false;
