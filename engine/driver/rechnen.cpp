@@ -547,11 +547,16 @@ void ZeigeplanBilden(Tfallrechnung& fall) {
   fall.zeigeplan = std::move(korrigiert);
 }
 
-// Kinds of prosthesis of the final therapy; the display list; the fee
-// schedule in force; the kind list from the "nb" marks.
-void TherapieartenUndZeigeplan(Tfallrechnung& fall) {
+// Kinds of prosthesis of the final therapy; the fee schedule in force; the
+// kind list from the "nb" marks.
+//
+// The display list is formed once, after the rule base: nothing before it
+// reads the list, the kind list it could rewrite here is replaced by the "nb"
+// marks, and its hint keys ("ostrimmel", "avam") come out after the rule
+// base at least as they would here: the kind list it reads then can only
+// blank more standard care, and a hint list holds each key once.
+void TherapieartenUndGebuehrenordnung(Tfallrechnung& fall) {
   TherapieartenSetzen(fall.rili, fall.therapie, fall.parameter, fall.befund);
-  ZeigeplanBilden(fall);
   BeiGoz2012Setzen(!fall.parameter.istgoz88);
   fall.zustand.beigoz2012 = !fall.parameter.istgoz88;
   fall.artdesze = fall.nb;
@@ -722,7 +727,7 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // the hints and the document.
 void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   Tfallrechnung& fall = lauf.fall;
-  TherapieartenUndZeigeplan(fall);
+  TherapieartenUndGebuehrenordnung(fall);
   RegelbasisVorbereiten(fall);
   RegelbasisAnwenden(fall);
   ZeigeplanBilden(fall);
