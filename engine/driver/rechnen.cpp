@@ -167,7 +167,7 @@ std::string VollereZahnreihe(std::string_view a, std::string_view b) {
     if (posten.size() < 32) return 0;
     int n = 0;
     for (std::size_t i = 0; i < 32; ++i) {
-      if (!IstLeer(posten[i]) && Getrimmt(posten[i]) != "+") ++n;
+      if (!IstLeer(posten[i]) && OhneRand(posten[i]) != "+") ++n;
     }
     return n;
   };

@@ -56,7 +56,7 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
                             std::string& implantate, std::string& fuellungen) {
   const auto idx = [](int p) { return static_cast<std::size_t>(p - 1); };
   std::string& eintrag = liste[idx(k)];
-  const std::string item = Getrimmt(eintrag);
+  const std::string_view item = OhneRand(eintrag);
   const bool ok = k <= 16;
   const int erste = ok ? 1 : 17;
   const int letzte = ok ? 16 : 32;
@@ -106,8 +106,8 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
     // A crown to renew when it anchors a pontic, else a tooth to renew.
     auto nachbar = [&](int richtung) {
       int j = k + richtung;
-      while (j >= erste && j <= letzte && GleichOhneFall(Getrimmt(liste[idx(j)]), kLueckenschluss)) j += richtung;
-      return j >= erste && j <= letzte ? Getrimmt(liste[idx(j)]) : std::string();
+      while (j >= erste && j <= letzte && GleichOhneFall(OhneRand(liste[idx(j)]), kLueckenschluss)) j += richtung;
+      return j >= erste && j <= letzte ? OhneRand(liste[idx(j)]) : std::string_view();
     };
     eintrag = GleichOhneFall(nachbar(-1), "b") || GleichOhneFall(nachbar(1), "b") ? "kw" : "ww";
     return 'w';
@@ -137,9 +137,9 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
     // is a closed gap; otherwise its neighbours decide.
     if (IstEndstelle(k)) return 'f';
     const int aussen = k == 2 ? 1 : k == 15 ? 16 : k == 18 ? 17 : k == 31 ? 32 : 0;
-    if (aussen != 0 && GleichOhneFall(Getrimmt(liste[idx(aussen)]), "f")) return '-';
-    const std::string links = Getrimmt(liste[idx(k - 1)]);
-    const std::string rechts = Getrimmt(liste[idx(k + 1)]);
+    if (aussen != 0 && GleichOhneFall(OhneRand(liste[idx(aussen)]), "f")) return '-';
+    const std::string_view links = OhneRand(liste[idx(k - 1)]);
+    const std::string_view rechts = OhneRand(liste[idx(k + 1)]);
     if (GleichOhneFall(links, "b") || GleichOhneFall(rechts, "b")) return 'b';
     const auto fehlt = [](std::string_view e) { return GleichEinemOhneFall(e, {"f", "x", kLueckenschluss, "ix"}); };
     if (fehlt(links) || fehlt(rechts)) return 'f';
@@ -317,7 +317,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   // "nb" marks: the finding is taken out, its position marked.
   rili.nb = std::string(32, ' ');
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    if (!GleichOhneFall(Getrimmt(liste[i]), "nb")) continue;
+    if (!GleichOhneFall(OhneRand(liste[i]), "nb")) continue;
     liste[i].clear();
     if (i < 32) rili.nb[i] = 'N';
   }
