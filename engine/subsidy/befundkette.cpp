@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -311,8 +313,9 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili) {
   const Zahnreihenposten posten(wirksam);
-  Ttextfeld liste(posten.size());
-  for (std::size_t i = 0; i < posten.size(); ++i) liste[i] = posten[i];
+  Ttextfeld liste;
+  liste.reserve(posten.size());
+  for (std::size_t i = 0; i < posten.size(); ++i) liste.emplace_back(posten[i]);
 
   // "nb" marks: the finding is taken out, its position marked.
   rili.nb = std::string(32, ' ');
@@ -331,7 +334,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   if (rili.implantate.size() < 32) rili.implantate = std::string(32, ' ');
   if (rili.fuellungen.size() < 32) rili.fuellungen = std::string(32, ' ');
   if (liste.size() != 32) {
-    befundliste = liste;
+    befundliste = std::move(liste);
     kette = std::string(32, '~');
     return;
   }
@@ -345,7 +348,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   }
   befundliste.reserve(33);
   befundliste.push_back(std::string());
-  befundliste.insert(befundliste.end(), liste.begin(), liste.end());
+  befundliste.insert(befundliste.end(), std::make_move_iterator(liste.begin()), std::make_move_iterator(liste.end()));
   ausgangskette = kette;
 
   // Bridge refinement: a pontic between two teeth to extract is extracted too.
