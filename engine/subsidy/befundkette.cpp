@@ -46,9 +46,18 @@ constexpr std::string_view kKettencodes[] = {"k",  "c",  "e",  "ew", "a",  "r", 
                                              "wsg", "wsk", "wsa", "i",  "fi", "kw", "ww", "tw", "sw",
                                              "sx", "rw", "pw", "f",  "x",  "ix", "b",  ")("};
 
+constexpr bool KleinOderKlammer(std::string_view code) {
+  return !code.empty() && ((code.front() >= 'a' && code.front() <= 'z') || code.front() == ')');
+}
+static_assert(std::all_of(std::begin(kKettencodes), std::end(kKettencodes), KleinOderKlammer));
+
 std::string_view Kettencode(std::string_view item) {
+  // The codes begin with a lower-case letter or ")": a code can equal the
+  // item only when it begins with the item's first character folded.
+  if (item.empty()) return {};
+  const char erstes = plattform::KleinZeichen(item.front());
   for (std::string_view c : kKettencodes)
-    if (GleichOhneFall(item, c)) return c;
+    if (c.front() == erstes && GleichOhneFall(item, c)) return c;
   return {};
 }
 
@@ -327,6 +336,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
 
   // Fresh counters; the list takes the effective items.
   kette.clear();
+  kette.reserve(32);
   befundliste.clear();
   rili.ersatz_ok = rili.ersatz_uk = 0;
   rili.kombi_ok = rili.kombi_uk = 0;
