@@ -439,8 +439,19 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
 }
 
 // The repairs the findings allow (none entered here); new work allows none.
+// New work without entered repairs keeps nothing of the analysis but its
+// message, which is empty when no teeth are entered, and the mark that the
+// case was calculated, which only the planning of repairs reads: the
+// analysis is not run then.
 bool ReparaturfallErkennen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
+  if (lauf.neueArbeit && !fall.parameter.hat_reparatur) {
+    fall.reparaturen.clear();
+    fall.reparaturtext.clear();
+    fall.schonmalgerechnet = true;
+    KeineReparatur(fall);
+    return false;
+  }
   const bool reparaturfall = ReparaturenAnalysieren(fall.befund, fall.regelplan, {}, fall.schonmalgerechnet,
                                                     fall.reparaturen, fall.reparaturmaske, fall.reparaturtext);
   if (!lauf.neueArbeit) return reparaturfall;
