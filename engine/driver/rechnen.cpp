@@ -167,7 +167,7 @@ std::string VollereZahnreihe(std::string_view a, std::string_view b) {
     if (posten.size() < 32) return 0;
     int n = 0;
     for (std::size_t i = 0; i < 32; ++i) {
-      if (!IstLeer(posten[i]) && Getrimmt(posten[i]) != "+") ++n;
+      if (!IstLeer(posten[i]) && OhneRand(posten[i]) != "+") ++n;
     }
     return n;
   };
@@ -295,6 +295,13 @@ void NeuenErsatzEintragen(Tfallrechnung& fall, bool oberkiefer, bool neu) {
   }
 }
 
+// The result document carries the patient information, whose template is
+// read only then: not for repairs and not under the association's basis.
+// Neither choice changes during a calculation.
+bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter) {
+  return !parameter.hat_reparatur && !IstOrvanBasis(parameter.basis);
+}
+
 // Adhesive bridges converted (their "aw" marks kept) and wisdom teeth beside a
 // standing molar read as missing; implant crowns read off the therapy codes;
 // caries and root-canal findings moved into their masks; the engine switched
@@ -314,7 +321,7 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
   FuellungenUndWbhMarkieren(fall.befund, fall.rili);
   fall.elongationen = LeereMaske();
   if (IstOrvanBasis(parameter.basis)) ModusSetzen("Orvan");
-  if (RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
+  if (PatientenaufklaerungGewuenscht(parameter) && RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
   fall.gba.orvanunterbrochen = false;
   fall.gba.geteilteschneidezahnluecke = false;
   fall.gba.sw_fehlt = false;
@@ -432,8 +439,19 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
 }
 
 // The repairs the findings allow (none entered here); new work allows none.
+// New work without entered repairs keeps nothing of the analysis but its
+// message, which is empty when no teeth are entered, and the mark that the
+// case was calculated, which only the planning of repairs reads: the
+// analysis is not run then.
 bool ReparaturfallErkennen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
+  if (lauf.neueArbeit && !fall.parameter.hat_reparatur) {
+    fall.reparaturen.clear();
+    fall.reparaturtext.clear();
+    fall.schonmalgerechnet = true;
+    KeineReparatur(fall);
+    return false;
+  }
   const bool reparaturfall = ReparaturenAnalysieren(fall.befund, fall.regelplan, {}, fall.schonmalgerechnet,
                                                     fall.reparaturen, fall.reparaturmaske, fall.reparaturtext);
   if (!lauf.neueArbeit) return reparaturfall;
@@ -540,11 +558,16 @@ void ZeigeplanBilden(Tfallrechnung& fall) {
   fall.zeigeplan = std::move(korrigiert);
 }
 
-// Kinds of prosthesis of the final therapy; the display list; the fee
-// schedule in force; the kind list from the "nb" marks.
-void TherapieartenUndZeigeplan(Tfallrechnung& fall) {
+// Kinds of prosthesis of the final therapy; the fee schedule in force; the
+// kind list from the "nb" marks.
+//
+// The display list is formed once, after the rule base: nothing before it
+// reads the list, the kind list it could rewrite here is replaced by the "nb"
+// marks, and its hint keys ("ostrimmel", "avam") come out after the rule
+// base at least as they would here: the kind list it reads then can only
+// blank more standard care, and a hint list holds each key once.
+void TherapieartenUndGebuehrenordnung(Tfallrechnung& fall) {
   TherapieartenSetzen(fall.rili, fall.therapie, fall.parameter, fall.befund);
-  ZeigeplanBilden(fall);
   BeiGoz2012Setzen(!fall.parameter.istgoz88);
   fall.zustand.beigoz2012 = !fall.parameter.istgoz88;
   fall.artdesze = fall.nb;
@@ -715,7 +738,7 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // the hints and the document.
 void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   Tfallrechnung& fall = lauf.fall;
-  TherapieartenUndZeigeplan(fall);
+  TherapieartenUndGebuehrenordnung(fall);
   RegelbasisVorbereiten(fall);
   RegelbasisAnwenden(fall);
   ZeigeplanBilden(fall);

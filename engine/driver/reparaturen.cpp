@@ -37,22 +37,23 @@ int KieferEnde(int k) { return k <= 16 ? 16 : 32; }
 // The nearest finding below (schritt -1) or above (+1) position k within
 // first..last that is not skipped; empty when the walk leaves the jaw.
 template <class Ueberspringen>
-std::string NaechsterBefund(const Tplan& f, int k, int schritt, int erste, int letzte, Ueberspringen ueberspringen) {
+std::string_view NaechsterBefund(const Tplan& f, int k, int schritt, int erste, int letzte,
+                                 Ueberspringen ueberspringen) {
   for (int p = k + schritt; p >= erste && p <= letzte; p += schritt) {
-    if (!ueberspringen(f[p])) return Getrimmt(f[p]);
+    if (!ueberspringen(f[p])) return OhneRand(f[p]);
   }
   return {};
 }
 
-bool IstBOderLueckenschluss(const std::string& befund) { return GleichEinemOhneFall(Getrimmt(befund), {"b", ")("}); }
-bool IstLueckenschluss(const std::string& befund) { return GleichOhneFall(Getrimmt(befund), ")("); }
+bool IstBOderLueckenschluss(const std::string& befund) { return GleichEinemOhneFall(OhneRand(befund), {"b", ")("}); }
+bool IstLueckenschluss(const std::string& befund) { return GleichOhneFall(OhneRand(befund), ")("); }
 
 // Pontics "b" next to a finding "x" (after skipping pontics and closed gaps)
 // count as teeth to extract.
 std::string BrueckengliederZurExtraktion(std::string_view befund) {
   Tplan f = ZahnreiheGeteilt(befund);
   for (int k = 1; k <= 32; ++k) {
-    if (!GleichOhneFall(Getrimmt(f[k]), "b")) continue;
+    if (!GleichOhneFall(OhneRand(f[k]), "b")) continue;
     const int erste = KieferAnfang(k);
     const int letzte = KieferEnde(k);
     if (GleichOhneFall(NaechsterBefund(f, k, -1, erste, letzte, IstBOderLueckenschluss), "x") ||
@@ -72,7 +73,7 @@ void MeldungAnhaengen(std::string& meldung, const std::string& zeile) {
 
 int Zaehlen(const Tplan& f, int erste, int letzte, std::initializer_list<std::string_view> codes) {
   int n = 0;
-  for (int p = erste; p <= letzte; ++p) n += GleichEinemOhneFall(Getrimmt(f[p]), codes) ? 1 : 0;
+  for (int p = erste; p <= letzte; ++p) n += GleichEinemOhneFall(OhneRand(f[p]), codes) ? 1 : 0;
   return n;
 }
 
@@ -81,7 +82,7 @@ int Zaehlen(const Tplan& f, int erste, int letzte, std::initializer_list<std::st
 int BrueckenZaehlen(const Tplan& f, int erste, int letzte) {
   int n = 0;
   for (int p = erste; p <= letzte; ++p) {
-    if (!GleichOhneFall(Getrimmt(f[p]), "b")) continue;
+    if (!GleichOhneFall(OhneRand(f[p]), "b")) continue;
     if (GleichOhneFall(NaechsterBefund(f, p, -1, erste, letzte, IstBOderLueckenschluss), "k") ||
         GleichOhneFall(NaechsterBefund(f, p, +1, erste, letzte, IstBOderLueckenschluss), "k")) {
       ++n;
@@ -94,7 +95,7 @@ int BrueckenZaehlen(const Tplan& f, int erste, int letzte) {
 int KronenZaehlen(const Tplan& f, int erste, int letzte) {
   int n = 0;
   for (int p = erste; p <= letzte; ++p) {
-    if (!BeginntMitOhneFall(Getrimmt(f[p]), "k")) continue;
+    if (!BeginntMitOhneFall(OhneRand(f[p]), "k")) continue;
     if (GleichOhneFall(NaechsterBefund(f, p, -1, erste, letzte, IstLueckenschluss), "b") ||
         GleichOhneFall(NaechsterBefund(f, p, +1, erste, letzte, IstLueckenschluss), "b")) {
       continue;
@@ -108,9 +109,9 @@ int KronenZaehlen(const Tplan& f, int erste, int letzte) {
 // (a missing last tooth at either end counted in), or 13 and more.
 bool RestgebissReduziert(const Tplan& f, int erste, int letzte) {
   int n = Zaehlen(f, erste, letzte, {"e"});
-  if (n < 16 && GleichOhneFall(Getrimmt(f[erste]), "f")) ++n;
+  if (n < 16 && GleichOhneFall(OhneRand(f[erste]), "f")) ++n;
   if (n == 16) return true;
-  if (GleichOhneFall(Getrimmt(f[letzte]), "f")) ++n;
+  if (GleichOhneFall(OhneRand(f[letzte]), "f")) ++n;
   return n >= 13;
 }
 
@@ -139,7 +140,7 @@ std::string FdiText(int position) { return std::to_string(PositionZuZahn(Positio
 void ReparaturzahnPruefen(char buchstabe, int p, const Tplan& f, std::string_view zaehne, std::string_view text,
                           std::string& pruefzeichen, std::string& meldung) {
   const std::string n = FdiText(p);
-  const std::string b = Getrimmt(f[p]);
+  const std::string_view b = OhneRand(f[p]);
   const std::size_t i = static_cast<std::size_t>(p - 1);
   switch (buchstabe) {
     case 'e':
@@ -170,7 +171,7 @@ void ReparaturzahnPruefen(char buchstabe, int p, const Tplan& f, std::string_vie
       ZahnlisteMarkieren(zaehne, 'X', maske);
       bool glied = false;
       for (int q = 1; q <= 32; ++q) {
-        glied = glied || (maske[static_cast<std::size_t>(q - 1)] == 'X' && GleichOhneFall(Getrimmt(f[q]), "b"));
+        glied = glied || (maske[static_cast<std::size_t>(q - 1)] == 'X' && GleichOhneFall(OhneRand(f[q]), "b"));
       }
       if (!glied) {
         MeldungAnhaengen(meldung, std::string(zaehne) + " " + std::string(text) + ":\r...und wo ist das Br\xFC" "ckenglied!???");
@@ -301,8 +302,8 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
 
   // Closed gaps between missing teeth count as missing teeth.
   for (int p = erste + 1; p <= letzte - 1; ++p) {
-    if (IstLueckenschluss(f[p]) && GleichEinemOhneFall(Getrimmt(f[p - 1]), {"f", "x"}) &&
-        GleichEinemOhneFall(Getrimmt(f[p + 1]), {"f", "x"})) {
+    if (IstLueckenschluss(f[p]) && GleichEinemOhneFall(OhneRand(f[p - 1]), {"f", "x"}) &&
+        GleichEinemOhneFall(OhneRand(f[p + 1]), {"f", "x"})) {
       f[p] = "f";
     }
   }
@@ -315,13 +316,13 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
   const int teleskope = Zaehlen(f, erste, letzte, {"t"});
   const int geschiebe = Zaehlen(f, erste, letzte, {"ko"});
   int ersetztMitEnden = ersetzt;
-  if (ersetztMitEnden < 16 && GleichOhneFall(Getrimmt(f[erste]), "f")) ++ersetztMitEnden;
-  if (ersetztMitEnden < 16 && GleichOhneFall(Getrimmt(f[letzte]), "f")) ++ersetztMitEnden;
+  if (ersetztMitEnden < 16 && GleichOhneFall(OhneRand(f[erste]), "f")) ++ersetztMitEnden;
+  if (ersetztMitEnden < 16 && GleichOhneFall(OhneRand(f[letzte]), "f")) ++ersetztMitEnden;
 
   // Grinding in and veneers.
   bool schleifbar = false;
   for (int p = 1; p <= 32; ++p) {
-    const std::string b = Getrimmt(f[p]);
+    const std::string_view b = OhneRand(f[p]);
     schleifbar = schleifbar || b.empty() || b == "." || b == "+" || GleichEinemOhneFall(b, {"k", "ko"});
   }
   const bool brueckenImMund = BrueckenZaehlen(f, 1, 16) + BrueckenZaehlen(f, 17, 32) > 0;
@@ -367,8 +368,8 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
         std::string maske(32, ' ');
         ZahnlisteMarkieren(zaehne, 'X', maske);
         for (int p = erste + 1; p <= letzte - 1; ++p) {
-          if (GleichEinemOhneFall(Getrimmt(f[p]), {"x", "ix", "f"}) &&
-              BeginntMitOhneFall(Getrimmt(a.regelversorgung[p]), "E")) {
+          if (GleichEinemOhneFall(OhneRand(f[p]), {"x", "ix", "f"}) &&
+              BeginntMitOhneFall(OhneRand(a.regelversorgung[p]), "E")) {
             maske[static_cast<std::size_t>(p - 1)] = 'X';
           }
         }
@@ -472,12 +473,12 @@ void ReparaturstellenFreigeben(std::string& plan, std::string_view maske) {
 
   // The crown anchors of a repaired pontic stay planned.
   for (int k = 1; k <= 32; ++k) {
-    if (Getrimmt(m[k]) == "+" || IstLeer(m[k]) || !BeginntMitOhneFall(Getrimmt(p[k]), "B")) continue;
+    if (OhneRand(m[k]) == "+" || IstLeer(m[k]) || !BeginntMitOhneFall(OhneRand(p[k]), "B")) continue;
     const int erste = KieferAnfang(k);
     const int letzte = KieferEnde(k);
     for (int schritt : {-1, +1}) {
       for (int q = k + schritt; q >= erste && q <= letzte; q += schritt) {
-        const std::string e = Getrimmt(p[q]);
+        const std::string_view e = OhneRand(p[q]);
         if (GleichEinemOhneFall(e, {"B", ")("})) continue;
         if (GleichOhneFall(e, "K")) m[q] = "+";
         break;
@@ -487,7 +488,7 @@ void ReparaturstellenFreigeben(std::string& plan, std::string_view maske) {
 
   // Every position still in the mask leaves the plan.
   for (int k = 1; k <= 32; ++k) {
-    if (Getrimmt(m[k]) != "+" && !IstLeer(m[k])) p[k] = "+";
+    if (OhneRand(m[k]) != "+" && !IstLeer(m[k])) p[k] = "+";
   }
   plan = ZahnreiheVerbinden(p, '+');
 }

@@ -39,7 +39,7 @@ Kette Erstzeichen(const Tplan& befund) {
   Kette k{};
   k[0] = ' ';
   for (int p = 1; p <= 32; ++p) {
-    const std::string e = Getrimmt(befund[p]);
+    const std::string_view e = OhneRand(befund[p]);
     k[static_cast<std::size_t>(p)] = EintragIstLeer(e) ? ' ' : plattform::KleinZeichen(e[0]);
   }
   return k;
@@ -182,7 +182,7 @@ std::string* ZeileVon(Ttextfeld& symbole, std::string_view name, bool mitZaehnen
 
 // What a "%" of an element stands for at position p; empty without a finding.
 std::string ProzentAufloesen(const Tplan& befund, int p) {
-  const std::string f = Getrimmt(befund[p]);
+  const std::string_view f = OhneRand(befund[p]);
   if (EintragIstLeer(f)) return {};
   if (BeginntMitOhneFall(f, "k")) return KroneOhneBruecke(befund, p) ? "K" : "B";
   if (IstTeleskopBrueckenglied(plattform::KleinZeichen(f[0]), befund, p)) return "TB";
@@ -194,7 +194,7 @@ bool IstVerblendzone(int p) { return (p >= 4 && p <= 13) || (p >= 21 && p <= 28)
 // The plan code with "V" for a veneer in the visible zone.
 std::string V(int p, std::string_view code) { return std::string(code) + (IstVerblendzone(p) ? "V" : ""); }
 
-bool BefundIst(const Tplan& w, int p, std::string_view code) { return GleichOhneFall(Getrimmt(w[p]), code); }
+bool BefundIst(const Tplan& w, int p, std::string_view code) { return GleichOhneFall(OhneRand(w[p]), code); }
 
 // Renewed crowns of one position: "k" and "ko" become "kw" with the crown
 // plan; a pontic gets the pontic plan when `mitBrueckenglied`.
@@ -217,7 +217,7 @@ void KieferErneuern(Tplan& w, Tplan& plan, int p, bool mitGeschiebe) {
   bool ersatz = false;
   bool brueckenglied = false;
   for (int j = KieferAnfang(p); j <= KieferEnde(p); ++j) {
-    if (BeginntMitOhneFall(Getrimmt(w[j]), "e")) {
+    if (BeginntMitOhneFall(OhneRand(w[j]), "e")) {
       w[j] = "ew";
       plan[j] = "E";
       ersatz = true;
@@ -285,7 +285,7 @@ bool IstTeleskopBrueckenglied(char buchstabe, const Tplan& befund, int p) {
 bool VerblendbereichDerPosition(const Tplan& befund, int p) {
   const auto luecken = [&befund](int von, int bis) {
     int n = 0;
-    for (int q = von; q <= bis; ++q) n += Getrimmt(befund[q]) == ")(" ? 1 : 0;
+    for (int q = von; q <= bis; ++q) n += OhneRand(befund[q]) == ")(" ? 1 : 0;
     return n;
   };
   if (p >= 1 && p <= 16) return p >= 4 - luecken(4, 8) && p <= 13 + luecken(9, 13);
@@ -453,7 +453,7 @@ void ReparaturzustandBilden(std::string& befundliste, std::string_view maske, Tp
       w[i] = "kw";
       plan[i] = V(i, "T");
       for (int j = KieferAnfang(i); j <= KieferEnde(i); ++j) {
-        if (BeginntMitOhneFall(Getrimmt(w[j]), "e")) {
+        if (BeginntMitOhneFall(OhneRand(w[j]), "e")) {
           w[j] = "ew";
           plan[j] = "E";
         } else if (BefundIst(w, j, "ko")) {
@@ -546,7 +546,7 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   }
   for (Tplan* liste : {&rv, &geplant}) {
     for (std::string& eintrag : *liste) {
-      if (Getrimmt(eintrag) == "+") eintrag.clear();
+      if (OhneRand(eintrag) == "+") eintrag.clear();
     }
   }
 

@@ -368,9 +368,9 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
     bool allesMarkiert = true;
     for (int k = 1; k <= 16; ++k) {
       const std::string& t = kf.therapien[k];
-      if (!IstLeer(t) && !plattform::Gleich(Getrimmt(t), "+")) {
+      if (!IstLeer(t) && !plattform::Gleich(OhneRand(t), "+")) {
         const std::string& m = kf.markierung[k];
-        if (IstLeer(m) || plattform::Gleich(Getrimmt(m), "+")) allesMarkiert = false;
+        if (IstLeer(m) || plattform::Gleich(OhneRand(m), "+")) allesMarkiert = false;
       }
     }
     if (aenderungen.empty() && !allesMarkiert) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -44,9 +46,18 @@ constexpr std::string_view kKettencodes[] = {"k",  "c",  "e",  "ew", "a",  "r", 
                                              "wsg", "wsk", "wsa", "i",  "fi", "kw", "ww", "tw", "sw",
                                              "sx", "rw", "pw", "f",  "x",  "ix", "b",  ")("};
 
+constexpr bool KleinOderKlammer(std::string_view code) {
+  return !code.empty() && ((code.front() >= 'a' && code.front() <= 'z') || code.front() == ')');
+}
+static_assert(std::all_of(std::begin(kKettencodes), std::end(kKettencodes), KleinOderKlammer));
+
 std::string_view Kettencode(std::string_view item) {
+  // The codes begin with a lower-case letter or ")": a code can equal the
+  // item only when it begins with the item's first character folded.
+  if (item.empty()) return {};
+  const char erstes = plattform::KleinZeichen(item.front());
   for (std::string_view c : kKettencodes)
-    if (GleichOhneFall(item, c)) return c;
+    if (c.front() == erstes && GleichOhneFall(item, c)) return c;
   return {};
 }
 
@@ -56,7 +67,7 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
                             std::string& implantate, std::string& fuellungen) {
   const auto idx = [](int p) { return static_cast<std::size_t>(p - 1); };
   std::string& eintrag = liste[idx(k)];
-  const std::string item = Getrimmt(eintrag);
+  const std::string_view item = OhneRand(eintrag);
   const bool ok = k <= 16;
   const int erste = ok ? 1 : 17;
   const int letzte = ok ? 16 : 32;
@@ -106,8 +117,8 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
     // A crown to renew when it anchors a pontic, else a tooth to renew.
     auto nachbar = [&](int richtung) {
       int j = k + richtung;
-      while (j >= erste && j <= letzte && GleichOhneFall(Getrimmt(liste[idx(j)]), kLueckenschluss)) j += richtung;
-      return j >= erste && j <= letzte ? Getrimmt(liste[idx(j)]) : std::string();
+      while (j >= erste && j <= letzte && GleichOhneFall(OhneRand(liste[idx(j)]), kLueckenschluss)) j += richtung;
+      return j >= erste && j <= letzte ? OhneRand(liste[idx(j)]) : std::string_view();
     };
     eintrag = GleichOhneFall(nachbar(-1), "b") || GleichOhneFall(nachbar(1), "b") ? "kw" : "ww";
     return 'w';
@@ -137,9 +148,9 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
     // is a closed gap; otherwise its neighbours decide.
     if (IstEndstelle(k)) return 'f';
     const int aussen = k == 2 ? 1 : k == 15 ? 16 : k == 18 ? 17 : k == 31 ? 32 : 0;
-    if (aussen != 0 && GleichOhneFall(Getrimmt(liste[idx(aussen)]), "f")) return '-';
-    const std::string links = Getrimmt(liste[idx(k - 1)]);
-    const std::string rechts = Getrimmt(liste[idx(k + 1)]);
+    if (aussen != 0 && GleichOhneFall(OhneRand(liste[idx(aussen)]), "f")) return '-';
+    const std::string_view links = OhneRand(liste[idx(k - 1)]);
+    const std::string_view rechts = OhneRand(liste[idx(k + 1)]);
     if (GleichOhneFall(links, "b") || GleichOhneFall(rechts, "b")) return 'b';
     const auto fehlt = [](std::string_view e) { return GleichEinemOhneFall(e, {"f", "x", kLueckenschluss, "ix"}); };
     if (fehlt(links) || fehlt(rechts)) return 'f';
@@ -311,19 +322,21 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili) {
   const Zahnreihenposten posten(wirksam);
-  Ttextfeld liste(posten.size());
-  for (std::size_t i = 0; i < posten.size(); ++i) liste[i] = posten[i];
+  Ttextfeld liste;
+  liste.reserve(posten.size());
+  for (std::size_t i = 0; i < posten.size(); ++i) liste.emplace_back(posten[i]);
 
   // "nb" marks: the finding is taken out, its position marked.
   rili.nb = std::string(32, ' ');
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    if (!GleichOhneFall(Getrimmt(liste[i]), "nb")) continue;
+    if (!GleichOhneFall(OhneRand(liste[i]), "nb")) continue;
     liste[i].clear();
     if (i < 32) rili.nb[i] = 'N';
   }
 
   // Fresh counters; the list takes the effective items.
   kette.clear();
+  kette.reserve(32);
   befundliste.clear();
   rili.ersatz_ok = rili.ersatz_uk = 0;
   rili.kombi_ok = rili.kombi_uk = 0;
@@ -331,7 +344,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   if (rili.implantate.size() < 32) rili.implantate = std::string(32, ' ');
   if (rili.fuellungen.size() < 32) rili.fuellungen = std::string(32, ' ');
   if (liste.size() != 32) {
-    befundliste = liste;
+    befundliste = std::move(liste);
     kette = std::string(32, '~');
     return;
   }
@@ -345,7 +358,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   }
   befundliste.reserve(33);
   befundliste.push_back(std::string());
-  befundliste.insert(befundliste.end(), liste.begin(), liste.end());
+  befundliste.insert(befundliste.end(), std::make_move_iterator(liste.begin()), std::make_move_iterator(liste.end()));
   ausgangskette = kette;
 
   // Bridge refinement: a pontic between two teeth to extract is extracted too.

@@ -344,18 +344,91 @@ Zulassungsstelle ZulassungsstelleLesen(bool oberkiefer, Kieferposition k, const 
   return s;
 }
 
-// TherapieZulassen at a position inside the jaw read before.
-void AnStelleZulassen(const Zulassungsstelle& stelle, Tplan& erlaubt, std::string_view code) {
-  if (Gleich(code, "+")) return;
-  // Away from an implant the code keeps its form and is not copied.
-  std::string umgeformt;
+// The form in which `code` is allowed at the position: the superstructure
+// form at an implant, else the code itself (viewed, not copied; `puffer`
+// holds a converted form). Empty when nothing is allowed: for "+", a blank
+// result, or "H" where the effective finding holds a "w".
+std::string_view ZulassungsForm(const Zulassungsstelle& stelle, std::string_view code, std::string& puffer) {
+  if (Gleich(code, "+")) return {};
   std::string_view neu = code;
   if (stelle.implantat) {
-    umgeformt = SuprakonstruktionsformAmImplantat(code, stelle.fiOderSw);
-    neu = umgeformt;
+    puffer = SuprakonstruktionsformAmImplantat(code, stelle.fiOderSw);
+    neu = puffer;
   }
-  if (IstLeer(neu)) return;
-  if (GleichOhneFall(neu, "H") && stelle.erneuerung) return;
+  if (IstLeer(neu)) return {};
+  if (GleichOhneFall(neu, "H") && stelle.erneuerung) return {};
+  return neu;
+}
+
+// The allowed-codes item of one position (",code" or "code,code..."), its
+// items located once for a batch of codes allowed there: each code is looked
+// up among the located items instead of scanning the text again, and the
+// text changes exactly as allowing the codes one by one changes it
+// (KuerzelHinzufuegen). A code with a comma, and any code once the item has
+// more than kPlaetze items, is looked up in the text itself.
+class Zulassungsposten {
+ public:
+  explicit Zulassungsposten(std::string& liste) : liste_(liste) { AbMerken(0); }
+
+  // Whether an item equals the code without regard to case.
+  bool Enthaelt(std::string_view code) const {
+    if (anzahl_ > kPlaetze || code.find(',') != std::string_view::npos) return KommalisteEnthaelt(liste_, code);
+    const std::string_view text = liste_;
+    for (std::size_t i = 0; i < anzahl_; ++i) {
+      if (plaetze_[i].laenge == code.size() && GleichOhneFall(text.substr(plaetze_[i].anfang, code.size()), code))
+        return true;
+    }
+    return false;
+  }
+
+  // Appends the code as allowing it does: ",code" to an empty item, else
+  // "," and the code.
+  void Anfuegen(std::string_view code) {
+    if (liste_.empty()) Merken(0, 0);
+    // Room for a typical item at once instead of growing it code by code.
+    const std::size_t noetig = liste_.size() + 1 + code.size();
+    if (noetig > liste_.capacity()) liste_.reserve(std::max(noetig, 2 * kTypischeLaenge));
+    liste_ += ',';
+    const std::size_t anfang = liste_.size();
+    liste_ += code;
+    AbMerken(anfang);
+  }
+
+ private:
+  static constexpr std::size_t kPlaetze = 48;
+  static constexpr std::size_t kTypischeLaenge = 32;
+  struct Platz {
+    std::size_t anfang;
+    std::size_t laenge;
+  };
+
+  // Locates the items from `anfang` to the end of the text.
+  void AbMerken(std::size_t anfang) {
+    for (;;) {
+      const std::size_t komma = liste_.find(',', anfang);
+      const std::size_t ende = komma == std::string::npos ? liste_.size() : komma;
+      Merken(anfang, ende - anfang);
+      if (komma == std::string::npos) return;
+      anfang = komma + 1;
+    }
+  }
+
+  void Merken(std::size_t anfang, std::size_t laenge) {
+    if (anzahl_ < kPlaetze) plaetze_[anzahl_] = {anfang, laenge};
+    ++anzahl_;
+  }
+
+  std::string& liste_;
+  std::array<Platz, kPlaetze> plaetze_;
+  std::size_t anzahl_ = 0;
+};
+
+// TherapieZulassen at a position inside the jaw read before.
+void AnStelleZulassen(const Zulassungsstelle& stelle, Tplan& erlaubt, std::string_view code) {
+  // Away from an implant the code keeps its form and is not copied.
+  std::string umgeformt;
+  std::string_view neu = ZulassungsForm(stelle, code, umgeformt);
+  if (neu.empty()) return;
   std::string& liste = erlaubt[PositionSpiegeln(stelle.oberkiefer, stelle.k)];
   // A code read from the list itself is copied before the list grows.
   const std::less<const char*> vor;
@@ -367,12 +440,27 @@ void AnStelleZulassen(const Zulassungsstelle& stelle, Tplan& erlaubt, std::strin
   else KuerzelHinzufuegen(liste, neu);
 }
 
-// Allows each code of the list at k, reading the position once.
+// Allows each code of the list at k, reading the position and its item
+// once.
 void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                    std::initializer_list<std::string_view> codes) {
   if (!InKiefer(k)) return;
   const Zulassungsstelle stelle = ZulassungsstelleLesen(oberkiefer, k, kiefer);
-  for (std::string_view c : codes) AnStelleZulassen(stelle, erlaubt, c);
+  std::string& liste = erlaubt[PositionSpiegeln(stelle.oberkiefer, stelle.k)];
+  Zulassungsposten posten(liste);
+  std::string umgeformt;
+  std::string kopie;
+  const std::less<const char*> vor;
+  for (std::string_view c : codes) {
+    std::string_view neu = ZulassungsForm(stelle, c, umgeformt);
+    if (neu.empty()) continue;
+    // A code read from the item itself is copied before the item grows.
+    if (!vor(neu.data(), liste.data()) && vor(neu.data(), liste.data() + liste.size())) {
+      kopie = std::string(neu);
+      neu = kopie;
+    }
+    if (!posten.Enthaelt(neu)) posten.Anfuegen(neu);
+  }
 }
 
 }  // namespace

@@ -172,8 +172,23 @@ bool KieferplanungMerkmalPruefen(const TKieferplanung& kiefer) {
   return BefundMerkmaleBerechnen(kiefer.hkpbefund, kiefer.therapie).reparatur;
 }
 
-TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie,
-                                                  const Tkiefereingabe& regelversorgung) {
+namespace {
+
+// One jaw of a 32-item row read in place: item k (jaw position 1..16) is the
+// item KieferreiheAus would copy there.
+class Kieferansicht {
+ public:
+  Kieferansicht(const Tplan& reihe, bool oberkiefer) : reihe_(reihe), oberkiefer_(oberkiefer) {}
+  const std::string& operator[](int k) const { return reihe_[oberkiefer_ ? k : 33 - k]; }
+
+ private:
+  const Tplan& reihe_;
+  bool oberkiefer_;
+};
+
+// ProtheseStattBrueckePruefen on any two rows of jaw positions 1..16.
+template <typename Reihe>
+TProtheseStattBruecke ProtheseStattBrueckeZaehlen(const Reihe& therapie, const Reihe& regelversorgung) {
   TProtheseStattBruecke m;
   int leer = 0, nb = 0, ne = 0;
   m.versorgungLeer = true;
@@ -193,6 +208,13 @@ TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie
   return m;
 }
 
+}  // namespace
+
+TProtheseStattBruecke ProtheseStattBrueckePruefen(const Tkiefereingabe& therapie,
+                                                  const Tkiefereingabe& regelversorgung) {
+  return ProtheseStattBrueckeZaehlen(therapie, regelversorgung);
+}
+
 JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view regelversorgung,
                                                              std::string_view therapie) {
   return ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(regelversorgung), TherapieOhneSGeteilt(therapie));
@@ -200,8 +222,9 @@ JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(std::string_view re
 
 JeKiefer<TProtheseStattBruecke> ProtheseStattBrueckeJeKiefer(const Tplan& regelversorgung,
                                                              const Tplan& therapieOhneS) {
-  return {ProtheseStattBrueckePruefen(KieferreiheAus(therapieOhneS, true), KieferreiheAus(regelversorgung, true)),
-          ProtheseStattBrueckePruefen(KieferreiheAus(therapieOhneS, false), KieferreiheAus(regelversorgung, false))};
+  // Both jaws read in place instead of copied out (KieferreiheAus).
+  return {ProtheseStattBrueckeZaehlen(Kieferansicht(therapieOhneS, true), Kieferansicht(regelversorgung, true)),
+          ProtheseStattBrueckeZaehlen(Kieferansicht(therapieOhneS, false), Kieferansicht(regelversorgung, false))};
 }
 
 JeKiefer<bool> BrueckengliedJeKiefer(std::string_view befund) { return BrueckengliedJeKiefer(ZahnreiheGeteilt(befund)); }

@@ -1,6 +1,7 @@
 #include "engine/subsidy/kiefertests.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -369,20 +370,35 @@ struct Lauf {
   int ende;
 };
 
-// The runs of IstLuecke positions within von..bis, in order.
-std::vector<Lauf> Luecklaeufe(std::string_view kette, int von, int bis, bool oberkiefer, const Befundliste& liste) {
-  std::vector<Lauf> laeufe;
-  for (int p = von; p <= bis; ++p) {
+// The runs of one stretch of a jaw, held in place: runs are separated by at
+// least one position, so the 16 positions of a jaw hold at most 8.
+class Lauffolge {
+ public:
+  void Anfuegen(Lauf lauf) { laeufe_[anzahl_++] = lauf; }
+  const Lauf* begin() const { return laeufe_.data(); }
+  const Lauf* end() const { return laeufe_.data() + anzahl_; }
+
+ private:
+  std::array<Lauf, 8> laeufe_;
+  std::size_t anzahl_ = 0;
+};
+
+// The runs of IstLuecke positions within von..bis, in order; von..bis lies
+// within the jaw positions 1..16.
+Lauffolge Luecklaeufe(std::string_view kette, int von, int bis, bool oberkiefer, const Befundliste& liste) {
+  Lauffolge laeufe;
+  const int letzte = std::min(bis, 16);
+  for (int p = std::max(von, 1); p <= letzte; ++p) {
     if (!IstLuecke(kette, Kieferposition(p), oberkiefer, liste)) continue;
     const int anfang = p;
-    while (p + 1 <= bis && IstLuecke(kette, Kieferposition(p + 1), oberkiefer, liste)) ++p;
-    laeufe.push_back({anfang, p});
+    while (p + 1 <= letzte && IstLuecke(kette, Kieferposition(p + 1), oberkiefer, liste)) ++p;
+    laeufe.Anfuegen({anfang, p});
   }
   return laeufe;
 }
 
 // Runs that hold a letter other than "-" (closed gaps alone are no gap).
-int OffeneLaeufe(std::string_view kette, const std::vector<Lauf>& laeufe) {
+int OffeneLaeufe(std::string_view kette, const Lauffolge& laeufe) {
   int anzahl = 0;
   for (const Lauf& l : laeufe) {
     for (int p = l.anfang; p <= l.ende; ++p) {

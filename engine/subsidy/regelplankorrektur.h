@@ -2,7 +2,7 @@
 // and on four case flags: superstructure codes beside bridges, the
 // superstructure on an atrophied edentulous jaw, the 75 % subsidy case and
 // single-tooth adhesive bridges in the incisor region. The main calculation
-// runs it twice, before and after the rule bases.
+// runs it once, after the rule bases.
 //
 // All lists are Zahnreihe texts of 32 items in chart order (chart position
 // 1..32; 1..16 the upper jaw, 17..32 the lower jaw); a list of fewer than 32

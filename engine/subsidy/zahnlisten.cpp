@@ -18,7 +18,8 @@ Tplan TherapieOhneSGeteilt(std::string_view therapie) {
   if (therapie.find('"') != std::string_view::npos) return ZahnreiheGeteilt(ZahnreiheOhneS(therapie));
   Tplan reihe = ZahnreiheGeteilt(therapie);
   for (std::string& eintrag : reihe) {
-    eintrag = SKuerzelEntfernen(eintrag);
+    // Only a code beginning with "S" loses its superstructure mark.
+    if (!eintrag.empty() && eintrag.front() == 'S') eintrag = SKuerzelEntfernen(eintrag);
     if (IstLeer(eintrag)) eintrag = "+";
   }
   return reihe;

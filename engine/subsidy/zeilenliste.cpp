@@ -5,16 +5,25 @@
 
 #include "engine/foundation/textwerkzeuge.h"
 
+// The lines are built in place, each from its item, rather than made empty
+// first and assigned.
 Zeilenliste ZeilenlisteAusZahnreihe(std::string_view zahnreihe) {
   const Zahnreihenposten posten(zahnreihe);
-  Zeilenliste liste(33);
-  for (std::size_t k = 1; k <= 32 && k <= posten.size(); ++k) liste[k] = posten[k - 1];
+  Zeilenliste liste;
+  liste.reserve(33);
+  liste.emplace_back();
+  for (std::size_t k = 1; k <= 32; ++k) {
+    if (k <= posten.size()) liste.emplace_back(posten[k - 1]);
+    else liste.emplace_back();
+  }
   return liste;
 }
 
 Zeilenliste ZeilenlisteAusReihe(const Tplan& reihe) {
-  Zeilenliste liste(33);
-  for (int k = 1; k <= 32; ++k) liste[static_cast<std::size_t>(k)] = reihe[k];
+  Zeilenliste liste;
+  liste.reserve(33);
+  liste.emplace_back();
+  liste.insert(liste.end(), reihe.begin(), reihe.end());
   return liste;
 }
 

@@ -147,6 +147,41 @@ TEST(Suprakonstruktion, TherapieZulassen) {
   EXPECT_EQ(belegt, 2);
 }
 
+// Allowing a batch of codes at once (Kieferbau::Zulassen) gives the item that
+// allowing them one by one (TherapieZulassen) gives: on empty, short and long
+// items, items of other case, codes listed twice in a batch, codes with a
+// comma, and at an implant (superstructure forms) and a renewal ("H" left out).
+TEST(Suprakonstruktion, ZulassenImStapelWieEinzeln) {
+  const TKieferplanung kiefer = Planung(UK, "fi . kw ww . . . . . . . . . . . .");
+  std::string lang;
+  for (int i = 0; i < 60; ++i) lang += ",C" + std::to_string(i);
+  struct Fall {
+    std::string posten;
+    std::initializer_list<std::string_view> codes;
+  };
+  const Fall faelle[] = {
+      {"", {"K", "KV", "K", "H"}},
+      {",K", {"K", "KV", "TV"}},
+      {"km,kv", {"KM", "KV", "T", "t"}},
+      {",K,KV", {"KV,TV", "TV", "K,X", "X"}},
+      {lang, {"C59", "C3", "KM", "KM", "C61"}},
+      {lang + ",KM", {"KM", "km", "E"}},
+      {",", {"", "+", "K"}},
+  };
+  for (const Fall& f : faelle) {
+    for (int k = 1; k <= 4; ++k) {
+      Tplan einzeln;
+      einzeln[PositionSpiegeln(UK, Kieferposition(k))] = f.posten;
+      Tplan stapel = einzeln;
+      for (std::string_view code : f.codes) TherapieZulassen(UK, Kieferposition(k), einzeln, kiefer, code);
+      Tkiefereingabe codes;
+      const Kieferbau bau{UK, kiefer, codes, stapel};
+      bau.Zulassen(k, f.codes);
+      EXPECT_EQ(stapel, einzeln) << f.posten << " at " << k;
+    }
+  }
+}
+
 TEST(Lueckenstellen, LueckeUndBrueckenluecke) {
   const TKieferplanung kiefer = Planung(OK, "f x b e ew )( sx fi sw i . k f . . .");
   //                                        1 2 3 4 5  6  7  8  9  10 . 12 13
