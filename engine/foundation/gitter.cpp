@@ -104,36 +104,33 @@ struct FallGleich {
   bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
 };
 
-// The order in which TextfeldSortieren (textwerkzeuge.h) puts texts whose
-// keys compare as these numbers do: entry j is the index of the text that
-// ends at j. The steps are TextfeldSortieren's, exactly, since the order it
-// leaves among equal texts shows in the rows of a grid. Each place holds its
-// number beside the index, so a comparison reads the numbers directly.
-Tintarray Sortierfolge(const std::vector<std::uint32_t>& nummern) {
-  const auto n = static_cast<std::ptrdiff_t>(nummern.size());
-  struct Platz {
-    std::uint32_t nummer;
-    std::int32_t index;
-  };
-  std::vector<Platz> plaetze(nummern.size());
-  const auto an = [&](std::ptrdiff_t i) -> Platz& { return plaetze[static_cast<std::size_t>(i)]; };
-  const auto vor = [&](std::ptrdiff_t a, std::ptrdiff_t b) { return an(a).nummer < an(b).nummer; };
-  const auto folge = [&] {
-    Tintarray p(plaetze.size());
-    for (std::size_t i = 0; i < plaetze.size(); ++i) p[i] = plaetze[i].index;
-    return p;
-  };
+// A row's sort number beside its index: the order list of the sort.
+struct Sortierplatz {
+  std::uint32_t nummer;
+  std::int32_t index;
+};
 
-  // 1. The identity; one text or none is sorted. So are texts already in
-  //    order: the sort swaps only a text that comes strictly before another,
-  //    and nothing would move.
-  for (std::ptrdiff_t i = 0; i < n; ++i) an(i) = {nummern[static_cast<std::size_t>(i)], static_cast<std::int32_t>(i)};
-  if (n <= 1 || std::is_sorted(nummern.begin(), nummern.end())) return folge();
+// Puts `plaetze` (each holding its row index) into the order in which
+// TextfeldSortieren (textwerkzeuge.h) puts texts whose keys compare as these
+// numbers do: afterwards place j holds the index of the row that ends at j.
+// The steps are TextfeldSortieren's, exactly, since the order it leaves among
+// equal texts shows in the rows of a grid.
+void Sortieren(std::span<Sortierplatz> plaetze) {
+  const auto n = static_cast<std::ptrdiff_t>(plaetze.size());
+  Sortierplatz* const p = plaetze.data();
+
+  // 1. One text or none is sorted. So are texts already in order: the sort
+  //    swaps only a text that comes strictly before another, and nothing
+  //    would move.
+  if (n <= 1) return;
+  bool geordnet = true;
+  for (std::ptrdiff_t i = 1; i < n && geordnet; ++i) geordnet = !(p[i].nummer < p[i - 1].nummer);
+  if (geordnet) return;
 
   // 2. Two texts: one comparison.
   if (n == 2) {
-    if (vor(1, 0)) std::swap(an(0), an(1));
-    return folge();
+    if (p[1].nummer < p[0].nummer) std::swap(p[0], p[1]);
+    return;
   }
 
   // 3. Halving gaps down to 1; after each swap at a gap, a walk back in steps
@@ -142,19 +139,12 @@ Tintarray Sortierfolge(const std::vector<std::uint32_t>& nummern) {
   while (abstand > 1) {
     abstand /= 2;
     for (std::ptrdiff_t i = 0; i + abstand <= n - 1; ++i) {
-      if (vor(i + abstand, i)) std::swap(an(i), an(i + abstand));
-      std::ptrdiff_t j = i;
-      while (j - abstand >= 0) {
-        if (vor(j, j - abstand)) {
-          std::swap(an(j), an(j - abstand));
-          --j;
-        } else {
-          break;
-        }
+      if (p[i + abstand].nummer < p[i].nummer) std::swap(p[i], p[i + abstand]);
+      for (std::ptrdiff_t j = i; j >= abstand && p[j].nummer < p[j - abstand].nummer; --j) {
+        std::swap(p[j], p[j - abstand]);
       }
     }
   }
-  return folge();
 }
 
 }  // namespace
@@ -186,36 +176,50 @@ EGitterDatei::EGitterDatei(const std::string& dateiname)
     : std::runtime_error("Die Datei \"" + dateiname + "\" kann nicht gelesen werden.") {}
 
 void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern) {
+  std::vector<std::string_view> ansichten(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) ansichten[i] = *texte[i];
+  std::vector<std::uint32_t> hinweise(texte.size(), kKeinHinweis);
+  nummern.resize(texte.size());
+  Nummern(ansichten, hinweise, nummern);
+}
+
+void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
+                              std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
+    orte_.clear();
     eintraege_.clear();
     folge_.clear();
   }
-  std::vector<Eintrag*> eintraege(texte.size());
-  std::vector<Eintrag*> neu;
+  // Each text's place: the hint when it names the text, else the lookup;
+  // texts not known yet get the next places.
+  const std::size_t bekannt = eintraege_.size();
   for (std::size_t i = 0; i < texte.size(); ++i) {
-    const auto [stelle, eingefuegt] = eintraege_.try_emplace(*texte[i]);
-    if (eingefuegt) {
-      stelle->second.schluessel = plattform::KollationsSchluessel(*texte[i], true);
-      neu.push_back(&stelle->second);
+    const std::uint32_t hinweis = hinweise[i];
+    if (hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i]) continue;
+    auto stelle = orte_.find(texte[i]);
+    if (stelle == orte_.end()) {
+      stelle = orte_.emplace(std::string(texte[i]), static_cast<std::uint32_t>(eintraege_.size())).first;
+      eintraege_.push_back({stelle->first, plattform::KollationsSchluessel(texte[i], true), 0});
     }
-    eintraege[i] = &stelle->second;
+    hinweise[i] = stelle->second;
   }
   // New texts join the key order, and all entries are numbered afresh.
-  if (!neu.empty()) {
-    const auto vor = [](const Eintrag* a, const Eintrag* b) { return a->schluessel < b->schluessel; };
+  if (eintraege_.size() > bekannt) {
+    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return eintraege_[a].schluessel < eintraege_[b].schluessel; };
+    std::vector<std::uint32_t> neu(eintraege_.size() - bekannt);
+    for (std::size_t k = 0; k < neu.size(); ++k) neu[k] = static_cast<std::uint32_t>(bekannt + k);
     std::sort(neu.begin(), neu.end(), vor);
-    std::vector<Eintrag*> folge;
-    folge.reserve(folge_.size() + neu.size());
+    std::vector<std::uint32_t> folge;
+    folge.reserve(eintraege_.size());
     std::merge(folge_.begin(), folge_.end(), neu.begin(), neu.end(), std::back_inserter(folge), vor);
     folge_ = std::move(folge);
     std::uint32_t nummer = 0;
     for (std::size_t k = 0; k < folge_.size(); ++k) {
-      if (k > 0 && folge_[k]->schluessel != folge_[k - 1]->schluessel) ++nummer;
-      folge_[k]->nummer = nummer;
+      if (k > 0 && eintraege_[folge_[k]].schluessel != eintraege_[folge_[k - 1]].schluessel) ++nummer;
+      eintraege_[folge_[k]].nummer = nummer;
     }
   }
-  nummern.resize(texte.size());
-  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege[i]->nummer;
+  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
 }
 
 void Tzellen::IndizesVerwerfen() { indizes_.clear(); }
@@ -346,23 +350,32 @@ void Tgitter::RemoveRows(const std::vector<bool>& entfernen) {
   zeilen = static_cast<std::int32_t>(ziel);
 }
 
-void Tgitter::NachSchluesselnSortieren(const std::vector<const std::string*>& texte, bool aufsteigend) {
+void Tgitter::NachSchluesselnSortieren(std::span<const std::string_view> texte, std::vector<std::uint32_t>& hinweise,
+                                       bool aufsteigend) {
   // The rows compare by the sort numbers of their texts, whose order is the
-  // order of the texts' collation keys.
-  std::vector<std::uint32_t> nummern;
-  Motorzustand().sortiernummern.Nummern(texte, nummern);
-  const Tintarray permutation = Sortierfolge(nummern);
-
-  // Ascending, new row j is old row permutation[j]; descending, the same
-  // order from the bottom up. Only the slot numbers move.
-  const std::size_t n = permutation.size();
-  bool unbewegt = aufsteigend;
-  for (std::size_t j = 0; j < n && unbewegt; ++j) unbewegt = permutation[j] == static_cast<std::int32_t>(j);
-  if (unbewegt) return;
+  // order of the texts' collation keys. The hints are kept by slot, so that
+  // a row keeps its hint wherever it moves.
   auto& ordnung = cells.ordnung_;
+  const std::size_t n = ordnung.size();
+  if (hinweise.size() < cells.plaetze_) hinweise.resize(cells.plaetze_, TSortiernummern::kKeinHinweis);
+  std::vector<std::uint32_t> zeilenhinweise(n);
+  for (std::size_t z = 0; z < n; ++z) zeilenhinweise[z] = hinweise[static_cast<std::size_t>(ordnung[z])];
+  std::vector<std::uint32_t> nummern(n);
+  Motorzustand().sortiernummern.Nummern(texte, zeilenhinweise, nummern);
+  for (std::size_t z = 0; z < n; ++z) hinweise[static_cast<std::size_t>(ordnung[z])] = zeilenhinweise[z];
+
+  std::vector<Sortierplatz> plaetze(n);
+  for (std::size_t z = 0; z < n; ++z) plaetze[z] = {nummern[z], static_cast<std::int32_t>(z)};
+  Sortieren(plaetze);
+
+  // Ascending, new row j is old row plaetze[j].index; descending, the same
+  // order from the bottom up. Only the slot numbers move.
+  bool unbewegt = aufsteigend;
+  for (std::size_t j = 0; j < n && unbewegt; ++j) unbewegt = plaetze[j].index == static_cast<std::int32_t>(j);
+  if (unbewegt) return;
   std::vector<std::int32_t> neu(n);
   for (std::size_t j = 0; j < n; ++j) {
-    neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(permutation[j])];
+    neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(plaetze[j].index)];
   }
   cells.IndizesVerwerfen();
   ordnung = std::move(neu);
@@ -372,34 +385,42 @@ void Tgitter::SortByColumn(std::int32_t spalte, bool aufsteigend) {
   if (zeilen < 2 || spalten < 1) return;
   if (spalte > spalten - 1) spalte = spalten - 1;
   if (spalte < 0) spalte = 0;
-  std::vector<const std::string*> texte(static_cast<std::size_t>(zeilen));
-  for (std::int32_t z = 0; z < zeilen; ++z) {
-    texte[static_cast<std::size_t>(z)] = &cells.Text(static_cast<std::size_t>(spalte), z);
-  }
-  NachSchluesselnSortieren(texte, aufsteigend);
+  const auto s = static_cast<std::size_t>(spalte);
+  std::vector<std::string_view> texte(static_cast<std::size_t>(zeilen));
+  for (std::int32_t z = 0; z < zeilen; ++z) texte[static_cast<std::size_t>(z)] = cells.Text(s, z);
+  auto& hinweise = cells.spaltenhinweise_;
+  if (hinweise.size() <= s) hinweise.resize(s + 1);
+  NachSchluesselnSortieren(texte, hinweise[s], aufsteigend);
 }
 
 void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
   if (zeilen < 2 || spalten < 1) return;
-  Ttextfeld schluessel(static_cast<std::size_t>(zeilen));
+  // The keys of all rows one after the other in one text, and where each
+  // row's key ends.
+  std::string alle;
+  std::vector<std::size_t> enden(static_cast<std::size_t>(zeilen));
   for (std::int32_t z = 0; z < zeilen; ++z) {
-    std::string& zeilenschluessel = schluessel[static_cast<std::size_t>(z)];
     for (std::int32_t spalte : spaltenliste) {
       if (spalte < 0 || spalte >= spalten) continue;
       const std::string& text = cells.Text(static_cast<std::size_t>(spalte), z);
       // A date enters the key as year, month, day so that dates sort by time.
       if (IstDatum(text)) {
         const std::string_view datum = text;
-        zeilenschluessel.append(datum.substr(6, 4)).append(1, '.').append(datum.substr(3, 2)).append(1, '.');
-        zeilenschluessel.append(datum.substr(0, 2));
+        alle.append(datum.substr(6, 4)).append(1, '.').append(datum.substr(3, 2)).append(1, '.');
+        alle.append(datum.substr(0, 2));
       } else {
-        zeilenschluessel += text;
+        alle += text;
       }
     }
+    enden[static_cast<std::size_t>(z)] = alle.size();
   }
-  std::vector<const std::string*> texte(schluessel.size());
-  for (std::size_t z = 0; z < texte.size(); ++z) texte[z] = &schluessel[z];
-  NachSchluesselnSortieren(texte, aufsteigend);
+  std::vector<std::string_view> texte(enden.size());
+  std::size_t anfang = 0;
+  for (std::size_t z = 0; z < texte.size(); ++z) {
+    texte[z] = std::string_view(alle).substr(anfang, enden[z] - anfang);
+    anfang = enden[z];
+  }
+  NachSchluesselnSortieren(texte, cells.zeilenschluesselhinweise_, aufsteigend);
 }
 
 template <typename Zeile>

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -120,16 +121,24 @@ class TSpaltenindex;
 // all keys known: two texts' numbers compare as their keys do, and equal keys
 // have equal numbers. The engine state keeps one store (motorzustand.h), so a
 // grid sorted again and again compares numbers instead of texts.
+//
+// Each text known has a place in the store. A caller may keep a text's place
+// beside the text as a hint: a call given the right hint finds the text
+// without looking it up. A hint is checked against the text it comes with,
+// so one that is stale (the text changed, another store gave it, or the store
+// forgot its texts since) only costs the lookup it would have saved.
 class TSortiernummern {
  public:
   // The texts known at most; a call that finds more known forgets them all
   // first, before it takes any number.
   static constexpr std::size_t kTexteMax = 20000;
+  // A hint that names no place.
+  static constexpr std::uint32_t kKeinHinweis = 0xFFFFFFFFu;
 
   TSortiernummern() = default;
   TSortiernummern(TSortiernummern&&) noexcept = default;
   TSortiernummern& operator=(TSortiernummern&&) noexcept = default;
-  // The order list points into the map: a copy would point into the map it was copied from.
+  // The places point into the map: a copy would point into the map it was copied from.
   TSortiernummern(const TSortiernummern&) = delete;
   TSortiernummern& operator=(const TSortiernummern&) = delete;
 
@@ -138,17 +147,32 @@ class TSortiernummern {
   // may change with that, never their order).
   void Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern);
 
+  // As above, with a hint per text (`hinweise` as long as `texte`, and
+  // `nummern` too): each hint is used when it is the text's place, and every
+  // hint is the text's place afterwards.
+  void Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
+               std::span<std::uint32_t> nummern);
+
   // The number of texts known.
   std::size_t size() const { return eintraege_.size(); }
 
  private:
   struct Eintrag {
+    // The text, kept as the key of `orte_` (whose keys do not move).
+    std::string_view text;
     std::string schluessel;
     std::uint32_t nummer = 0;
   };
-  std::unordered_map<std::string, Eintrag> eintraege_;
-  // The entries of the map in key order.
-  std::vector<Eintrag*> folge_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  // The place of each text known in `eintraege_`.
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> orte_;
+  // The texts known, by place.
+  std::vector<Eintrag> eintraege_;
+  // The places in key order.
+  std::vector<std::uint32_t> folge_;
 };
 
 // The texts of a grid, column first. Every column holds exactly as many texts
@@ -203,6 +227,12 @@ class Tzellen {
   std::vector<std::int32_t> ordnung_;
   // The slots that belong to no row.
   std::vector<std::int32_t> frei_;
+  // The sort-number hints (TSortiernummern) of the texts sorted by, by slot:
+  // one list per column sorted by, and one for the row keys of the last sort
+  // by several columns. Lists not used yet are empty or short; a hint may be
+  // stale, so writing to a cell need not touch them.
+  std::vector<std::vector<std::uint32_t>> spaltenhinweise_;
+  std::vector<std::uint32_t> zeilenschluesselhinweise_;
   // The number of slots (each column holds as many texts).
   std::size_t plaetze_ = 0;
   // One lookup index per column, or none at all; an empty pointer is a column
@@ -320,7 +350,10 @@ class Tgitter {
  private:
   template <typename Zeile>
   void ZeilenLaden(std::span<const Zeile> zeilen, std::string_view quelle, bool ausDatei);
-  void NachSchluesselnSortieren(const std::vector<const std::string*>& texte, bool aufsteigend);
+  // Sorts the rows by the texts of `texte` (one per row, in row order) with
+  // the hints of `hinweise` (one per slot, grown to the slots as needed).
+  void NachSchluesselnSortieren(std::span<const std::string_view> texte, std::vector<std::uint32_t>& hinweise,
+                                bool aufsteigend);
 
   std::int32_t zeilen = 0;
   std::int32_t spalten = 0;

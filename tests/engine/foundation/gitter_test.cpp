@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -421,6 +423,162 @@ TEST(Gitter, SortiernummernWieKollationsschluessel) {
     }
   }
   EXPECT_EQ(store.size(), 14u);
+}
+
+// Hints change only the speed: given none, the right ones, ones naming other
+// texts, ones out of range, or ones from before the store forgot its texts,
+// the numbers are those of a call without hints, and afterwards every hint
+// names its text (equal texts get equal hints, different texts different).
+TEST(Gitter, SortiernummernMitHinweisen) {
+  const std::vector<std::string_view> texte = {"reg_203", "bem_20a", "REG_203", "", "goz", "reg_203", "g\xF6z"};
+  const std::uint32_t kein = TSortiernummern::kKeinHinweis;
+  struct Fall {
+    const char* name;
+    std::vector<std::uint32_t> hinweise;
+  };
+  const std::vector<Fall> faelle = {
+      {"keine", std::vector<std::uint32_t>(texte.size(), kein)},
+      {"verdreht", {1, 0, 3, 2, 5, 4, 0}},
+      {"ausserhalb", {7, 99, 1000000, kein - 1, 8, 6, 50}},
+      {"alle gleich", std::vector<std::uint32_t>(texte.size(), 0)},
+  };
+  for (const auto& fall : faelle) {
+    TSortiernummern store;
+    std::vector<std::string> alsText(texte.begin(), texte.end());
+    std::vector<const std::string*> zeiger;
+    for (const auto& t : alsText) zeiger.push_back(&t);
+    std::vector<std::uint32_t> soll;
+    store.Nummern(zeiger, soll);
+    std::vector<std::uint32_t> hinweise = fall.hinweise;
+    std::vector<std::uint32_t> ist(texte.size());
+    store.Nummern(texte, hinweise, ist);
+    EXPECT_EQ(ist, soll) << fall.name;
+    for (std::size_t a = 0; a < texte.size(); ++a) {
+      for (std::size_t b = 0; b < texte.size(); ++b) {
+        EXPECT_EQ(hinweise[a] == hinweise[b], texte[a] == texte[b]) << fall.name << " " << a << "/" << b;
+      }
+    }
+    // The hints just given are right; asked again the numbers stay.
+    std::vector<std::uint32_t> wieder(texte.size());
+    store.Nummern(texte, hinweise, wieder);
+    EXPECT_EQ(wieder, soll) << fall.name;
+  }
+}
+
+// A store that forgets its texts (more known than it keeps) treats the hints
+// of before as stale: the texts get the numbers a fresh store gives them.
+TEST(Gitter, SortiernummernHinweiseNachDemVergessen) {
+  TSortiernummern store;
+  const std::vector<std::string_view> texte = {"zz", "a", "m", "a"};
+  std::vector<std::uint32_t> hinweise(texte.size(), TSortiernummern::kKeinHinweis);
+  std::vector<std::uint32_t> nummern(texte.size());
+  store.Nummern(texte, hinweise, nummern);
+  // Enough other texts that the next call forgets all first.
+  std::vector<std::string> viele;
+  for (std::size_t i = 0; i <= TSortiernummern::kTexteMax; ++i) viele.push_back("t" + std::to_string(i));
+  std::vector<std::string_view> vieleAnsichten(viele.begin(), viele.end());
+  std::vector<std::uint32_t> vieleHinweise(viele.size(), TSortiernummern::kKeinHinweis);
+  std::vector<std::uint32_t> vieleNummern(viele.size());
+  store.Nummern(vieleAnsichten, vieleHinweise, vieleNummern);
+  ASSERT_GT(store.size(), TSortiernummern::kTexteMax);
+  store.Nummern(texte, hinweise, nummern);
+  EXPECT_EQ(store.size(), 3u);
+  EXPECT_EQ(nummern, (std::vector<std::uint32_t>{2, 0, 1, 0}));
+  // The old hints of the many texts now name places out of range or of other
+  // texts; the numbers are still right.
+  store.Nummern(std::span(vieleAnsichten).first(3), std::span(vieleHinweise).first(3), std::span(vieleNummern).first(3));
+  EXPECT_EQ(store.size(), 6u);
+  std::vector<std::uint32_t> frisch(3);
+  std::vector<std::uint32_t> keine(3, TSortiernummern::kKeinHinweis);
+  store.Nummern(std::span(vieleAnsichten).first(3), keine, frisch);
+  EXPECT_EQ(std::vector<std::uint32_t>(vieleNummern.begin(), vieleNummern.begin() + 3), frisch);
+}
+
+// One grid sorted again and again while its texts change between the sorts
+// (cells written, rows added, inserted and removed, the grid copied, the
+// engine state reset): every sort leaves the rows where TextfeldSortieren
+// leaves their keys, by one column and by several.
+TEST(Gitter, WiederholtesSortierenWieTextfeldSortieren) {
+  MotorzustandZuruecksetzen();
+  const std::vector<std::string> texte = {"bel_102 1", "Bel_102 1", "bem_20a", "REG_203", "reg_203", "gum_006",
+                                          "",          "goz_221",   "g\xF6z",  "goz",     "a-b",     "01.02.2020"};
+  std::uint32_t zufall = 777;
+  const auto naechste = [&](std::uint32_t grenze) {
+    zufall = zufall * 1103515245u + 12345u;
+    return (zufall >> 8) % grenze;
+  };
+  const auto beliebig = [&] { return texte[naechste(static_cast<std::uint32_t>(texte.size()))]; };
+  // Column 0 and 2 the texts, column 1 a row name that says where a row went.
+  Tgitter g;
+  g.Size(3, 0);
+  int namen = 0;
+  const auto zeileFuellen = [&](std::int32_t z) {
+    g.cells[0][z] = beliebig();
+    g.cells[1][z] = std::to_string(namen++);
+    g.cells[2][z] = beliebig();
+  };
+  for (int runde = 0; runde < 400; ++runde) {
+    if (runde == 200) MotorzustandZuruecksetzen();
+    switch (naechste(6)) {
+      case 0:
+        for (int k = 0; k < 3; ++k) {
+          g.AddRow();
+          zeileFuellen(g.rowcount() - 1);
+        }
+        break;
+      case 1:
+        if (g.rowcount() > 0) g.cells[0][naechste(static_cast<std::uint32_t>(g.rowcount()))] = beliebig();
+        break;
+      case 2:
+        if (g.rowcount() > 0) g.RemoveRow(static_cast<std::int32_t>(naechste(static_cast<std::uint32_t>(g.rowcount()))));
+        break;
+      case 3: {
+        const auto z = static_cast<std::int32_t>(naechste(static_cast<std::uint32_t>(g.rowcount() + 1)));
+        g.LeereZeilenEinfuegen(z, 1);
+        zeileFuellen(z);
+        break;
+      }
+      case 4: {
+        Tgitter kopie = g;
+        if (kopie.rowcount() > 0) kopie.cells[2][0] = beliebig();
+        g = kopie;
+        break;
+      }
+      default:
+        if (g.rowcount() > 0) g.cells[2][naechste(static_cast<std::uint32_t>(g.rowcount()))] = beliebig();
+        break;
+    }
+    const bool auf = naechste(2) == 0;
+    const bool mehrere = naechste(3) == 0;
+    // The keys and row names in the order before the sort.
+    Ttextfeld schluessel, vorher;
+    for (std::int32_t z = 0; z < g.rowcount(); ++z) {
+      // The only date among the texts enters a key of several columns as
+      // year, month, day.
+      const auto teil = [&](const std::string& d) {
+        return d == "01.02.2020" ? std::string("2020.02.01") : d;
+      };
+      std::string s = mehrere ? teil(g.cells[0][z]) + teil(g.cells[2][z]) : g.cells[0][z];
+      schluessel.push_back(s);
+      vorher.push_back(g.cells[1][z]);
+    }
+    if (mehrere) {
+      g.SortByColumns({0, 2}, auf);
+    } else {
+      g.SortByColumn(0, auf);
+    }
+    if (schluessel.size() < 2) continue;
+    Tintarray permutation;
+    TextfeldSortieren(schluessel, permutation);
+    const std::size_t n = schluessel.size();
+    std::string ist, soll;
+    for (std::size_t j = 0; j < n; ++j) {
+      soll += vorher[static_cast<std::size_t>(permutation[j])] + " ";
+      ist += g.cells[1][static_cast<std::ptrdiff_t>(auf ? j : n - 1 - j)] + " ";
+    }
+    ASSERT_EQ(ist, soll) << "round " << runde << (mehrere ? " by columns" : " by column") << (auf ? " up" : " down");
+  }
+  EXPECT_GT(g.rowcount(), 40);
 }
 
 TEST(Gitter, InsertRowsWieEinzelneInsertRow) {
