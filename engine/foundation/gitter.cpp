@@ -1,17 +1,19 @@
 // The string grid.
 //
-// The texts are kept column first, one vector per column, indexed by slot: a
-// row keeps its slot from its insertion to its removal, and the row order is
-// the list of slots (Tzellen::ordnung_). Inserting, removing and sorting rows
-// rearrange that list of numbers; no text moves. A removed row's slot is
-// emptied and taken by the next new row, so a grid holds no more slots than
-// it once had rows.
+// The texts are kept column first in one block, each column a stretch of it
+// indexed by slot: a row keeps its slot from its insertion to its removal,
+// and the row order is the list of slots (Tzellen::ordnung_). Inserting,
+// removing and sorting rows rearrange that list of numbers; no text moves.
+// A removed row's slot is emptied and taken by the next new row, so a grid
+// holds no more slots than it once had rows. The block keeps room for more
+// slots than are in use and grows twofold, so that a grid filled row by row
+// allocates a few times in all rather than once per row and column.
 //
 // A lookup index maps each text of a column, folded to upper case, to the rows
 // that hold it. It is built on the first ZeilenMit of the column and dropped
 // by every change: each change of texts or row order goes through
-// Tzellen::Aendern, IndizesVerwerfen or the writing operator[], which clear
-// the indexes.
+// Tzellen::IndizesVerwerfen or the writing operator[], which clear the
+// indexes.
 //
 // The loaders keep the row numbering of their source: row i is line i, whether
 // it was filled or left empty. A data line with fewer items than the header is
@@ -230,30 +232,53 @@ std::int32_t Tzellen::NeuerPlatz() {
     frei_.pop_back();
     return platz;
   }
-  for (auto& spalte : spalten_) spalte.emplace_back();
+  // A grid that grows from nothing one row at a time starts with room for a few.
+  constexpr std::size_t kErsterRaum = 4;
+  if (plaetze_ == kapazitaet_) Einrichten(spaltenzahl_, std::max(plaetze_ + 1, kErsterRaum));
   return static_cast<std::int32_t>(plaetze_++);
 }
 
 void Tzellen::PlatzFreigeben(std::int32_t platz) {
-  for (auto& spalte : spalten_) spalte[static_cast<std::size_t>(platz)].clear();
+  for (std::size_t s = 0; s < spaltenzahl_; ++s) Platztext(s, static_cast<std::size_t>(platz)).clear();
   frei_.push_back(platz);
+}
+
+void Tzellen::Einrichten(std::size_t spalten, std::size_t plaetze) {
+  if (plaetze <= kapazitaet_) {
+    // Same room: columns are added or dropped at the end of the block.
+    texte_.resize(spalten * kapazitaet_);
+    spaltenzahl_ = spalten;
+    return;
+  }
+  // Each column's texts in use move into the new block, the rest is empty.
+  const std::size_t raum = std::max(plaetze, 2 * kapazitaet_);
+  std::vector<std::string> neu;
+  neu.reserve(spalten * raum);
+  for (std::size_t s = 0; s < spalten; ++s) {
+    if (s < spaltenzahl_) {
+      const auto anfang = texte_.begin() + static_cast<std::ptrdiff_t>(s * kapazitaet_);
+      neu.insert(neu.end(), std::make_move_iterator(anfang),
+                 std::make_move_iterator(anfang + static_cast<std::ptrdiff_t>(plaetze_)));
+    }
+    neu.resize((s + 1) * raum);
+  }
+  texte_ = std::move(neu);
+  spaltenzahl_ = spalten;
+  kapazitaet_ = raum;
 }
 
 void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
   if (neueSpalten < 0) neueSpalten = 0;
   if (neueZeilen < 0) neueZeilen = 0;
-  auto& daten = cells.Aendern();
+  cells.IndizesVerwerfen();
   auto& ordnung = cells.ordnung_;
-  // New columns get an empty text in every slot.
-  daten.resize(static_cast<std::size_t>(neueSpalten));
-  for (auto& spalte : daten) spalte.resize(cells.plaetze_);
   // Rows beyond the new count give up their slots; new rows take empty ones.
   while (static_cast<std::int32_t>(ordnung.size()) > neueZeilen) {
     cells.PlatzFreigeben(ordnung.back());
     ordnung.pop_back();
   }
   // New rows take free slots first; the slots still missing are added to all
-  // columns at once.
+  // columns at once, and new columns are empty in every slot.
   auto fehlend = static_cast<std::size_t>(neueZeilen) - std::min(ordnung.size(), static_cast<std::size_t>(neueZeilen));
   // Room for the new rows, growing by at least half so that rows added one
   // at a time do not move the list each time.
@@ -261,11 +286,9 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
     ordnung.reserve(std::max(static_cast<std::size_t>(neueZeilen), ordnung.capacity() + ordnung.capacity() / 2));
   }
   for (; fehlend > 0 && !cells.frei_.empty(); --fehlend) ordnung.push_back(cells.NeuerPlatz());
-  if (fehlend > 0) {
-    for (auto& spalte : daten) spalte.resize(cells.plaetze_ + fehlend);
-    for (std::size_t i = 0; i < fehlend; ++i) ordnung.push_back(static_cast<std::int32_t>(cells.plaetze_ + i));
-    cells.plaetze_ += fehlend;
-  }
+  cells.Einrichten(static_cast<std::size_t>(neueSpalten), cells.plaetze_ + fehlend);
+  for (std::size_t i = 0; i < fehlend; ++i) ordnung.push_back(static_cast<std::int32_t>(cells.plaetze_ + i));
+  cells.plaetze_ += fehlend;
   spalten = neueSpalten;
   zeilen = neueZeilen;
 }
@@ -278,9 +301,8 @@ void Tgitter::AddRow() {
 }
 
 void Tgitter::Clear() {
-  for (auto& spalte : cells.Aendern()) {
-    for (auto& text : spalte) text.clear();
-  }
+  cells.IndizesVerwerfen();
+  for (auto& text : cells.texte_) text.clear();
 }
 
 void Tgitter::InsertRow(std::int32_t zeile) { InsertRows(zeile, 1); }
@@ -297,12 +319,12 @@ void Tgitter::InsertRows(std::int32_t zeile, std::int32_t anzahl) {
   if (anhaengen) return;
   // Each new row becomes a copy of the row at the index, which moved down
   // past them.
-  auto& daten = cells.Aendern();
+  cells.IndizesVerwerfen();
   const auto& ordnung = cells.ordnung_;
   const auto vorlage = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + anzahl)]);
   for (std::int32_t i = 0; i < anzahl; ++i) {
     const auto platz = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + i)]);
-    for (auto& spalte : daten) spalte[platz] = spalte[vorlage];
+    for (std::size_t s = 0; s < cells.spaltenzahl_; ++s) cells.Platztext(s, platz) = cells.Platztext(s, vorlage);
   }
 }
 

@@ -186,55 +186,60 @@ class TSortiernummern {
 class Tzellen {
  public:
   TgitterSpalte<std::string> operator[](std::ptrdiff_t spalte) {
-    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spalten_.size()) [[unlikely]]
-      GitterSpalteAusserhalb(spalte, spalten_.size());
+    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spaltenzahl_) [[unlikely]]
+      GitterSpalteAusserhalb(spalte, spaltenzahl_);
     if (!indizes_.empty()) [[unlikely]] IndizesVerwerfen();
-    auto& s = spalten_[static_cast<std::size_t>(spalte)];
-    return {s.data(), ordnung_.data(), ordnung_.size()};
+    return {texte_.data() + static_cast<std::size_t>(spalte) * kapazitaet_, ordnung_.data(), ordnung_.size()};
   }
   TgitterSpalte<const std::string> operator[](std::ptrdiff_t spalte) const {
-    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spalten_.size()) [[unlikely]]
-      GitterSpalteAusserhalb(spalte, spalten_.size());
-    const auto& s = spalten_[static_cast<std::size_t>(spalte)];
-    return {s.data(), ordnung_.data(), ordnung_.size()};
+    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spaltenzahl_) [[unlikely]]
+      GitterSpalteAusserhalb(spalte, spaltenzahl_);
+    return {texte_.data() + static_cast<std::size_t>(spalte) * kapazitaet_, ordnung_.data(), ordnung_.size()};
   }
-  std::size_t size() const { return spalten_.size(); }
+  std::size_t size() const { return spaltenzahl_; }
 
  private:
   friend class Tgitter;
-  // The columns for a change by the grid: the indexes over them go first.
-  std::vector<std::vector<std::string>>& Aendern() {
-    IndizesVerwerfen();
-    return spalten_;
-  }
   // Out of line, so that cell access stays small enough to inline.
   void IndizesVerwerfen();
+  // The text of slot `platz` in column `spalte`, unchecked.
+  std::string& Platztext(std::size_t spalte, std::size_t platz) { return texte_[spalte * kapazitaet_ + platz]; }
   // The text of `zeile` in column `spalte`, unchecked.
   std::string& Text(std::size_t spalte, std::int32_t zeile) {
-    return spalten_[spalte][static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)])];
+    return Platztext(spalte, static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)]));
   }
   const std::string& Text(std::size_t spalte, std::int32_t zeile) const {
-    return spalten_[spalte][static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)])];
+    return texte_[spalte * kapazitaet_ + static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)])];
   }
   // A slot for a new row: a free one (its texts are empty) or a new one.
   std::int32_t NeuerPlatz();
   // The slot of a removed row: its texts are emptied and it becomes free.
   void PlatzFreigeben(std::int32_t platz);
+  // `spalten` columns with room for at least `plaetze` slots each: the texts
+  // of the slots in use stay in the columns that stay, everything else is
+  // empty. Room grows at least twofold, so that slots added one at a time
+  // move the texts rarely.
+  void Einrichten(std::size_t spalten, std::size_t plaetze);
 
-  // The texts of each column by slot.
-  std::vector<std::vector<std::string>> spalten_;
+  // The texts of all columns in one block, column after column, each column
+  // `kapazitaet_` texts by slot: a new slot takes no allocation of its own,
+  // and a column is one stretch of the block.
+  std::vector<std::string> texte_;
+  std::size_t spaltenzahl_ = 0;
+  std::size_t kapazitaet_ = 0;
   // The slot of each row, in row order (as many as the grid has rows).
   std::vector<std::int32_t> ordnung_;
   // The slots that belong to no row.
   std::vector<std::int32_t> frei_;
+  // The number of slots in use or free (each below kapazitaet_); the texts of
+  // the slots from here on are empty.
+  std::size_t plaetze_ = 0;
   // The sort-number hints (TSortiernummern) of the texts sorted by, by slot:
   // one list per column sorted by, and one for the row keys of the last sort
   // by several columns. Lists not used yet are empty or short; a hint may be
   // stale, so writing to a cell need not touch them.
   std::vector<std::vector<std::uint32_t>> spaltenhinweise_;
   std::vector<std::uint32_t> zeilenschluesselhinweise_;
-  // The number of slots (each column holds as many texts).
-  std::size_t plaetze_ = 0;
   // One lookup index per column, or none at all; an empty pointer is a column
   // not indexed yet. An index never changes once built, so copies of the grid
   // share it.

@@ -581,6 +581,98 @@ TEST(Gitter, WiederholtesSortierenWieTextfeldSortieren) {
   EXPECT_GT(g.rowcount(), 40);
 }
 
+// The cells through every change of dimensions against a plain table of rows:
+// rows added one at a time past every growth of the room, columns added and
+// dropped with rows in use, rows inserted, copied, removed and taken again,
+// the cells emptied, the grid copied.
+TEST(Gitter, ZellenWieEineTabelleVonZeilen) {
+  std::uint32_t zufall = 4242;
+  const auto naechste = [&](std::uint32_t grenze) {
+    zufall = zufall * 1103515245u + 12345u;
+    return (zufall >> 8) % grenze;
+  };
+  std::vector<std::vector<std::string>> modell;
+  std::size_t spaltenzahl = 0;
+  Tgitter g;
+  const auto zeigenModell = [&] {
+    std::string s = std::to_string(spaltenzahl) + "x" + std::to_string(modell.size()) + ":";
+    for (std::size_t r = 0; r < modell.size(); ++r) {
+      if (r > 0) s += "/";
+      for (std::size_t c = 0; c < spaltenzahl; ++c) s += (c ? "|" : "") + modell[r][c];
+    }
+    return s;
+  };
+  int texte = 0;
+  for (int runde = 0; runde < 600; ++runde) {
+    const auto zeilen = static_cast<std::uint32_t>(modell.size());
+    const auto zeile = static_cast<std::int32_t>(naechste(zeilen + 2)) - 1;
+    const auto anzahl = static_cast<std::int32_t>(naechste(4));
+    switch (naechste(9)) {
+      case 0: {
+        // Sometimes fewer or more columns, and rows.
+        const auto c = static_cast<std::int32_t>(naechste(6));
+        const auto r = static_cast<std::int32_t>(zeilen) + static_cast<std::int32_t>(naechste(7)) - 2;
+        g.Size(c, r);
+        spaltenzahl = static_cast<std::size_t>(c);
+        modell.resize(static_cast<std::size_t>(std::max(r, 0)));
+        for (auto& z : modell) z.resize(spaltenzahl);
+        break;
+      }
+      case 1:
+      case 2:
+        g.AddRow();
+        modell.emplace_back(spaltenzahl);
+        break;
+      case 3: {
+        g.InsertRows(zeile, anzahl);
+        const std::size_t z = static_cast<std::size_t>(std::max(zeile, 0));
+        if (anzahl > 0) {
+          const auto neu = z >= modell.size() ? std::vector<std::string>(spaltenzahl) : modell[z];
+          modell.insert(modell.begin() + static_cast<std::ptrdiff_t>(std::min(z, modell.size())),
+                        static_cast<std::size_t>(anzahl), neu);
+        }
+        break;
+      }
+      case 4: {
+        g.LeereZeilenEinfuegen(zeile, anzahl);
+        const std::size_t z = std::min(static_cast<std::size_t>(std::max(zeile, 0)), modell.size());
+        if (anzahl > 0) {
+          modell.insert(modell.begin() + static_cast<std::ptrdiff_t>(z), static_cast<std::size_t>(anzahl),
+                        std::vector<std::string>(spaltenzahl));
+        }
+        break;
+      }
+      case 5:
+        g.RemoveRow(zeile);
+        if (zeile >= 0 && static_cast<std::size_t>(zeile) < modell.size()) modell.erase(modell.begin() + zeile);
+        break;
+      case 6:
+        if (naechste(8) == 0) {
+          g.Clear();
+          for (auto& z : modell) std::fill(z.begin(), z.end(), std::string());
+        } else {
+          const Tgitter kopie = g;
+          g = Tgitter{};
+          g.LoadFromGitter(kopie);
+        }
+        break;
+      default:
+        // Fill a few cells; long texts as well as short ones.
+        for (int k = 0; k < 4 && spaltenzahl > 0 && !modell.empty(); ++k) {
+          const auto r = naechste(static_cast<std::uint32_t>(modell.size()));
+          const auto c = naechste(static_cast<std::uint32_t>(spaltenzahl));
+          const std::string text = (texte % 3 == 0 ? "ein langer Text, der nicht in den String passt, " : "t") +
+                                   std::to_string(texte);
+          ++texte;
+          g.cells[static_cast<std::ptrdiff_t>(c)][static_cast<std::ptrdiff_t>(r)] = text;
+          modell[r][c] = text;
+        }
+        break;
+    }
+    ASSERT_EQ(Zeigen(g), zeigenModell()) << "round " << runde;
+  }
+}
+
 TEST(Gitter, InsertRowsWieEinzelneInsertRow) {
   for (const std::int32_t zeile : {-2, 0, 1, 2, 3, 7}) {
     for (const std::int32_t anzahl : {-1, 0, 1, 3}) {
