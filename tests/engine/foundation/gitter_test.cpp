@@ -57,6 +57,24 @@ Tgitter Laden(std::initializer_list<std::string_view> zeilen) {
   return g;
 }
 
+// A small pseudo-random sequence, the same on every run.
+class Zufall {
+ public:
+  explicit Zufall(std::uint32_t start) : stand_(start) {}
+  // The next number in 0..grenze-1.
+  std::uint32_t operator()(std::uint32_t grenze) {
+    stand_ = stand_ * 1103515245u + 12345u;
+    return (stand_ >> 8) % grenze;
+  }
+
+ private:
+  std::uint32_t stand_;
+};
+
+// Texts to sort by: many equal, some differing only in case or by an umlaut.
+const std::vector<std::string> kSortiertexte = {"bel_102 1", "Bel_102 1", "bem_20a", "REG_203", "reg_203", "gum_006",
+                                                "",          "goz_221",   "g\xF6z",  "goz",     "a-b",     "ab"};
+
 std::string DateiSchreiben(const std::string& name, const std::string& bytes) {
   const std::string pfad = testing::TempDir() + "gitter_test_" + name;
   std::ofstream(pfad, std::ios::binary) << bytes;
@@ -340,13 +358,8 @@ TEST(Gitter, LoadFromGitter) {
 // differing only in case or by an umlaut), unsorted, sorted, nearly sorted
 // and reversed, both directions, and again after the engine state is reset.
 TEST(Gitter, SortierungWieTextfeldSortieren) {
-  const std::vector<std::string> texte = {"bel_102 1", "Bel_102 1", "bem_20a", "REG_203", "reg_203", "gum_006",
-                                          "",          "goz_221",   "g\xF6z",  "goz",     "a-b",     "ab"};
-  std::uint32_t zufall = 12345;
-  const auto naechste = [&](std::uint32_t grenze) {
-    zufall = zufall * 1103515245u + 12345u;
-    return (zufall >> 8) % grenze;
-  };
+  const std::vector<std::string>& texte = kSortiertexte;
+  Zufall naechste(12345u);
   for (int fall = 0; fall < 300; ++fall) {
     if (fall == 150) MotorzustandZuruecksetzen();
     const std::size_t n = 1 + naechste(60);
@@ -500,13 +513,10 @@ TEST(Gitter, SortiernummernHinweiseNachDemVergessen) {
 // leaves their keys, by one column and by several.
 TEST(Gitter, WiederholtesSortierenWieTextfeldSortieren) {
   MotorzustandZuruecksetzen();
-  const std::vector<std::string> texte = {"bel_102 1", "Bel_102 1", "bem_20a", "REG_203", "reg_203", "gum_006",
-                                          "",          "goz_221",   "g\xF6z",  "goz",     "a-b",     "01.02.2020"};
-  std::uint32_t zufall = 777;
-  const auto naechste = [&](std::uint32_t grenze) {
-    zufall = zufall * 1103515245u + 12345u;
-    return (zufall >> 8) % grenze;
-  };
+  // One of the texts a date, which a key of several columns turns round.
+  std::vector<std::string> texte = kSortiertexte;
+  texte.back() = "01.02.2020";
+  Zufall naechste(777u);
   const auto beliebig = [&] { return texte[naechste(static_cast<std::uint32_t>(texte.size()))]; };
   // Column 0 and 2 the texts, column 1 a row name that says where a row went.
   Tgitter g;
@@ -586,11 +596,7 @@ TEST(Gitter, WiederholtesSortierenWieTextfeldSortieren) {
 // dropped with rows in use, rows inserted, copied, removed and taken again,
 // the cells emptied, the grid copied.
 TEST(Gitter, ZellenWieEineTabelleVonZeilen) {
-  std::uint32_t zufall = 4242;
-  const auto naechste = [&](std::uint32_t grenze) {
-    zufall = zufall * 1103515245u + 12345u;
-    return (zufall >> 8) % grenze;
-  };
+  Zufall naechste(4242u);
   std::vector<std::vector<std::string>> modell;
   std::size_t spaltenzahl = 0;
   Tgitter g;
