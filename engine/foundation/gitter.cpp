@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/sortierfolge.h"
 #include "platform/cp1252.h"
 #include "platform/kollation.h"
 
@@ -105,49 +106,6 @@ struct FallGleich {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
 };
-
-// A row's sort number beside its index: the order list of the sort.
-struct Sortierplatz {
-  std::uint32_t nummer;
-  std::int32_t index;
-};
-
-// Puts `plaetze` (each holding its row index) into the order in which
-// TextfeldSortieren (textwerkzeuge.h) puts texts whose keys compare as these
-// numbers do: afterwards place j holds the index of the row that ends at j.
-// The steps are TextfeldSortieren's, exactly, since the order it leaves among
-// equal texts shows in the rows of a grid.
-void Sortieren(std::span<Sortierplatz> plaetze) {
-  const auto n = static_cast<std::ptrdiff_t>(plaetze.size());
-  Sortierplatz* const p = plaetze.data();
-
-  // 1. One text or none is sorted. So are texts already in order: the sort
-  //    swaps only a text that comes strictly before another, and nothing
-  //    would move.
-  if (n <= 1) return;
-  bool geordnet = true;
-  for (std::ptrdiff_t i = 1; i < n && geordnet; ++i) geordnet = !(p[i].nummer < p[i - 1].nummer);
-  if (geordnet) return;
-
-  // 2. Two texts: one comparison.
-  if (n == 2) {
-    if (p[1].nummer < p[0].nummer) std::swap(p[0], p[1]);
-    return;
-  }
-
-  // 3. Halving gaps down to 1; after each swap at a gap, a walk back in steps
-  //    of one index compares at the same gap.
-  std::ptrdiff_t abstand = n - 1;
-  while (abstand > 1) {
-    abstand /= 2;
-    for (std::ptrdiff_t i = 0; i + abstand <= n - 1; ++i) {
-      if (p[i + abstand].nummer < p[i].nummer) std::swap(p[i], p[i + abstand]);
-      for (std::ptrdiff_t j = i; j >= abstand && p[j].nummer < p[j - abstand].nummer; --j) {
-        std::swap(p[j], p[j - abstand]);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -388,7 +346,7 @@ void Tgitter::NachSchluesselnSortieren(std::span<const std::string_view> texte, 
 
   std::vector<Sortierplatz> plaetze(n);
   for (std::size_t z = 0; z < n; ++z) plaetze[z] = {nummern[z], static_cast<std::int32_t>(z)};
-  Sortieren(plaetze);
+  SortierfolgeBilden(plaetze);
 
   // Ascending, new row j is old row plaetze[j].index; descending, the same
   // order from the bottom up. Only the slot numbers move.
