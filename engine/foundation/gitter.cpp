@@ -1,17 +1,19 @@
 // The string grid.
 //
-// The texts are kept column first, one vector per column, indexed by slot: a
-// row keeps its slot from its insertion to its removal, and the row order is
-// the list of slots (Tzellen::ordnung_). Inserting, removing and sorting rows
-// rearrange that list of numbers; no text moves. A removed row's slot is
-// emptied and taken by the next new row, so a grid holds no more slots than
-// it once had rows.
+// The texts are kept column first in one block, each column a stretch of it
+// indexed by slot: a row keeps its slot from its insertion to its removal,
+// and the row order is the list of slots (Tzellen::ordnung_). Inserting,
+// removing and sorting rows rearrange that list of numbers; no text moves.
+// A removed row's slot is emptied and taken by the next new row, so a grid
+// holds no more slots than it once had rows. The block keeps room for more
+// slots than are in use and grows twofold, so that a grid filled row by row
+// allocates a few times in all rather than once per row and column.
 //
 // A lookup index maps each text of a column, folded to upper case, to the rows
 // that hold it. It is built on the first ZeilenMit of the column and dropped
 // by every change: each change of texts or row order goes through
-// Tzellen::Aendern, IndizesVerwerfen or the writing operator[], which clear
-// the indexes.
+// Tzellen::IndizesVerwerfen or the writing operator[], which clear the
+// indexes.
 //
 // The loaders keep the row numbering of their source: row i is line i, whether
 // it was filled or left empty. A data line with fewer items than the header is
@@ -27,6 +29,7 @@
 #include <utility>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/sortierfolge.h"
 #include "platform/cp1252.h"
 #include "platform/kollation.h"
 
@@ -104,59 +107,6 @@ struct FallGleich {
   bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
 };
 
-// The order in which TextfeldSortieren (textwerkzeuge.h) puts texts whose
-// keys compare as these numbers do: entry j is the index of the text that
-// ends at j. The steps are TextfeldSortieren's, exactly, since the order it
-// leaves among equal texts shows in the rows of a grid. Each place holds its
-// number beside the index, so a comparison reads the numbers directly.
-Tintarray Sortierfolge(const std::vector<std::uint32_t>& nummern) {
-  const auto n = static_cast<std::ptrdiff_t>(nummern.size());
-  struct Platz {
-    std::uint32_t nummer;
-    std::int32_t index;
-  };
-  std::vector<Platz> plaetze(nummern.size());
-  const auto an = [&](std::ptrdiff_t i) -> Platz& { return plaetze[static_cast<std::size_t>(i)]; };
-  const auto vor = [&](std::ptrdiff_t a, std::ptrdiff_t b) { return an(a).nummer < an(b).nummer; };
-  const auto folge = [&] {
-    Tintarray p(plaetze.size());
-    for (std::size_t i = 0; i < plaetze.size(); ++i) p[i] = plaetze[i].index;
-    return p;
-  };
-
-  // 1. The identity; one text or none is sorted. So are texts already in
-  //    order: the sort swaps only a text that comes strictly before another,
-  //    and nothing would move.
-  for (std::ptrdiff_t i = 0; i < n; ++i) an(i) = {nummern[static_cast<std::size_t>(i)], static_cast<std::int32_t>(i)};
-  if (n <= 1 || std::is_sorted(nummern.begin(), nummern.end())) return folge();
-
-  // 2. Two texts: one comparison.
-  if (n == 2) {
-    if (vor(1, 0)) std::swap(an(0), an(1));
-    return folge();
-  }
-
-  // 3. Halving gaps down to 1; after each swap at a gap, a walk back in steps
-  //    of one index compares at the same gap.
-  std::ptrdiff_t abstand = n - 1;
-  while (abstand > 1) {
-    abstand /= 2;
-    for (std::ptrdiff_t i = 0; i + abstand <= n - 1; ++i) {
-      if (vor(i + abstand, i)) std::swap(an(i), an(i + abstand));
-      std::ptrdiff_t j = i;
-      while (j - abstand >= 0) {
-        if (vor(j, j - abstand)) {
-          std::swap(an(j), an(j - abstand));
-          --j;
-        } else {
-          break;
-        }
-      }
-    }
-  }
-  return folge();
-}
-
 }  // namespace
 
 class TSpaltenindex {
@@ -186,36 +136,50 @@ EGitterDatei::EGitterDatei(const std::string& dateiname)
     : std::runtime_error("Die Datei \"" + dateiname + "\" kann nicht gelesen werden.") {}
 
 void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern) {
+  std::vector<std::string_view> ansichten(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) ansichten[i] = *texte[i];
+  std::vector<std::uint32_t> hinweise(texte.size(), kKeinHinweis);
+  nummern.resize(texte.size());
+  Nummern(ansichten, hinweise, nummern);
+}
+
+void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
+                              std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
+    orte_.clear();
     eintraege_.clear();
     folge_.clear();
   }
-  std::vector<Eintrag*> eintraege(texte.size());
-  std::vector<Eintrag*> neu;
+  // Each text's place: the hint when it names the text, else the lookup;
+  // texts not known yet get the next places.
+  const std::size_t bekannt = eintraege_.size();
   for (std::size_t i = 0; i < texte.size(); ++i) {
-    const auto [stelle, eingefuegt] = eintraege_.try_emplace(*texte[i]);
-    if (eingefuegt) {
-      stelle->second.schluessel = plattform::KollationsSchluessel(*texte[i], true);
-      neu.push_back(&stelle->second);
+    const std::uint32_t hinweis = hinweise[i];
+    if (hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i]) continue;
+    auto stelle = orte_.find(texte[i]);
+    if (stelle == orte_.end()) {
+      stelle = orte_.emplace(std::string(texte[i]), static_cast<std::uint32_t>(eintraege_.size())).first;
+      eintraege_.push_back({stelle->first, plattform::KollationsSchluessel(texte[i], true), 0});
     }
-    eintraege[i] = &stelle->second;
+    hinweise[i] = stelle->second;
   }
   // New texts join the key order, and all entries are numbered afresh.
-  if (!neu.empty()) {
-    const auto vor = [](const Eintrag* a, const Eintrag* b) { return a->schluessel < b->schluessel; };
+  if (eintraege_.size() > bekannt) {
+    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return eintraege_[a].schluessel < eintraege_[b].schluessel; };
+    std::vector<std::uint32_t> neu(eintraege_.size() - bekannt);
+    for (std::size_t k = 0; k < neu.size(); ++k) neu[k] = static_cast<std::uint32_t>(bekannt + k);
     std::sort(neu.begin(), neu.end(), vor);
-    std::vector<Eintrag*> folge;
-    folge.reserve(folge_.size() + neu.size());
+    std::vector<std::uint32_t> folge;
+    folge.reserve(eintraege_.size());
     std::merge(folge_.begin(), folge_.end(), neu.begin(), neu.end(), std::back_inserter(folge), vor);
     folge_ = std::move(folge);
     std::uint32_t nummer = 0;
     for (std::size_t k = 0; k < folge_.size(); ++k) {
-      if (k > 0 && folge_[k]->schluessel != folge_[k - 1]->schluessel) ++nummer;
-      folge_[k]->nummer = nummer;
+      if (k > 0 && eintraege_[folge_[k]].schluessel != eintraege_[folge_[k - 1]].schluessel) ++nummer;
+      eintraege_[folge_[k]].nummer = nummer;
     }
   }
-  nummern.resize(texte.size());
-  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege[i]->nummer;
+  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
 }
 
 void Tzellen::IndizesVerwerfen() { indizes_.clear(); }
@@ -226,30 +190,53 @@ std::int32_t Tzellen::NeuerPlatz() {
     frei_.pop_back();
     return platz;
   }
-  for (auto& spalte : spalten_) spalte.emplace_back();
+  // A grid that grows from nothing one row at a time starts with room for a few.
+  constexpr std::size_t kErsterRaum = 4;
+  if (plaetze_ == kapazitaet_) Einrichten(spaltenzahl_, std::max(plaetze_ + 1, kErsterRaum));
   return static_cast<std::int32_t>(plaetze_++);
 }
 
 void Tzellen::PlatzFreigeben(std::int32_t platz) {
-  for (auto& spalte : spalten_) spalte[static_cast<std::size_t>(platz)].clear();
+  for (std::size_t s = 0; s < spaltenzahl_; ++s) Platztext(s, static_cast<std::size_t>(platz)).clear();
   frei_.push_back(platz);
+}
+
+void Tzellen::Einrichten(std::size_t spalten, std::size_t plaetze) {
+  if (plaetze <= kapazitaet_) {
+    // Same room: columns are added or dropped at the end of the block.
+    texte_.resize(spalten * kapazitaet_);
+    spaltenzahl_ = spalten;
+    return;
+  }
+  // Each column's texts in use move into the new block, the rest is empty.
+  const std::size_t raum = std::max(plaetze, 2 * kapazitaet_);
+  std::vector<std::string> neu;
+  neu.reserve(spalten * raum);
+  for (std::size_t s = 0; s < spalten; ++s) {
+    if (s < spaltenzahl_) {
+      const auto anfang = texte_.begin() + static_cast<std::ptrdiff_t>(s * kapazitaet_);
+      neu.insert(neu.end(), std::make_move_iterator(anfang),
+                 std::make_move_iterator(anfang + static_cast<std::ptrdiff_t>(plaetze_)));
+    }
+    neu.resize((s + 1) * raum);
+  }
+  texte_ = std::move(neu);
+  spaltenzahl_ = spalten;
+  kapazitaet_ = raum;
 }
 
 void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
   if (neueSpalten < 0) neueSpalten = 0;
   if (neueZeilen < 0) neueZeilen = 0;
-  auto& daten = cells.Aendern();
+  cells.IndizesVerwerfen();
   auto& ordnung = cells.ordnung_;
-  // New columns get an empty text in every slot.
-  daten.resize(static_cast<std::size_t>(neueSpalten));
-  for (auto& spalte : daten) spalte.resize(cells.plaetze_);
   // Rows beyond the new count give up their slots; new rows take empty ones.
   while (static_cast<std::int32_t>(ordnung.size()) > neueZeilen) {
     cells.PlatzFreigeben(ordnung.back());
     ordnung.pop_back();
   }
   // New rows take free slots first; the slots still missing are added to all
-  // columns at once.
+  // columns at once, and new columns are empty in every slot.
   auto fehlend = static_cast<std::size_t>(neueZeilen) - std::min(ordnung.size(), static_cast<std::size_t>(neueZeilen));
   // Room for the new rows, growing by at least half so that rows added one
   // at a time do not move the list each time.
@@ -257,11 +244,9 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
     ordnung.reserve(std::max(static_cast<std::size_t>(neueZeilen), ordnung.capacity() + ordnung.capacity() / 2));
   }
   for (; fehlend > 0 && !cells.frei_.empty(); --fehlend) ordnung.push_back(cells.NeuerPlatz());
-  if (fehlend > 0) {
-    for (auto& spalte : daten) spalte.resize(cells.plaetze_ + fehlend);
-    for (std::size_t i = 0; i < fehlend; ++i) ordnung.push_back(static_cast<std::int32_t>(cells.plaetze_ + i));
-    cells.plaetze_ += fehlend;
-  }
+  cells.Einrichten(static_cast<std::size_t>(neueSpalten), cells.plaetze_ + fehlend);
+  for (std::size_t i = 0; i < fehlend; ++i) ordnung.push_back(static_cast<std::int32_t>(cells.plaetze_ + i));
+  cells.plaetze_ += fehlend;
   spalten = neueSpalten;
   zeilen = neueZeilen;
 }
@@ -274,9 +259,8 @@ void Tgitter::AddRow() {
 }
 
 void Tgitter::Clear() {
-  for (auto& spalte : cells.Aendern()) {
-    for (auto& text : spalte) text.clear();
-  }
+  cells.IndizesVerwerfen();
+  for (auto& text : cells.texte_) text.clear();
 }
 
 void Tgitter::InsertRow(std::int32_t zeile) { InsertRows(zeile, 1); }
@@ -293,12 +277,12 @@ void Tgitter::InsertRows(std::int32_t zeile, std::int32_t anzahl) {
   if (anhaengen) return;
   // Each new row becomes a copy of the row at the index, which moved down
   // past them.
-  auto& daten = cells.Aendern();
+  cells.IndizesVerwerfen();
   const auto& ordnung = cells.ordnung_;
   const auto vorlage = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + anzahl)]);
   for (std::int32_t i = 0; i < anzahl; ++i) {
     const auto platz = static_cast<std::size_t>(ordnung[static_cast<std::size_t>(zeile + i)]);
-    for (auto& spalte : daten) spalte[platz] = spalte[vorlage];
+    for (std::size_t s = 0; s < cells.spaltenzahl_; ++s) cells.Platztext(s, platz) = cells.Platztext(s, vorlage);
   }
 }
 
@@ -346,23 +330,32 @@ void Tgitter::RemoveRows(const std::vector<bool>& entfernen) {
   zeilen = static_cast<std::int32_t>(ziel);
 }
 
-void Tgitter::NachSchluesselnSortieren(const std::vector<const std::string*>& texte, bool aufsteigend) {
+void Tgitter::NachSchluesselnSortieren(std::span<const std::string_view> texte, std::vector<std::uint32_t>& hinweise,
+                                       bool aufsteigend) {
   // The rows compare by the sort numbers of their texts, whose order is the
-  // order of the texts' collation keys.
-  std::vector<std::uint32_t> nummern;
-  Motorzustand().sortiernummern.Nummern(texte, nummern);
-  const Tintarray permutation = Sortierfolge(nummern);
-
-  // Ascending, new row j is old row permutation[j]; descending, the same
-  // order from the bottom up. Only the slot numbers move.
-  const std::size_t n = permutation.size();
-  bool unbewegt = aufsteigend;
-  for (std::size_t j = 0; j < n && unbewegt; ++j) unbewegt = permutation[j] == static_cast<std::int32_t>(j);
-  if (unbewegt) return;
+  // order of the texts' collation keys. The hints are kept by slot, so that
+  // a row keeps its hint wherever it moves.
   auto& ordnung = cells.ordnung_;
+  const std::size_t n = ordnung.size();
+  if (hinweise.size() < cells.plaetze_) hinweise.resize(cells.plaetze_, TSortiernummern::kKeinHinweis);
+  std::vector<std::uint32_t> zeilenhinweise(n);
+  for (std::size_t z = 0; z < n; ++z) zeilenhinweise[z] = hinweise[static_cast<std::size_t>(ordnung[z])];
+  std::vector<std::uint32_t> nummern(n);
+  Motorzustand().sortiernummern.Nummern(texte, zeilenhinweise, nummern);
+  for (std::size_t z = 0; z < n; ++z) hinweise[static_cast<std::size_t>(ordnung[z])] = zeilenhinweise[z];
+
+  std::vector<Sortierplatz> plaetze(n);
+  for (std::size_t z = 0; z < n; ++z) plaetze[z] = {nummern[z], static_cast<std::int32_t>(z)};
+  SortierfolgeBilden(plaetze);
+
+  // Ascending, new row j is old row plaetze[j].index; descending, the same
+  // order from the bottom up. Only the slot numbers move.
+  bool unbewegt = aufsteigend;
+  for (std::size_t j = 0; j < n && unbewegt; ++j) unbewegt = plaetze[j].index == static_cast<std::int32_t>(j);
+  if (unbewegt) return;
   std::vector<std::int32_t> neu(n);
   for (std::size_t j = 0; j < n; ++j) {
-    neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(permutation[j])];
+    neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(plaetze[j].index)];
   }
   cells.IndizesVerwerfen();
   ordnung = std::move(neu);
@@ -372,34 +365,42 @@ void Tgitter::SortByColumn(std::int32_t spalte, bool aufsteigend) {
   if (zeilen < 2 || spalten < 1) return;
   if (spalte > spalten - 1) spalte = spalten - 1;
   if (spalte < 0) spalte = 0;
-  std::vector<const std::string*> texte(static_cast<std::size_t>(zeilen));
-  for (std::int32_t z = 0; z < zeilen; ++z) {
-    texte[static_cast<std::size_t>(z)] = &cells.Text(static_cast<std::size_t>(spalte), z);
-  }
-  NachSchluesselnSortieren(texte, aufsteigend);
+  const auto s = static_cast<std::size_t>(spalte);
+  std::vector<std::string_view> texte(static_cast<std::size_t>(zeilen));
+  for (std::int32_t z = 0; z < zeilen; ++z) texte[static_cast<std::size_t>(z)] = cells.Text(s, z);
+  auto& hinweise = cells.spaltenhinweise_;
+  if (hinweise.size() <= s) hinweise.resize(s + 1);
+  NachSchluesselnSortieren(texte, hinweise[s], aufsteigend);
 }
 
 void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
   if (zeilen < 2 || spalten < 1) return;
-  Ttextfeld schluessel(static_cast<std::size_t>(zeilen));
+  // The keys of all rows one after the other in one text, and where each
+  // row's key ends.
+  std::string alle;
+  std::vector<std::size_t> enden(static_cast<std::size_t>(zeilen));
   for (std::int32_t z = 0; z < zeilen; ++z) {
-    std::string& zeilenschluessel = schluessel[static_cast<std::size_t>(z)];
     for (std::int32_t spalte : spaltenliste) {
       if (spalte < 0 || spalte >= spalten) continue;
       const std::string& text = cells.Text(static_cast<std::size_t>(spalte), z);
       // A date enters the key as year, month, day so that dates sort by time.
       if (IstDatum(text)) {
         const std::string_view datum = text;
-        zeilenschluessel.append(datum.substr(6, 4)).append(1, '.').append(datum.substr(3, 2)).append(1, '.');
-        zeilenschluessel.append(datum.substr(0, 2));
+        alle.append(datum.substr(6, 4)).append(1, '.').append(datum.substr(3, 2)).append(1, '.');
+        alle.append(datum.substr(0, 2));
       } else {
-        zeilenschluessel += text;
+        alle += text;
       }
     }
+    enden[static_cast<std::size_t>(z)] = alle.size();
   }
-  std::vector<const std::string*> texte(schluessel.size());
-  for (std::size_t z = 0; z < texte.size(); ++z) texte[z] = &schluessel[z];
-  NachSchluesselnSortieren(texte, aufsteigend);
+  std::vector<std::string_view> texte(enden.size());
+  std::size_t anfang = 0;
+  for (std::size_t z = 0; z < texte.size(); ++z) {
+    texte[z] = std::string_view(alle).substr(anfang, enden[z] - anfang);
+    anfang = enden[z];
+  }
+  NachSchluesselnSortieren(texte, cells.zeilenschluesselhinweise_, aufsteigend);
 }
 
 template <typename Zeile>

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -120,16 +121,24 @@ class TSpaltenindex;
 // all keys known: two texts' numbers compare as their keys do, and equal keys
 // have equal numbers. The engine state keeps one store (motorzustand.h), so a
 // grid sorted again and again compares numbers instead of texts.
+//
+// Each text known has a place in the store. A caller may keep a text's place
+// beside the text as a hint: a call given the right hint finds the text
+// without looking it up. A hint is checked against the text it comes with,
+// so one that is stale (the text changed, another store gave it, or the store
+// forgot its texts since) only costs the lookup it would have saved.
 class TSortiernummern {
  public:
   // The texts known at most; a call that finds more known forgets them all
   // first, before it takes any number.
   static constexpr std::size_t kTexteMax = 20000;
+  // A hint that names no place.
+  static constexpr std::uint32_t kKeinHinweis = 0xFFFFFFFFu;
 
   TSortiernummern() = default;
   TSortiernummern(TSortiernummern&&) noexcept = default;
   TSortiernummern& operator=(TSortiernummern&&) noexcept = default;
-  // The order list points into the map: a copy would point into the map it was copied from.
+  // The places point into the map: a copy would point into the map it was copied from.
   TSortiernummern(const TSortiernummern&) = delete;
   TSortiernummern& operator=(const TSortiernummern&) = delete;
 
@@ -138,17 +147,32 @@ class TSortiernummern {
   // may change with that, never their order).
   void Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern);
 
+  // As above, with a hint per text (`hinweise` as long as `texte`, and
+  // `nummern` too): each hint is used when it is the text's place, and every
+  // hint is the text's place afterwards.
+  void Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
+               std::span<std::uint32_t> nummern);
+
   // The number of texts known.
   std::size_t size() const { return eintraege_.size(); }
 
  private:
   struct Eintrag {
+    // The text, kept as the key of `orte_` (whose keys do not move).
+    std::string_view text;
     std::string schluessel;
     std::uint32_t nummer = 0;
   };
-  std::unordered_map<std::string, Eintrag> eintraege_;
-  // The entries of the map in key order.
-  std::vector<Eintrag*> folge_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  // The place of each text known in `eintraege_`.
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> orte_;
+  // The texts known, by place.
+  std::vector<Eintrag> eintraege_;
+  // The places in key order.
+  std::vector<std::uint32_t> folge_;
 };
 
 // The texts of a grid, column first. Every column holds exactly as many texts
@@ -162,49 +186,60 @@ class TSortiernummern {
 class Tzellen {
  public:
   TgitterSpalte<std::string> operator[](std::ptrdiff_t spalte) {
-    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spalten_.size()) [[unlikely]]
-      GitterSpalteAusserhalb(spalte, spalten_.size());
+    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spaltenzahl_) [[unlikely]]
+      GitterSpalteAusserhalb(spalte, spaltenzahl_);
     if (!indizes_.empty()) [[unlikely]] IndizesVerwerfen();
-    auto& s = spalten_[static_cast<std::size_t>(spalte)];
-    return {s.data(), ordnung_.data(), ordnung_.size()};
+    return {texte_.data() + static_cast<std::size_t>(spalte) * kapazitaet_, ordnung_.data(), ordnung_.size()};
   }
   TgitterSpalte<const std::string> operator[](std::ptrdiff_t spalte) const {
-    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spalten_.size()) [[unlikely]]
-      GitterSpalteAusserhalb(spalte, spalten_.size());
-    const auto& s = spalten_[static_cast<std::size_t>(spalte)];
-    return {s.data(), ordnung_.data(), ordnung_.size()};
+    if (spalte < 0 || static_cast<std::size_t>(spalte) >= spaltenzahl_) [[unlikely]]
+      GitterSpalteAusserhalb(spalte, spaltenzahl_);
+    return {texte_.data() + static_cast<std::size_t>(spalte) * kapazitaet_, ordnung_.data(), ordnung_.size()};
   }
-  std::size_t size() const { return spalten_.size(); }
+  std::size_t size() const { return spaltenzahl_; }
 
  private:
   friend class Tgitter;
-  // The columns for a change by the grid: the indexes over them go first.
-  std::vector<std::vector<std::string>>& Aendern() {
-    IndizesVerwerfen();
-    return spalten_;
-  }
   // Out of line, so that cell access stays small enough to inline.
   void IndizesVerwerfen();
+  // The text of slot `platz` in column `spalte`, unchecked.
+  std::string& Platztext(std::size_t spalte, std::size_t platz) { return texte_[spalte * kapazitaet_ + platz]; }
   // The text of `zeile` in column `spalte`, unchecked.
   std::string& Text(std::size_t spalte, std::int32_t zeile) {
-    return spalten_[spalte][static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)])];
+    return Platztext(spalte, static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)]));
   }
   const std::string& Text(std::size_t spalte, std::int32_t zeile) const {
-    return spalten_[spalte][static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)])];
+    return texte_[spalte * kapazitaet_ + static_cast<std::size_t>(ordnung_[static_cast<std::size_t>(zeile)])];
   }
   // A slot for a new row: a free one (its texts are empty) or a new one.
   std::int32_t NeuerPlatz();
   // The slot of a removed row: its texts are emptied and it becomes free.
   void PlatzFreigeben(std::int32_t platz);
+  // `spalten` columns with room for at least `plaetze` slots each: the texts
+  // of the slots in use stay in the columns that stay, everything else is
+  // empty. Room grows at least twofold, so that slots added one at a time
+  // move the texts rarely.
+  void Einrichten(std::size_t spalten, std::size_t plaetze);
 
-  // The texts of each column by slot.
-  std::vector<std::vector<std::string>> spalten_;
+  // The texts of all columns in one block, column after column, each column
+  // `kapazitaet_` texts by slot: a new slot takes no allocation of its own,
+  // and a column is one stretch of the block.
+  std::vector<std::string> texte_;
+  std::size_t spaltenzahl_ = 0;
+  std::size_t kapazitaet_ = 0;
   // The slot of each row, in row order (as many as the grid has rows).
   std::vector<std::int32_t> ordnung_;
   // The slots that belong to no row.
   std::vector<std::int32_t> frei_;
-  // The number of slots (each column holds as many texts).
+  // The number of slots in use or free (each below kapazitaet_); the texts of
+  // the slots from here on are empty.
   std::size_t plaetze_ = 0;
+  // The sort-number hints (TSortiernummern) of the texts sorted by, by slot:
+  // one list per column sorted by, and one for the row keys of the last sort
+  // by several columns. Lists not used yet are empty or short; a hint may be
+  // stale, so writing to a cell need not touch them.
+  std::vector<std::vector<std::uint32_t>> spaltenhinweise_;
+  std::vector<std::uint32_t> zeilenschluesselhinweise_;
   // One lookup index per column, or none at all; an empty pointer is a column
   // not indexed yet. An index never changes once built, so copies of the grid
   // share it.
@@ -320,7 +355,10 @@ class Tgitter {
  private:
   template <typename Zeile>
   void ZeilenLaden(std::span<const Zeile> zeilen, std::string_view quelle, bool ausDatei);
-  void NachSchluesselnSortieren(const std::vector<const std::string*>& texte, bool aufsteigend);
+  // Sorts the rows by the texts of `texte` (one per row, in row order) with
+  // the hints of `hinweise` (one per slot, grown to the slots as needed).
+  void NachSchluesselnSortieren(std::span<const std::string_view> texte, std::vector<std::uint32_t>& hinweise,
+                                bool aufsteigend);
 
   std::int32_t zeilen = 0;
   std::int32_t spalten = 0;

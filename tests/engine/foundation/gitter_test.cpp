@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,24 @@ Tgitter Laden(std::initializer_list<std::string_view> zeilen) {
   g.LoadFromConst(zeilen);
   return g;
 }
+
+// A small pseudo-random sequence, the same on every run.
+class Zufall {
+ public:
+  explicit Zufall(std::uint32_t start) : stand_(start) {}
+  // The next number in 0..grenze-1.
+  std::uint32_t operator()(std::uint32_t grenze) {
+    stand_ = stand_ * 1103515245u + 12345u;
+    return (stand_ >> 8) % grenze;
+  }
+
+ private:
+  std::uint32_t stand_;
+};
+
+// Texts to sort by: many equal, some differing only in case or by an umlaut.
+const std::vector<std::string> kSortiertexte = {"bel_102 1", "Bel_102 1", "bem_20a", "REG_203", "reg_203", "gum_006",
+                                                "",          "goz_221",   "g\xF6z",  "goz",     "a-b",     "ab"};
 
 std::string DateiSchreiben(const std::string& name, const std::string& bytes) {
   const std::string pfad = testing::TempDir() + "gitter_test_" + name;
@@ -338,13 +358,8 @@ TEST(Gitter, LoadFromGitter) {
 // differing only in case or by an umlaut), unsorted, sorted, nearly sorted
 // and reversed, both directions, and again after the engine state is reset.
 TEST(Gitter, SortierungWieTextfeldSortieren) {
-  const std::vector<std::string> texte = {"bel_102 1", "Bel_102 1", "bem_20a", "REG_203", "reg_203", "gum_006",
-                                          "",          "goz_221",   "g\xF6z",  "goz",     "a-b",     "ab"};
-  std::uint32_t zufall = 12345;
-  const auto naechste = [&](std::uint32_t grenze) {
-    zufall = zufall * 1103515245u + 12345u;
-    return (zufall >> 8) % grenze;
-  };
+  const std::vector<std::string>& texte = kSortiertexte;
+  Zufall naechste(12345u);
   for (int fall = 0; fall < 300; ++fall) {
     if (fall == 150) MotorzustandZuruecksetzen();
     const std::size_t n = 1 + naechste(60);
@@ -421,6 +436,247 @@ TEST(Gitter, SortiernummernWieKollationsschluessel) {
     }
   }
   EXPECT_EQ(store.size(), 14u);
+}
+
+// Hints change only the speed: given none, the right ones, ones naming other
+// texts, ones out of range, or ones from before the store forgot its texts,
+// the numbers are those of a call without hints, and afterwards every hint
+// names its text (equal texts get equal hints, different texts different).
+TEST(Gitter, SortiernummernMitHinweisen) {
+  const std::vector<std::string_view> texte = {"reg_203", "bem_20a", "REG_203", "", "goz", "reg_203", "g\xF6z"};
+  const std::uint32_t kein = TSortiernummern::kKeinHinweis;
+  struct Fall {
+    const char* name;
+    std::vector<std::uint32_t> hinweise;
+  };
+  const std::vector<Fall> faelle = {
+      {"keine", std::vector<std::uint32_t>(texte.size(), kein)},
+      {"verdreht", {1, 0, 3, 2, 5, 4, 0}},
+      {"ausserhalb", {7, 99, 1000000, kein - 1, 8, 6, 50}},
+      {"alle gleich", std::vector<std::uint32_t>(texte.size(), 0)},
+  };
+  for (const auto& fall : faelle) {
+    TSortiernummern store;
+    std::vector<std::string> alsText(texte.begin(), texte.end());
+    std::vector<const std::string*> zeiger;
+    for (const auto& t : alsText) zeiger.push_back(&t);
+    std::vector<std::uint32_t> soll;
+    store.Nummern(zeiger, soll);
+    std::vector<std::uint32_t> hinweise = fall.hinweise;
+    std::vector<std::uint32_t> ist(texte.size());
+    store.Nummern(texte, hinweise, ist);
+    EXPECT_EQ(ist, soll) << fall.name;
+    for (std::size_t a = 0; a < texte.size(); ++a) {
+      for (std::size_t b = 0; b < texte.size(); ++b) {
+        EXPECT_EQ(hinweise[a] == hinweise[b], texte[a] == texte[b]) << fall.name << " " << a << "/" << b;
+      }
+    }
+    // The hints just given are right; asked again the numbers stay.
+    std::vector<std::uint32_t> wieder(texte.size());
+    store.Nummern(texte, hinweise, wieder);
+    EXPECT_EQ(wieder, soll) << fall.name;
+  }
+}
+
+// A store that forgets its texts (more known than it keeps) treats the hints
+// of before as stale: the texts get the numbers a fresh store gives them.
+TEST(Gitter, SortiernummernHinweiseNachDemVergessen) {
+  TSortiernummern store;
+  const std::vector<std::string_view> texte = {"zz", "a", "m", "a"};
+  std::vector<std::uint32_t> hinweise(texte.size(), TSortiernummern::kKeinHinweis);
+  std::vector<std::uint32_t> nummern(texte.size());
+  store.Nummern(texte, hinweise, nummern);
+  // Enough other texts that the next call forgets all first.
+  std::vector<std::string> viele;
+  for (std::size_t i = 0; i <= TSortiernummern::kTexteMax; ++i) viele.push_back("t" + std::to_string(i));
+  std::vector<std::string_view> vieleAnsichten(viele.begin(), viele.end());
+  std::vector<std::uint32_t> vieleHinweise(viele.size(), TSortiernummern::kKeinHinweis);
+  std::vector<std::uint32_t> vieleNummern(viele.size());
+  store.Nummern(vieleAnsichten, vieleHinweise, vieleNummern);
+  ASSERT_GT(store.size(), TSortiernummern::kTexteMax);
+  store.Nummern(texte, hinweise, nummern);
+  EXPECT_EQ(store.size(), 3u);
+  EXPECT_EQ(nummern, (std::vector<std::uint32_t>{2, 0, 1, 0}));
+  // The old hints of the many texts now name places out of range or of other
+  // texts; the numbers are still right.
+  store.Nummern(std::span(vieleAnsichten).first(3), std::span(vieleHinweise).first(3), std::span(vieleNummern).first(3));
+  EXPECT_EQ(store.size(), 6u);
+  std::vector<std::uint32_t> frisch(3);
+  std::vector<std::uint32_t> keine(3, TSortiernummern::kKeinHinweis);
+  store.Nummern(std::span(vieleAnsichten).first(3), keine, frisch);
+  EXPECT_EQ(std::vector<std::uint32_t>(vieleNummern.begin(), vieleNummern.begin() + 3), frisch);
+}
+
+// One grid sorted again and again while its texts change between the sorts
+// (cells written, rows added, inserted and removed, the grid copied, the
+// engine state reset): every sort leaves the rows where TextfeldSortieren
+// leaves their keys, by one column and by several.
+TEST(Gitter, WiederholtesSortierenWieTextfeldSortieren) {
+  MotorzustandZuruecksetzen();
+  // One of the texts a date, which a key of several columns turns round.
+  std::vector<std::string> texte = kSortiertexte;
+  texte.back() = "01.02.2020";
+  Zufall naechste(777u);
+  const auto beliebig = [&] { return texte[naechste(static_cast<std::uint32_t>(texte.size()))]; };
+  // Column 0 and 2 the texts, column 1 a row name that says where a row went.
+  Tgitter g;
+  g.Size(3, 0);
+  int namen = 0;
+  const auto zeileFuellen = [&](std::int32_t z) {
+    g.cells[0][z] = beliebig();
+    g.cells[1][z] = std::to_string(namen++);
+    g.cells[2][z] = beliebig();
+  };
+  for (int runde = 0; runde < 400; ++runde) {
+    if (runde == 200) MotorzustandZuruecksetzen();
+    switch (naechste(6)) {
+      case 0:
+        for (int k = 0; k < 3; ++k) {
+          g.AddRow();
+          zeileFuellen(g.rowcount() - 1);
+        }
+        break;
+      case 1:
+        if (g.rowcount() > 0) g.cells[0][naechste(static_cast<std::uint32_t>(g.rowcount()))] = beliebig();
+        break;
+      case 2:
+        if (g.rowcount() > 0) g.RemoveRow(static_cast<std::int32_t>(naechste(static_cast<std::uint32_t>(g.rowcount()))));
+        break;
+      case 3: {
+        const auto z = static_cast<std::int32_t>(naechste(static_cast<std::uint32_t>(g.rowcount() + 1)));
+        g.LeereZeilenEinfuegen(z, 1);
+        zeileFuellen(z);
+        break;
+      }
+      case 4: {
+        Tgitter kopie = g;
+        if (kopie.rowcount() > 0) kopie.cells[2][0] = beliebig();
+        g = kopie;
+        break;
+      }
+      default:
+        if (g.rowcount() > 0) g.cells[2][naechste(static_cast<std::uint32_t>(g.rowcount()))] = beliebig();
+        break;
+    }
+    const bool auf = naechste(2) == 0;
+    const bool mehrere = naechste(3) == 0;
+    // The keys and row names in the order before the sort.
+    Ttextfeld schluessel, vorher;
+    for (std::int32_t z = 0; z < g.rowcount(); ++z) {
+      // The only date among the texts enters a key of several columns as
+      // year, month, day.
+      const auto teil = [&](const std::string& d) {
+        return d == "01.02.2020" ? std::string("2020.02.01") : d;
+      };
+      std::string s = mehrere ? teil(g.cells[0][z]) + teil(g.cells[2][z]) : g.cells[0][z];
+      schluessel.push_back(s);
+      vorher.push_back(g.cells[1][z]);
+    }
+    if (mehrere) {
+      g.SortByColumns({0, 2}, auf);
+    } else {
+      g.SortByColumn(0, auf);
+    }
+    if (schluessel.size() < 2) continue;
+    Tintarray permutation;
+    TextfeldSortieren(schluessel, permutation);
+    const std::size_t n = schluessel.size();
+    std::string ist, soll;
+    for (std::size_t j = 0; j < n; ++j) {
+      soll += vorher[static_cast<std::size_t>(permutation[j])] + " ";
+      ist += g.cells[1][static_cast<std::ptrdiff_t>(auf ? j : n - 1 - j)] + " ";
+    }
+    ASSERT_EQ(ist, soll) << "round " << runde << (mehrere ? " by columns" : " by column") << (auf ? " up" : " down");
+  }
+  EXPECT_GT(g.rowcount(), 40);
+}
+
+// The cells through every change of dimensions against a plain table of rows:
+// rows added one at a time past every growth of the room, columns added and
+// dropped with rows in use, rows inserted, copied, removed and taken again,
+// the cells emptied, the grid copied.
+TEST(Gitter, ZellenWieEineTabelleVonZeilen) {
+  Zufall naechste(4242u);
+  std::vector<std::vector<std::string>> modell;
+  std::size_t spaltenzahl = 0;
+  Tgitter g;
+  const auto zeigenModell = [&] {
+    std::string s = std::to_string(spaltenzahl) + "x" + std::to_string(modell.size()) + ":";
+    for (std::size_t r = 0; r < modell.size(); ++r) {
+      if (r > 0) s += "/";
+      for (std::size_t c = 0; c < spaltenzahl; ++c) s += (c ? "|" : "") + modell[r][c];
+    }
+    return s;
+  };
+  int texte = 0;
+  for (int runde = 0; runde < 600; ++runde) {
+    const auto zeilen = static_cast<std::uint32_t>(modell.size());
+    const auto zeile = static_cast<std::int32_t>(naechste(zeilen + 2)) - 1;
+    const auto anzahl = static_cast<std::int32_t>(naechste(4));
+    switch (naechste(9)) {
+      case 0: {
+        // Sometimes fewer or more columns, and rows.
+        const auto c = static_cast<std::int32_t>(naechste(6));
+        const auto r = static_cast<std::int32_t>(zeilen) + static_cast<std::int32_t>(naechste(7)) - 2;
+        g.Size(c, r);
+        spaltenzahl = static_cast<std::size_t>(c);
+        modell.resize(static_cast<std::size_t>(std::max(r, 0)));
+        for (auto& z : modell) z.resize(spaltenzahl);
+        break;
+      }
+      case 1:
+      case 2:
+        g.AddRow();
+        modell.emplace_back(spaltenzahl);
+        break;
+      case 3: {
+        g.InsertRows(zeile, anzahl);
+        const std::size_t z = static_cast<std::size_t>(std::max(zeile, 0));
+        if (anzahl > 0) {
+          const auto neu = z >= modell.size() ? std::vector<std::string>(spaltenzahl) : modell[z];
+          modell.insert(modell.begin() + static_cast<std::ptrdiff_t>(std::min(z, modell.size())),
+                        static_cast<std::size_t>(anzahl), neu);
+        }
+        break;
+      }
+      case 4: {
+        g.LeereZeilenEinfuegen(zeile, anzahl);
+        const std::size_t z = std::min(static_cast<std::size_t>(std::max(zeile, 0)), modell.size());
+        if (anzahl > 0) {
+          modell.insert(modell.begin() + static_cast<std::ptrdiff_t>(z), static_cast<std::size_t>(anzahl),
+                        std::vector<std::string>(spaltenzahl));
+        }
+        break;
+      }
+      case 5:
+        g.RemoveRow(zeile);
+        if (zeile >= 0 && static_cast<std::size_t>(zeile) < modell.size()) modell.erase(modell.begin() + zeile);
+        break;
+      case 6:
+        if (naechste(8) == 0) {
+          g.Clear();
+          for (auto& z : modell) std::fill(z.begin(), z.end(), std::string());
+        } else {
+          const Tgitter kopie = g;
+          g = Tgitter{};
+          g.LoadFromGitter(kopie);
+        }
+        break;
+      default:
+        // Fill a few cells; long texts as well as short ones.
+        for (int k = 0; k < 4 && spaltenzahl > 0 && !modell.empty(); ++k) {
+          const auto r = naechste(static_cast<std::uint32_t>(modell.size()));
+          const auto c = naechste(static_cast<std::uint32_t>(spaltenzahl));
+          const std::string text = (texte % 3 == 0 ? "ein langer Text, der nicht in den String passt, " : "t") +
+                                   std::to_string(texte);
+          ++texte;
+          g.cells[static_cast<std::ptrdiff_t>(c)][static_cast<std::ptrdiff_t>(r)] = text;
+          modell[r][c] = text;
+        }
+        break;
+    }
+    ASSERT_EQ(Zeigen(g), zeigenModell()) << "round " << runde;
+  }
 }
 
 TEST(Gitter, InsertRowsWieEinzelneInsertRow) {

@@ -1,0 +1,45 @@
+// The steps are TextfeldSortieren's, exactly: a shell sort with halving gaps
+// and, after each comparison at a gap, a walk back one index at a time that
+// compares at the same gap. Items swap only when one comes strictly before
+// the other.
+#include "engine/foundation/sortierfolge.h"
+
+#include <cstddef>
+#include <utility>
+
+void SortierfolgeBilden(std::span<Sortierplatz> plaetze) {
+  const auto n = static_cast<std::ptrdiff_t>(plaetze.size());
+  Sortierplatz* const p = plaetze.data();
+
+  // One item or none is sorted. So are items already in order: nothing
+  // comes strictly before an item to its left, and nothing would move.
+  if (n <= 1) return;
+  bool geordnet = true;
+  for (std::ptrdiff_t i = 1; i < n && geordnet; ++i) geordnet = !(p[i].nummer < p[i - 1].nummer);
+  if (geordnet) return;
+
+  // Two items: one comparison.
+  if (n == 2) {
+    if (p[1].nummer < p[0].nummer) std::swap(p[0], p[1]);
+    return;
+  }
+
+  // Halving gaps down to 1; after each swap at a gap, a walk back in steps
+  // of one index compares at the same gap.
+  std::ptrdiff_t abstand = n - 1;
+  while (abstand > 1) {
+    abstand /= 2;
+    for (std::ptrdiff_t i = 0; i + abstand <= n - 1; ++i) {
+      if (p[i + abstand].nummer < p[i].nummer) std::swap(p[i], p[i + abstand]);
+      std::ptrdiff_t j = i;
+      while (j - abstand >= 0) {
+        if (p[j].nummer < p[j - abstand].nummer) {
+          std::swap(p[j], p[j - abstand]);
+          --j;
+        } else {
+          break;
+        }
+      }
+    }
+  }
+}
