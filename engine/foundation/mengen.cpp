@@ -71,9 +71,15 @@ constexpr Bereich kKiefer[2] = {{1, 16}, {17, 32}};
 constexpr Bereich kFront[2] = {{6, 11}, {22, 27}};
 constexpr Bereich kHaelften[2][2] = {{{1, 8}, {9, 16}}, {{17, 24}, {25, 32}}};
 
-std::string MaskeAus(std::string_view zahnliste) {
-  std::string maske(kMaskenLaenge, ' ');
+// `maske` becomes the mask of the tooth list, in the storage it already has.
+void MaskeFuellen(std::string_view zahnliste, std::string& maske) {
+  maske.assign(kMaskenLaenge, ' ');
   ZahnlisteMarkieren(zahnliste, 'X', maske);
+}
+
+std::string MaskeAus(std::string_view zahnliste) {
+  std::string maske;
+  MaskeFuellen(zahnliste, maske);
   return maske;
 }
 
@@ -391,6 +397,12 @@ std::string FrontAuswahl(std::string_view zahnliste, bool front) {
 }  // namespace
 
 int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& schluessel, const Tkiefer& kiefer) {
+  std::string maske;
+  return AnzahlNachModus(zahnliste, modus, schluessel, kiefer, maske);
+}
+
+int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& schluessel, const Tkiefer& kiefer,
+                    std::string& maske) {
   char buchstabe = ' ';
   int multiplikator = 1;
 
@@ -426,7 +438,7 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
   int anzahl = 1;
   if (buchstabe != 'F' && buchstabe != 'S' && buchstabe != 'f') {
     // 4. The letter applied to the mask of the tooth list.
-    std::string maske = MaskeAus(zahnliste);
+    MaskeFuellen(zahnliste, maske);
     const Bereich alle{1, kMaskenLaenge};
     const Zahnwerte& werte = ZahnwerteTabelle();
     // Sum of a table over the marked positions.

@@ -28,6 +28,13 @@
 // no tooth. No failure.
 int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& schluessel, const Tkiefer& kiefer);
 
+// The same with `maske` as the work space for the marks of the tooth list
+// (what it holds on entry does not matter, on return it is unspecified): a
+// caller that counts many rows passes one text for all of them, so its
+// storage is taken once.
+int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& schluessel, const Tkiefer& kiefer,
+                    std::string& maske);
+
 // AnzahlNachModus with a copy of the tooth list, `modus` as the mode, the key
 // "nix" and an empty jaw record: the count a fee of that mode gets over the
 // listed teeth without case data.

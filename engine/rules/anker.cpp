@@ -141,9 +141,9 @@ std::string AnkerRechts(const Kieferzeilen& zeilen, int i, int& stelle) {
 // --- Bridge spans --------------------------------------------------------------
 
 bool LiegtInBrueckenspanne(int k, const Kieferzeilen& zeilen) {
-  const std::string& L = zeilen.plan;
+  const Buchstabenzeile& L = zeilen.plan;
   // Pontics whose therapy begins with "A" form no span.
-  std::string S = L;
+  Buchstabenzeile S = L;
   for (int j = 1; j <= 16; ++j) {
     if (BuchstabeAn(S, j) == 'B' && BeginntMitOhneFall(zeilen.Therapie(j), "A")) {
       S[static_cast<std::size_t>(j - 1)] = ' ';
@@ -239,7 +239,7 @@ bool IstProthesenankerMitGeschiebe(std::string_view zahn, const Tkiefer& kiefer)
   if (!ZahnImKiefer(zahn, kiefer, z, k)) return false;
   if (BuchstabeAn(z.halt, k) != 'O') return false;
   if (BuchstabeAn(z.plan, k - 1) == 'E' || BuchstabeAn(z.plan, k + 1) == 'E') return true;
-  const bool hatErsatz = z.plan.find('E') != std::string::npos;
+  const bool hatErsatz = z.plan.Enthaelt('E');
   return hatErsatz && BuchstabeAn(z.plan, k - 1) != 'B' && BuchstabeAn(z.plan, k + 1) != 'B';
 }
 
@@ -294,7 +294,7 @@ bool IstInteradentTeleskop(std::string_view zahn, const Tkiefer& kiefer, std::st
   int k = 0;
   if (!ZahnImKiefer(zahn, kiefer, z, k)) return false;
   if (BuchstabeAn(z.plan, k) != 't') return false;
-  if (std::count(z.plan.begin(), z.plan.end(), 'T') >= 2) return true;
+  if (z.plan.Anzahl('T') >= 2) return true;
   // Too few telescopes of the standard care: the telescope counts as one for
   // the rest of the rule run.
   const int position = z.Position(k);

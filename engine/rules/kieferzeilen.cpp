@@ -19,6 +19,10 @@ char BuchstabeAn(std::string_view text, int i) {
   return text[static_cast<std::size_t>(i - 1)];
 }
 
+int Buchstabenzeile::Anzahl(char c) const {
+  return static_cast<int>(std::count(zeichen.begin(), zeichen.end(), c));
+}
+
 Kieferbereich KieferbereichDerMaske(std::string_view maske) {
   const bool oben = MarkierungenZaehlen(maske, 1, 16) > 0;
   const bool unten = MarkierungenZaehlen(maske, 17, 32) > 0;

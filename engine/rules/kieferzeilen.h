@@ -38,11 +38,33 @@ char BuchstabeAn(std::string_view text, int i);
 // index 0 and 17 hold empty entries. The entries are not copied: they are
 // the record's own texts, so the rows are valid as long as the record they
 // were read from stays unchanged.
+// A letter row of one jaw: 16 characters, one per jaw position, kept in the
+// record itself (reading a jaw takes no heap text). Reads as a text of 16
+// characters wherever a std::string_view is taken; starts as blanks.
+struct Buchstabenzeile {
+  std::array<char, 16> zeichen = Leer();
+
+  operator std::string_view() const { return {zeichen.data(), zeichen.size()}; }
+  char& operator[](std::size_t i) { return zeichen[i]; }
+  char operator[](std::size_t i) const { return zeichen[i]; }
+  // How many places hold `c`.
+  int Anzahl(char c) const;
+  // Whether any place holds `c`.
+  bool Enthaelt(char c) const { return Anzahl(c) > 0; }
+
+ private:
+  static constexpr std::array<char, 16> Leer() {
+    std::array<char, 16> leer{};
+    leer.fill(' ');
+    return leer;
+  }
+};
+
 struct Kieferzeilen {
   bool oben = true;
   int basis = 0;  // KieferBasis(oben)
-  std::string plan = std::string(16, ' ');
-  std::string halt = std::string(16, ' ');
+  Buchstabenzeile plan;
+  Buchstabenzeile halt;
   std::array<const std::string*, 18> befund = LeereEintraege();
   std::array<const std::string*, 18> therapie = LeereEintraege();
 

@@ -599,13 +599,14 @@ void GleichePositionenVereinen(Tgitter& g) {
 
 void AnzahlenBestimmen(Tgitter& g, const Tkiefer& kiefer) {
   std::string modus;
+  std::string maske;  // the mask of each row's teeth, in one buffer for all rows
   for (int z = 0; z < g.rowcount(); ++z) {
     // Teeth and target are rewritten in their cells; the mode only as a copy,
     // which decides whether the row stays.
     const std::string& modusZelle = Zelle(std::as_const(g), sp::kModus, z);
     modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
     std::string& schluessel = Zelle(g, sp::kZiel, z);
-    const int anzahl = AnzahlNachModus(Zelle(g, sp::kZaehne, z), modus, schluessel, kiefer);
+    const int anzahl = AnzahlNachModus(Zelle(g, sp::kZaehne, z), modus, schluessel, kiefer, maske);
     const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
     if (!behalten) schluessel.clear();
     Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);

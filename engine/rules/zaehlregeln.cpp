@@ -20,7 +20,7 @@ char P(const Kieferzeilen& z, int k) { return BuchstabeAn(z.plan, k); }
 char H(const Kieferzeilen& z, int k) { return BuchstabeAn(z.halt, k); }
 
 // The completion of the ends on a count above 10.
-void EndenErgaenzen(const Kieferzeilen& z, const std::string& plan, int& anzahl) {
+void EndenErgaenzen(const Kieferzeilen& z, std::string_view plan, int& anzahl) {
   if (anzahl <= 10) return;
   if (BuchstabeAn(plan, 1) == ' ' && IstFehlendOderLuecke(z.Befund(1))) ++anzahl;
   if (BuchstabeAn(plan, 16) == ' ' && IstFehlendOderLuecke(z.Befund(16))) ++anzahl;
@@ -110,7 +110,7 @@ void BrueckengliederAnTeleskopErsetzen(std::string& buchstaben) {
 bool IstReduziertesRestgebiss(std::string_view zahn, const Tkiefer& kiefer) {
   const Kieferzeilen z = KieferDesZahns(zahn, kiefer);
   // Pontics next to telescopes count as replaced teeth.
-  std::string plan = z.plan;
+  std::string plan(std::string_view(z.plan));
   BrueckengliederAnTeleskopErsetzen(plan);
   // Count replaced positions, implant-borne telescopes and root caps, clasps.
   int e = 0, k = 0, h = 0;

@@ -91,6 +91,17 @@ void Pruefen(const VollFall& f, const Tkiefer& kiefer, const std::string& was) {
   EXPECT_EQ(liste, f.zahnlisteDanach) << kontext;
   EXPECT_EQ(modus, f.modusDanach) << kontext;
   EXPECT_EQ(schluessel, f.schluesselDanach) << kontext;
+
+  // The same with a work buffer shared by every case, holding whatever the
+  // case before left in it.
+  static std::string puffer = std::string(70, 'X');
+  liste = f.zahnliste;
+  modus = f.modus;
+  schluessel = f.schluessel;
+  EXPECT_EQ(AnzahlNachModus(liste, modus, schluessel, kiefer, puffer), f.anzahl) << kontext << " (Puffer)";
+  EXPECT_EQ(liste, f.zahnlisteDanach) << kontext << " (Puffer)";
+  EXPECT_EQ(modus, f.modusDanach) << kontext << " (Puffer)";
+  EXPECT_EQ(schluessel, f.schluesselDanach) << kontext << " (Puffer)";
 }
 
 TEST(Mengen, AnzahlNachModusSchreibtListeModusSchluessel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 TEST(Kieferzeilen, KieferbereichDerListe) {
@@ -31,4 +32,38 @@ TEST(Kieferzeilen, KieferbereichDerMaske) {
     EXPECT_EQ(b.von, f.von) << "[" << f.maske << "]";
     EXPECT_EQ(b.bis, f.bis) << "[" << f.maske << "]";
   }
+}
+
+// The letter rows read as the 16-character texts the record's letter texts
+// give for the jaw (shorter texts read as blanks), and count letters as the
+// texts do.
+TEST(Kieferzeilen, BuchstabenzeileWieText) {
+  struct Fall { std::string plan; bool oben; };
+  const Fall faelle[] = {
+      {"", true},
+      {"  BBK  TtT", true},
+      {"KBK" + std::string(13, ' ') + "EEB  TT" + std::string(8, ' ') + "t", false},
+      {std::string(20, 'B'), false},
+      {std::string(40, 'E'), true},
+  };
+  for (const auto& f : faelle) {
+    Tkiefer kiefer;
+    kiefer.plan = f.plan;
+    const Kieferzeilen z = KieferzeilenLesen(kiefer, f.oben);
+    std::string erwartet(16, ' ');
+    for (int k = 1; k <= 16; ++k) erwartet[static_cast<std::size_t>(k - 1)] = BuchstabeAn(f.plan, KieferBasis(f.oben) + k);
+    EXPECT_EQ(std::string_view(z.plan), erwartet) << "[" << f.plan << "]";
+    EXPECT_EQ(std::string_view(z.halt), std::string(16, ' ')) << "[" << f.plan << "]";
+    for (const char c : {'B', 'E', 'K', 'T', 't', ' ', 'X'}) {
+      const auto anzahl = static_cast<int>(std::count(erwartet.begin(), erwartet.end(), c));
+      EXPECT_EQ(z.plan.Anzahl(c), anzahl) << "[" << f.plan << "] " << c;
+      EXPECT_EQ(z.plan.Enthaelt(c), erwartet.find(c) != std::string::npos) << "[" << f.plan << "] " << c;
+    }
+  }
+  // A copy is changed on its own.
+  Buchstabenzeile zeile;
+  Buchstabenzeile kopie = zeile;
+  kopie[3] = 'B';
+  EXPECT_EQ(std::string_view(zeile), std::string(16, ' '));
+  EXPECT_EQ(BuchstabeAn(kopie, 4), 'B');
 }
