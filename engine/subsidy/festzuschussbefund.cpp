@@ -33,9 +33,11 @@ bool EnthaeltEines(std::string_view text, std::string_view zeichen) {
   return text.find_first_of(zeichen) != std::string_view::npos;
 }
 
-// The kind of prosthesis of a jaw after the first run.
-Ttherapieart ArtNachErstemLauf(std::string_view befunde, std::string_view kette, std::string_view zeile,
-                               bool oberkiefer, int anzahl, Ttherapieart vomAufrufer) {
+// The kind of prosthesis of a jaw after the first run, from the findings and
+// the first run's line, each split once for both jaws.
+Ttherapieart ArtNachErstemLauf(const Zahnreihenposten& befunde, std::string_view kette,
+                               const Zahnreihenposten& zeile, bool oberkiefer, int anzahl,
+                               Ttherapieart vomAufrufer) {
   if (anzahl == 0) return ErsatzartAusBefund(befunde, oberkiefer);
   if (ErsatzartAusBefundUndTherapie(befunde, kette, zeile, oberkiefer) == taSchlappen && vomAufrufer != taFestKombi)
     return taSchlappen;
@@ -123,8 +125,11 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   }
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
-  w.therapie_ok = rili.therapie_ok == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, true) : rili.therapie_ok;
-  w.therapie_uk = rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, false) : rili.therapie_uk;
+  const Zahnreihenposten befundposten(befunde);
+  w.therapie_ok =
+      rili.therapie_ok == taUnbekannt ? ErsatzartAusBefundkette(befundposten, kette, true) : rili.therapie_ok;
+  w.therapie_uk =
+      rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befundposten, kette, false) : rili.therapie_uk;
 
   // Repair and extension cases, prosthesis instead of bridges.
   const JeKiefer<TBefundMerkmale>& merkmale = eingabe.merkmale;
@@ -143,8 +148,11 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
 
   // The kind of prosthesis per jaw from the first run.
-  w.therapie_ok = ArtNachErstemLauf(befunde, kette, lauf.zeile, true, lauf.anzahl.ok, rili.therapie_ok);
-  w.therapie_uk = ArtNachErstemLauf(befunde, kette, lauf.zeile, false, lauf.anzahl.uk, rili.therapie_uk);
+  {
+    const Zahnreihenposten zeilenposten(lauf.zeile);
+    w.therapie_ok = ArtNachErstemLauf(befundposten, kette, zeilenposten, true, lauf.anzahl.ok, rili.therapie_ok);
+    w.therapie_uk = ArtNachErstemLauf(befundposten, kette, zeilenposten, false, lauf.anzahl.uk, rili.therapie_uk);
+  }
   w.nix_wkappe_ok = false;
   w.nix_wkappe_uk = false;
 
