@@ -202,19 +202,21 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
   // The upper items in chart order 1..16.
   constexpr const char* kVerblendText = "aufgrund von lückenschluss verblendgrenze verschoben!";
   int verschoben = 0;
+  const Verblendbereich bereichOk = VerblendbereichErmitteln(true, befundliste);
   for (int b = 1; b <= static_cast<int>(co.size()); ++b) {
     if (b > 1) lauf.zeile += ',';
     lauf.zeile += RegelversorgungseintragBilden(true, Kieferposition(b), co, ho, lauf.anzahl.ok, verschoben,
-                                                befundliste);
+                                                befundliste, bereichOk);
   }
   if (verschoben > 0 && EnthaeltEines(co, "BKS")) HinweisAnfuegen(lauf.hinweise.ok, kVerblendText, "verblend");
 
   // The lower items in chart order 17..32 (jaw positions 16 down to 1).
   verschoben = 0;
+  const Verblendbereich bereichUk = VerblendbereichErmitteln(false, befundliste);
   for (int i = static_cast<int>(cu.size()); i >= 1; --i) {
     lauf.zeile += ',';
     lauf.zeile += RegelversorgungseintragBilden(false, Kieferposition(i), cu, hu, lauf.anzahl.uk, verschoben,
-                                                befundliste);
+                                                befundliste, bereichUk);
   }
   if (verschoben > 0 && EnthaeltEines(cu, "BKS")) HinweisAnfuegen(lauf.hinweise.uk, kVerblendText, "verblend");
   return lauf;
@@ -223,6 +225,13 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
                                           std::string_view halteelemente, int& anzahl, int& verblendzaehler,
                                           const Befundliste& befundliste) {
+  return RegelversorgungseintragBilden(oberkiefer, position, versorgung, halteelemente, anzahl, verblendzaehler,
+                                       befundliste, VerblendbereichErmitteln(oberkiefer, befundliste));
+}
+
+std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
+                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
+                                          const Befundliste& befundliste, const Verblendbereich& verblendbereich) {
   const char c = ZeichenAn(versorgung, position.nr, '+');
   const char h = ZeichenAn(halteelemente, position.nr, '+');
   std::string eintrag = "+";
@@ -233,7 +242,7 @@ std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition positi
     ++anzahl;
     if (c == 'P') eintrag = "PK";
     if (c == 'Z') eintrag = "K";
-    if (IstImVerblendbereich(oberkiefer, position, befundliste, verblendzaehler) &&
+    if (verblendbereich.Enthaelt(position, verblendzaehler) &&
         (eintrag == "K" || eintrag == "B" || eintrag == "T" || eintrag == "S")) {
       const bool lueckenschluss = BefundIstEiner(befundliste, oberkiefer, position.nr, {")("});
       if (!lueckenschluss || eintrag == "K") eintrag += 'V';
