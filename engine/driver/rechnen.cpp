@@ -69,8 +69,8 @@ bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zwei
 }
 
 // What the calculation reports besides the document: the standard care of
-// the subsidy-finding step and the hint keys. The proposals and the call
-// parameters leave the finished case at the end of the calculation.
+// the subsidy-finding step and the hint keys. The call parameters leave the
+// finished case at the end of the calculation.
 void ErgebnisMelden(const Tfallrechnung& fall, Rechenergebnis& ergebnis) {
   ergebnis.regelplan = fall.gesamtplan;
   ergebnis.hinweiseOk = Zeilentext(fall.hinweise.ok);
@@ -759,6 +759,5 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
   Rechenlauf lauf = FallVorbereiten(befund, therapie, parameter);
   if (BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis))
     PositionenUndErgebnis(lauf, ergebnis);
-  ergebnis.vorschlaege = std::move(lauf.fall.vorschlaege);
   parameter = std::move(lauf.fall.parameter);
 }

@@ -32,7 +32,6 @@ struct Rechenergebnis {
   std::string dokument;    // the result document
   std::string fehler;      // blank, or the message lines refusing the case
   bool plausibel = false;  // the plausibility check found nothing; no caller reads it
-  Tvorschlaege vorschlaege;
 };
 
 // Calculates the case of the finding list (Zahnreihe, fill ".") and the

@@ -212,14 +212,9 @@ struct TPlanung {
 
 // One therapy proposal for one jaw.
 struct Tkiefervorschlag {
-  // Every member starts from its own initialiser; a value-initialised
-  // proposal would first clear the whole case state byte by byte.
-  Tkiefervorschlag() {}
-
   std::string name;          // "Regelversorgung" / "Implantate" for entry 0
   std::string beschriftung;  // caption shown to the user
   Tkiefereingabe vorschlag;  // proposed therapy per jaw position; empty = none
-  Tkieferzustand kz;         // the case state under this proposal
 
   bool operator==(const Tkiefervorschlag&) const = default;
 };

@@ -63,8 +63,6 @@ void Verwerfen(Tvorschlag& liste, std::size_t laengeVorher) {
 // --- Shared by the builders -------------------------------------------------------------------
 
 Tkiefervorschlag& VorschlagAnfuegen(Tvorschlag& liste, std::string_view name, std::string_view beschriftung) {
-  // Built in its place: a proposal carries a whole case state, whose move
-  // costs as much as its copy (its many short texts are copied either way).
   Tkiefervorschlag& neu = liste.emplace_back();
   neu.name = std::string(name);
   neu.beschriftung = std::string(beschriftung);

@@ -47,7 +47,10 @@ bool KetteGueltig(std::string_view kette) { return kette.size() == kPositionen; 
 }  // namespace
 
 Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view kette, bool oberkiefer) {
-  const Zahnreihenposten b(befunde);
+  return ErsatzartAusBefundkette(Zahnreihenposten(befunde), kette, oberkiefer);
+}
+
+Ttherapieart ErsatzartAusBefundkette(const Zahnreihenposten& b, std::string_view kette, bool oberkiefer) {
   if (!Kiefer::Gueltig(b) || !KetteGueltig(kette)) return taUnbekannt;
   const Kiefer k(oberkiefer);
   int r = 0;
@@ -67,8 +70,11 @@ Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view 
 
 Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string_view kette,
                                            std::string_view therapie, bool oberkiefer) {
-  const Zahnreihenposten b(befunde);
-  const Zahnreihenposten t(therapie);
+  return ErsatzartAusBefundUndTherapie(Zahnreihenposten(befunde), kette, Zahnreihenposten(therapie), oberkiefer);
+}
+
+Ttherapieart ErsatzartAusBefundUndTherapie(const Zahnreihenposten& b, std::string_view kette,
+                                           const Zahnreihenposten& t, bool oberkiefer) {
   if (!Kiefer::Gueltig(b) || !Kiefer::Gueltig(t) || !KetteGueltig(kette)) return taUnbekannt;
   const Kiefer k(oberkiefer);
   int r = 0;
@@ -87,7 +93,10 @@ Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string
 }
 
 Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer) {
-  const Zahnreihenposten b(befunde);
+  return ErsatzartAusBefund(Zahnreihenposten(befunde), oberkiefer);
+}
+
+Ttherapieart ErsatzartAusBefund(const Zahnreihenposten& b, bool oberkiefer) {
   if (!Kiefer::Gueltig(b)) return taUnbekannt;
   const Kiefer k(oberkiefer);
   int r = 0;
@@ -102,8 +111,10 @@ Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer) {
 }
 
 Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view befunde, bool oberkiefer) {
-  const Zahnreihenposten t(therapie);
-  const Zahnreihenposten b(befunde);
+  return ErsatzartAusTherapie(Zahnreihenposten(therapie), Zahnreihenposten(befunde), oberkiefer);
+}
+
+Ttherapieart ErsatzartAusTherapie(const Zahnreihenposten& t, const Zahnreihenposten& b, bool oberkiefer) {
   if (!Kiefer::Gueltig(t) || !Kiefer::Gueltig(b)) return taUnbekannt;
   const Kiefer k(oberkiefer);
 

@@ -17,6 +17,10 @@
 // unless a routine says otherwise; "+" (no therapy) and "." (no finding) are
 // codes like any other here, a blank item is neither.
 //
+// Each classification also takes its lists already split (Zahnreihenposten),
+// for a caller that classifies both jaws or several ways from the same
+// lists; it answers as on the texts the items were read from.
+//
 // Bad input: a findings or therapy text that does not split into exactly 32
 // items, or a chain that is not exactly 32 characters long, gives taUnbekannt.
 // No routine throws.
@@ -25,12 +29,14 @@
 #include <string_view>
 
 #include "engine/foundation/planung.h"
+#include "engine/subsidy/zeilenliste.h"
 
 // From the findings and the finding chain. R = findings "e"/"ew" whose chain
 // character is "~"; H = findings "t"/"ko"/"r" whose chain character is "~",
 // findings "tw", findings "i" with chain "~" next to a finding "e".
 // H > 0: taFestKombi; else R > 0: taSchlappen; else taUnbekannt.
 Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view kette, bool oberkiefer);
+Ttherapieart ErsatzartAusBefundkette(const Zahnreihenposten& befunde, std::string_view kette, bool oberkiefer);
 
 // From the findings, the chain and a therapy line. R = findings "e"/"ew" with
 // chain "~" whose therapy is neither "E" nor "B"; H = findings "t"/"ko"/"r"
@@ -39,12 +45,15 @@ Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view 
 // taSchlappen; R > 0 and H > 0: taFestKombi.
 Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string_view kette,
                                            std::string_view therapie, bool oberkiefer);
+Ttherapieart ErsatzartAusBefundUndTherapie(const Zahnreihenposten& befunde, std::string_view kette,
+                                           const Zahnreihenposten& therapie, bool oberkiefer);
 
 // From the findings alone. R = findings "e"/"ew"; H = findings "t", "ko",
 // "r", "tw", "rw", and findings "i" next to a finding "e". R > 0 and H = 0:
 // taSchlappen; every other case taFestKombi (also a jaw without replaced
 // teeth). Gives taUnbekannt only for a findings text of other than 32 items.
 Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer);
+Ttherapieart ErsatzartAusBefund(const Zahnreihenposten& befunde, bool oberkiefer);
 
 // From a therapy line and the findings. E = therapies exactly "E"; H =
 // therapies "T"/"TV", findings "ko"/"t"/"r" whose therapy is "+", findings "i"
@@ -55,6 +64,8 @@ Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer);
 // "t"/"ko"/"r" whose therapy is "+" and findings "i" whose therapy is "+" next
 // to a finding "e"; K > 0 and H + H2 = 0: taSchlappen, else taFestKombi.
 Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view befunde, bool oberkiefer);
+Ttherapieart ErsatzartAusTherapie(const Zahnreihenposten& therapie, const Zahnreihenposten& befunde,
+                                  bool oberkiefer);
 
 // The kind of the planned therapy of one jaw, for the main calculation.
 // First, whatever the input: a blank `interimsersatz` of `rili` becomes 32

@@ -33,9 +33,11 @@ bool EnthaeltEines(std::string_view text, std::string_view zeichen) {
   return text.find_first_of(zeichen) != std::string_view::npos;
 }
 
-// The kind of prosthesis of a jaw after the first run.
-Ttherapieart ArtNachErstemLauf(std::string_view befunde, std::string_view kette, std::string_view zeile,
-                               bool oberkiefer, int anzahl, Ttherapieart vomAufrufer) {
+// The kind of prosthesis of a jaw after the first run, from the findings and
+// the first run's line, each split once for both jaws.
+Ttherapieart ArtNachErstemLauf(const Zahnreihenposten& befunde, std::string_view kette,
+                               const Zahnreihenposten& zeile, bool oberkiefer, int anzahl,
+                               Ttherapieart vomAufrufer) {
   if (anzahl == 0) return ErsatzartAusBefund(befunde, oberkiefer);
   if (ErsatzartAusBefundUndTherapie(befunde, kette, zeile, oberkiefer) == taSchlappen && vomAufrufer != taFestKombi)
     return taSchlappen;
@@ -123,8 +125,11 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   }
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
-  w.therapie_ok = rili.therapie_ok == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, true) : rili.therapie_ok;
-  w.therapie_uk = rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befunde, kette, false) : rili.therapie_uk;
+  const Zahnreihenposten befundposten(befunde);
+  w.therapie_ok =
+      rili.therapie_ok == taUnbekannt ? ErsatzartAusBefundkette(befundposten, kette, true) : rili.therapie_ok;
+  w.therapie_uk =
+      rili.therapie_uk == taUnbekannt ? ErsatzartAusBefundkette(befundposten, kette, false) : rili.therapie_uk;
 
   // Repair and extension cases, prosthesis instead of bridges.
   const JeKiefer<TBefundMerkmale>& merkmale = eingabe.merkmale;
@@ -143,8 +148,11 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
 
   // The kind of prosthesis per jaw from the first run.
-  w.therapie_ok = ArtNachErstemLauf(befunde, kette, lauf.zeile, true, lauf.anzahl.ok, rili.therapie_ok);
-  w.therapie_uk = ArtNachErstemLauf(befunde, kette, lauf.zeile, false, lauf.anzahl.uk, rili.therapie_uk);
+  {
+    const Zahnreihenposten zeilenposten(lauf.zeile);
+    w.therapie_ok = ArtNachErstemLauf(befundposten, kette, zeilenposten, true, lauf.anzahl.ok, rili.therapie_ok);
+    w.therapie_uk = ArtNachErstemLauf(befundposten, kette, zeilenposten, false, lauf.anzahl.uk, rili.therapie_uk);
+  }
   w.nix_wkappe_ok = false;
   w.nix_wkappe_uk = false;
 
@@ -194,19 +202,21 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
   // The upper items in chart order 1..16.
   constexpr const char* kVerblendText = "aufgrund von lückenschluss verblendgrenze verschoben!";
   int verschoben = 0;
+  const Verblendbereich bereichOk = VerblendbereichErmitteln(true, befundliste);
   for (int b = 1; b <= static_cast<int>(co.size()); ++b) {
     if (b > 1) lauf.zeile += ',';
     lauf.zeile += RegelversorgungseintragBilden(true, Kieferposition(b), co, ho, lauf.anzahl.ok, verschoben,
-                                                befundliste);
+                                                befundliste, bereichOk);
   }
   if (verschoben > 0 && EnthaeltEines(co, "BKS")) HinweisAnfuegen(lauf.hinweise.ok, kVerblendText, "verblend");
 
   // The lower items in chart order 17..32 (jaw positions 16 down to 1).
   verschoben = 0;
+  const Verblendbereich bereichUk = VerblendbereichErmitteln(false, befundliste);
   for (int i = static_cast<int>(cu.size()); i >= 1; --i) {
     lauf.zeile += ',';
     lauf.zeile += RegelversorgungseintragBilden(false, Kieferposition(i), cu, hu, lauf.anzahl.uk, verschoben,
-                                                befundliste);
+                                                befundliste, bereichUk);
   }
   if (verschoben > 0 && EnthaeltEines(cu, "BKS")) HinweisAnfuegen(lauf.hinweise.uk, kVerblendText, "verblend");
   return lauf;
@@ -215,6 +225,13 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
                                           std::string_view halteelemente, int& anzahl, int& verblendzaehler,
                                           const Befundliste& befundliste) {
+  return RegelversorgungseintragBilden(oberkiefer, position, versorgung, halteelemente, anzahl, verblendzaehler,
+                                       befundliste, VerblendbereichErmitteln(oberkiefer, befundliste));
+}
+
+std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
+                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
+                                          const Befundliste& befundliste, const Verblendbereich& verblendbereich) {
   const char c = ZeichenAn(versorgung, position.nr, '+');
   const char h = ZeichenAn(halteelemente, position.nr, '+');
   std::string eintrag = "+";
@@ -225,7 +242,7 @@ std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition positi
     ++anzahl;
     if (c == 'P') eintrag = "PK";
     if (c == 'Z') eintrag = "K";
-    if (IstImVerblendbereich(oberkiefer, position, befundliste, verblendzaehler) &&
+    if (verblendbereich.Enthaelt(position, verblendzaehler) &&
         (eintrag == "K" || eintrag == "B" || eintrag == "T" || eintrag == "S")) {
       const bool lueckenschluss = BefundIstEiner(befundliste, oberkiefer, position.nr, {")("});
       if (!lueckenschluss || eintrag == "K") eintrag += 'V';

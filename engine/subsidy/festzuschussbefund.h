@@ -27,6 +27,7 @@
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/kiefermerkmale.h"
+#include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/zeilenliste.h"
 
 // What the determination gives.
@@ -99,3 +100,8 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
                                           std::string_view halteelemente, int& anzahl, int& verblendzaehler,
                                           const Befundliste& befundliste);
+// The same with the jaw's veneer region read once (VerblendbereichErmitteln
+// on the same jaw and finding list), for the items of a whole jaw.
+std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
+                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
+                                          const Befundliste& befundliste, const Verblendbereich& verblendbereich);

@@ -79,10 +79,11 @@ void KieferversorgungFestlegen(std::string& kette, std::string_view gegenkette, 
   freiende = fu_nein;
   int fehlend = FehlendeZaehlen(kette, oberkiefer, befundliste);
   const int stehend = StehendeZaehneZaehlen(oberkiefer, befundliste);
-  const int luecken = LueckenZaehlen(kette, oberkiefer, befundliste);
-  const int schaltluecken = SchaltlueckenZaehlen(kette, oberkiefer, befundliste);
-  Kieferposition grossEnde;
-  const int groesste = GroessteLuecke(kette, grossEnde, oberkiefer, befundliste);
+  const Lueckenmasse masse = LueckenmasseErmitteln(kette, oberkiefer, befundliste);
+  const int luecken = masse.luecken;
+  const int schaltluecken = masse.schaltluecken;
+  const Kieferposition grossEnde = masse.groessteEnde;
+  const int groesste = masse.groesste;
   const int schluesse = LueckenschluesseZaehlen(kette, oberkiefer, befundliste);
   const bool reparatur = oberkiefer ? w.reparatur_ok : w.reparatur_uk;
   const bool neu =

@@ -383,18 +383,39 @@ class Lauffolge {
   std::size_t anzahl_ = 0;
 };
 
-// The runs of IstLuecke positions within von..bis, in order; von..bis lies
-// within the jaw positions 1..16.
-Lauffolge Luecklaeufe(std::string_view kette, int von, int bis, bool oberkiefer, const Befundliste& liste) {
+// The IstLuecke answer of every jaw position 1..16 (index 0 unused), read
+// once for the measures that walk the jaw more than once.
+using Lueckenbild = std::array<bool, 17>;
+
+Lueckenbild LueckenbildLesen(std::string_view kette, bool oberkiefer, const Befundliste& liste) {
+  Lueckenbild bild{};
+  for (int p = 1; p <= 16; ++p)
+    bild[static_cast<std::size_t>(p)] = IstLuecke(kette, Kieferposition(p), oberkiefer, liste);
+  return bild;
+}
+
+// The runs of positions within von..bis for which `luecke` holds, in order;
+// von..bis lies within the jaw positions 1..16.
+template <typename Test>
+Lauffolge Laeufe(int von, int bis, Test luecke) {
   Lauffolge laeufe;
   const int letzte = std::min(bis, 16);
   for (int p = std::max(von, 1); p <= letzte; ++p) {
-    if (!IstLuecke(kette, Kieferposition(p), oberkiefer, liste)) continue;
+    if (!luecke(p)) continue;
     const int anfang = p;
-    while (p + 1 <= letzte && IstLuecke(kette, Kieferposition(p + 1), oberkiefer, liste)) ++p;
+    while (p + 1 <= letzte && luecke(p + 1)) ++p;
     laeufe.Anfuegen({anfang, p});
   }
   return laeufe;
+}
+
+// The runs of IstLuecke positions within von..bis, in order.
+Lauffolge Luecklaeufe(std::string_view kette, int von, int bis, bool oberkiefer, const Befundliste& liste) {
+  return Laeufe(von, bis, [&](int p) { return IstLuecke(kette, Kieferposition(p), oberkiefer, liste); });
+}
+
+Lauffolge Luecklaeufe(const Lueckenbild& bild, int von, int bis) {
+  return Laeufe(von, bis, [&](int p) { return bild[static_cast<std::size_t>(p)]; });
 }
 
 // Runs that hold a letter other than "-" (closed gaps alone are no gap).
@@ -411,25 +432,20 @@ int OffeneLaeufe(std::string_view kette, const Lauffolge& laeufe) {
   return anzahl;
 }
 
-}  // namespace
-
-int LueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
-  return OffeneLaeufe(kette, Luecklaeufe(kette, 2, 15, oberkiefer, befundliste));
-}
-
-int SchaltlueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
+int SchaltlueckenIn(std::string_view kette, const Lueckenbild& bild) {
   // The stretch between the outermost standing positions: free ends lie outside.
   int erste = 1;
-  while (erste < 16 && IstLuecke(kette, Kieferposition(erste), oberkiefer, befundliste)) ++erste;
+  while (erste < 16 && bild[static_cast<std::size_t>(erste)]) ++erste;
   int letzte = 16;
-  while (letzte > 1 && IstLuecke(kette, Kieferposition(letzte), oberkiefer, befundliste)) --letzte;
-  return OffeneLaeufe(kette, Luecklaeufe(kette, erste, std::min(letzte, 15), oberkiefer, befundliste));
+  while (letzte > 1 && bild[static_cast<std::size_t>(letzte)]) --letzte;
+  return OffeneLaeufe(kette, Luecklaeufe(bild, erste, std::min(letzte, 15)));
 }
 
-int GroessteLuecke(std::string_view kette, Kieferposition& letzte, bool oberkiefer, const Befundliste& befundliste) {
+int GroessteLueckeIn(const Lauffolge& laeufe, Kieferposition& letzte, bool oberkiefer,
+                     const Befundliste& befundliste) {
   int groesste = 0;
   letzte = Kieferposition(0);
-  for (const Lauf& l : Luecklaeufe(kette, 2, 15, oberkiefer, befundliste)) {
+  for (const Lauf& l : laeufe) {
     int groesse = 0;
     for (int p = l.anfang; p <= l.ende; ++p)
       if (!Geschlossen(Befund(befundliste, oberkiefer, p))) ++groesse;
@@ -440,6 +456,30 @@ int GroessteLuecke(std::string_view kette, Kieferposition& letzte, bool oberkief
     }
   }
   return groesste;
+}
+
+}  // namespace
+
+int LueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
+  return OffeneLaeufe(kette, Luecklaeufe(kette, 2, 15, oberkiefer, befundliste));
+}
+
+int SchaltlueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
+  return SchaltlueckenIn(kette, LueckenbildLesen(kette, oberkiefer, befundliste));
+}
+
+int GroessteLuecke(std::string_view kette, Kieferposition& letzte, bool oberkiefer, const Befundliste& befundliste) {
+  return GroessteLueckeIn(Luecklaeufe(kette, 2, 15, oberkiefer, befundliste), letzte, oberkiefer, befundliste);
+}
+
+Lueckenmasse LueckenmasseErmitteln(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
+  const Lueckenbild bild = LueckenbildLesen(kette, oberkiefer, befundliste);
+  const Lauffolge innen = Luecklaeufe(bild, 2, 15);
+  Lueckenmasse masse;
+  masse.luecken = OffeneLaeufe(kette, innen);
+  masse.schaltluecken = SchaltlueckenIn(kette, bild);
+  masse.groesste = GroessteLueckeIn(innen, masse.groessteEnde, oberkiefer, befundliste);
+  return masse;
 }
 
 // --- Spans (jaw positions) ---------------------------------------------------------

@@ -181,6 +181,16 @@ int SchaltlueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundli
 // that size (0 when no run has a size above 0).
 int GroessteLuecke(std::string_view kette, Kieferposition& letzte, bool oberkiefer, const Befundliste& befundliste);
 
+// The three gap measures above from one reading of the jaw's gaps, for a
+// caller that needs all three of the same chain and findings.
+struct Lueckenmasse {
+  int luecken = 0;                // LueckenZaehlen
+  int schaltluecken = 0;          // SchaltlueckenZaehlen
+  int groesste = 0;               // GroessteLuecke
+  Kieferposition groessteEnde{0};  // the `letzte` of GroessteLuecke
+};
+Lueckenmasse LueckenmasseErmitteln(std::string_view kette, bool oberkiefer, const Befundliste& befundliste);
+
 // --- Spans (jaw positions) ---------------------------------------------------------
 
 // Appends (anfang, ende, laenge = ende - anfang + 1) unless a span with the

@@ -63,27 +63,29 @@ bool Lueckenschluss(const Befundliste& liste, bool oberkiefer, int p) {
 
 }  // namespace
 
-bool IstImVerblendbereich(bool oberkiefer, Kieferposition position, const Befundliste& befundliste, int& zaehler) {
-  int unten = oberkiefer ? 4 : 5;
-  int oben = oberkiefer ? 13 : 12;
+Verblendbereich VerblendbereichErmitteln(bool oberkiefer, const Befundliste& befundliste) {
+  Verblendbereich bereich;
+  bereich.unten = oberkiefer ? 4 : 5;
+  bereich.oben = oberkiefer ? 13 : 12;
   // Each bound moves outwards over the closed gaps between it and the midline;
   // a moved bound is examined as well.
-  int uebersprungen = 0;
-  for (int p = 8; p >= unten; --p) {
+  for (int p = 8; p >= bereich.unten; --p) {
     if (Lueckenschluss(befundliste, oberkiefer, p)) {
-      --unten;
-      ++uebersprungen;
+      --bereich.unten;
+      ++bereich.uebersprungen;
     }
   }
-  for (int p = 9; p <= oben; ++p) {
+  for (int p = 9; p <= bereich.oben; ++p) {
     if (Lueckenschluss(befundliste, oberkiefer, p)) {
-      ++oben;
-      ++uebersprungen;
+      ++bereich.oben;
+      ++bereich.uebersprungen;
     }
   }
-  if (position.nr < unten || position.nr > oben) return false;
-  zaehler += uebersprungen;
-  return true;
+  return bereich;
+}
+
+bool IstImVerblendbereich(bool oberkiefer, Kieferposition position, const Befundliste& befundliste, int& zaehler) {
+  return VerblendbereichErmitteln(oberkiefer, befundliste).Enthaelt(position, zaehler);
 }
 
 namespace {

@@ -59,6 +59,24 @@ void ListeneintragHolen(const std::vector<std::string>& liste, int index, int un
 // `zaehler`; on false it stays unchanged.
 bool IstImVerblendbereich(bool oberkiefer, Kieferposition position, const Befundliste& befundliste, int& zaehler);
 
+// The veneer region of one jaw as IstImVerblendbereich reads it, worked out
+// once for a caller that asks for many positions of the same jaw and
+// findings: jaw positions `unten`..`oben` after the bounds moved, and the
+// closed gaps moved over by both bounds.
+struct Verblendbereich {
+  int unten = 0;
+  int oben = 0;
+  int uebersprungen = 0;
+
+  // IstImVerblendbereich for a position of the jaw the region was read for.
+  bool Enthaelt(Kieferposition position, int& zaehler) const {
+    if (position.nr < unten || position.nr > oben) return false;
+    zaehler += uebersprungen;
+    return true;
+  }
+};
+Verblendbereich VerblendbereichErmitteln(bool oberkiefer, const Befundliste& befundliste);
+
 // The spans of the jaw's planned bridges (from `therapie` and `hkpbefund` of
 // the record): runs of pontics "B..." (closed gaps ")(" and a crown "K" or
 // telescope "T" between two pontics included), each extended over the anchor

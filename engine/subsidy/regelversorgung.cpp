@@ -54,9 +54,8 @@ bool GetragenInBereich(int p, std::string_view code, int lo, int hi, const Codes
   return k >= lo && (BeginntMit(codes[k], "SK") || BeginntMit(codes[k], "ST"));
 }
 
-// Room for the standard care and two alternatives: a proposal carries a
-// whole case state, so every growth of the list moves all proposals made so
-// far, and more room would take the list out of the ordinary heap.
+// Room for the standard care and two alternatives, the usual length of a
+// jaw's list, taken at once.
 constexpr std::size_t kVorschlaegeVorab = 3;
 
 // The list holds only the bare standard care.

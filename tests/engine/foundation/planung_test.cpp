@@ -67,23 +67,23 @@ TEST(Planung, KieferreihenZaehlenBisSechzehn) {
 }
 
 // Copies are full copies: a proposal changed after copying the proposals
-// leaves the original alone (the case state inside it included).
+// leaves the original alone (its caption included).
 TEST(Planung, KopienSindUnabhaengig) {
   Tvorschlaege vorschlaege;
   Tkiefervorschlag regel;
   regel.name = "Regelversorgung";
+  regel.beschriftung = "Regelversorgung";
   regel.vorschlag[3] = "K";
-  regel.kz.okatro = true;
   vorschlaege.ok.push_back(regel);
 
   Tvorschlaege kopie = vorschlaege;
   EXPECT_EQ(kopie, vorschlaege);
   kopie.ok[0].vorschlag[3] = "T";
-  kopie.ok[0].kz.labor[3] = "NEM";
+  kopie.ok[0].beschriftung = "Implantatversorgung";
   kopie.ok.push_back(regel);
   EXPECT_EQ(vorschlaege.ok.size(), 1u);
   EXPECT_EQ(vorschlaege.ok[0].vorschlag[3], "K");
-  EXPECT_EQ(vorschlaege.ok[0].kz.labor[3], "");
+  EXPECT_EQ(vorschlaege.ok[0].beschriftung, "Regelversorgung");
   EXPECT_NE(kopie, vorschlaege);
 }
 

@@ -239,4 +239,41 @@ TEST(Ersatzart, TherapieartErmittelnMitSchlechtenListen) {
   EXPECT_EQ(rili.interimsersatz, "E" + std::string(30, ' ') + "E");
 }
 
+// The classifications on lists already split answer as on their texts, for
+// every jaw, also for lists of the wrong length and for quoted items (which
+// the split hands to the full comma-text reader).
+TEST(Ersatzart, GeteilteListenWieTexte) {
+  const std::string befunde[] = {
+      Zahnreihe(". . e e . . . . . . t e ew . . .", ". . . . . t e . . . . . . . . ."),
+      Zahnreihe(". . i e . . . . . . . . . . . tw", "e . . . . . . . . . . . . . . i"),
+      Zahnreihe("k k . . . . . . . . . . . . k k", kPunkte),
+      Zahnreihe(". . e ko . . r . . . . . e ew . .", kPunkte),
+      ". . e , e",
+      "\"e,e\"," + Zahnreihe(". e . . . . . . . . . . . . . .", kPunkte).substr(2),
+  };
+  const std::string zeilen[] = {
+      Zahnreihe("+ + E E + + + + + + T E E + + +", "+ + + + + + E + + + + + + + + +"),
+      Zahnreihe("+ + S E E + + + + + + + + + + SV", "E E E E E E E E S S S S S S S S"),
+      Zahnreihe("+ + E E + + + + + + TV E E + + +", kPlus),
+      kPlus,
+      "E,E,+",
+  };
+  const std::string ketten[] = {Kette(kRuhig, kRuhig), Kette("~~ff~~~~~~w~~~~~", "~~~~~~f~~~~~~~~~"), "~~~"};
+  for (const std::string& b : befunde) {
+    const Zahnreihenposten bp(b);
+    for (const bool ok : {true, false}) {
+      EXPECT_EQ(ErsatzartAusBefund(bp, ok), ErsatzartAusBefund(b, ok)) << b << " " << ok;
+      for (const std::string& k : ketten) {
+        EXPECT_EQ(ErsatzartAusBefundkette(bp, k, ok), ErsatzartAusBefundkette(b, k, ok)) << b << " " << k;
+        for (const std::string& z : zeilen) {
+          const Zahnreihenposten zp(z);
+          EXPECT_EQ(ErsatzartAusBefundUndTherapie(bp, k, zp, ok), ErsatzartAusBefundUndTherapie(b, k, z, ok))
+              << b << " " << k << " " << z;
+          EXPECT_EQ(ErsatzartAusTherapie(zp, bp, ok), ErsatzartAusTherapie(z, b, ok)) << b << " " << z;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

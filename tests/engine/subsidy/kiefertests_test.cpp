@@ -294,6 +294,12 @@ TEST(Kiefertests, Zaehlen) {
     Kieferposition letzte(99);
     EXPECT_EQ(GroessteLuecke(f.jaw.kette, letzte, ok, l), f.groesste) << Name(f.jaw);
     EXPECT_EQ(letzte.nr, f.letzte) << Name(f.jaw);
+    // The three measures from one reading of the gaps.
+    const Lueckenmasse masse = LueckenmasseErmitteln(f.jaw.kette, ok, l);
+    EXPECT_EQ(masse.luecken, f.luecken) << Name(f.jaw);
+    EXPECT_EQ(masse.schaltluecken, f.schaltluecken) << Name(f.jaw);
+    EXPECT_EQ(masse.groesste, f.groesste) << Name(f.jaw);
+    EXPECT_EQ(masse.groessteEnde.nr, f.letzte) << Name(f.jaw);
   }
 }
 

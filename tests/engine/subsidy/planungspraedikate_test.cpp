@@ -70,14 +70,21 @@ TEST(Planungspraedikate, Verblendbereich) {
   };
   for (const Fall& f : faelle) {
     const Befundliste l = Liste(f.oberkiefer, f.befunde);
+    // The region read once answers every position as the single question does.
+    const Verblendbereich bereich = VerblendbereichErmitteln(f.oberkiefer, l);
     std::string ist;
+    std::string einmal;
     for (int p = 1; p <= 16; ++p) {
       int zaehler = 10;
       const bool drin = IstImVerblendbereich(f.oberkiefer, Kieferposition(p), l, zaehler);
       ist += drin ? '1' : '0';
       EXPECT_EQ(zaehler, drin ? 10 + f.uebersprungen : 10) << f.befunde << " at " << p;
+      int zaehlerEinmal = 10;
+      einmal += bereich.Enthaelt(Kieferposition(p), zaehlerEinmal) ? '1' : '0';
+      EXPECT_EQ(zaehlerEinmal, zaehler) << f.befunde << " at " << p;
     }
     EXPECT_EQ(ist, f.bereich) << f.befunde;
+    EXPECT_EQ(einmal, f.bereich) << f.befunde;
   }
 }
 
