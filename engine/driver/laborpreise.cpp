@@ -78,15 +78,53 @@ struct Konfektionsteil {
   bool regional = false;
 };
 
+// The data lines of the compiled-in table with at least six items, in file
+// order, read once.
+const std::vector<Konfektionsteil>& Konfektionsteile() {
+  static const std::vector<Konfektionsteil> teile = [] {
+    std::vector<Konfektionsteil> t;
+    const auto zeilen = EingebetteteDatei("engine/katalog/konfektionsteile.csv");
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
+      if (felder.size() < 6) continue;
+      t.push_back({felder[0], felder[1], felder[2], felder[3], TextZuZahlReal(felder[4]), !IstLeer(felder[5])});
+    }
+    return t;
+  }();
+  return teile;
+}
+
+// The first part whose keyword is the one asked for, case ignored.
 bool KonfektionsteilZeile(std::string_view schluessel, Konfektionsteil& teil) {
-  const auto zeilen = EingebetteteDatei("engine/katalog/konfektionsteile.csv");
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-    if (felder.size() < 6 || !plattform::GleichOhneFall(felder[0], schluessel)) continue;
-    teil = {felder[0], felder[1], felder[2], felder[3], TextZuZahlReal(felder[4]), !IstLeer(felder[5])};
+  for (const Konfektionsteil& t : Konfektionsteile()) {
+    if (!plattform::GleichOhneFall(t.schluessel, schluessel)) continue;
+    teil = t;
     return true;
   }
   return false;
+}
+
+// A line of the regional factors: region prefix ("*" for every region) and
+// factor.
+struct TRegionalfaktor {
+  std::string region;
+  long double faktor = 1.0L;
+};
+
+// The data lines of the compiled-in table with at least two items, in file
+// order, read once.
+const std::vector<TRegionalfaktor>& Regionalfaktoren() {
+  static const std::vector<TRegionalfaktor> faktoren = [] {
+    std::vector<TRegionalfaktor> f;
+    const auto zeilen = EingebetteteDatei("engine/katalog/regionalfaktoren.csv");
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+      const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
+      if (felder.size() < 2) continue;
+      f.push_back({felder[0], TextZuZahlReal(felder[1])});
+    }
+    return f;
+  }();
+  return faktoren;
 }
 
 }  // namespace
@@ -140,11 +178,8 @@ bool BelPraxispreisSuchen(std::string_view region, std::string_view nummer, cons
 }
 
 long double Regionalfaktor(std::string_view region, long double preis) {
-  const auto zeilen = EingebetteteDatei("engine/katalog/regionalfaktoren.csv");
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-    if (felder.size() < 2) continue;
-    if (felder[0] == "*" || plattform::BeginntMitOhneFall(region, felder[0])) return preis * TextZuZahlReal(felder[1]);
+  for (const TRegionalfaktor& f : Regionalfaktoren()) {
+    if (f.region == "*" || plattform::BeginntMitOhneFall(region, f.region)) return preis * f.faktor;
   }
   return preis;
 }
