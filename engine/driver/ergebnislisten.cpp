@@ -212,11 +212,12 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
-  // Second pass: one line per fee the fee list knows.
+  // Second pass: one line per fee the fee list knows; the row found is
+  // read into one record, whose room each lookup uses again.
+  TGozZeile z;
   for (Tposition& p : positionen) {
     if (!HatPraefix(p, "goz_")) continue;
     const std::string nummer = Rest(p);
-    TGozZeile z;
     if (!GozPositionSuchen(nummer, z)) {
       listen.zeText += ", " + p.gebnr;
       continue;
