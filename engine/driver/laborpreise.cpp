@@ -281,7 +281,8 @@ bool BebKostenpreis(std::string& nummer, bool privathkp, std::string& text, long
 
 bool BelKostenpreis(std::string_view nummer, std::string& text, long double& preis) {
   const TKostenstelle& kosten = Motorzustand().kosten;
-  const std::string region = kosten.kzvBereich.starts_with('-') ? std::string("baden") : kosten.kzvBereich;
+  const std::string_view region =
+      kosten.kzvBereich.starts_with('-') ? std::string_view("baden") : std::string_view(kosten.kzvBereich);
   if (!BelPreisSuchen(region, nummer, preis, text)) return false;
   if (!kosten.belDaten.empty()) {
     const std::string eigener = DatenWert(kosten.belDaten, DatenName('p', nummer));
