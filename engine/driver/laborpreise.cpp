@@ -81,16 +81,10 @@ struct Konfektionsteil {
 // The data lines of the compiled-in table with at least six items, in file
 // order, read once.
 const std::vector<Konfektionsteil>& Konfektionsteile() {
-  static const std::vector<Konfektionsteil> teile = [] {
-    std::vector<Konfektionsteil> t;
-    const auto zeilen = EingebetteteDatei("engine/katalog/konfektionsteile.csv");
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-      if (felder.size() < 6) continue;
-      t.push_back({felder[0], felder[1], felder[2], felder[3], TextZuZahlReal(felder[4]), !IstLeer(felder[5])});
-    }
-    return t;
-  }();
+  static const std::vector<Konfektionsteil> teile =
+      TabellenzeilenLesen<Konfektionsteil>("engine/katalog/konfektionsteile.csv", 6, [](const Ttextfeld& f) {
+        return Konfektionsteil{f[0], f[1], f[2], f[3], TextZuZahlReal(f[4]), !IstLeer(f[5])};
+      });
   return teile;
 }
 
@@ -114,16 +108,10 @@ struct TRegionalfaktor {
 // The data lines of the compiled-in table with at least two items, in file
 // order, read once.
 const std::vector<TRegionalfaktor>& Regionalfaktoren() {
-  static const std::vector<TRegionalfaktor> faktoren = [] {
-    std::vector<TRegionalfaktor> f;
-    const auto zeilen = EingebetteteDatei("engine/katalog/regionalfaktoren.csv");
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-      if (felder.size() < 2) continue;
-      f.push_back({felder[0], TextZuZahlReal(felder[1])});
-    }
-    return f;
-  }();
+  static const std::vector<TRegionalfaktor> faktoren =
+      TabellenzeilenLesen<TRegionalfaktor>("engine/katalog/regionalfaktoren.csv", 2, [](const Ttextfeld& f) {
+        return TRegionalfaktor{f[0], TextZuZahlReal(f[1])};
+      });
   return faktoren;
 }
 
