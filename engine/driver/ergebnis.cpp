@@ -105,9 +105,9 @@ std::string ErgebnisJson(const Tmotor& m, bool mitZustand) {
   JsonPaar(json, "VERBAL", m.verbal);
   JsonPaar(json, "PATAUF", m.aufklaerung);
 
-  // The two records in their byte form.
-  JsonPaar(json, "KIZU64", mitZustand ? DatensatzZuBase64(m.KIZU) : std::string());
-  JsonPaar(json, "PRAXIS", m.PRAXIS.mitinhalt ? DatensatzZuBase64(m.PRAXIS) : std::string());
+  // The two records in their byte form, as Base64 written escaped at once.
+  JsonPaarMaskiert(json, "KIZU64", mitZustand ? DatensatzZuBase64FuerJson(m.KIZU) : std::string());
+  JsonPaarMaskiert(json, "PRAXIS", m.PRAXIS.mitinhalt ? DatensatzZuBase64FuerJson(m.PRAXIS) : std::string());
 
   // Flags.
   Flagge(json, "PrivatHKP", m.privathkp);

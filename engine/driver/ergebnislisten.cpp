@@ -98,6 +98,36 @@ void LaborZeilen(const Tpositionen& positionen, std::string_view praefix, Ttextf
   }
 }
 
+// A field as it stands in a line joined with QuotierteFeldzeile.
+std::string Gequotet(std::string_view feld) {
+  if (!BrauchtQuoten(feld)) return std::string(feld);
+  std::string aus;
+  aus.reserve(feld.size() + 2);
+  aus.append(1, '"').append(feld).append(1, '"');
+  return aus;
+}
+
+// The rows of the lab lines of one prefix as the line reader gives them: the
+// four fields quoted as in the line, no row for a field holding ";".
+template <typename Textsuche>
+void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
+  reihen.clear();
+  for (const Tposition& p : positionen) {
+    if (!HatPraefix(p, praefix)) continue;
+    const std::string nummer = Rest(p);
+    std::string text;
+    if (!suche(nummer, text)) continue;
+    const std::string anzahl = std::to_string(p.anz);
+    const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
+    if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
+    tBELS& reihe = reihen.emplace_back();
+    reihe.zahn = Gequotet(p.zahn);
+    reihe.anzahl = Gequotet(anzahl);
+    reihe.nummer = Gequotet(nummer);
+    reihe.text = Gequotet(text);
+  }
+}
+
 bool BelText(std::string_view nummer, std::string& text) { return BelTextSuchen(nummer, text); }
 
 bool BebText(std::string_view nummer, std::string& text) {
@@ -182,11 +212,12 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
-  // Second pass: one line per fee the fee list knows.
+  // Second pass: one line per fee the fee list knows; the row found is
+  // read into one record, whose room each lookup uses again.
+  TGozZeile z;
   for (Tposition& p : positionen) {
     if (!HatPraefix(p, "goz_")) continue;
     const std::string nummer = Rest(p);
-    TGozZeile z;
     if (!GozPositionSuchen(nummer, z)) {
       listen.zeText += ", " + p.gebnr;
       continue;
@@ -247,6 +278,11 @@ void BebZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
 void PebZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
   LaborZeilen(positionen, "peb_", zeilen, BebText);
 }
+
+void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "bel_", reihen, BelText); }
+void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "pel_", reihen, BelText); }
+void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "beb_", reihen, BebText); }
+void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "peb_", reihen, BebText); }
 
 void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
   for (const Tposition& p : positionen) {

@@ -130,6 +130,16 @@ void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
 // fields, in field order. The rows are emptied first.
 void BelZeilenLesen(const Ttextfeld& zeilen, tBEL& reihen);
 void BebZeilenLesen(const Ttextfeld& zeilen, tBEB& reihen);
+
+// The rows that BelZeilenLesen reads from the lines of BelZeilenSammeln (and
+// likewise PEL, BEB, PEB), built straight from the positions without the
+// lines: each field that BeiBedarfQuoten would quote stays in its quotes, and
+// a position with ";" in a field gives no row, as its line would not have
+// exactly 4 fields. The rows are emptied first.
+void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
+void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
+void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
+void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen);
 void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen);
 

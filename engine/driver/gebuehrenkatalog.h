@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/foundation/daten.h"
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/textwerkzeuge.h"
 
@@ -40,6 +41,20 @@ inline constexpr long double kKchPunktwert = 1.1456L;
 // decimal comma and no thousands separator ("12,50"; 2.345 with 2 decimals is
 // "2,35"). A value beyond ±9e14 is written as that bound; NaN as 0.
 std::string GeldText(long double wert, int stellen);
+
+// The rows of a compiled-in comma-text table: every data line below its
+// header that KommaTextTeilen splits into at least `mindestens` items, made
+// into a row by `zeile(items)`, in file order.
+template <class Zeile, class Machen>
+std::vector<Zeile> TabellenzeilenLesen(std::string_view datei, std::size_t mindestens, Machen zeile) {
+  std::vector<Zeile> zeilen;
+  const auto linien = EingebetteteDatei(datei);
+  for (std::size_t i = 1; i < linien.size(); ++i) {
+    const Ttextfeld felder = KommaTextTeilen(linien[i]);
+    if (felder.size() >= mindestens) zeilen.push_back(zeile(felder));
+  }
+  return zeilen;
+}
 
 // The columns of a catalogue line, split at every ";" outside double quotes;
 // empty columns remain; quotes stay in the columns.

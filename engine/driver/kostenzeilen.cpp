@@ -36,19 +36,11 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
   BemaZeilenLesen(bemaMkv, motor.BEMA_MKV);
 
   // Lab, metal and material rows.
+  BelReihenBilden(positionen, motor.BEL);
+  BebReihenBilden(positionen, motor.BEB);
+  PelReihenBilden(positionen, motor.PEL);
+  PebReihenBilden(positionen, motor.PEB);
   Ttextfeld zeilen;
-  BelZeilenSammeln(positionen, zeilen);
-  BelZeilenLesen(zeilen, motor.BEL);
-  zeilen.clear();
-  BebZeilenSammeln(positionen, zeilen);
-  BebZeilenLesen(zeilen, motor.BEB);
-  zeilen.clear();
-  PelZeilenSammeln(positionen, zeilen);
-  BelZeilenLesen(zeilen, motor.PEL);
-  zeilen.clear();
-  PebZeilenSammeln(positionen, zeilen);
-  BebZeilenLesen(zeilen, motor.PEB);
-  zeilen.clear();
   LabZeilenSammeln(positionen, zeilen);
   LabZeilenLesen(zeilen, motor.LAB);
   zeilen.clear();

@@ -78,15 +78,41 @@ struct Konfektionsteil {
   bool regional = false;
 };
 
+// The data lines of the compiled-in table with at least six items, in file
+// order, read once.
+const std::vector<Konfektionsteil>& Konfektionsteile() {
+  static const std::vector<Konfektionsteil> teile =
+      TabellenzeilenLesen<Konfektionsteil>("engine/katalog/konfektionsteile.csv", 6, [](const Ttextfeld& f) {
+        return Konfektionsteil{f[0], f[1], f[2], f[3], TextZuZahlReal(f[4]), !IstLeer(f[5])};
+      });
+  return teile;
+}
+
+// The first part whose keyword is the one asked for, case ignored.
 bool KonfektionsteilZeile(std::string_view schluessel, Konfektionsteil& teil) {
-  const auto zeilen = EingebetteteDatei("engine/katalog/konfektionsteile.csv");
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-    if (felder.size() < 6 || !plattform::GleichOhneFall(felder[0], schluessel)) continue;
-    teil = {felder[0], felder[1], felder[2], felder[3], TextZuZahlReal(felder[4]), !IstLeer(felder[5])};
+  for (const Konfektionsteil& t : Konfektionsteile()) {
+    if (!plattform::GleichOhneFall(t.schluessel, schluessel)) continue;
+    teil = t;
     return true;
   }
   return false;
+}
+
+// A line of the regional factors: region prefix ("*" for every region) and
+// factor.
+struct TRegionalfaktor {
+  std::string region;
+  long double faktor = 1.0L;
+};
+
+// The data lines of the compiled-in table with at least two items, in file
+// order, read once.
+const std::vector<TRegionalfaktor>& Regionalfaktoren() {
+  static const std::vector<TRegionalfaktor> faktoren =
+      TabellenzeilenLesen<TRegionalfaktor>("engine/katalog/regionalfaktoren.csv", 2, [](const Ttextfeld& f) {
+        return TRegionalfaktor{f[0], TextZuZahlReal(f[1])};
+      });
+  return faktoren;
 }
 
 }  // namespace
@@ -140,11 +166,8 @@ bool BelPraxispreisSuchen(std::string_view region, std::string_view nummer, cons
 }
 
 long double Regionalfaktor(std::string_view region, long double preis) {
-  const auto zeilen = EingebetteteDatei("engine/katalog/regionalfaktoren.csv");
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    const Ttextfeld felder = KommaTextTeilen(zeilen[i]);
-    if (felder.size() < 2) continue;
-    if (felder[0] == "*" || plattform::BeginntMitOhneFall(region, felder[0])) return preis * TextZuZahlReal(felder[1]);
+  for (const TRegionalfaktor& f : Regionalfaktoren()) {
+    if (f.region == "*" || plattform::BeginntMitOhneFall(region, f.region)) return preis * f.faktor;
   }
   return preis;
 }
@@ -246,7 +269,8 @@ bool BebKostenpreis(std::string& nummer, bool privathkp, std::string& text, long
 
 bool BelKostenpreis(std::string_view nummer, std::string& text, long double& preis) {
   const TKostenstelle& kosten = Motorzustand().kosten;
-  const std::string region = kosten.kzvBereich.starts_with('-') ? std::string("baden") : kosten.kzvBereich;
+  const std::string_view region =
+      kosten.kzvBereich.starts_with('-') ? std::string_view("baden") : std::string_view(kosten.kzvBereich);
   if (!BelPreisSuchen(region, nummer, preis, text)) return false;
   if (!kosten.belDaten.empty()) {
     const std::string eigener = DatenWert(kosten.belDaten, DatenName('p', nummer));

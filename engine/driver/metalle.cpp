@@ -129,16 +129,10 @@ struct TMetallzeile {
 // The lines of the metal price list below its header that split into at
 // least five comma-text items, in file order; lines with fewer never match.
 const std::vector<TMetallzeile>& Metallzeilen() {
-  static const std::vector<TMetallzeile> zeilen = [] {
-    std::vector<TMetallzeile> z;
-    const auto linien = EingebetteteDatei("engine/katalog/metallpreise.csv");
-    for (std::size_t i = 1; i < linien.size(); ++i) {
-      const Ttextfeld felder = KommaTextTeilen(linien[i]);
-      if (felder.size() < 5) continue;
-      z.push_back({felder[0], felder[1], felder[2], felder[3], TextZuZahlReal(felder[4])});
-    }
-    return z;
-  }();
+  static const std::vector<TMetallzeile> zeilen =
+      TabellenzeilenLesen<TMetallzeile>("engine/katalog/metallpreise.csv", 5, [](const Ttextfeld& f) {
+        return TMetallzeile{f[0], f[1], f[2], f[3], TextZuZahlReal(f[4])};
+      });
   return zeilen;
 }
 

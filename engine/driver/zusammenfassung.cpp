@@ -142,9 +142,12 @@ Tgebuehrenzeilen FaktorenJeZahn(Tpositionen& liste, const Tplan& zahnfaktoren) {
     const std::string& code = liste[i].gebnr;
     std::optional<TGozZeile>& gefunden = zeilen.emplace_back();
     if (!IstGebuehr(code)) continue;
-    TGozZeile z;
-    if (!GozPositionSuchen(Rest(code), z)) continue;
-    gefunden = z;
+    // The line is looked up straight into its place.
+    const TGozZeile& z = gefunden.emplace();
+    if (!GozPositionSuchen(Rest(code), gefunden.value())) {
+      gefunden.reset();
+      continue;
+    }
     if (IstLeer(z.eingabe) || IstLeer(liste[i].zahn)) continue;
     const std::string vorher = liste[i].faktor;
     Tpositionen weitere = GozPositionAufteilen(zahnfaktoren, z.eingabe, liste[i]);

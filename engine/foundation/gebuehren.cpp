@@ -78,7 +78,13 @@ bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile
   such += '_';
   such += nummer;
   const std::optional<TGozZeile>& gefunden = ZeileZumSchluessel(such);
-  zeile = gefunden.value_or(TGozZeile{});
+  // Assigned in place, so that a row asked for again and again keeps the
+  // room of its texts.
+  if (gefunden) {
+    zeile = *gefunden;
+  } else {
+    zeile = TGozZeile{};
+  }
   return gefunden.has_value();
 }
 

@@ -318,7 +318,10 @@ bool JsonAnfang(tJSON& json) {
   return true;
 }
 
-void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
+namespace {
+
+// A top-level pair; `maskieren` false when the value is already escaped.
+void PaarSchreiben(tJSON& json, std::string_view schluessel, std::string_view wert, bool maskieren) {
   // A blank value is left out with nixweg, and the group start stays.
   if (json.nixweg && IstLeer(wert)) return;
   TopZeileBeginnen(json);
@@ -327,8 +330,18 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
   if (JsonIstZahl(wert)) {
     json.rumpf += wert;
   } else {
-    ZitiertAnhaengen(json.rumpf, wert, true);
+    ZitiertAnhaengen(json.rumpf, wert, maskieren);
   }
+}
+
+}  // namespace
+
+void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
+  PaarSchreiben(json, schluessel, wert, true);
+}
+
+void JsonPaarMaskiert(tJSON& json, std::string_view schluessel, std::string_view maskiert) {
+  PaarSchreiben(json, schluessel, maskiert, false);
 }
 
 namespace {

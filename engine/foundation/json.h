@@ -70,6 +70,12 @@ bool JsonAnfang(tJSON& json);
 // `nixweg` set a blank value writes nothing and leaves `gruppestart` alone.
 void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert);
 
+// JsonPaar for a value given in its escaped form (JsonMaskieren of the value,
+// e.g. from TextZuBase64FuerJson): the same line, the text copied without a
+// second escaping. The number rule is applied to the given text; a text of
+// digits only is its own escaped form.
+void JsonPaarMaskiert(tJSON& json, std::string_view schluessel, std::string_view maskiert);
+
 // Opens an array: splits `kopftext` into `kopf` (blank `trenner`: as a comma
 // text with KommaTextTeilen, quotes grouping and blanks kept; otherwise at
 // every occurrence of the first character of `trenner`), appends the opening

@@ -76,35 +76,94 @@ void VolleGruppeSchreiben(char* ziel, const unsigned char* quelle) {
   std::memcpy(ziel + 2, &kZeichenpaare.zeichen[2 * (block & 0xFFF)], 2);
 }
 
+// The two ways the Base64 text is written. `Schlicht` is the text itself.
+// `FuerJson` is the same text escaped for a JSON string value: each "/" as
+// "\/" and each CR LF as the four characters "\r\n"; no other character of
+// the alphabet, of "=" or of a line break needs an escape.
+struct Schlicht {
+  static constexpr std::string_view kZeilenende = "\r\n";
+  // Room for `zeichen` Base64 characters and `zeilen` line breaks.
+  static constexpr std::size_t Hoechstens(std::size_t zeichen, std::size_t zeilen) { return zeichen + 2 * zeilen; }
+  static char* GruppeSchreiben(char* ziel, const unsigned char* quelle) {
+    VolleGruppeSchreiben(ziel, quelle);
+    return ziel + 4;
+  }
+  static char* ZeichenSchreiben(char* ziel, char c) {
+    *ziel++ = c;
+    return ziel;
+  }
+};
+
+// The escaped characters of every 12-bit value: up to four bytes ("\/\/"),
+// padded to four so that they go over in one fixed-size copy, and their number.
+struct TZeichenpaareFuerJson {
+  std::array<char, 4 * 4096> zeichen{};
+  std::array<std::uint8_t, 4096> laenge{};
+  constexpr TZeichenpaareFuerJson() {
+    for (std::size_t wert = 0; wert < 4096; ++wert) {
+      std::size_t n = 0;
+      for (const char c : {kAlphabet[wert >> 6], kAlphabet[wert & 0x3F]}) {
+        if (c == '/') zeichen[4 * wert + n++] = '\\';
+        zeichen[4 * wert + n++] = c;
+      }
+      laenge[wert] = static_cast<std::uint8_t>(n);
+    }
+  }
+};
+
+constexpr TZeichenpaareFuerJson kZeichenpaareFuerJson;
+
+struct FuerJson {
+  static constexpr std::string_view kZeilenende = "\\r\\n";
+  static constexpr std::size_t Hoechstens(std::size_t zeichen, std::size_t zeilen) {
+    return 2 * zeichen + 4 * zeilen;
+  }
+  static char* PaarSchreiben(char* ziel, std::uint32_t wert) {
+    std::memcpy(ziel, &kZeichenpaareFuerJson.zeichen[4 * wert], 4);
+    return ziel + kZeichenpaareFuerJson.laenge[wert];
+  }
+  static char* GruppeSchreiben(char* ziel, const unsigned char* quelle) {
+    const std::uint32_t block = static_cast<std::uint32_t>(quelle[0]) << 16 |
+                                static_cast<std::uint32_t>(quelle[1]) << 8 | quelle[2];
+    return PaarSchreiben(PaarSchreiben(ziel, block >> 12), block & 0xFFF);
+  }
+  static char* ZeichenSchreiben(char* ziel, char c) {
+    if (c == '/') *ziel++ = '\\';
+    *ziel++ = c;
+    return ziel;
+  }
+};
+
+template <class Schreibweise>
 std::string Base64Kodieren(std::string_view bytes) {
-  // The exact length first: four characters per started group of three bytes
-  // and a line break after every full line, the last one included.
+  // Room for the whole text first: four characters per started group of
+  // three bytes and a line break after every full line, the last one
+  // included; the text is cut to what was written at the end.
   const std::size_t zeichen = (bytes.size() + 2) / 3 * 4;
-  std::string aus(zeichen + zeichen / kZeichenJeZeile * 2, '\0');
+  std::string aus(Schreibweise::Hoechstens(zeichen, zeichen / kZeichenJeZeile), '\0');
   char* ziel = aus.data();
   const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t rest = bytes.size();
   // Whole lines: 57 bytes give 76 characters and CR LF.
   constexpr std::size_t kBytesJeZeile = kZeichenJeZeile / 4 * 3;
   while (rest >= kBytesJeZeile) {
-    for (std::size_t g = 0; g < kBytesJeZeile; g += 3, ziel += 4) VolleGruppeSchreiben(ziel, quelle + g);
-    *ziel++ = '\r';
-    *ziel++ = '\n';
+    for (std::size_t g = 0; g < kBytesJeZeile; g += 3) ziel = Schreibweise::GruppeSchreiben(ziel, quelle + g);
+    ziel = std::copy(Schreibweise::kZeilenende.begin(), Schreibweise::kZeilenende.end(), ziel);
     quelle += kBytesJeZeile;
     rest -= kBytesJeZeile;
   }
   // The rest: a line of fewer groups, or of 19 whose last is padded, which
   // fills the line and so takes its break too.
   const bool vollerRest = (rest + 2) / 3 * 4 == kZeichenJeZeile;
-  for (; rest > 0; quelle += 3, ziel += 4) {
+  for (; rest > 0; quelle += 3) {
     const std::size_t n = std::min<std::size_t>(3, rest);
-    GruppeSchreiben(ziel, quelle, n);
+    char gruppe[4];
+    GruppeSchreiben(gruppe, quelle, n);
+    for (const char c : gruppe) ziel = Schreibweise::ZeichenSchreiben(ziel, c);
     rest -= n;
   }
-  if (vollerRest) {
-    *ziel++ = '\r';
-    *ziel++ = '\n';
-  }
+  if (vollerRest) ziel = std::copy(Schreibweise::kZeilenende.begin(), Schreibweise::kZeilenende.end(), ziel);
+  aus.resize(static_cast<std::size_t>(ziel - aus.data()));
   return aus;
 }
 
@@ -250,11 +309,20 @@ bool TextEntpacken(std::string_view gepackt, std::string& bytes) {
   return true;
 }
 
-std::string TextZuBase64(std::string_view text) {
+namespace {
+
+template <class Schreibweise>
+std::string TextKodieren(std::string_view text) {
   // A text of ASCII bytes only is encoded as it stands, without a copy.
-  if (NurAscii(text)) return Base64Kodieren(text);
-  return Base64Kodieren(AlsUtf8(text));
+  if (NurAscii(text)) return Base64Kodieren<Schreibweise>(text);
+  return Base64Kodieren<Schreibweise>(AlsUtf8(text));
 }
+
+}  // namespace
+
+std::string TextZuBase64(std::string_view text) { return TextKodieren<Schlicht>(text); }
+
+std::string TextZuBase64FuerJson(std::string_view text) { return TextKodieren<FuerJson>(text); }
 
 bool Base64ZuText(std::string_view base64, std::string& text) {
   std::string utf8;
@@ -268,6 +336,11 @@ bool Base64ZuText(std::string_view base64, std::string& text) {
 
 std::string DatensatzZuBase64(const Tkieferzustand& satz) { return TextZuBase64(DatensatzZuBytes(satz)); }
 std::string DatensatzZuBase64(const Tpraxis& satz) { return TextZuBase64(DatensatzZuBytes(satz)); }
+
+std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz) {
+  return TextZuBase64FuerJson(DatensatzZuBytes(satz));
+}
+std::string DatensatzZuBase64FuerJson(const Tpraxis& satz) { return TextZuBase64FuerJson(DatensatzZuBytes(satz)); }
 
 namespace {
 

@@ -33,6 +33,11 @@ bool TextEntpacken(std::string_view strom, std::string& bytes);
 // An empty text gives an empty text.
 std::string TextZuBase64(std::string_view text);
 
+// TextZuBase64 escaped for a JSON text value, the same as
+// JsonMaskieren(TextZuBase64(text)) in one pass: "/" written as "\/", each
+// CR LF as the four characters "\r\n".
+std::string TextZuBase64FuerJson(std::string_view text);
+
 // The reverse of TextZuBase64: CR and LF are skipped, the Base64 decoded and
 // the UTF-8 turned back into Windows-1252. False on a character outside the
 // alphabet, wrong padding or UTF-8 that does not map back; `text` is then
@@ -42,6 +47,10 @@ bool Base64ZuText(std::string_view base64, std::string& text);
 // TextZuBase64 of the record's byte form (DatensatzZuBytes).
 std::string DatensatzZuBase64(const Tkieferzustand& satz);
 std::string DatensatzZuBase64(const Tpraxis& satz);
+
+// TextZuBase64FuerJson of the record's byte form.
+std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz);
+std::string DatensatzZuBase64FuerJson(const Tpraxis& satz);
 
 // The record back from such a Base64 text; false (record unchanged) when the
 // text is no streamed record of that kind.

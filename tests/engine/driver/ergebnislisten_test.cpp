@@ -191,6 +191,44 @@ TEST_F(Ergebnislisten, LaborUndMaterial) {
   EXPECT_EQ(bebReihen.size(), 1u);
 }
 
+// The rows' fields in order, one text per field.
+Ttextfeld Felder(const tBEL& reihen) {
+  Ttextfeld felder;
+  for (const tBELS& r : reihen) felder.insert(felder.end(), {r.zahn, r.anzahl, r.nummer, r.text});
+  return felder;
+}
+
+// The lab rows built straight from the positions against the rows read back
+// from the collected lines: quoted teeth, numbers and texts, blank and
+// negative counts, a ";" in a field (no row), unknown numbers, other prefixes
+// and case-blind prefixes.
+TEST_F(Ergebnislisten, LaborreihenWieGelesenesLaborzeilen) {
+  const Tpositionen positionen = {
+      Pos("bel_001 0", "11,12", 2), Pos("bel_999 9", "", 1),   Pos("BEL_001 0", "", -3), Pos("bel_001 0", "11;12", 1),
+      Pos("pel_001 0", "11", 1),    Pos("pel_0010", " 21", 0),  Pos("beb_0001", "11", 1), Pos("Beb_0001", "OK,UK", 4),
+      Pos("beb_00;1", "11", 1),     Pos("peb_0001", "", 1),     Pos("peb_x", "", 1),      Pos("lab_zahnfront", "11", 2),
+      Pos("bel_", "11", 1),         Pos("beb", "", 1)};
+  const struct {
+    void (*sammeln)(const Tpositionen&, Ttextfeld&);
+    void (*lesen)(const Ttextfeld&, tBEL&);
+    void (*bilden)(const Tpositionen&, tBEL&);
+  } faelle[] = {{BelZeilenSammeln, BelZeilenLesen, BelReihenBilden},
+                {PelZeilenSammeln, BelZeilenLesen, PelReihenBilden},
+                {BebZeilenSammeln, BebZeilenLesen, BebReihenBilden},
+                {PebZeilenSammeln, BebZeilenLesen, PebReihenBilden}};
+  std::size_t reihenInsgesamt = 0;
+  for (const auto& f : faelle) {
+    Ttextfeld zeilen;
+    f.sammeln(positionen, zeilen);
+    tBEL gelesen, gebildet = {tBELS{"alt", "", "", ""}};
+    f.lesen(zeilen, gelesen);
+    f.bilden(positionen, gebildet);
+    EXPECT_EQ(Felder(gebildet), Felder(gelesen));
+    reihenInsgesamt += gebildet.size();
+  }
+  EXPECT_GE(reihenInsgesamt, 5u);
+}
+
 TEST_F(Ergebnislisten, PositionenUndZuschuesse) {
   Tposition p = Pos("fez_1.1", "11", 2);
   p.pfg = "Z";

@@ -247,6 +247,25 @@ TEST(Json, KopfUndWerteTeilen) {
                                    " \"p\":\"1,2\"", ",\"q\":\"\"", "}"}));
 }
 
+// A pair whose value arrives escaped writes the same line as the pair with
+// the value as it stands, the number rule and nixweg included.
+TEST(Json, PaarMitMaskiertemWert) {
+  const std::vector<std::string> werte = {"", " ", "12", "0123", "123456789", "1234567890", "a/b\r\n\"c\xE4\\"};
+  for (const bool nixweg : {false, true}) {
+    for (const std::string& wert : werte) {
+      tJSON a, b;
+      JsonAnfang(a);
+      JsonAnfang(b);
+      a.nixweg = b.nixweg = nixweg;
+      JsonPaar(a, "K", wert);
+      JsonPaarMaskiert(b, "K", JsonMaskieren(wert));
+      JsonPaar(a, "L", "x");
+      JsonPaarMaskiert(b, "L", "x");
+      EXPECT_EQ(JsonText(b), JsonText(a)) << wert << " " << nixweg;
+    }
+  }
+}
+
 TEST(Json, Nixweg) {
   tJSON j;
   JsonPaar(j, "a", "1");

@@ -1,5 +1,7 @@
 #include "engine/foundation/packen.h"
 
+#include "engine/foundation/json.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -243,6 +245,26 @@ TEST(Packen, Base64JederLaengeWieZeichenweise) {
     }
     EXPECT_EQ(TextZuBase64(ansi), zeichenweise(utf8)) << laenge;
   }
+}
+
+// The Base64 text escaped for JSON in one pass against the Base64 text
+// escaped afterwards, for every length from 0 to 240 bytes over bytes that
+// give "/" and "+" in every position of a group, high bytes included, and
+// for every record kind's byte form.
+TEST(Packen, Base64FuerJsonWieMaskiertesBase64) {
+  for (std::size_t laenge = 0; laenge <= 240; ++laenge) {
+    for (const std::size_t start : {0x00u, 0x3Fu, 0xFBu, 0xFFu}) {
+      std::string text;
+      for (std::size_t i = 0; i < laenge; ++i) text += static_cast<char>((start + i * 37) % 256);
+      EXPECT_EQ(TextZuBase64FuerJson(text), JsonMaskieren(TextZuBase64(text))) << laenge << " " << start;
+    }
+  }
+  const Tkieferzustand kz = BeispielZustand();
+  EXPECT_EQ(DatensatzZuBase64FuerJson(kz), JsonMaskieren(DatensatzZuBase64(kz)));
+  Tpraxis p;
+  p.zahnarzt = "Dr. M\xFCller";
+  p.mitinhalt = true;
+  EXPECT_EQ(DatensatzZuBase64FuerJson(p), JsonMaskieren(DatensatzZuBase64(p)));
 }
 
 }  // namespace
