@@ -554,9 +554,19 @@ bool BefundreiheIstLeer(const Tplan& plan) {
 }
 
 bool ZahnreiheTextIstLeer(std::string_view text) {
-  Tplan plan;
-  ZahnreiheTeilen(text, plan);
-  return ZahnreiheIstLeer(plan);
+  // A text of fewer than 32 items splits into blanks only.
+  Zahnreiheneintraege posten;
+  if (!ZahnreiheEintraegeLesen(text, posten)) return true;
+  std::string geschrieben;
+  for (const Kommaeintrag& eintrag : posten) {
+    if (eintrag.woertlich) {
+      if (!EintragIstLeer(eintrag.roh)) return false;
+    } else {
+      eintrag.Schreiben(geschrieben);
+      if (!EintragIstLeer(geschrieben)) return false;
+    }
+  }
+  return true;
 }
 
 bool ZahnreiheEnthaelt(const Tplan& plan, std::string_view text) {

@@ -475,6 +475,17 @@ TEST(Zahnreihentexte, TeilenWieUeberKommaTextTeilen) {
   }
   texte.push_back(std::string(63, ','));
   texte.push_back("");
+  // Texts whose items are all blank ("", "+", ".", blanks around them, quoted
+  // or not) but one, at each place.
+  const std::vector<std::string> leere = {"+", ".", " + ", "\" . \"", "", "\t"};
+  for (int anders = 0; anders <= 32; ++anders) {
+    std::string text;
+    for (int i = 0; i < 32; ++i) {
+      if (i > 0) text += ',';
+      text += i == anders ? std::string("K") : leere[static_cast<std::size_t>(i) % leere.size()];
+    }
+    texte.push_back(text);
+  }
   for (const auto& text : texte) {
     const Ttextfeld felder = KommaTextTeilen(text);
     const bool genug = felder.size() >= 32;
@@ -487,6 +498,7 @@ TEST(Zahnreihentexte, TeilenWieUeberKommaTextTeilen) {
     }
     ZahnreiheTeilen(text, ist);
     EXPECT_EQ(ist, soll) << "[" << text << "]";
+    EXPECT_EQ(ZahnreiheTextIstLeer(text), ZahnreiheIstLeer(ZahnreiheGeteilt(text))) << "[" << text << "]";
 
     for (bool oberkiefer : {true, false}) {
       Tkiefereingabe sollKiefer;
