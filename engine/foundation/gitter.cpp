@@ -190,8 +190,10 @@ std::int32_t Tzellen::NeuerPlatz() {
     frei_.pop_back();
     return platz;
   }
-  // A grid that grows from nothing one row at a time starts with room for a few.
-  constexpr std::size_t kErsterRaum = 4;
+  // A grid that grows from nothing one row at a time starts with room for 64
+  // rows: the rule engine's result grids, built row by row, mostly stay
+  // within it and so never move their texts.
+  constexpr std::size_t kErsterRaum = 64;
   if (plaetze_ == kapazitaet_) Einrichten(spaltenzahl_, std::max(plaetze_ + 1, kErsterRaum));
   return static_cast<std::int32_t>(plaetze_++);
 }
