@@ -97,6 +97,10 @@ void MotorKopfFuellen(const tnutzerparams& parameter, Tmotor& motor) {
   motor.eingabe = parameter.eingabe;
 }
 
+bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter) {
+  return !parameter.hat_reparatur && !IstOrvanBasis(parameter.basis);
+}
+
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument) {
   const tnutzerparams& p = fall.parameter;
   Tkieferzustand& kz = fall.zustand;
@@ -111,8 +115,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   kz.ze_befund = ZahnreiheGeteilt(fall.befund);
   kz.ze_bef2022 = ZahnreiheGeteilt(fall.befundAngefragt);
 
-  // Patient information, not for repairs and not for the association.
-  if (!p.hat_reparatur && !IstOrvanBasis(p.basis)) {
+  if (PatientenaufklaerungGewuenscht(p)) {
     std::string vorlage;
     for (const std::string& zeile : fall.kasse) vorlage += zeile + "\r\n";
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");

@@ -80,6 +80,10 @@ std::string BetragMitPunkt(long double betrag);
 void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathkp, std::int32_t bonusprozent,
                               bool orvan, tFEZU& zeilen, tfez& preise);
 
+// The result document carries the patient information: not for repairs and
+// not under the association's basis. Its template is read only then.
+bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter);
+
 // Fills the result record from the working state and writes its document with
 // the case state into `dokument`. The case state and the main position array
 // move into the record and its cost overview: `fall.zustand` and

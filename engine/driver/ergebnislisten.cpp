@@ -87,18 +87,7 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
-// The lab lines of one prefix, with the text of one catalogue.
-template <typename Textsuche>
-void LaborZeilen(const Tpositionen& positionen, std::string_view praefix, Ttextfeld& zeilen, Textsuche suche) {
-  for (const Tposition& p : positionen) {
-    if (!HatPraefix(p, praefix)) continue;
-    const std::string nummer = Rest(p);
-    std::string text;
-    if (suche(nummer, text)) zeilen.push_back(Quoten(p.zahn, std::to_string(p.anz), nummer, text));
-  }
-}
-
-// A field as it stands in a line joined with QuotierteFeldzeile.
+// A field as the result lists carry it: in double quotes when BrauchtQuoten.
 std::string Gequotet(std::string_view feld) {
   if (!BrauchtQuoten(feld)) return std::string(feld);
   std::string aus;
@@ -107,8 +96,8 @@ std::string Gequotet(std::string_view feld) {
   return aus;
 }
 
-// The rows of the lab lines of one prefix as the line reader gives them: the
-// four fields quoted as in the line, no row for a field holding ";".
+// The lab rows of one prefix, with the text of one catalogue: the four fields
+// quoted where needed, no row for a field holding ";".
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
@@ -266,18 +255,6 @@ void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88
   }
 }
 
-void BelZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
-  LaborZeilen(positionen, "bel_", zeilen, BelText);
-}
-void PelZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
-  LaborZeilen(positionen, "pel_", zeilen, BelText);
-}
-void BebZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
-  LaborZeilen(positionen, "beb_", zeilen, BebText);
-}
-void PebZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
-  LaborZeilen(positionen, "peb_", zeilen, BebText);
-}
 
 void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "bel_", reihen, BelText); }
 void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "pel_", reihen, BelText); }
@@ -301,8 +278,6 @@ void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
   }
 }
 
-void BelZeilenLesen(const Ttextfeld& zeilen, tBEL& reihen) { Lesen<tBELS, 4>(zeilen, reihen); }
-void BebZeilenLesen(const Ttextfeld& zeilen, tBEB& reihen) { Lesen<tBEBS, 4>(zeilen, reihen); }
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen) { Lesen<tLABS, 5>(zeilen, reihen); }
 void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen) { Lesen<tMATS, 4>(zeilen, reihen); }
 

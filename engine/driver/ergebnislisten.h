@@ -113,12 +113,6 @@ void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen);
 void MkvZeilenSammeln(Tpositionen& positionen, bool privathkp, bool istgoz88, Ttextfeld& bemaMkv,
                       Ttextfeld& gozMkv);
 
-// Append one line per "bel_", "pel_", "beb_" or "peb_" position whose number
-// the BEL (BelTextSuchen) or BEB catalogue (BebTextSuchen) knows.
-void BelZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
-void PelZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
-void BebZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
-void PebZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
 // Append one line per "lab_" position whose keyword LaborteilSuchen knows,
 // with the code (prefix included), the BEL number and the long text.
 void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
@@ -126,20 +120,18 @@ void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
 // with the keyword and the long text.
 void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen);
 
-// Rows of the lines with exactly 4 (BEL, PEL, BEB, PEB, MAT) or 5 (LAB)
-// fields, in field order. The rows are emptied first.
-void BelZeilenLesen(const Ttextfeld& zeilen, tBEL& reihen);
-void BebZeilenLesen(const Ttextfeld& zeilen, tBEB& reihen);
-
-// The rows that BelZeilenLesen reads from the lines of BelZeilenSammeln (and
-// likewise PEL, BEB, PEB), built straight from the positions without the
-// lines: each field that BeiBedarfQuoten would quote stays in its quotes, and
-// a position with ";" in a field gives no row, as its line would not have
-// exactly 4 fields. The rows are emptied first.
+// One row per "bel_", "pel_", "beb_" or "peb_" position whose number the BEL
+// (BelTextSuchen) or BEB catalogue (BebTextSuchen) knows: teeth, count,
+// number and text, each field in double quotes when it holds a comma, a
+// blank or a control character (as BeiBedarfQuoten); a position with ";" in a
+// field gives no row. The rows are emptied first.
 void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
+
+// Rows of the lines with exactly 4 (MAT) or 5 (LAB) fields, in field order.
+// The rows are emptied first.
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen);
 void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen);
 

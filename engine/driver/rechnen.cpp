@@ -295,13 +295,6 @@ void NeuenErsatzEintragen(Tfallrechnung& fall, bool oberkiefer, bool neu) {
   }
 }
 
-// The result document carries the patient information, whose template is
-// read only then: not for repairs and not under the association's basis.
-// Neither choice changes during a calculation.
-bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter) {
-  return !parameter.hat_reparatur && !IstOrvanBasis(parameter.basis);
-}
-
 // Adhesive bridges converted (their "aw" marks kept) and wisdom teeth beside a
 // standing molar read as missing; implant crowns read off the therapy codes;
 // caries and root-canal findings moved into their masks; the engine switched

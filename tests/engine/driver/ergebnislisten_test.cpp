@@ -157,40 +157,6 @@ TEST_F(Ergebnislisten, MkvListen) {
   EXPECT_EQ(goz[0], "11;1;221;2210;94,37;2,3;Vollkrone");
 }
 
-TEST_F(Ergebnislisten, LaborUndMaterial) {
-  const Tpositionen positionen = {Pos("bel_001 0", "11,12", 2), Pos("bel_999 9", "", 1), Pos("pel_001 0", "11", 1),
-                                  Pos("beb_0001", "11", 1),     Pos("peb_0001", "", 1),   Pos("lab_zahnfront", "11", 2),
-                                  Pos("mat_alginat", "", 1),    Pos("mat_unbekannt", "", 1)};
-  Ttextfeld bel, pel, beb, peb, lab, mat;
-  BelZeilenSammeln(positionen, bel);
-  PelZeilenSammeln(positionen, pel);
-  BebZeilenSammeln(positionen, beb);
-  PebZeilenSammeln(positionen, peb);
-  LabZeilenSammeln(positionen, lab);
-  MatZeilenSammeln(positionen, mat);
-  EXPECT_EQ(bel, Ttextfeld({"\"11,12\";2;\"001 0\";Modell"}));
-  EXPECT_EQ(pel, Ttextfeld({"11;1;\"001 0\";Modell"}));
-  EXPECT_EQ(beb, Ttextfeld({"11;1;0001;\"Modell aus Hartgips\""}));
-  EXPECT_EQ(peb, Ttextfeld({";1;0001;\"Modell aus Hartgips\""}));
-  ASSERT_EQ(lab.size(), 1u);
-  EXPECT_TRUE(lab[0].starts_with("11;2;lab_zahnfront;")) << lab[0];
-  EXPECT_EQ(mat, Ttextfeld({";1;alginat;Alginat"}));
-  tBEL belReihen;
-  BelZeilenLesen(bel, belReihen);
-  ASSERT_EQ(belReihen.size(), 1u);
-  EXPECT_EQ(belReihen[0].nummer, "\"001 0\"");
-  tLAB labReihen;
-  LabZeilenLesen(lab, labReihen);
-  EXPECT_EQ(labReihen.size(), 1u);
-  tMAT matReihen;
-  MatZeilenLesen({"a;b;c", "a;b;c;d"}, matReihen);
-  ASSERT_EQ(matReihen.size(), 1u);
-  EXPECT_EQ(matReihen[0].text, "d");
-  tBEB bebReihen;
-  BebZeilenLesen(beb, bebReihen);
-  EXPECT_EQ(bebReihen.size(), 1u);
-}
-
 // The rows' fields in order, one text per field.
 Ttextfeld Felder(const tBEL& reihen) {
   Ttextfeld felder;
@@ -198,35 +164,62 @@ Ttextfeld Felder(const tBEL& reihen) {
   return felder;
 }
 
-// The lab rows built straight from the positions against the rows read back
-// from the collected lines: quoted teeth, numbers and texts, blank and
+TEST_F(Ergebnislisten, LaborUndMaterial) {
+  const Tpositionen positionen = {Pos("bel_001 0", "11,12", 2), Pos("bel_999 9", "", 1), Pos("pel_001 0", "11", 1),
+                                  Pos("beb_0001", "11", 1),     Pos("peb_0001", "", 1),   Pos("lab_zahnfront", "11", 2),
+                                  Pos("mat_alginat", "", 1),    Pos("mat_unbekannt", "", 1)};
+  tBEL bel, pel;
+  tBEB beb, peb;
+  Ttextfeld lab, mat;
+  BelReihenBilden(positionen, bel);
+  PelReihenBilden(positionen, pel);
+  BebReihenBilden(positionen, beb);
+  PebReihenBilden(positionen, peb);
+  LabZeilenSammeln(positionen, lab);
+  MatZeilenSammeln(positionen, mat);
+  EXPECT_EQ(Felder(bel), Ttextfeld({"\"11,12\"", "2", "\"001 0\"", "Modell"}));
+  EXPECT_EQ(Felder(pel), Ttextfeld({"11", "1", "\"001 0\"", "Modell"}));
+  EXPECT_EQ(Felder(beb), Ttextfeld({"11", "1", "0001", "\"Modell aus Hartgips\""}));
+  EXPECT_EQ(Felder(peb), Ttextfeld({"", "1", "0001", "\"Modell aus Hartgips\""}));
+  ASSERT_EQ(lab.size(), 1u);
+  EXPECT_TRUE(lab[0].starts_with("11;2;lab_zahnfront;")) << lab[0];
+  EXPECT_EQ(mat, Ttextfeld({";1;alginat;Alginat"}));
+  ASSERT_EQ(bel.size(), 1u);
+  EXPECT_EQ(bel[0].nummer, "\"001 0\"");
+  tLAB labReihen;
+  LabZeilenLesen(lab, labReihen);
+  EXPECT_EQ(labReihen.size(), 1u);
+  tMAT matReihen;
+  MatZeilenLesen({"a;b;c", "a;b;c;d"}, matReihen);
+  ASSERT_EQ(matReihen.size(), 1u);
+  EXPECT_EQ(matReihen[0].text, "d");
+  EXPECT_EQ(beb.size(), 1u);
+}
+
+// The lab rows of each prefix: quoted teeth, numbers and texts, blank and
 // negative counts, a ";" in a field (no row), unknown numbers, other prefixes
-// and case-blind prefixes.
-TEST_F(Ergebnislisten, LaborreihenWieGelesenesLaborzeilen) {
+// and case-blind prefixes; rows from before are replaced.
+TEST_F(Ergebnislisten, LaborreihenJePraefix) {
   const Tpositionen positionen = {
       Pos("bel_001 0", "11,12", 2), Pos("bel_999 9", "", 1),   Pos("BEL_001 0", "", -3), Pos("bel_001 0", "11;12", 1),
       Pos("pel_001 0", "11", 1),    Pos("pel_0010", " 21", 0),  Pos("beb_0001", "11", 1), Pos("Beb_0001", "OK,UK", 4),
       Pos("beb_00;1", "11", 1),     Pos("peb_0001", "", 1),     Pos("peb_x", "", 1),      Pos("lab_zahnfront", "11", 2),
       Pos("bel_", "11", 1),         Pos("beb", "", 1)};
   const struct {
-    void (*sammeln)(const Tpositionen&, Ttextfeld&);
-    void (*lesen)(const Ttextfeld&, tBEL&);
     void (*bilden)(const Tpositionen&, tBEL&);
-  } faelle[] = {{BelZeilenSammeln, BelZeilenLesen, BelReihenBilden},
-                {PelZeilenSammeln, BelZeilenLesen, PelReihenBilden},
-                {BebZeilenSammeln, BebZeilenLesen, BebReihenBilden},
-                {PebZeilenSammeln, BebZeilenLesen, PebReihenBilden}};
-  std::size_t reihenInsgesamt = 0;
+    Ttextfeld felder;
+  } faelle[] = {
+      {BelReihenBilden, {"\"11,12\"", "2", "\"001 0\"", "Modell", "", "-3", "\"001 0\"", "Modell"}},
+      {PelReihenBilden, {"11", "1", "\"001 0\"", "Modell"}},
+      {BebReihenBilden,
+       {"11", "1", "0001", "\"Modell aus Hartgips\"", "\"OK,UK\"", "4", "0001", "\"Modell aus Hartgips\""}},
+      {PebReihenBilden, {"", "1", "0001", "\"Modell aus Hartgips\""}},
+  };
   for (const auto& f : faelle) {
-    Ttextfeld zeilen;
-    f.sammeln(positionen, zeilen);
-    tBEL gelesen, gebildet = {tBELS{"alt", "", "", ""}};
-    f.lesen(zeilen, gelesen);
-    f.bilden(positionen, gebildet);
-    EXPECT_EQ(Felder(gebildet), Felder(gelesen));
-    reihenInsgesamt += gebildet.size();
+    tBEL reihen = {tBELS{"alt", "", "", ""}};
+    f.bilden(positionen, reihen);
+    EXPECT_EQ(Felder(reihen), f.felder);
   }
-  EXPECT_GE(reihenInsgesamt, 5u);
 }
 
 TEST_F(Ergebnislisten, PositionenUndZuschuesse) {
