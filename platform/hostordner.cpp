@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/kollation.h"
 
@@ -22,29 +25,83 @@ std::string MitTrenner(std::string pfad) {
   return pfad;
 }
 
+// What an OrdnerlistenBehalten keeps on its thread: the executable's folder
+// and the entries of each folder listed so far, in the order the folder
+// listed them (a folder that could not be read keeps an empty list).
+struct Behaltenes {
+  int offen = 0;
+  std::optional<std::string> hostOrdner;
+  std::vector<std::pair<std::string, std::vector<std::string>>> listen;
+};
+
+Behaltenes& DieBehaltenen() {
+  thread_local Behaltenes behalten;
+  return behalten;
+}
+
+// Calls `jeEintrag` with the name of each entry of the folder but "." and
+// "..", in the order the folder lists them, until it returns true; nothing
+// when the folder cannot be read.
+template <typename Funktion>
+void EintraegeDurchgehen(const std::filesystem::path& ordner, Funktion jeEintrag) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> liste(opendir(ordner.c_str()), closedir);
+  if (!liste) return;
+  while (const dirent* eintrag = readdir(liste.get())) {
+    const std::string_view gelesen = eintrag->d_name;
+    if (gelesen == "." || gelesen == "..") continue;
+    if (jeEintrag(gelesen)) return;
+  }
+}
+
+// The folder's entries as kept on this thread, listed now if not yet kept.
+const std::vector<std::string>& BehalteneEintraege(const std::filesystem::path& ordner) {
+  auto& listen = DieBehaltenen().listen;
+  for (const auto& [pfad, eintraege] : listen) {
+    if (pfad == ordner.native()) return eintraege;
+  }
+  std::vector<std::string> eintraege;
+  EintraegeDurchgehen(ordner, [&](std::string_view name) {
+    eintraege.emplace_back(name);
+    return false;
+  });
+  return listen.emplace_back(ordner.native(), std::move(eintraege)).second;
+}
+
 // The name of the first entry of the folder, in the order the folder lists
 // its entries, that equals `name` without regard to case; empty when there is
 // none or the folder cannot be read. The names are compared as the folder
 // hands them over, without a path object per entry.
 std::string EintragOhneFall(const std::filesystem::path& ordner, std::string_view name) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> liste(opendir(ordner.c_str()), closedir);
-  if (!liste) return {};
-  while (const dirent* eintrag = readdir(liste.get())) {
-    const std::string_view gelesen = eintrag->d_name;
-    if (gelesen == "." || gelesen == "..") continue;
-    if (GleichOhneFall(gelesen, name)) return std::string(gelesen);
+  if (DieBehaltenen().offen > 0) {
+    for (const std::string& eintrag : BehalteneEintraege(ordner)) {
+      if (GleichOhneFall(eintrag, name)) return eintrag;
+    }
+    return {};
   }
-  return {};
+  std::string gefunden;
+  EintraegeDurchgehen(ordner, [&](std::string_view gelesen) {
+    if (!GleichOhneFall(gelesen, name)) return false;
+    gefunden = gelesen;
+    return true;
+  });
+  return gefunden;
+}
+
+std::string HostOrdnerLesen() {
+  std::error_code fehler;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
+  if (fehler) return MitTrenner(std::filesystem::current_path(fehler).string());
+  return MitTrenner(exe.parent_path().string());
 }
 
 }  // namespace
 
 std::string HostOrdner() {
   if (!Umleitung().empty()) return Umleitung();
-  std::error_code fehler;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
-  if (fehler) return MitTrenner(std::filesystem::current_path(fehler).string());
-  return MitTrenner(exe.parent_path().string());
+  Behaltenes& behalten = DieBehaltenen();
+  if (behalten.offen == 0) return HostOrdnerLesen();
+  if (!behalten.hostOrdner) behalten.hostOrdner = HostOrdnerLesen();
+  return *behalten.hostOrdner;
 }
 
 void HostOrdnerUmleiten(std::string ordner) {
@@ -77,5 +134,15 @@ std::string DateiSuchenOhneFall(std::string_view ordner, std::string_view relati
 }
 
 std::string DateiBeimHost(std::string_view relativ) { return DateiSuchenOhneFall(HostOrdner(), relativ); }
+
+OrdnerlistenBehalten::OrdnerlistenBehalten() { ++DieBehaltenen().offen; }
+
+OrdnerlistenBehalten::~OrdnerlistenBehalten() {
+  Behaltenes& behalten = DieBehaltenen();
+  if (--behalten.offen == 0) {
+    behalten.hostOrdner.reset();
+    behalten.listen.clear();
+  }
+}
 
 }  // namespace plattform

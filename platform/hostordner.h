@@ -24,4 +24,21 @@ std::string DateiBeimHost(std::string_view relativ);
 // The same lookup below another folder.
 std::string DateiSuchenOhneFall(std::string_view ordner, std::string_view relativ);
 
+// While one lives on this thread, the lookups above read the executable's
+// folder and each folder's list of entries once and keep them: the next
+// lookups of the same folder answer from the kept list. Its end forgets them
+// (and nested ones keep what the outer one kept), so the next one sees the
+// folders anew. A request holds one: it looks for several files beside the
+// host program, and listing the same folder for each costs system calls
+// without seeing anything newer than the request's own start. Whether a file
+// exists under the exact name given is still asked of the file system each
+// time; only the search without regard to case uses the kept list.
+class OrdnerlistenBehalten {
+ public:
+  OrdnerlistenBehalten();
+  ~OrdnerlistenBehalten();
+  OrdnerlistenBehalten(const OrdnerlistenBehalten&) = delete;
+  OrdnerlistenBehalten& operator=(const OrdnerlistenBehalten&) = delete;
+};
+
 }  // namespace plattform

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/foundation/konstanten.h"
+#include "platform/hostordner.h"
 
 // True when the engine's mode text equals "ORVAN", case ignored. The driver
 // sets that mode on the first request for the association's rule basis, and
@@ -68,13 +69,19 @@ long double PunktwertZEDerAnfrage();
 // Marks one request from its construction to its end (not nested). While it
 // lives, the point value (PunktwertZEDerAnfrage) and the presence of each
 // period marker file (MarkerVorhanden, konstanten.h) are looked up once and
-// kept; its end forgets both, so the next request sees the files anew.
+// kept, and so are the host program's folder and the folder lists that the
+// search for files without regard to case reads (plattform::
+// OrdnerlistenBehalten); its end forgets all of them, so the next request
+// sees the files anew.
 class TJeAnfrage {
  public:
   TJeAnfrage();
   ~TJeAnfrage();
   TJeAnfrage(const TJeAnfrage&) = delete;
   TJeAnfrage& operator=(const TJeAnfrage&) = delete;
+
+ private:
+  plattform::OrdnerlistenBehalten ordnerlisten_;
 };
 
 // The engine's profile folder: the folder "Daten/PRO" beside the host program
