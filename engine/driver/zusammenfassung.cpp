@@ -78,12 +78,13 @@ bool IstVerkettet(std::string_view code) {
 }
 
 // The chained codes "a&b&c" and "a[...]" as up to three working entries;
-// every other entry moves over as it is.
+// every other entry moves over as it is: only a chained code changes its
+// entry.
 Tpositionen Ausklappen(Tpositionen positionen) {
   Tpositionen liste;
   liste.reserve(positionen.size() + positionen.size() / 2);
   for (Tposition& p : positionen) {
-    if (!HatPraefix(p.gebnr, "goz_") && !IstVerkettet(p.gebnr)) {
+    if (!IstVerkettet(p.gebnr)) {
       liste.push_back(std::move(p));
       continue;
     }
