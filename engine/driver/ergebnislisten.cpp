@@ -32,7 +32,7 @@ void Addieren(std::int32_t& summe, std::int64_t wert) { summe = Saettigen(static
 // A factor below 2.3 on a fee with an input letter on teeth is raised to 2.3.
 void FaktorAnheben(Tposition& p, const TGozZeile& zeile) {
   if (IstLeer(zeile.eingabe) || IstLeer(p.zahn) || IstLeer(p.faktor)) return;
-  if (TextZuZahlReal(p.faktor) < 2.3L) p.faktor = "2,30";
+  if (ZahltextWert(p.faktor) < 2.3L) p.faktor = "2,30";
 }
 
 // True when a field goes into quotes (the rule of BeiBedarfQuoten): it holds
@@ -216,7 +216,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
     if (std::nearbyintl(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
-    else faktor = IstLeer(p.faktor) ? 2.3L : TextZuZahlReal(p.faktor);
+    else faktor = IstLeer(p.faktor) ? 2.3L : ZahltextWert(p.faktor);
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
     else listen.kcSumme += betrag;
