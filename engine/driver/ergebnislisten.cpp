@@ -101,6 +101,9 @@ std::string Gequotet(std::string_view feld) {
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
+  // Room for a row per position of the prefix, taken once.
+  reihen.reserve(static_cast<std::size_t>(
+      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, praefix)) continue;
     const std::string nummer = Rest(p);
