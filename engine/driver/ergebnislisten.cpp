@@ -196,25 +196,31 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   listen = TGozListen{};
   // First pass: factors split off; one prosthetic fee beside one tray of the
   // 1988 numbering makes every line a KC line.
+  // Whether each position is a prosthetic fee is worked out once here.
   int prothetisch = 0;
   int loeffel = 0;
+  std::vector<char> istZe(positionen.size(), 0);
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     GozFaktorAbtrennen(positionen, i);
-    if (HatPraefix(positionen[i], "goz_") && IstZePosition(Rest(positionen[i]))) ++prothetisch;
+    if (HatPraefix(positionen[i], "goz_") && IstZePosition(Rest(positionen[i]))) {
+      istZe[i] = 1;
+      ++prothetisch;
+    }
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
-  // Second pass: one line per fee the fee list knows; the row found is
-  // read into one record, whose room each lookup uses again.
-  TGozZeile z;
-  for (Tposition& p : positionen) {
+  // Second pass: one line per fee the fee list knows.
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    Tposition& p = positionen[i];
     if (!HatPraefix(p, "goz_")) continue;
     const std::string nummer = Rest(p);
-    if (!GozPositionSuchen(nummer, z)) {
+    const TGozZeile* gefunden = GozPositionZeile(nummer);
+    if (gefunden == nullptr) {
       listen.zeText += ", " + p.gebnr;
       continue;
     }
-    const bool ze = IstZePosition(nummer) && !alleKc;
+    const TGozZeile& z = *gefunden;
+    const bool ze = istZe[i] != 0 && !alleKc;
     FaktorAnheben(p, z);
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
@@ -243,10 +249,10 @@ void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88
   for (Tposition& p : positionen) {
     if (!HatPraefix(p, "goz+")) continue;
     const std::string nummer = Rest(p);
-    TGozZeile z;
-    if (!GozPositionSuchen(nummer, z)) continue;
-    FaktorAnheben(p, z);
-    gozMkv.push_back(GozZeile(p, nummer, z, istgoz88, BeiBedarfQuoten(z.bezeichnung)));
+    const TGozZeile* z = GozPositionZeile(nummer);
+    if (z == nullptr) continue;
+    FaktorAnheben(p, *z);
+    gozMkv.push_back(GozZeile(p, nummer, *z, istgoz88, BeiBedarfQuoten(z->bezeichnung)));
   }
   // BEMA fillings the agreement replaces, with a negative count.
   for (const Tposition& p : positionen) {

@@ -143,12 +143,9 @@ Tgebuehrenzeilen FaktorenJeZahn(Tpositionen& liste, const Tplan& zahnfaktoren) {
     const std::string& code = liste[i].gebnr;
     std::optional<TGozZeile>& gefunden = zeilen.emplace_back();
     if (!IstGebuehr(code)) continue;
-    // The line is looked up straight into its place.
-    const TGozZeile& z = gefunden.emplace();
-    if (!GozPositionSuchen(Rest(code), gefunden.value())) {
-      gefunden.reset();
-      continue;
-    }
+    const TGozZeile* zeile = GozPositionZeile(Rest(code));
+    if (zeile == nullptr) continue;
+    const TGozZeile& z = gefunden.emplace(*zeile);
     if (IstLeer(z.eingabe) || IstLeer(liste[i].zahn)) continue;
     const std::string vorher = liste[i].faktor;
     Tpositionen weitere = GozPositionAufteilen(zahnfaktoren, z.eingabe, liste[i]);

@@ -101,6 +101,11 @@ struct TMotorzustand {
   // key ("goz_221"): the line read into its values, or nothing for a key no
   // line has. Bounded there.
   std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozzeilen;
+  // The fee positions looked up so far (GozPositionZeile, gebuehren.h), by
+  // the state of the switch NeueGozNummern ("1" on, "0" off) followed by the
+  // number: GozPositionSuchen's row, or nothing for a number no schedule has.
+  // Bounded there.
+  std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozpositionen;
   // The BEMA catalogue lookups made so far (gebuehrenkatalog.h), by trimmed
   // number: the line found read into its columns, or nothing for a number no
   // line has. Bounded there.
