@@ -217,9 +217,12 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
     return;
   }
   const int db = zustand.zada;
-  // The folder stored by an earlier search.
-  std::string gespeichert;
-  ZadaParameterLesen(db, "", "MEROVIAPFAD", gespeichert);
+  // The folder stored by an earlier search and the configured folder, both
+  // read in one query.
+  constexpr std::array<std::string_view, 2> kParameter = {"MEROVIAPFAD", "PRAXISORDNER"};
+  Ttextfeld gelesen;
+  ZadaParameterLesen(db, "", kParameter, gelesen);
+  const std::string& gespeichert = gelesen[0];
   // The lab of the code part; a name that is no plain folder name only
   // leaves the lab's own lists unread (the import checks it).
   const std::string labor = LaborAusKode(parameter.kode);
@@ -227,7 +230,7 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
   // else searched (and then stored).
   std::string ordner;
   bool ausSpeicher = false;
-  const std::string konfiguriert = KonfigurierterPraxisordner(db);
+  const std::string konfiguriert = KonfigurierterPraxisordner(gelesen[1]);
   std::error_code fehler;
   if (!konfiguriert.empty()) {
     if (!std::filesystem::is_directory(konfiguriert, fehler)) {

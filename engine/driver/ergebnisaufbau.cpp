@@ -84,9 +84,18 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
 
 std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
 
+namespace {
+
+// The hint texts of both jaws from their keys as comma texts.
+void HinweistexteFormatieren(std::string_view kommatextOk, std::string_view kommatextUk, Tmotor& motor) {
+  HinweiseFormatieren(kommatextOk, motor.peng_ok, motor.bem_ok);
+  HinweiseFormatieren(kommatextUk, motor.peng_uk, motor.bem_uk);
+}
+
+}  // namespace
+
 void HinweistexteFuellen(const JeKiefer<Hinweisliste>& hinweise, Tmotor& motor) {
-  HinweiseFormatieren(AlsKommatext(hinweise.ok), motor.peng_ok, motor.bem_ok);
-  HinweiseFormatieren(AlsKommatext(hinweise.uk), motor.peng_uk, motor.bem_uk);
+  HinweistexteFormatieren(AlsKommatext(hinweise.ok), AlsKommatext(hinweise.uk), motor);
 }
 
 void MotorKopfFuellen(const tnutzerparams& parameter, Tmotor& motor) {
@@ -121,7 +130,11 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 
-  HinweistexteFuellen(fall.hinweise, motor);
+  // The hint keys of each jaw as a comma text, which the hint texts are
+  // formatted from too.
+  motor.kom_ok = AlsKommatext(fall.hinweise.ok);
+  motor.kom_uk = AlsKommatext(fall.hinweise.uk);
+  HinweistexteFormatieren(motor.kom_ok, motor.kom_uk, motor);
 
   // Plain fields.
   motor.elongationen = fall.elongationen;
@@ -142,8 +155,6 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.zeigeplan = fall.zeigeplan;
   motor.artdesze = fall.artdesze;
   motor.TPkuerzel = ZahnreiheAlsZeilen(fall.tpKuerzel);
-  motor.kom_ok = AlsKommatext(fall.hinweise.ok);
-  motor.kom_uk = AlsKommatext(fall.hinweise.uk);
   motor.verbal = KommaTextQuotiertVerbinden(fall.verbal);
   motor.okdeckmoeglich = fall.rili.okdeckmoeglich;
   motor.ukdeckmoeglich = fall.rili.ukdeckmoeglich;

@@ -32,7 +32,7 @@ void Addieren(std::int32_t& summe, std::int64_t wert) { summe = Saettigen(static
 // A factor below 2.3 on a fee with an input letter on teeth is raised to 2.3.
 void FaktorAnheben(Tposition& p, const TGozZeile& zeile) {
   if (IstLeer(zeile.eingabe) || IstLeer(p.zahn) || IstLeer(p.faktor)) return;
-  if (TextZuZahlReal(p.faktor) < 2.3L) p.faktor = "2,30";
+  if (ZahltextWert(p.faktor) < 2.3L) p.faktor = "2,30";
 }
 
 // True when a field goes into quotes (the rule of BeiBedarfQuoten): it holds
@@ -101,6 +101,9 @@ std::string Gequotet(std::string_view feld) {
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
+  // Room for a row per position of the prefix, taken once.
+  reihen.reserve(static_cast<std::size_t>(
+      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, praefix)) continue;
     const std::string nummer = Rest(p);
@@ -193,30 +196,36 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   listen = TGozListen{};
   // First pass: factors split off; one prosthetic fee beside one tray of the
   // 1988 numbering makes every line a KC line.
+  // Whether each position is a prosthetic fee is worked out once here.
   int prothetisch = 0;
   int loeffel = 0;
+  std::vector<char> istZe(positionen.size(), 0);
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     GozFaktorAbtrennen(positionen, i);
-    if (HatPraefix(positionen[i], "goz_") && IstZePosition(Rest(positionen[i]))) ++prothetisch;
+    if (HatPraefix(positionen[i], "goz_") && IstZePosition(Rest(positionen[i]))) {
+      istZe[i] = 1;
+      ++prothetisch;
+    }
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
-  // Second pass: one line per fee the fee list knows; the row found is
-  // read into one record, whose room each lookup uses again.
-  TGozZeile z;
-  for (Tposition& p : positionen) {
+  // Second pass: one line per fee the fee list knows.
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    Tposition& p = positionen[i];
     if (!HatPraefix(p, "goz_")) continue;
     const std::string nummer = Rest(p);
-    if (!GozPositionSuchen(nummer, z)) {
+    const TGozZeile* gefunden = GozPositionZeile(nummer);
+    if (gefunden == nullptr) {
       listen.zeText += ", " + p.gebnr;
       continue;
     }
-    const bool ze = IstZePosition(nummer) && !alleKc;
+    const TGozZeile& z = *gefunden;
+    const bool ze = istZe[i] != 0 && !alleKc;
     FaktorAnheben(p, z);
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
     if (std::nearbyintl(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
-    else faktor = IstLeer(p.faktor) ? 2.3L : TextZuZahlReal(p.faktor);
+    else faktor = IstLeer(p.faktor) ? 2.3L : ZahltextWert(p.faktor);
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
     else listen.kcSumme += betrag;
@@ -240,10 +249,10 @@ void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88
   for (Tposition& p : positionen) {
     if (!HatPraefix(p, "goz+")) continue;
     const std::string nummer = Rest(p);
-    TGozZeile z;
-    if (!GozPositionSuchen(nummer, z)) continue;
-    FaktorAnheben(p, z);
-    gozMkv.push_back(GozZeile(p, nummer, z, istgoz88, BeiBedarfQuoten(z.bezeichnung)));
+    const TGozZeile* z = GozPositionZeile(nummer);
+    if (z == nullptr) continue;
+    FaktorAnheben(p, *z);
+    gozMkv.push_back(GozZeile(p, nummer, *z, istgoz88, BeiBedarfQuoten(z->bezeichnung)));
   }
   // BEMA fillings the agreement replaces, with a negative count.
   for (const Tposition& p : positionen) {

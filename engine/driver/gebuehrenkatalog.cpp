@@ -56,7 +56,17 @@ bool TabelleSuchen(const Tgitter& tabelle, std::string_view schluessel, int& zei
 
 }  // namespace
 
-std::string GeldText(long double wert, int stellen) {
+namespace {
+
+// A money amount as GeldText writes it: the kept decimals as one whole
+// number, its sign and the power of ten of its decimals.
+struct TGeldbetrag {
+  std::int64_t gerundet = 0;  // the amount in units of the last kept decimal, without sign
+  std::int64_t skala = 1;     // 10 to the number of decimals
+  bool negativ = false;       // written with "-" (never for an amount of 0)
+};
+
+TGeldbetrag GeldRunden(long double wert, int& stellen) {
   if (stellen < 0) stellen = 0;
   if (stellen > 4) stellen = 4;
   long double einheiten = std::isnan(wert) ? 0.0L : std::nearbyintl(wert * 10000.0L);
@@ -66,28 +76,69 @@ std::string GeldText(long double wert, int stellen) {
   std::int64_t teiler = 1;
   for (int i = stellen; i < 4; ++i) teiler *= 10;
   // The last kept decimal is rounded half away from zero.
-  const bool negativ = waehrung < 0;
-  const std::int64_t betrag = negativ ? -waehrung : waehrung;
-  const std::int64_t gerundet = (betrag + teiler / 2) / teiler;
-  std::int64_t skala = 1;
-  for (int i = 0; i < stellen; ++i) skala *= 10;
+  TGeldbetrag b;
+  const std::int64_t betrag = waehrung < 0 ? -waehrung : waehrung;
+  b.gerundet = (betrag + teiler / 2) / teiler;
+  b.negativ = waehrung < 0 && b.gerundet != 0;
+  for (int i = 0; i < stellen; ++i) b.skala *= 10;
+  return b;
+}
+
+// The value of a decimal text's digits: the digits as one whole number over
+// the power of ten of its decimals. Both are exact in long double, so the
+// quotient is the correctly rounded value, the one TextZuZahlReal gives.
+long double Dezimalwert(std::uint64_t ziffern, std::uint64_t skala, bool negativ) {
+  const long double wert = static_cast<long double>(ziffern) / static_cast<long double>(skala);
+  return negativ ? -wert : wert;
+}
+
+}  // namespace
+
+std::string GeldText(long double wert, int stellen) {
+  const TGeldbetrag b = GeldRunden(wert, stellen);
   // The digits are written from the right into a buffer that holds the
   // longest text: sign, 19 digits, comma, 4 decimals.
   char puffer[32];
   char* const ende = puffer + sizeof puffer;
   char* anfang = ende;
   if (stellen > 0) {
-    std::int64_t bruch = gerundet % skala;
+    std::int64_t bruch = b.gerundet % b.skala;
     for (int i = 0; i < stellen; ++i, bruch /= 10) *--anfang = static_cast<char>('0' + bruch % 10);
     *--anfang = ',';
   }
-  std::int64_t ganz = gerundet / skala;
+  std::int64_t ganz = b.gerundet / b.skala;
   do {
     *--anfang = static_cast<char>('0' + ganz % 10);
     ganz /= 10;
   } while (ganz != 0);
-  if (negativ && gerundet != 0) *--anfang = '-';
+  if (b.negativ) *--anfang = '-';
   return std::string(anfang, ende);
+}
+
+long double GeldWert(long double wert, int stellen) {
+  const TGeldbetrag b = GeldRunden(wert, stellen);
+  return Dezimalwert(static_cast<std::uint64_t>(b.gerundet), static_cast<std::uint64_t>(b.skala), b.negativ);
+}
+
+long double ZahltextWert(std::string_view text) {
+  std::string_view ziffern = text;
+  const bool negativ = !ziffern.empty() && ziffern.front() == '-';
+  if (negativ) ziffern.remove_prefix(1);
+  std::uint64_t zahl = 0;
+  std::uint64_t skala = 1;
+  std::size_t anzahl = 0;
+  bool komma = false;
+  for (const char c : ziffern) {
+    if (c == ',' && !komma) {
+      komma = true;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++anzahl > 19) return TextZuZahlReal(text);
+    zahl = zahl * 10 + static_cast<std::uint64_t>(c - '0');
+    if (komma) skala *= 10;
+  }
+  if (anzahl == 0) return TextZuZahlReal(text);
+  return Dezimalwert(zahl, skala, negativ);
 }
 
 std::vector<std::string> KatalogSpalten(std::string_view zeile) {
@@ -245,7 +296,7 @@ void GoaePositionSuchen(std::string_view nummer, std::int32_t& punkte, std::stri
 
 long double GebuehrBetragBerechnen(std::string_view nummer, std::string_view einfachsatz, std::string_view faktor) {
   if (IstLeer(einfachsatz) || IstLeer(faktor)) return 0.0L;
-  const long double f = TextZuZahlReal(faktor);
+  const long double f = ZahltextWert(faktor);
   // GOÄ fees by their GOÄ points.
   if (plattform::BeginntMitOhneFall(nummer, "\xC4")) {
     std::int32_t punkte = 0;
@@ -260,15 +311,15 @@ long double GebuehrBetragBerechnen(std::string_view nummer, std::string_view ein
   if (GozPunkteSuchen(NurZiffern(nummer), katalogpunkte)) {
     punkte = static_cast<long double>(katalogpunkte);
   } else {
-    punkte = std::nearbyintl(TextZuZahlReal(einfachsatz) / kGozPunktwert);
+    punkte = std::nearbyintl(ZahltextWert(einfachsatz) / kGozPunktwert);
   }
   return std::nearbyintl(f * 100.0L * punkte * kGozPunktwert) * 0.01L;
 }
 
 std::string GoaeBetragText(std::string_view punkte, std::string_view faktor, std::int32_t anzahl) {
-  const long double cent = std::nearbyintl(TextZuZahlReal(punkte) * 100.0L * static_cast<long double>(anzahl) *
+  const long double cent = std::nearbyintl(ZahltextWert(punkte) * 100.0L * static_cast<long double>(anzahl) *
                                            kGoaePunktwert);
-  return GeldText(TextZuZahlReal(faktor) * cent * 0.01L, 2);
+  return GeldText(ZahltextWert(faktor) * cent * 0.01L, 2);
 }
 
 bool ZuschlagSuchen(std::string_view nummer, std::string& text, std::string& einfachsatz) {

@@ -122,10 +122,14 @@ std::string BelPreislisteKopf(std::string_view region) {
   return liste.empty() ? std::string() : std::string(liste[0]);
 }
 
-bool BelPreisSuchen(std::string_view region, std::string_view nummer, long double& preis, std::string& text) {
-  // Start empty.
-  text.clear();
-  preis = 0.0L;
+namespace {
+
+// BelPreisSuchen's answer, worked out from the region's list and the BEL
+// catalogue.
+TBelPreisGemerkt BelPreisErmitteln(std::string_view region, std::string_view nummer) {
+  TBelPreisGemerkt antwort;
+  long double& preis = antwort.preis;
+  std::string& text = antwort.text;
   bool gefunden = false;
   // The region's list, its first line of the number with a price.
   const TPreisliste& liste = Preislisten()[Regionsnummer(region)];
@@ -152,7 +156,29 @@ bool BelPreisSuchen(std::string_view region, std::string_view nummer, long doubl
   }
   // The catalogue's text where the list has none.
   if (text.empty()) BelTextSuchen(nummer, text);
-  return gefunden || !text.empty();
+  antwort.gefunden = gefunden || !text.empty();
+  return antwort;
+}
+
+}  // namespace
+
+bool BelPreisSuchen(std::string_view region, std::string_view nummer, long double& preis, std::string& text) {
+  // Each region and number is worked out once per engine state: the lists
+  // are compiled in. The numbers come partly from the practice's data, so
+  // the memory starts afresh once it holds kHoechstensGemerkt of them.
+  constexpr std::size_t kHoechstensGemerkt = 4096;
+  auto& gemerkt = Motorzustand().belpreise;
+  std::string schluessel;
+  schluessel.reserve(region.size() + 1 + nummer.size());
+  schluessel.append(region).append(1, '\0').append(nummer);
+  auto it = gemerkt.find(schluessel);
+  if (it == gemerkt.end()) {
+    if (gemerkt.size() >= kHoechstensGemerkt) gemerkt.clear();
+    it = gemerkt.emplace(std::move(schluessel), BelPreisErmitteln(region, nummer)).first;
+  }
+  preis = it->second.preis;
+  text = it->second.text;
+  return it->second.gefunden;
 }
 
 bool BelPraxispreisSuchen(std::string_view region, std::string_view nummer, const Ttextfeld& belDaten,

@@ -537,6 +537,33 @@ void ZadaParameterLesen(int db, std::string_view schluessel, std::string_view na
   }
 }
 
+void ZadaParameterLesen(int db, std::string_view schluessel, std::span<const std::string_view> namen,
+                        Ttextfeld& werte) {
+  werte.assign(namen.size(), std::string());
+  if (namen.empty()) return;
+  // One select per key, joined into one statement: each row carries the
+  // place of its key, and the rows of each key come in the order its own
+  // query gives them, so the first row of each place counts.
+  Ttextfeld bezeichnungen;
+  bezeichnungen.reserve(namen.size());
+  std::string sql;
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    bezeichnungen.push_back(ParameterSchluessel(schluessel, namen[i]));
+    if (i > 0) sql += " union all ";
+    sql += "select " + std::to_string(i) + ",WERT from PARAMETER where BEZE=?";
+  }
+  sql += ';';
+  Tgitter gitter;
+  if (!SqlAbfrageMitWerten(db, sql, bezeichnungen, gitter)) return;
+  std::vector<bool> gesetzt(namen.size(), false);
+  for (std::int32_t z = 0; z < gitter.rowcount(); ++z) {
+    const std::size_t i = static_cast<std::size_t>(TextZuZahl(gitter.cells[0][z]));
+    if (i >= namen.size() || gesetzt[i]) continue;
+    werte[i] = gitter.cells[1][z];
+    gesetzt[i] = true;
+  }
+}
+
 bool ZadaParameterVorhanden(int db, std::string_view schluessel, std::string_view name) {
   Tgitter gitter;
   if (!SqlAbfrageMitWerten(db, "select count(*) from PARAMETER where BEZE=?;", {ParameterSchluessel(schluessel, name)},

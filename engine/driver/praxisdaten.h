@@ -40,6 +40,7 @@
 // one at a time.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,13 @@ void ZadaSchliessen(int index);
 // The WERT of PARAMETER key ParameterSchluessel(schluessel, name); empty when
 // there is none (or NULL).
 void ZadaParameterLesen(int db, std::string_view schluessel, std::string_view name, std::string& wert);
+
+// The WERT of several PARAMETER keys ParameterSchluessel(schluessel, name),
+// read in one query, so in one read of the database: `werte` gets one value
+// per name in the order of `namen`, each what ZadaParameterLesen gives for
+// it (the first row of the key; empty when there is none or NULL).
+void ZadaParameterLesen(int db, std::string_view schluessel, std::span<const std::string_view> namen,
+                        Ttextfeld& werte);
 
 // Whether the PARAMETER key has a row.
 bool ZadaParameterVorhanden(int db, std::string_view schluessel, std::string_view name);

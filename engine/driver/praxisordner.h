@@ -31,6 +31,11 @@
 // `db` (ignored for db < 0); empty when neither is set.
 std::string KonfigurierterPraxisordner(int db);
 
+// The same with the PARAMETER "PRAXISORDNER" already read: PLAVO_PRAXISORDNER
+// when set and not blank, else `gespeichert`; each with a trailing "/", empty
+// when neither is set.
+std::string KonfigurierterPraxisordner(std::string_view gespeichert);
+
 // The drives: letter (upper case) and the folder it stands for, with a
 // trailing "/"; in the order of the letters.
 std::vector<std::pair<char, std::string>> Laufwerke();

@@ -78,12 +78,13 @@ bool IstVerkettet(std::string_view code) {
 }
 
 // The chained codes "a&b&c" and "a[...]" as up to three working entries;
-// every other entry moves over as it is.
+// every other entry moves over as it is: only a chained code changes its
+// entry.
 Tpositionen Ausklappen(Tpositionen positionen) {
   Tpositionen liste;
   liste.reserve(positionen.size() + positionen.size() / 2);
   for (Tposition& p : positionen) {
-    if (!HatPraefix(p.gebnr, "goz_") && !IstVerkettet(p.gebnr)) {
+    if (!IstVerkettet(p.gebnr)) {
       liste.push_back(std::move(p));
       continue;
     }
@@ -142,12 +143,9 @@ Tgebuehrenzeilen FaktorenJeZahn(Tpositionen& liste, const Tplan& zahnfaktoren) {
     const std::string& code = liste[i].gebnr;
     std::optional<TGozZeile>& gefunden = zeilen.emplace_back();
     if (!IstGebuehr(code)) continue;
-    // The line is looked up straight into its place.
-    const TGozZeile& z = gefunden.emplace();
-    if (!GozPositionSuchen(Rest(code), gefunden.value())) {
-      gefunden.reset();
-      continue;
-    }
+    const TGozZeile* zeile = GozPositionZeile(Rest(code));
+    if (zeile == nullptr) continue;
+    const TGozZeile& z = gefunden.emplace(*zeile);
     if (IstLeer(z.eingabe) || IstLeer(liste[i].zahn)) continue;
     const std::string vorher = liste[i].faktor;
     Tpositionen weitere = GozPositionAufteilen(zahnfaktoren, z.eingabe, liste[i]);
@@ -167,7 +165,7 @@ bool Materialpreis(std::string_view eintrag, const Ttextfeld& preisliste, long d
   for (const std::string& zeile : preisliste) {
     if (!plattform::EnthaeltOhneFall(zeile, a) || !plattform::EnthaeltOhneFall(zeile, b)) continue;
     for (const std::string& feld : TextTeilenAn(zeile, '|')) {
-      const long double wert = TextZuZahlReal(feld);
+      const long double wert = ZahltextWert(feld);
       if (wert > 1.0L && wert < 1500.0L) {
         preis = wert;
         return true;
@@ -257,9 +255,9 @@ std::string Gebuehrenfaktor(const Tposition& e, const TGozZeile& z, const Ttextf
   if (praxisfaktoren) {
     std::string wert = DatenWert(impfak, e.gebnr);
     if (IstLeer(wert)) wert = DatenWert(knafak, e.gebnr);
-    if (!IstLeer(wert)) return GeldText(TextZuZahlReal(wert), 4);
+    if (!IstLeer(wert)) return GeldText(ZahltextWert(wert), 4);
   }
-  const long double eigener = TextZuZahlReal(e.faktor);
+  const long double eigener = ZahltextWert(e.faktor);
   return GeldText(eigener >= 1.0L ? eigener : z.mult, 4);
 }
 
@@ -287,7 +285,7 @@ void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextf
     einzeln = GebuehrBetragBerechnen(z.gebnr, z.satz, z.faktor);
   } else {
     const long double punktwert = plattform::BeginntMitOhneFall(z.gebnr, "\xC4") ? kGoaePunktwert : kGozPunktwert;
-    einzeln = std::nearbyintl(TextZuZahlReal(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
+    einzeln = std::nearbyintl(ZahltextWert(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
               0.01L;
   }
   z.euro = GeldText(anzahl * einzeln, 2);
@@ -304,7 +302,7 @@ bool Bemazeile(const Tposition& e, tZA& z, bool mkv) {
   z.faktor = punktwert;
   const long double anzahl = mkv ? -static_cast<long double>(e.anz) : static_cast<long double>(e.anz);
   if (mkv) z.anzahl = std::to_string(-static_cast<std::int64_t>(e.anz));
-  z.euro = GeldText(TextZuZahlReal(punkte) * anzahl * TextZuZahlReal(punktwert), 2);
+  z.euro = GeldText(ZahltextWert(punkte) * anzahl * ZahltextWert(punktwert), 2);
   z.gruppe = mkv ? "MKV" : IstBemaZusatznummer(bemaNummer) ? "NTL" : art;
   return true;
 }
@@ -317,7 +315,7 @@ bool PraxismaterialZeile(const Tposition& e, tZA& z) {
   z.satz = preis;
   z.faktor = "1,0000";
   z.gruppe = "MAT";
-  z.euro = GeldText(TextZuZahlReal(preis) * static_cast<long double>(e.anz), 2);
+  z.euro = GeldText(ZahltextWert(preis) * static_cast<long double>(e.anz), 2);
   // Materials billed under the GOZ.
   if (plattform::GleichEinemOhneFall(schluessel,
                                      {"feile", "anaest", "glasstift", "abdeckset", "naht", "knochen", "anker"})) {
@@ -338,7 +336,7 @@ bool Praxislaborzeile(const Tposition& e, tZA& z, bool belNummerierung) {
   z.gebnr = nummer;
   z.satz = preis;
   z.faktor = "1,0000";
-  z.euro = GeldText(static_cast<long double>(e.anz) * TextZuZahlReal(preis), 2);
+  z.euro = GeldText(static_cast<long double>(e.anz) * ZahltextWert(preis), 2);
   if (belNummerierung) z.gruppe = "PEL";
   else z.gruppe = plattform::GleichEinem(nummer, {"0732", "8213", "8123"}) ? "PEZ" : "PEB";
   return true;
@@ -369,7 +367,7 @@ using Tgruppensummen = std::map<std::string, long double, std::less<>>;
 
 Tgruppensummen GruppenSummieren(const tZADA& zeilen) {
   Tgruppensummen summen;
-  for (const tZA& z : zeilen) summen[z.gruppe] += TextZuZahlReal(z.euro);
+  for (const tZA& z : zeilen) summen[z.gruppe] += ZahltextWert(z.euro);
   return summen;
 }
 
@@ -389,7 +387,7 @@ struct Zuschusssummen {
 Zuschusssummen Zuschuesse(const tfez& festzuschuesse) {
   Zuschusssummen s;
   const bool neu = AbOktober2020();
-  const auto plus = [](long double& summe, long double wert) { summe += TextZuZahlReal(GeldText(wert, 2)); };
+  const auto plus = [](long double& summe, long double wert) { summe += GeldWert(wert, 2); };
   for (const tfurz& f : festzuschuesse) {
     long double g = 0.0L;
     FestzuschussBetrag(f.nummer, g);
@@ -461,8 +459,8 @@ Tpositionen GozPositionAufteilen(const Tplan& zahnfaktoren, std::string_view ein
       long double wert = 0.0L;
       for (int k = anfang; k <= ende; ++k) {
         std::string faktor;
-        if (faktorDes(k, faktor) && TextZuZahlReal(faktor) > wert) {
-          wert = TextZuZahlReal(faktor);
+        if (faktorDes(k, faktor) && ZahltextWert(faktor) > wert) {
+          wert = ZahltextWert(faktor);
           hoechster = faktor;
         }
       }

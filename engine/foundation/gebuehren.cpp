@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/modus.h"
@@ -99,6 +100,22 @@ bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile) {
   // A three-digit fee number is written in the 2012 form.
   if (neu && IstDreistellig(zeile.gebNr)) zeile.gebNr += '0';
   return true;
+}
+
+const TGozZeile* GozPositionZeile(std::string_view nummer) {
+  constexpr std::size_t kHoechstensGemerkt = 4096;
+  auto& gemerkt = Motorzustand().gozpositionen;
+  // The key: the switch, then the number.
+  std::string schluessel(1, NeueGozNummern() ? '1' : '0');
+  schluessel += nummer;
+  auto it = gemerkt.find(schluessel);
+  if (it == gemerkt.end()) {
+    if (gemerkt.size() >= kHoechstensGemerkt) gemerkt.clear();
+    std::optional<TGozZeile> zeile{std::in_place};
+    if (!GozPositionSuchen(nummer, *zeile)) zeile.reset();
+    it = gemerkt.emplace(std::move(schluessel), std::move(zeile)).first;
+  }
+  return it->second ? &*it->second : nullptr;
 }
 
 bool IstZePosition(std::string_view nummer) {

@@ -11,8 +11,9 @@
 // "_" and a number with optional variant letters ("goz_221", "gon_220",
 // "goä_0001", "mat_imp"). One line begins with "//" and is never found.
 //
-// All texts are Windows-1252. Nothing here keeps state; the only engine-wide
-// value read is the switch NeueGozNummern (modus.h).
+// All texts are Windows-1252. The lookups remember their answers in the
+// engine state (motorzustand.h); the only engine-wide setting read is the
+// switch NeueGozNummern (modus.h).
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,12 @@ bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile
 // gets "0" appended ("221" becomes "2210"). False, with `zeile` reset, when no
 // schedule holds the number.
 bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile);
+
+// GozPositionSuchen's answer for the number, worked out once per engine state
+// and state of the switch NeueGozNummern: the row (its Geb.-Nr. in the form
+// GozPositionSuchen gives), or null when no schedule holds the number. The
+// row stays valid until the next call.
+const TGozZeile* GozPositionZeile(std::string_view nummer);
 
 // True when the GOZ number, with one trailing "x" or "X" removed, equals one of
 // the prosthetic numbers of the 1988 or the 2012 numbering (data file

@@ -3,6 +3,7 @@
 // puts the braces around them. See json.h for the line forms.
 #include "engine/foundation/json.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -250,17 +251,42 @@ void FeldanfangSetzen(std::string& anfang, std::string_view schluessel, bool ers
   if (!roh) anfang += '"';
 }
 
+// The column of the open array for a column name: its field start in the
+// fixed room when it fits, else in its text.
+void SpalteSetzen(tJsonSpalte& spalte, std::string_view schluessel, bool erste) {
+  FeldanfangSetzen(spalte.lang, schluessel, erste);
+  spalte.laenge = spalte.lang.size();
+  spalte.roh = IstRoheSpalte(schluessel);
+  if (spalte.laenge <= tJsonSpalte::kRaum) {
+    spalte.kurz.fill('\0');
+    std::memcpy(spalte.kurz.data(), spalte.lang.data(), spalte.laenge);
+    spalte.lang.clear();
+  }
+}
+
+// The room a column's field start takes in an element: the fixed room, or
+// its length when it is longer.
+std::size_t Feldanfangsraum(const tJsonSpalte& spalte) { return std::max(spalte.laenge, tJsonSpalte::kRaum); }
+
+// Writes a column's field start at `ziel`, which has Feldanfangsraum bytes of
+// room; returns the end of the field start.
+char* FeldanfangSchreiben(char* ziel, const tJsonSpalte& spalte) {
+  if (spalte.laenge <= tJsonSpalte::kRaum) {
+    std::memcpy(ziel, spalte.kurz.data(), tJsonSpalte::kRaum);
+    return ziel + spalte.laenge;
+  }
+  return Schreiben(ziel, spalte.lang);
+}
+
 // One element: the opening line, one line per column, the closing line, all
 // written into room taken once for the whole element.
 template <class Werte>
 void ObjektSchreiben(tJSON& json, const Werte& felder) {
-  const std::size_t spalten = json.kopf.size();
-  // Room: opening and closing lines and, per column, its field line start,
-  // its masked value and the closing quote.
-  std::size_t hoechstens = 6;
-  for (std::size_t i = 0; i < spalten; ++i) {
-    hoechstens += json.feldanfaenge[i].size() + MaskiertHoechstens(std::string_view(felder[i]).size()) + 1;
-  }
+  const std::size_t spalten = json.spalten.size();
+  // Room: opening and closing lines, the field starts and, per column, its
+  // masked value and the closing quote.
+  std::size_t hoechstens = 6 + json.spaltenraum;
+  for (std::size_t i = 0; i < spalten; ++i) hoechstens += MaskiertHoechstens(std::string_view(felder[i]).size()) + 1;
   const bool ersteZeile = json.rumpf.empty();
   TAnhang anhang(json.rumpf, hoechstens);
   char* z = anhang.ziel;
@@ -278,8 +304,9 @@ void ObjektSchreiben(tJSON& json, const Werte& felder) {
   for (std::size_t i = 0; i < spalten; ++i) {
     const std::string_view wert = felder[i];
     if (i > 0 && json.nixweg && IstLeer(wert)) continue;
-    z = Schreiben(z, json.feldanfaenge[i]);
-    if (json.rohspalten[i]) {
+    const tJsonSpalte& spalte = json.spalten[i];
+    z = FeldanfangSchreiben(z, spalte);
+    if (spalte.roh) {
       // A "#" key carries a raw value (a number or nested JSON).
       z = Schreiben(z, wert);
     } else {
@@ -365,14 +392,14 @@ void JsonFeldStart(tJSON& json, std::string_view schluessel, std::string_view ko
                    std::string_view trenner) {
   // The column lists of the array before take the new columns, their room
   // used again; the same header again keeps them as they are.
-  if (!IstKopfquelle(json.kopfquelle, kopftext, trenner) || json.feldanfaenge.size() != json.kopf.size()) {
+  if (!IstKopfquelle(json.kopfquelle, kopftext, trenner) || json.spalten.size() != json.kopf.size()) {
     Teilen(kopftext, trenner, json.kopf);
     const std::size_t spalten = json.kopf.size();
-    json.feldanfaenge.resize(spalten);
-    json.rohspalten.resize(spalten);
+    json.spalten.resize(spalten);
+    json.spaltenraum = 0;
     for (std::size_t i = 0; i < spalten; ++i) {
-      FeldanfangSetzen(json.feldanfaenge[i], json.kopf[i], i == 0);
-      json.rohspalten[i] = IstRoheSpalte(json.kopf[i]) ? 1 : 0;
+      SpalteSetzen(json.spalten[i], json.kopf[i], i == 0);
+      json.spaltenraum += Feldanfangsraum(json.spalten[i]);
     }
     KopfquelleSetzen(json.kopfquelle, kopftext, trenner);
   }
@@ -414,8 +441,8 @@ std::string JsonText(tJSON& json) {
   text.insert(text.begin(), '{');
   text += '}';
   json.kopf.clear();
-  json.feldanfaenge.clear();
-  json.rohspalten.clear();
+  json.spalten.clear();
+  json.spaltenraum = 0;
   json.kopfquelle.clear();
   json.rumpf.clear();
   return text;

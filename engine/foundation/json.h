@@ -28,6 +28,8 @@
 // Text is Windows-1252 throughout; keys are never escaped.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -37,11 +39,22 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/typen.h"
 
+// A column of the open array: its field line up to the value, kept in fixed
+// room when it fits there, so that each field's start goes over in one copy
+// of a fixed size.
+struct tJsonSpalte {
+  static constexpr std::size_t kRaum = 32;
+  std::array<char, kRaum> kurz{};  // the field start when it has at most kRaum bytes
+  std::string lang;                // the field start when it is longer
+  std::size_t laenge = 0;          // the length of the field start
+  bool roh = false;                // the column's name begins with "#"
+};
+
 // The writer state; one local record per document.
 struct tJSON {
   Ttextfeld kopf;            // the column names of the open array
-  Ttextfeld feldanfaenge;    // per column of the open array: its field line up to the value
-  std::vector<char> rohspalten;  // per column of the open array: 1 when its name begins with "#"
+  std::vector<tJsonSpalte> spalten;  // per column of the open array: its field start
+  std::size_t spaltenraum = 0;       // the room the field starts of one element take
   std::string kopfquelle;    // the header text and separator the column lists were built from
   std::string rumpf;         // the output lines written so far, joined by CR
   bool feldstart = false;    // the next element of the open array is its first
@@ -103,8 +116,8 @@ void JsonObjekt(tJSON& json, std::span<const std::string_view> werte);
 // Closes the open array: appends "]".
 void JsonFeldEnde(tJSON& json);
 
-// The document ("{}" without lines); empties `kopf`, `feldanfaenge`,
-// `rohspalten`, `kopfquelle` and `rumpf`.
+// The document ("{}" without lines); empties `kopf`, `spalten`,
+// `kopfquelle` and `rumpf`.
 std::string JsonText(tJSON& json);
 
 // True when a pair value is written as a bare number (rule at JsonPaar).

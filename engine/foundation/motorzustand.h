@@ -66,6 +66,14 @@ struct TAnfragewerte {
   std::vector<std::pair<std::string, bool>> marker;
 };
 
+// A regional BEL price as BelPreisSuchen (engine/driver/laborpreise.h) gives
+// it: its result, the price and the text.
+struct TBelPreisGemerkt {
+  bool gefunden = false;
+  long double preis = 0.0L;
+  std::string text;
+};
+
 struct TMotorzustand {
   // The mode text (ModusSetzen / ModusLesen, typen.h): empty after loading,
   // set by a request for the association's rule basis, never reset.
@@ -101,6 +109,15 @@ struct TMotorzustand {
   // key ("goz_221"): the line read into its values, or nothing for a key no
   // line has. Bounded there.
   std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozzeilen;
+  // The fee positions looked up so far (GozPositionZeile, gebuehren.h), by
+  // the state of the switch NeueGozNummern ("1" on, "0" off) followed by the
+  // number: GozPositionSuchen's row, or nothing for a number no schedule has.
+  // Bounded there.
+  std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozpositionen;
+  // The regional BEL prices looked up so far (BelPreisSuchen,
+  // laborpreise.h), by region, a NUL and the number, each as given. Bounded
+  // there.
+  std::unordered_map<std::string, TBelPreisGemerkt, TextHash, std::equal_to<>> belpreise;
   // The BEMA catalogue lookups made so far (gebuehrenkatalog.h), by trimmed
   // number: the line found read into its columns, or nothing for a number no
   // line has. Bounded there.

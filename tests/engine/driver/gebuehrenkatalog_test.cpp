@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,37 @@ TEST_F(Gebuehrenkatalog, GeldText) {
                          {1.1456L, 4, "1,1456"}, {0.00004L, 4, "0,0000"}, {2.25L, 1, "2,3"},
                          {7.0L, 0, "7"},         {-0.001L, 2, "0,00"},    {1e30L, 2, "900000000000000,00"}};
   for (const auto& f : faelle) EXPECT_EQ(GeldText(f.wert, f.stellen), f.text) << static_cast<double>(f.wert);
+}
+
+// The value of a money text is the value read back from the text, bit for
+// bit, also for -0 and the bound.
+TEST_F(Gebuehrenkatalog, GeldWertWieDerGeleseneText) {
+  const long double werte[] = {12.5L,  2.345L, -2.345L, 1.1456L, 0.00004L, 2.25L,        7.0L, -0.001L, 1e30L,
+                               -1e30L, 0.0L,   -0.0L,   0.005L,  -0.005L,  1234.5678L,   1.0L / 3.0L, 98.765432L,
+                               std::numeric_limits<long double>::quiet_NaN()};
+  for (const long double w : werte) {
+    for (int stellen = -1; stellen <= 5; ++stellen) {
+      const long double gelesen = TextZuZahlReal(GeldText(w, stellen));
+      const long double wert = GeldWert(w, stellen);
+      EXPECT_EQ(std::memcmp(&gelesen, &wert, 10), 0) << static_cast<double>(w) << " " << stellen;
+    }
+  }
+}
+
+// Every text gives the value TextZuZahlReal gives, bit for bit: the plain
+// decimals read in place and every other form handed on.
+TEST_F(Gebuehrenkatalog, ZahltextWertWieTextZuZahlReal) {
+  const char* texte[] = {"",          "0",         "-0",        "-0,00",     "12,50",     "-2,35",
+                         "1,1456",    "7",         ",5",        "5,",        "-",         "-,",
+                         ",",         "1,2,3",     "1.5",       " 1,5",      "+3",        "--5",
+                         "2,30",      "00000000000000000001",  "9999999999999999999",     "99999999999999999999",
+                         "0,1234567890123456789",  "1e3",       "12a",       "abc",       "900000000000000,0000",
+                         "-123456789012345678,9",  "0,0000000000000000001",  "3,14159265358979323846"};
+  for (const char* t : texte) {
+    const long double erwartet = TextZuZahlReal(t);
+    const long double wert = ZahltextWert(t);
+    EXPECT_EQ(std::memcmp(&erwartet, &wert, 10), 0) << t;
+  }
 }
 
 TEST_F(Gebuehrenkatalog, SpaltenUndAnfuehrungszeichen) {

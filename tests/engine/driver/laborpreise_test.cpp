@@ -105,7 +105,8 @@ TEST_F(Laborpreise, BelPreisSuchen) {
 // The price lists answer from an index of their lines read once; for every
 // region's list and every number in it (in upper, lower and given case, cut
 // short, with a comma or a blank added) the lookup gives what the walk over
-// the list's lines gives.
+// the list's lines gives, also when it is asked again and answers from what
+// it found the first time.
 TEST_F(Laborpreise, BelPreisSuchenWieDerGang) {
   const auto gelaufen = [](std::string_view region, const std::string& nummer, long double& preis,
                            std::string& text) {
@@ -140,13 +141,16 @@ TEST_F(Laborpreise, BelPreisSuchenWieDerGang) {
         nummern.insert(n);
       }
     }
-    for (const std::string& n : nummern) {
-      long double sollPreis = 0, istPreis = -1;
-      std::string sollText, istText = "alt";
-      const bool gefunden = gelaufen(r.liste, n, sollPreis, sollText);
-      EXPECT_EQ(BelPreisSuchen(r.region, n, istPreis, istText), gefunden) << r.region << " " << n;
-      EXPECT_EQ(istPreis, sollPreis) << r.region << " " << n;
-      EXPECT_EQ(istText, sollText) << r.region << " " << n;
+    // Asked a second time, the answer comes from what the first one found.
+    for (int runde = 0; runde < 2; ++runde) {
+      for (const std::string& n : nummern) {
+        long double sollPreis = 0, istPreis = -1;
+        std::string sollText, istText = "alt";
+        const bool gefunden = gelaufen(r.liste, n, sollPreis, sollText);
+        EXPECT_EQ(BelPreisSuchen(r.region, n, istPreis, istText), gefunden) << r.region << " " << n << " " << runde;
+        EXPECT_EQ(istPreis, sollPreis) << r.region << " " << n << " " << runde;
+        EXPECT_EQ(istText, sollText) << r.region << " " << n << " " << runde;
+      }
     }
   }
 }

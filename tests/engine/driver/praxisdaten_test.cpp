@@ -14,6 +14,8 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/driver/aufruf.h"
 #include "engine/driver/gebuehrenkatalog.h"
@@ -390,6 +392,41 @@ TEST_F(Praxisdaten, ParameterSindGebundeneWerte) {
   EXPECT_EQ(wert, "");
   EXPECT_EQ(ParameterSchluessel("", "KZV"), "KZV");
   EXPECT_EQ(ParameterSchluessel("P1", "KZV"), "P1_KZV");
+}
+
+TEST_F(Praxisdaten, MehrereParameterInEinerAbfrage) {
+  const int db = Oeffnen();
+  ZadaParameterSetzen(db, "", "EINS", "1");
+  ZadaParameterSetzen(db, "", "NULLWERT", " ");
+  ZadaParameterSetzen(db, "K", "ZWEI", "zwei");
+  ZadaParameterSetzen(db, "", "ZWEI", "ohne Schl\xFCssel");
+  const std::string feindlich = "x'); DELETE FROM PARAMETER; --";
+  ZadaParameterSetzen(db, "", feindlich, "feind");
+  // A key with two rows: the first row counts, as for the single read.
+  SqlMitWertenAusfuehren(db, "insert into PARAMETER (BEZE,WERT) values (?,?);", {"EINS", "2"});
+  struct Fall {
+    const char* schluessel;
+    std::vector<std::string_view> namen;
+  };
+  const Fall faelle[] = {
+      {"", {"EINS", "ZWEI"}},          {"", {"ZWEI", "EINS", "FEHLT"}}, {"K", {"ZWEI", "EINS"}},
+      {"", {"NULLWERT", "EINS"}},      {"", {"EINS", "EINS"}},          {"", {feindlich, "FEHLT", "ZWEI"}},
+      {"", {}},
+  };
+  for (const Fall& f : faelle) {
+    Ttextfeld werte = {"alt"};
+    ZadaParameterLesen(db, f.schluessel, f.namen, werte);
+    ASSERT_EQ(werte.size(), f.namen.size()) << f.schluessel;
+    for (std::size_t i = 0; i < f.namen.size(); ++i) {
+      std::string einzeln = "alt";
+      ZadaParameterLesen(db, f.schluessel, f.namen[i], einzeln);
+      EXPECT_EQ(werte[i], einzeln) << f.schluessel << " " << f.namen[i];
+    }
+  }
+  std::string wert;
+  ZadaParameterLesen(db, "", "EINS", wert);
+  EXPECT_EQ(wert, "1");
+  EXPECT_EQ(Abfrage(db, "select count(*) from PARAMETER;"), "7");
 }
 
 TEST_F(Praxisdaten, ZadaBeimHostOderImBenutzerordner) {

@@ -287,6 +287,34 @@ TEST_F(GebuehrenTest, GozPositionSuchen) {
   }
 }
 
+// The remembered row is the one the lookup gives, for either state of the
+// switch, asked for first, again and after the switch was turned.
+TEST_F(GebuehrenTest, GozPositionZeileWieDieSuche) {
+  const char* nummern[] = {"221", "220", "001", "517k", "504/2", "2120\xA7" "6", "2060", "0001", "5004",
+                           "x2007", "0500", "imp", "9999", "", "221X", "3045", "221"};
+  for (const bool zuerstNeu : {true, false}) {
+    MotorzustandZuruecksetzen();
+    for (int runde = 0; runde < 2; ++runde) {
+      for (const bool neu : {zuerstNeu, !zuerstNeu}) {
+        for (const char* nummer : nummern) {
+          Motorzustand().neueGozNummern = neu;
+          TGozZeile erwartet;
+          const bool gefunden = GozPositionSuchen(nummer, erwartet);
+          const TGozZeile* zeile = GozPositionZeile(nummer);
+          ASSERT_EQ(zeile != nullptr, gefunden) << nummer << " " << neu;
+          if (zeile == nullptr) continue;
+          EXPECT_EQ(zeile->gebNr, erwartet.gebNr) << nummer << " " << neu;
+          EXPECT_EQ(zeile->bezeichnung, erwartet.bezeichnung) << nummer;
+          EXPECT_EQ(zeile->satz, erwartet.satz) << nummer;
+          EXPECT_EQ(zeile->mult, erwartet.mult) << nummer;
+          EXPECT_EQ(zeile->eingabe, erwartet.eingabe) << nummer;
+          EXPECT_EQ(zeile->punkte, erwartet.punkte) << nummer;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GebuehrenTest, GozPositionSuchenLiefertDenSatzVon2012) {
   ASSERT_TRUE(NeueGozNummern());
   TGozZeile z;
