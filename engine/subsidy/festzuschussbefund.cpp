@@ -20,6 +20,15 @@
 
 namespace {
 
+// ZahnreiheTeilen that tells whether it wrote: true with the 32 items in
+// `reihe`, false with `reihe` untouched for a text of fewer than 32 items.
+bool ZahnreiheGelesen(std::string_view text, Tplan& reihe) {
+  Zahnreiheneintraege posten;
+  if (!ZahnreiheEintraegeLesen(text, posten)) return false;
+  for (int p = 1; p <= 32; ++p) posten[static_cast<std::size_t>(p - 1)].Schreiben(reihe[p]);
+  return true;
+}
+
 // The 16 characters of one jaw in jaw-position order from a 32-character
 // chain in chart order; missing characters read "~".
 std::string Kieferkette(std::string_view kette, bool oberkiefer) {
@@ -80,9 +89,11 @@ void ErgebnisUebernehmen(const Trili3& w, Trili3& rili) {
 TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie) {
   TFestzuschussEingabe eingabe;
   eingabe.befunde = befunde;
+  eingabe.befundeGelesen = ZahnreiheGelesen(befunde, eingabe.befundreihe);
   eingabe.ohneS = ZahnreiheOhneS(therapie);
+  ZahnreiheTeilen(eingabe.ohneS, eingabe.ohneSReihe);
   eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
-  eingabe.merkmale = KieferBefundMerkmale(ZahnreiheGeteilt(befunde), eingabe.therapieOhneS);
+  eingabe.merkmale = KieferBefundMerkmale(eingabe.befundreihe, eingabe.therapieOhneS);
   return eingabe;
 }
 
@@ -110,9 +121,9 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   // The working copy: everything empty, the choices of the caller copied.
   Trili3 w = Arbeitskopie(rili);
 
-  // The findings and the therapy without S codes of this call.
-  ZahnreiheTeilen(befunde, gba.eingabebefund);
-  ZahnreiheTeilen(ohneS, gba.letztetherapie);
+  // The findings and the therapy without S codes of this call, as read once.
+  if (eingabe.befundeGelesen) gba.eingabebefund = eingabe.befundreihe;
+  gba.letztetherapie = eingabe.ohneSReihe;
 
   // The finding chain and the finding list.
   std::string kette;
@@ -137,12 +148,14 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   w.reparatur_uk = merkmale.uk.reparatur;
   w.erweiterung_ok = merkmale.ok.erweiterung;
   w.erweiterung_uk = merkmale.uk.erweiterung;
-  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(regelversorgung), eingabe.therapieOhneS);
+  // The standard care given to this call, read once: a line of fewer than
+  // 32 items reads as blanks here and leaves the record's copy as it was.
+  Tplan regelreihe;
+  const bool regelGelesen = ZahnreiheGelesen(regelversorgung, regelreihe);
+  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(regelreihe, eingabe.therapieOhneS);
   w.tp_ersatz_ok = prothese.ok.prothese;
   w.tp_ersatz_uk = prothese.uk.prothese;
-
-  // The standard care given to this call.
-  ZahnreiheTeilen(regelversorgung, gba.letzteregelversorgung);
+  if (regelGelesen) gba.letzteregelversorgung = std::move(regelreihe);
 
   // First run.
   Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);

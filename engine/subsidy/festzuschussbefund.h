@@ -43,7 +43,10 @@ struct TFestzuschussbefund {
 // caller's text, which must outlive the record.
 struct TFestzuschussEingabe {
   std::string_view befunde;           // the findings (Zahnreihe)
+  Tplan befundreihe;                  // the items of `befunde` (ZahnreiheGeteilt)
+  bool befundeGelesen = false;        // `befunde` holds 32 items, so ZahnreiheTeilen writes them
   std::string ohneS;                  // ZahnreiheOhneS of the therapy
+  Tplan ohneSReihe;                   // the items of `ohneS` as ZahnreiheTeilen reads them
   Tplan therapieOhneS;                // the items of `ohneS` (TherapieOhneSGeteilt)
   JeKiefer<TBefundMerkmale> merkmale;  // the jaw flags of the findings and `ohneS` (KieferBefundMerkmale)
   std::optional<TBefundaenderung> aenderung;  // the finding change of `befunde` and `ohneS`, when read
