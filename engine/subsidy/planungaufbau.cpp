@@ -11,10 +11,9 @@
 #include "engine/subsidy/kieferplanung.h"
 #include "engine/subsidy/zeilenliste.h"
 
-bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung,
+bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, std::string_view regelversorgung,
                      TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen) {
-  // Plain therapy codes; the standard care as a list.
-  const std::string therapieOhneS = ZahnreiheOhneS(therapie);
+  // The standard care as a list.
   const Ttextfeld regel = KommaTextTeilen(regelversorgung);
 
   // The effective findings; the hints of both steps go to lists of their own.

@@ -16,8 +16,9 @@
 #include "engine/foundation/planung.h"
 #include "engine/subsidy/befundaenderung.h"
 
-// Builds `planung` for both jaws. The superstructure "S" is taken off the
-// therapy (ZahnreiheOhneS); the finding change (BefundaenderungErmitteln) gives
+// Builds `planung` for both jaws. `therapieOhneS` is the therapy with the
+// superstructure "S" taken off as ZahnreiheOhneS gives it (taken as it is);
+// the finding change (BefundaenderungErmitteln) gives
 // the effective findings, then the finding chain built from them
 // (BefundketteAusWirksamenBilden, what BefundketteBilden gives after its own
 // run of the same finding change) gives the chain and the finding list. Both
@@ -38,5 +39,5 @@
 // False, with `planung` untouched, when the standard-care line or the
 // effective findings hold fewer than 32 items; longer lines are read up to
 // their 32nd item.
-bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung,
+bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, std::string_view regelversorgung,
                      TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen = nullptr);

@@ -298,7 +298,9 @@ void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view r
 
   // The planning record; without it nothing is decided.
   TPlanung planung;
-  if (!PlanungAufbauen(befunde, therapieOhneS, regelversorgung, planung, gba, rili, aufgenommen)) return;
+  if (!PlanungAufbauen(befunde, ZahnreiheOhneSErneut(therapie, therapieOhneS), regelversorgung, planung, gba, rili,
+                       aufgenommen))
+    return;
 
   // The planned therapy of each jaw in jaw-position order.
   KieferreiheTeilen(therapieOhneS, true, planung.ok.therapie);

@@ -21,6 +21,7 @@
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungaufbau.h"
 #include "engine/subsidy/suprakonstruktion.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMit;
@@ -167,7 +168,7 @@ void Ermitteln(std::string_view befunde, std::string_view regelplan, std::string
 
   // The planning record; without it only the implant conversions run.
   TPlanung planung;
-  if (PlanungAufbauen(befunde, ohneS, regelplan, planung, gba, rili, aufgenommen))
+  if (PlanungAufbauen(befunde, ZahnreiheOhneSErneut(therapie, ohneS), regelplan, planung, gba, rili, aufgenommen))
     RegelversorgungAufbauen(planung, regelplan, ohneS, regelversorgung, erlaubt, vorschlaege, gba, rili, hinweiseOk,
                             hinweiseUk);
 

@@ -24,3 +24,8 @@ Tplan TherapieOhneSGeteilt(std::string_view therapie) {
   }
   return reihe;
 }
+
+std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS) {
+  if (therapie.find('"') != std::string_view::npos) return ZahnreiheOhneS(ohneS);
+  return std::string(ohneS);
+}

@@ -9,6 +9,7 @@
 // jaw's chart position 33 - k.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/foundation/planung.h"
@@ -24,3 +25,9 @@ Tkiefereingabe KieferreiheAus(const Tplan& reihe, bool oberkiefer);
 // ZahnreiheTeilen of ZahnreiheOhneS(therapie), which is never fewer than 32
 // items ("+" for an empty one).
 Tplan TherapieOhneSGeteilt(std::string_view therapie);
+
+// ZahnreiheOhneS of `ohneS`, where `ohneS` is ZahnreiheOhneS(therapie): the
+// items of a therapy without quotes read back from `ohneS` unchanged and are
+// free of S codes already, so `ohneS` itself; a therapy with quotes is read
+// again.
+std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS);

@@ -70,3 +70,29 @@ TEST(Zahnlisten, TherapieOhneSWieUeberDenVerbundenenText) {
     EXPECT_EQ(TherapieOhneSGeteilt(text), erwartet) << text;
   }
 }
+
+TEST(Zahnlisten, OhneSErneutWieZweimalOhneS) {
+  // The S-free text read again gives what ZahnreiheOhneS of it gives, also
+  // for blanks, control characters, "^", quotes, empty and surplus items.
+  std::string mitNul = Volle("SB,K");
+  mitNul[1] = '\0';
+  const std::string faelle[] = {
+      Volle("SK,SB,SE,SO,SBV,SBM,SEO,SKP,K"),
+      Volle(" SB ,SB^,^,  , \t,K\tB,E\x01,,.,+"),
+      Volle("\"SB,SO\",\"a,b\",\"\",\"x\"\"y\",SO"),
+      Volle("\"\"\"SB\",\"^SO\",SE"),
+      Volle("a\"b,SE") + ",SB,SO",
+      Volle("K,B") + ",",
+      Volle("K,B") + ",,,",
+      "SB,K",
+      "",
+      "SB",
+      mitNul,
+      std::string(31, ','),
+      std::string(32, ','),
+  };
+  for (const std::string& text : faelle) {
+    const std::string ohneS = ZahnreiheOhneS(text);
+    EXPECT_EQ(ZahnreiheOhneSErneut(text, ohneS), ZahnreiheOhneS(ohneS)) << text;
+  }
+}
