@@ -151,13 +151,7 @@ std::string ZahnreiheUeberlagern(std::string_view basis, std::string_view ueberl
   return ZahnreiheVerbinden(b, '.');
 }
 
-std::string CBefundeEntfernen(std::string_view befund) {
-  Tplan f = ZahnreiheGeteilt(befund);
-  for (std::string& eintrag : f) {
-    if (GleichOhneFall(eintrag, "c")) eintrag.clear();
-  }
-  return ZahnreiheVerbinden(f, '.');
-}
+std::string CBefundeEntfernen(std::string_view befund) { return BefundeOhneKuerzel(befund, "c"); }
 
 std::string VollereZahnreihe(std::string_view a, std::string_view b) {
   // Items 1..32 that are neither blank nor "+"; a text of fewer than 32 items
@@ -413,7 +407,8 @@ void KeineReparatur(Tfallrechnung& fall) {
 // the one reported. No further findings are added in a first calculation.
 void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
-  lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
+  // The findings read and written again, as an overlay of nothing gives them.
+  lauf.befundErweitert = BefundeOhneKuerzel(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
   TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);
   {

@@ -16,6 +16,7 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/subsidy/befundaenderung.h"
 #include "engine/subsidy/kiefertests.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::GleichEinemOhneFall;
@@ -301,13 +302,7 @@ bool BrueckengliedFreiLinks(std::string_view kette, Position position, Position 
   return GliedFrei(kette, position, erste, letzte, 1);
 }
 
-void NbBefundeEntfernen(std::string& befunde) {
-  Tplan plan;
-  ZahnreiheTeilen(befunde, plan);
-  for (auto& e : plan)
-    if (GleichOhneFall(e, "nb")) e.clear();
-  befunde = ZahnreiheVerbinden(plan, '.');
-}
+void NbBefundeEntfernen(std::string& befunde) { befunde = BefundeOhneKuerzel(befunde, "nb"); }
 
 void BefundketteBilden(std::string_view befunde, std::string_view therapie, std::string_view plan,
                        std::string& kette, std::string& ausgangskette, Befundliste& befundliste, Trili3& rili,

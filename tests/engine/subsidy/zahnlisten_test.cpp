@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/foundation/konstanten.h"
+#include "platform/kollation.h"
 
 namespace {
 
@@ -94,5 +95,70 @@ TEST(Zahnlisten, OhneSErneutWieZweimalOhneS) {
   for (const std::string& text : faelle) {
     const std::string ohneS = ZahnreiheOhneS(text);
     EXPECT_EQ(ZahnreiheOhneSErneut(text, ohneS), ZahnreiheOhneS(ohneS)) << text;
+  }
+}
+
+TEST(Zahnlisten, WoertlicheZahnreihe) {
+  struct Fall {
+    std::string text;
+    bool woertlich;
+  };
+  std::string punkte = ".";
+  for (int i = 1; i < 32; ++i) punkte += ",.";
+  const Fall genau[] = {
+      {punkte, true},
+      {Volle("SK,B,.,+"), true},
+      {Volle("f,,k"), false},
+      {punkte + ",", false},
+      {punkte + ",.", false},
+      {punkte.substr(2), false},
+      {"f" + punkte.substr(1), true},
+      {" f " + punkte.substr(1), true},
+      {"  " + punkte.substr(1), false},
+      {"a b" + punkte.substr(1), true},
+      {"a^b" + punkte.substr(1), false},
+      {"\"f\"" + punkte.substr(1), false},
+      {"a\"b" + punkte.substr(1), false},
+      {"f\t" + punkte.substr(1), false},
+      {"\xE4" + punkte.substr(1), true},
+      {"", false},
+  };
+  for (const Fall& f : genau) {
+    EXPECT_EQ(ZahnreiheIstWoertlich(f.text), f.woertlich) << f.text;
+    if (f.woertlich) {
+      EXPECT_EQ(ZahnreiheVerbinden(ZahnreiheGeteilt(f.text), '.'), f.text) << f.text;
+    }
+  }
+}
+
+TEST(Zahnlisten, BefundeOhneKuerzelWieGeteiltUndVerbunden) {
+  // The same text as the split, cleared and joined items, on texts that read
+  // back byte for byte and on texts that do not.
+  std::string mitNul = Volle("c,K");
+  mitNul[1] = '\0';
+  std::string punkte = ".";
+  for (int i = 1; i < 32; ++i) punkte += ",.";
+  const std::string faelle[] = {
+      Volle("c,C,k,nb,NB,Nb,cc,ww,f"),
+      "c" + punkte.substr(1),
+      "nb, c ,C" + punkte.substr(5),
+      Volle(" c ,c^,^,  , \t,K\tc,E\x01,,.,+"),
+      Volle("\"c\",\"a,b\",\"\",\"x\"\"y\",nb"),
+      Volle("a\"b,c") + ",c,nb",
+      Volle("c,nb") + ",",
+      "c,K",
+      "",
+      "c",
+      mitNul,
+      std::string(31, ','),
+      std::string(32, ','),
+  };
+  for (const std::string& text : faelle) {
+    for (const std::string_view code : {"c", "nb", ""}) {
+      Tplan plan = ZahnreiheGeteilt(text);
+      for (std::string& e : plan)
+        if (plattform::GleichOhneFall(e, code)) e.clear();
+      EXPECT_EQ(BefundeOhneKuerzel(text, code), ZahnreiheVerbinden(plan, '.')) << text << " / " << code;
+    }
   }
 }
