@@ -102,21 +102,22 @@ constexpr std::string_view kMeldungVerworfen =
 
 // --- Steps ------------------------------------------------------------------
 
-void WeisheitszahnBefundKorrigieren(std::string& befund) {
-  Tplan f = ZahnreiheGeteilt(befund);
+namespace {
+
+// WeisheitszahnBefundKorrigieren on the items.
+void WeisheitszahnKorrigieren(Tplan& f) {
   constexpr std::array<std::pair<int, int>, 4> kPaare = {{{18, 17}, {28, 27}, {38, 37}, {48, 47}}};
   for (const auto& [weisheitszahn, nachbar] : kPaare) {
     const int w = ZahnZuPosition(weisheitszahn);
     const int n = ZahnZuPosition(nachbar);
     if (BeginntMitOhneFall(f[w], "e") && !IstFehlenderZahn(f[n])) f[w] = "f";
   }
-  befund = ZahnreiheVerbinden(f, '.');
 }
 
-void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
+// FuellungenUndWbhMarkieren on the items.
+void FuellungenUndWbhInMasken(Tplan& f, Trili3& rili) {
   if (rili.fuellungen.size() < 32) rili.fuellungen = LeereMaske();
   if (rili.wbh.size() < 32) rili.wbh = LeereMaske();
-  Tplan f = ZahnreiheGeteilt(befund);
   for (int k = 1; k <= 32; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
     rili.fuellungen[i] = ' ';
@@ -129,6 +130,19 @@ void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
       rili.wbh[i] = 'W';
     }
   }
+}
+
+}  // namespace
+
+void WeisheitszahnBefundKorrigieren(std::string& befund) {
+  Tplan f = ZahnreiheGeteilt(befund);
+  WeisheitszahnKorrigieren(f);
+  befund = ZahnreiheVerbinden(f, '.');
+}
+
+void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
+  Tplan f = ZahnreiheGeteilt(befund);
+  FuellungenUndWbhInMasken(f, rili);
   befund = ZahnreiheVerbinden(f, '.');
 }
 
@@ -300,12 +314,21 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
   Tfallrechnung& fall = lauf.fall;
   fall.parameter = parameter;
   fall.befundAngefragt = befund;
-  AdhaesivbrueckenUmsetzen(befund, fall.rili.aw, fall.befund);
-  WeisheitszahnBefundKorrigieren(fall.befund);
-
   fall.therapie = therapie;
   ImplantatkronenBestimmen(fall.therapie, fall.implantatkronen);
-  FuellungenUndWbhMarkieren(fall.befund, fall.rili);
+  if (ZahnreiheIstWoertlich(befund)) {
+    // Findings that read back byte for byte read back so after each step
+    // too: they are split once for all three and joined once.
+    Tplan f = ZahnreiheGeteilt(befund);
+    AdhaesivbrueckenUmsetzen(f, fall.rili.aw);
+    WeisheitszahnKorrigieren(f);
+    FuellungenUndWbhInMasken(f, fall.rili);
+    fall.befund = ZahnreiheVerbinden(f, '.');
+  } else {
+    AdhaesivbrueckenUmsetzen(befund, fall.rili.aw, fall.befund);
+    WeisheitszahnBefundKorrigieren(fall.befund);
+    FuellungenUndWbhMarkieren(fall.befund, fall.rili);
+  }
   fall.elongationen = LeereMaske();
   if (IstOrvanBasis(parameter.basis)) ModusSetzen("Orvan");
   if (PatientenaufklaerungGewuenscht(parameter) && RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
