@@ -434,12 +434,15 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   lauf.befundErweitert = BefundeOhneKuerzel(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
   TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);
+  // What both passes read before their runs is the same for both: it is
+  // built once, on the case's records, before the first pass copies them.
+  const TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, fall.gba, fall.rili);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
-    fall.regelplan = FestzuschussBefundErmitteln(eingabe, fall.regelplan, gba, rili).regelversorgung;
+    fall.regelplan = FestzuschussBefundErmitteln(eingabe, vorlauf, fall.regelplan, gba, rili).regelversorgung;
   }
-  TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, fall.regelplan, fall.gba, fall.rili);
+  TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, vorlauf, fall.regelplan, fall.gba, fall.rili);
   fall.regelplan = std::move(befund.regelversorgung);
   fall.hinweise = std::move(befund.hinweise);
   lauf.befundaenderung = std::move(eingabe.aenderung);

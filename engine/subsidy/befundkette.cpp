@@ -316,6 +316,12 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
 void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili) {
+  if (BefundkettentabelleBilden(wirksam, kette, befundliste, rili))
+    BefundketteVerfeinern(therapie, plan, kette, ausgangskette, befundliste);
+}
+
+bool BefundkettentabelleBilden(std::string_view wirksam, std::string& kette, Befundliste& befundliste,
+                               Trili3& rili) {
   const Zahnreihenposten posten(wirksam);
   Ttextfeld liste;
   liste.reserve(posten.size());
@@ -341,7 +347,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   if (liste.size() != 32) {
     befundliste = std::move(liste);
     kette = std::string(32, '~');
-    return;
+    return false;
   }
 
   // One character per position from the chain table.
@@ -354,6 +360,11 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   befundliste.reserve(33);
   befundliste.push_back(std::string());
   befundliste.insert(befundliste.end(), std::make_move_iterator(liste.begin()), std::make_move_iterator(liste.end()));
+  return true;
+}
+
+void BefundketteVerfeinern(std::string_view therapie, std::string_view plan, std::string& kette,
+                           std::string& ausgangskette, const Befundliste& befundliste) {
   ausgangskette = kette;
 
   // Bridge refinement: a pontic between two teeth to extract is extracted too.
@@ -369,5 +380,5 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   const std::size_t planAnzahl = PostenAnzahl(plan);
   BrueckenVerfeinern(ausgangskette, arbeit, 1, 16, befundliste, therapien, planAnzahl >= 16);
   BrueckenVerfeinern(ausgangskette, arbeit, 17, 32, befundliste, therapien, planAnzahl >= 32);
-  kette = arbeit;
+  kette = std::move(arbeit);
 }

@@ -59,6 +59,19 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili);
 
+// The two parts of BefundketteAusWirksamenBilden, for a caller that builds
+// chains for several standard-care lines from the same effective findings
+// and record state: the chain table gives the finding list, the chain before
+// the bridge refinement and the fields of `rili` named above; false, with
+// `kette` 32 "~" and the raw items in `befundliste`, when the effective
+// findings do not hold exactly 32 items (then nothing is refined). The
+// refinement then turns a copy of the table's chain into `kette` and the
+// table's chain into `ausgangskette`.
+bool BefundkettentabelleBilden(std::string_view wirksam, std::string& kette, Befundliste& befundliste,
+                               Trili3& rili);
+void BefundketteVerfeinern(std::string_view therapie, std::string_view plan, std::string& kette,
+                           std::string& ausgangskette, const Befundliste& befundliste);
+
 // Every item "nb" of the findings Zahnreihe becomes blank; the text is written
 // back with "." for blank items (32 items; a shorter text reads as blanks).
 void NbBefundeEntfernen(std::string& befunde);

@@ -111,29 +111,47 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
 
 TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe, std::string_view regelversorgung,
                                                 Tg_ba& gba, Trili3& rili) {
-  const std::string_view befunde = eingabe.befunde;
-  const std::string& ohneS = eingabe.ohneS;
+  const TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, gba, rili);
+  return FestzuschussBefundErmitteln(eingabe, vorlauf, regelversorgung, gba, rili);
+}
 
-  // Fresh finding list and pre-hint lists.
-  Befundliste befundliste;
-  JeKiefer<Hinweisliste> vor;
+TFestzuschussVorlauf FestzuschussVorlaufBilden(const TFestzuschussEingabe& eingabe, Tg_ba& gba, const Trili3& rili) {
+  TFestzuschussVorlauf vorlauf;
 
   // The working copy: everything empty, the choices of the caller copied.
-  Trili3 w = Arbeitskopie(rili);
+  Trili3& w = vorlauf.w;
+  w = Arbeitskopie(rili);
 
   // The findings and the therapy without S codes of this call, as read once.
   if (eingabe.befundeGelesen) gba.eingabebefund = eingabe.befundreihe;
   gba.letztetherapie = eingabe.ohneSReihe;
 
-  // The finding chain and the finding list.
-  std::string kette;
-  std::string ausgangskette;
-  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, befunde, ohneS, w)) {
-    const std::string& wirksam = BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vor.ok, vor.uk);
-    BefundketteAusWirksamenBilden(wirksam, ohneS, regelversorgung, kette, ausgangskette, befundliste, w);
+  // The effective findings after the finding change, recorded or run here,
+  // and the chain table of the finding list.
+  std::string gelaufen;
+  const std::string* wirksam = &gelaufen;
+  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, eingabe.befunde, eingabe.ohneS, w)) {
+    wirksam = &BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vorlauf.vor.ok, vorlauf.vor.uk);
   } else {
-    BefundketteBilden(befunde, ohneS, regelversorgung, kette, ausgangskette, befundliste, w, vor.ok, vor.uk, gba);
+    BefundaenderungErmitteln(eingabe.befunde, eingabe.ohneS, gba, w, gelaufen, vorlauf.vor.ok, vorlauf.vor.uk);
   }
+  vorlauf.tabelleVoll = BefundkettentabelleBilden(*wirksam, vorlauf.kette, vorlauf.befundliste, w);
+  return vorlauf;
+}
+
+TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe,
+                                                const TFestzuschussVorlauf& vorlauf, std::string_view regelversorgung,
+                                                Tg_ba& gba, Trili3& rili) {
+  const std::string_view befunde = eingabe.befunde;
+  const std::string& ohneS = eingabe.ohneS;
+  const JeKiefer<Hinweisliste>& vor = vorlauf.vor;
+  const Befundliste& befundliste = vorlauf.befundliste;
+  Trili3 w = vorlauf.w;
+
+  // The chain refined for the standard care given.
+  std::string kette = vorlauf.kette;
+  std::string ausgangskette;
+  if (vorlauf.tabelleVoll) BefundketteVerfeinern(ohneS, regelversorgung, kette, ausgangskette, befundliste);
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
   const Zahnreihenposten befundposten(befunde);

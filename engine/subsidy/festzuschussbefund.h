@@ -76,6 +76,33 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
 TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe, std::string_view regelversorgung,
                                                 Tg_ba& gba, Trili3& rili);
 
+// The part of a determination that the standard care given to it does not
+// change: the working record with the finding change played in, the hint
+// keys of the finding change, and the finding list with the chain before the
+// bridge refinement. Determinations on the same read findings and therapy,
+// each on records in the state the first was built on (copies of them, or
+// the records themselves), share it instead of building it each.
+struct TFestzuschussVorlauf {
+  Trili3 w;                         // the working record
+  JeKiefer<Hinweisliste> vor;       // the hint keys of the finding change
+  std::string kette;                // the chain before the bridge refinement
+  Befundliste befundliste;          // the effective findings
+  bool tabelleVoll = false;         // the chain table read 32 items
+};
+
+// Builds the shared part. Writes to `gba` what a determination writes there
+// before its runs: `eingabebefund`, `letztetherapie` and the fields of the
+// finding change. Reads `rili` as the determination does; changes nothing
+// there.
+TFestzuschussVorlauf FestzuschussVorlaufBilden(const TFestzuschussEingabe& eingabe, Tg_ba& gba, const Trili3& rili);
+
+// The determination after its shared part: `gba` and `rili` must be the
+// records `vorlauf` was built on (or copies of them made after it), in the
+// state it left them. Gives and writes what FestzuschussBefundErmitteln does.
+TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe,
+                                                const TFestzuschussVorlauf& vorlauf, std::string_view regelversorgung,
+                                                Tg_ba& gba, Trili3& rili);
+
 // What one run over both jaws gives.
 struct Regelversorgungslauf {
   std::string zeile;                // the line of 32 items
