@@ -277,6 +277,7 @@ struct Rechenlauf {
   bool neueArbeit = false;      // work needed, an implant, a renewal or prosthetic work planned
   JeKiefer<bool> markiert;      // a position marked not feasible has a therapy
   std::optional<TBefundaenderung> befundaenderung;  // the finding change of the subsidy findings, for reuse
+  std::optional<TBefundkettentabelle> kettentabelle;  // the chain table of the subsidy findings, for reuse
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -436,7 +437,7 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);
   // What both passes read before their runs is the same for both: it is
   // built once, on the case's records, before the first pass copies them.
-  const TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, fall.gba, fall.rili);
+  TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, fall.gba, fall.rili);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
@@ -446,6 +447,7 @@ void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   fall.regelplan = std::move(befund.regelversorgung);
   fall.hinweise = std::move(befund.hinweise);
   lauf.befundaenderung = std::move(eingabe.aenderung);
+  lauf.kettentabelle = std::move(vorlauf.tabelle);
 
   fall.nb = fall.rili.nb;
   NbBefundeEntfernen(fall.befund);
@@ -480,7 +482,8 @@ void RegelversorgungPlanen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   RegelversorgungErmitteln(lauf.befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
                            fall.vorschlaege, fall.gba, fall.rili, fall.hinweise.ok, fall.hinweise.uk,
-                           lauf.befundaenderung ? &*lauf.befundaenderung : nullptr);
+                           lauf.befundaenderung ? &*lauf.befundaenderung : nullptr,
+                           lauf.kettentabelle ? &*lauf.kettentabelle : nullptr);
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
   if (fall.parameter.hat_reparatur) {
@@ -737,7 +740,8 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   FallzustandFuellen(fall);
   FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
                                fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand,
-                                 lauf.befundaenderung ? &*lauf.befundaenderung : nullptr);
+                                 lauf.befundaenderung ? &*lauf.befundaenderung : nullptr,
+                                 lauf.kettentabelle ? &*lauf.kettentabelle : nullptr);
   if (WiederherstellungAbweisen(lauf, ergebnis)) return false;
   lauf.markiert = TherapieAnMarkierungen(fall.rili.oxymoron, fall.therapie);
   fall.parameter.nicht_realisierbar = InEinemKiefer(lauf.markiert);

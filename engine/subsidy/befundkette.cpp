@@ -363,6 +363,46 @@ bool BefundkettentabelleBilden(std::string_view wirksam, std::string& kette, Bef
   return true;
 }
 
+TBefundkettentabelle BefundkettentabelleLesen(std::string_view wirksam, const Trili3& rili) {
+  TBefundkettentabelle tabelle;
+  tabelle.wirksam = std::string(wirksam);
+  tabelle.ersatzOkNeu = rili.Ersatz_ok_neu;
+  tabelle.ersatzUkNeu = rili.Ersatz_uk_neu;
+  // A record of its own with the choices and no marks takes the writes.
+  Trili3 r;
+  r.Ersatz_ok_neu = rili.Ersatz_ok_neu;
+  r.Ersatz_uk_neu = rili.Ersatz_uk_neu;
+  tabelle.voll = BefundkettentabelleBilden(wirksam, tabelle.kette, tabelle.befundliste, r);
+  tabelle.nb = std::move(r.nb);
+  tabelle.ersatzOk = r.ersatz_ok;
+  tabelle.ersatzUk = r.ersatz_uk;
+  tabelle.kombiOk = r.kombi_ok;
+  tabelle.kombiUk = r.kombi_uk;
+  tabelle.implantatmarken = std::move(r.implantate);
+  tabelle.fuellungsmarken = std::move(r.fuellungen);
+  return tabelle;
+}
+
+bool BefundkettentabellePasst(const TBefundkettentabelle& tabelle, std::string_view wirksam, const Trili3& rili) {
+  return tabelle.ersatzOkNeu == rili.Ersatz_ok_neu && tabelle.ersatzUkNeu == rili.Ersatz_uk_neu &&
+         tabelle.wirksam == wirksam;
+}
+
+void BefundkettentabelleEinspielen(const TBefundkettentabelle& tabelle, Trili3& rili) {
+  rili.nb = tabelle.nb;
+  rili.ersatz_ok = tabelle.ersatzOk;
+  rili.ersatz_uk = tabelle.ersatzUk;
+  rili.kombi_ok = tabelle.kombiOk;
+  rili.kombi_uk = tabelle.kombiUk;
+  rili.Status_ok = rili.Status_uk = r3Unbekannt;
+  if (rili.implantate.size() < 32) rili.implantate = std::string(32, ' ');
+  if (rili.fuellungen.size() < 32) rili.fuellungen = std::string(32, ' ');
+  for (std::size_t i = 0; i < 32; ++i) {
+    if (tabelle.implantatmarken[i] == 'I') rili.implantate[i] = 'I';
+    if (tabelle.fuellungsmarken[i] == 'C') rili.fuellungen[i] = 'C';
+  }
+}
+
 void BefundketteVerfeinern(std::string_view therapie, std::string_view plan, std::string& kette,
                            std::string& ausgangskette, const Befundliste& befundliste) {
   ausgangskette = kette;

@@ -135,7 +135,8 @@ TFestzuschussVorlauf FestzuschussVorlaufBilden(const TFestzuschussEingabe& einga
   } else {
     BefundaenderungErmitteln(eingabe.befunde, eingabe.ohneS, gba, w, gelaufen, vorlauf.vor.ok, vorlauf.vor.uk);
   }
-  vorlauf.tabelleVoll = BefundkettentabelleBilden(*wirksam, vorlauf.kette, vorlauf.befundliste, w);
+  vorlauf.tabelle = BefundkettentabelleLesen(*wirksam, w);
+  BefundkettentabelleEinspielen(vorlauf.tabelle, w);
   return vorlauf;
 }
 
@@ -145,13 +146,13 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   const std::string_view befunde = eingabe.befunde;
   const std::string& ohneS = eingabe.ohneS;
   const JeKiefer<Hinweisliste>& vor = vorlauf.vor;
-  const Befundliste& befundliste = vorlauf.befundliste;
+  const Befundliste& befundliste = vorlauf.tabelle.befundliste;
   Trili3 w = vorlauf.w;
 
   // The chain refined for the standard care given.
-  std::string kette = vorlauf.kette;
+  std::string kette = vorlauf.tabelle.kette;
   std::string ausgangskette;
-  if (vorlauf.tabelleVoll) BefundketteVerfeinern(ohneS, regelversorgung, kette, ausgangskette, befundliste);
+  if (vorlauf.tabelle.voll) BefundketteVerfeinern(ohneS, regelversorgung, kette, ausgangskette, befundliste);
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
   const Zahnreihenposten befundposten(befunde);

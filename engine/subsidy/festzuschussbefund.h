@@ -24,6 +24,7 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/befundaenderung.h"
+#include "engine/subsidy/befundkette.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/kiefermerkmale.h"
@@ -85,9 +86,7 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
 struct TFestzuschussVorlauf {
   Trili3 w;                         // the working record
   JeKiefer<Hinweisliste> vor;       // the hint keys of the finding change
-  std::string kette;                // the chain before the bridge refinement
-  Befundliste befundliste;          // the effective findings
-  bool tabelleVoll = false;         // the chain table read 32 items
+  TBefundkettentabelle tabelle;     // the chain table of the effective findings
 };
 
 // Builds the shared part. Writes to `gba` what a determination writes there

@@ -12,7 +12,8 @@
 #include "engine/subsidy/zeilenliste.h"
 
 bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, std::string_view regelversorgung,
-                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen) {
+                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen,
+                     const TBefundkettentabelle* tabelle) {
   // The standard care as a list.
   const Ttextfeld regel = KommaTextTeilen(regelversorgung);
 
@@ -33,10 +34,20 @@ bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, s
   wirksameListe.insert(wirksameListe.begin(), std::string());
 
   // The finding chain and its finding list from the same effective findings.
+  // A chain table read from the same effective findings is played back.
   std::string kette;
   std::string ausgangskette;
-  Befundliste befundliste;
-  BefundketteAusWirksamenBilden(wirksam, therapieOhneS, regelversorgung, kette, ausgangskette, befundliste, rili);
+  Befundliste eigeneListe;
+  const Befundliste* liste = &eigeneListe;
+  if (tabelle && BefundkettentabellePasst(*tabelle, wirksam, rili)) {
+    BefundkettentabelleEinspielen(*tabelle, rili);
+    kette = tabelle->kette;
+    liste = &tabelle->befundliste;
+    if (tabelle->voll) BefundketteVerfeinern(therapieOhneS, regelversorgung, kette, ausgangskette, *liste);
+  } else {
+    BefundketteAusWirksamenBilden(wirksam, therapieOhneS, regelversorgung, kette, ausgangskette, eigeneListe, rili);
+  }
+  const Befundliste& befundliste = *liste;
 
   for (int p = 1; p <= 32; ++p) {
     const std::string& zeile = ZeilenlisteEintrag(befundliste, Position(p));

@@ -15,6 +15,7 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/subsidy/befundaenderung.h"
+#include "engine/subsidy/befundkette.h"
 
 // Builds `planung` for both jaws. `therapieOhneS` is the therapy with the
 // superstructure "S" taken off as ZahnreiheOhneS gives it (taken as it is);
@@ -35,9 +36,13 @@
 // `aufgenommen`, when given, is a finding change recorded earlier
 // (BefundaenderungAufnehmen): when it was run on the same findings, therapy
 // and new-prosthesis choices it is played back instead of run again.
+// `tabelle`, when given, is a chain table read earlier
+// (BefundkettentabelleLesen): when it was read from the same effective
+// findings with the same choices it is played back instead of read again.
 //
 // False, with `planung` untouched, when the standard-care line or the
 // effective findings hold fewer than 32 items; longer lines are read up to
 // their 32nd item.
 bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, std::string_view regelversorgung,
-                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen = nullptr);
+                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen = nullptr,
+                     const TBefundkettentabelle* tabelle = nullptr);

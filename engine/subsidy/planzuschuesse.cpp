@@ -291,7 +291,8 @@ void KieferFestzuschuesseErmitteln(const TKieferplanung& kiefer, bool oberkiefer
 void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view regelversorgung,
                                     std::string_view therapie, TFestzuschuss& zuschuesse, Hinweisliste& hinweise_ok,
                                     Hinweisliste& hinweise_uk, Tg_ba& gba, Trili3& rili,
-                                    const Tkieferzustand& zustand, const TBefundaenderung* aufgenommen) {
+                                    const Tkieferzustand& zustand, const TBefundaenderung* aufgenommen,
+                                    const TBefundkettentabelle* tabelle) {
   // The bridge anchors are read from a copy; the therapy loses its S codes.
   std::string brueckenanker = zustand.brueckenanker;
   const std::string therapieOhneS = ZahnreiheOhneS(therapie);
@@ -299,7 +300,7 @@ void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view r
   // The planning record; without it nothing is decided.
   TPlanung planung;
   if (!PlanungAufbauen(befunde, ZahnreiheOhneSErneut(therapie, therapieOhneS), regelversorgung, planung, gba, rili,
-                       aufgenommen))
+                       aufgenommen, tabelle))
     return;
 
   // The planned therapy of each jaw in jaw-position order.
