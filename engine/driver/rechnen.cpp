@@ -278,6 +278,7 @@ struct Rechenlauf {
   JeKiefer<bool> markiert;      // a position marked not feasible has a therapy
   std::optional<TBefundaenderung> befundaenderung;  // the finding change of the subsidy findings, for reuse
   std::optional<TBefundkettentabelle> kettentabelle;  // the chain table of the subsidy findings, for reuse
+  TherapieOhneSLeser therapieOhneS;  // the therapy's S-free items, read again only when the therapy changed
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -356,9 +357,10 @@ void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& 
 
 // The feature flags of both jaws from the findings, the therapy and the
 // standard care.
-Kiefermerkmale KiefermerkmaleErmitteln(const Tfallrechnung& fall) {
+Kiefermerkmale KiefermerkmaleErmitteln(Rechenlauf& lauf) {
+  const Tfallrechnung& fall = lauf.fall;
   const Tplan befund = ZahnreiheGeteilt(fall.befund);
-  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
+  const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
   Kiefermerkmale m;
   m.befund = KieferBefundMerkmale(befund, therapieOhneS);
   m.therapie = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(fall.regelplan), therapieOhneS);
@@ -549,7 +551,7 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
-      !IstWiederherstellung(fall.befund, fall.therapie, fall.regelplan)) {
+      !IstWiederherstellung(fall.befund, lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan)) {
     return false;
   }
   FruehesEnde(fall, lauf.motor, kMeldungWiederherstellung, ergebnis);
@@ -567,10 +569,11 @@ void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 
 // The display list: the fuller of the standard care and the one kept before
 // the special cases, checked against its neighbours.
-void ZeigeplanBilden(Tfallrechnung& fall) {
+void ZeigeplanBilden(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   std::string korrigiert;
   RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze, fall.befund, fall.nb,
-                           fall.therapie, fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
+                           lauf.therapieOhneS.Reihe(fall.therapie), fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
                            fall.rili.fz75_uk, fall.hinweise.ok, fall.hinweise.uk, korrigiert);
   fall.zeigeplan = std::move(korrigiert);
 }
@@ -663,7 +666,7 @@ void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   ElongationenPruefen(fall.befund, ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie,
                       fall.hinweise.ok, fall.elongationen, fall.hinweise.uk);
-  GleichartigkeitErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.nb, fall.hinweise.ok,
+  GleichartigkeitErmitteln(fall.befund, fall.regelplan, lauf.therapieOhneS.Reihe(fall.therapie), fall.artdesze, fall.nb, fall.hinweise.ok,
                            fall.hinweise.uk, fall.rili);
   fall.befund = lauf.befundGemerkt;
 }
@@ -674,7 +677,7 @@ JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   JeKiefer<Verwerfung> verwerfung;
   const Tplan zeigeplan = ZahnreiheGeteilt(fall.zeigeplan);
-  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
+  const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
   for (const bool oberkiefer : {true, false}) {
     Hinweisliste& hinweise = fall.hinweise[oberkiefer];
     for (const std::string& schluessel : fall.planungshinweise[oberkiefer]) hinweise.Hinzufuegen(schluessel);
@@ -714,7 +717,7 @@ bool BefundeUndRegelversorgung(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 
   lauf.befundGemerkt = fall.befund;
   fall.regelplan.clear();
-  const Kiefermerkmale merkmale = KiefermerkmaleErmitteln(fall);
+  const Kiefermerkmale merkmale = KiefermerkmaleErmitteln(lauf);
   InterimUnd98eEintragen(merkmale, fall.parameter, fall.zustand);
   lauf.neueArbeit = NeueArbeitNoetig(merkmale);
   const Reparaturart art = ReparaturOderErweiterung(merkmale, fall.parameter, lauf.neueArbeit, fall.therapie);
@@ -759,7 +762,7 @@ void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   TherapieartenUndGebuehrenordnung(fall);
   RegelbasisVorbereiten(fall);
   RegelbasisAnwenden(fall);
-  ZeigeplanBilden(fall);
+  ZeigeplanBilden(lauf);
   ReparaturenPlanen(fall);
   if (FehlendeBasisdateienMelden(lauf, ergebnis)) return;
   ElongationUndGleichartigkeitPruefen(lauf);

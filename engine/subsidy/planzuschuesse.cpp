@@ -224,8 +224,11 @@ bool KieferWiederherstellungPruefen(const Tplan& befunde, const Tplan& therapie,
 }  // namespace
 
 bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung) {
+  return IstWiederherstellung(befunde, TherapieOhneSGeteilt(therapie), regelversorgung);
+}
+
+bool IstWiederherstellung(std::string_view befunde, const Tplan& therapiereihe, std::string_view regelversorgung) {
   const Tplan befundreihe = ZahnreiheGeteilt(befunde);
-  const Tplan therapiereihe = TherapieOhneSGeteilt(therapie);
   const Tplan regelreihe = ZahnreiheGeteilt(regelversorgung);
   return KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 1, 16) ||
          KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 17, 32);

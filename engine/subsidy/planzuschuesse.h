@@ -136,6 +136,9 @@ void KombinationsstellenAusblenden(TKieferplanung& kiefer);
 // therapy are taken off first. Lines of fewer than 32 items read as blanks
 // beyond their end.
 bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung);
+// The same with the therapy read already: `therapieOhneS` as
+// TherapieOhneSGeteilt reads it.
+bool IstWiederherstellung(std::string_view befunde, const Tplan& therapieOhneS, std::string_view regelversorgung);
 
 // The number of replaced teeth "e"/"ew" that stand beside the planned
 // replacements "E" at gaps ("x", "f", "b", "ix" at jaw positions 2..15),

@@ -26,6 +26,15 @@ Tplan TherapieOhneSGeteilt(std::string_view therapie) {
   return reihe;
 }
 
+const Tplan& TherapieOhneSLeser::Reihe(std::string_view therapie) {
+  if (!gelesen_ || therapie_ != therapie) {
+    therapie_.assign(therapie.data(), therapie.size());
+    reihe_ = TherapieOhneSGeteilt(therapie);
+    gelesen_ = true;
+  }
+  return reihe_;
+}
+
 std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS) {
   if (therapie.find('"') != std::string_view::npos) return ZahnreiheOhneS(ohneS);
   return std::string(ohneS);

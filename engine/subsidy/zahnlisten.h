@@ -26,6 +26,20 @@ Tkiefereingabe KieferreiheAus(const Tplan& reihe, bool oberkiefer);
 // items ("+" for an empty one).
 Tplan TherapieOhneSGeteilt(std::string_view therapie);
 
+// The items of one calculation's therapy without S codes, read again only
+// when the therapy text changed since the last reading: Reihe(therapie) is
+// TherapieOhneSGeteilt(therapie) for every text; the reference stays valid
+// until the next call.
+class TherapieOhneSLeser {
+ public:
+  const Tplan& Reihe(std::string_view therapie);
+
+ private:
+  bool gelesen_ = false;
+  std::string therapie_;
+  Tplan reihe_;
+};
+
 // ZahnreiheOhneS of `ohneS`, where `ohneS` is ZahnreiheOhneS(therapie): the
 // items of a therapy without quotes read back from `ohneS` unchanged and are
 // free of S codes already, so `ohneS` itself; a therapy with quotes is read

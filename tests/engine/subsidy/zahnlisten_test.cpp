@@ -162,3 +162,13 @@ TEST(Zahnlisten, BefundeOhneKuerzelWieGeteiltUndVerbunden) {
     }
   }
 }
+
+TEST(Zahnlisten, TherapieOhneSLeserWieGeteilt) {
+  // Reading changing texts one after the other gives each text's items,
+  // whether the text is new, the same again or back to an earlier one.
+  const std::string a = Volle("SK,SB,SE,SO");
+  const std::string b = Volle("K,B,\"S,B\"");
+  const std::string faelle[] = {a, a, b, a, "", b, b, "SB,K", a};
+  TherapieOhneSLeser leser;
+  for (const std::string& text : faelle) EXPECT_EQ(leser.Reihe(text), TherapieOhneSGeteilt(text)) << text;
+}
