@@ -664,7 +664,8 @@ bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // Elongations and same-kind care; then the findings as kept before the rules.
 void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
-  ElongationenPruefen(fall.befund, ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie,
+  const std::string& gelesen = ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie;
+  ElongationenPruefen(fall.befund, lauf.therapieOhneS.Reihe(gelesen),
                       fall.hinweise.ok, fall.elongationen, fall.hinweise.uk);
   GleichartigkeitErmitteln(fall.befund, fall.regelplan, lauf.therapieOhneS.Reihe(fall.therapie), fall.artdesze, fall.nb, fall.hinweise.ok,
                            fall.hinweise.uk, fall.rili);
