@@ -49,6 +49,24 @@ std::string JawRow(const std::string& zeile, bool oberkiefer) {
   return row;
 }
 
+// Findings and therapies of whole cases for comparing two ways of running
+// the determination: a therapy with superstructures, renewals without a
+// therapy, replaced teeth under implants, "nb", "fi" and pontics between
+// teeth to extract, and short lists.
+struct Eingabefall {
+  std::string befunde, therapie;
+};
+std::vector<Eingabefall> Eingabefaelle() {
+  return {
+      {Zahnreihe(". . . f . . . . . . . . . . . .", kLeer), Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+')},
+      {Zahnreihe("f ww ww f ww ww k ww ww k ww f f ww ww f", "f ww k f ww ww k k ww ww f ww k f ww f"), ""},
+      {Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
+       Zahnreihe("+ E E E + + + + + + + + E E E +", "+ + SK SB + + K K + + + + + + + +", '+')},
+      {Zahnreihe("f x b x f . . . . . . f b f x .", ". . nb . sw . . . . . . . fi fi . ."), ""},
+      {"f,f,ww", "SB,K"},
+  };
+}
+
 class Festzuschussbefund : public AmStichtag {
  protected:
 
@@ -220,17 +238,7 @@ TEST(Regelversorgungseintrag, Eintraege) {
 TEST_F(Festzuschussbefund, EinmalGeleseneEingabeWieDerText) {
   // Findings and therapy read once give, run after run, what the texts give:
   // the line, the hints, the count and the records.
-  struct Fall {
-    std::string befunde, therapie;
-  };
-  const Fall faelle[] = {
-      {Zahnreihe(". . . f . . . . . . . . . . . .", kLeer), Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+')},
-      {Zahnreihe("f ww ww f ww ww k ww ww k ww f f ww ww f", "f ww k f ww ww k k ww ww f ww k f ww f"), ""},
-      {Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
-       Zahnreihe("+ E E E + + + + + + + + E E E +", "+ + SK SB + + K K + + + + + + + +", '+')},
-      {"f,f,ww", "SB,K"},
-  };
-  for (const Fall& f : faelle) {
+  for (const Eingabefall& f : Eingabefaelle()) {
     const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(f.befunde, f.therapie);
     Ergebnis text, gelesen;
     for (Ergebnis* e : {&text, &gelesen}) {
@@ -255,18 +263,7 @@ TEST_F(Festzuschussbefund, GeteilterVorlaufWieZweiLaeufe) {
   // themselves give the same when they share one part built before them as
   // when each builds its own: the lines, the hints, the counts and the
   // records, with a recorded finding change and without one.
-  struct Fall {
-    std::string befunde, therapie;
-  };
-  const Fall faelle[] = {
-      {Zahnreihe(". . . f . . . . . . . . . . . .", kLeer), Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+')},
-      {Zahnreihe("f ww ww f ww ww k ww ww k ww f f ww ww f", "f ww k f ww ww k k ww ww f ww k f ww f"), ""},
-      {Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
-       Zahnreihe("+ E E E + + + + + + + + E E E +", "+ + SK SB + + K K + + + + + + + +", '+')},
-      {Zahnreihe("f x b x f . . . . . . f b f x .", ". . nb . sw . . . . . . . fi fi . ."), ""},
-      {"f,f,ww", "SB,K"},
-  };
-  for (const Fall& f : faelle) {
+  for (const Eingabefall& f : Eingabefaelle()) {
     for (const bool aufgenommen : {false, true}) {
       Trili3 start;
       start.therapie_ok = taUnbekannt;

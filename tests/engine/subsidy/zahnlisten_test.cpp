@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/foundation/konstanten.h"
 #include "platform/kollation.h"
@@ -16,6 +17,30 @@ std::string Volle(const char* anfang) {
   for (char c : text) n += c == ',';
   for (; n < 32; ++n) text += ",+";
   return text;
+}
+
+
+// Therapy texts at the edges of reading: blanks, control characters, "^",
+// quotes (also doubled and around commas), empty and surplus items.
+std::vector<std::string> Therapieraender() {
+  std::string mitNul = Volle("SB,K");
+  mitNul[1] = '\0';
+  return {
+      Volle("SK,SB,SE,SO,SBV,SBM,SEO,SKP,K"),
+      Volle(" SB ,SB^,^,  , \t,K\tB,E\x01,,.,+"),
+      Volle("\"SB\",\"a,b\",\"\",\"x\"\"y\",SO"),
+      Volle("\"SB,SO\",\"a,b\",\"\",\"x\"\"y\",SO"),
+      Volle("\"\"\"SB\",\"^SO\",SE"),
+      Volle("a\"b,SE") + ",SB,SO",
+      Volle("K,B") + ",",
+      Volle("K,B") + ",,,",
+      "SB,K",
+      "",
+      "SB",
+      mitNul,
+      std::string(31, ','),
+      std::string(32, ','),
+  };
 }
 
 }  // namespace
@@ -49,23 +74,7 @@ TEST(Zahnlisten, TherapieOhneS) {
 TEST(Zahnlisten, TherapieOhneSWieUeberDenVerbundenenText) {
   // The items equal those read back from the joined S-free text, also for
   // blanks, control characters, "^", quotes, empty and surplus items.
-  std::string mitNul = Volle("SB,K");
-  mitNul[1] = '\0';
-  const std::string faelle[] = {
-      Volle("SK,SB,SE,SO,SBV,SBM,SEO,SKP,K"),
-      Volle(" SB ,SB^,^,  , \t,K\tB,E\x01,,.,+"),
-      Volle("\"SB\",\"a,b\",\"\",\"x\"\"y\",SO"),
-      Volle("a\"b,SE") + ",SB,SO",
-      Volle("K,B") + ",",
-      Volle("K,B") + ",,,",
-      "SB,K",
-      "",
-      "SB",
-      mitNul,
-      std::string(31, ','),
-      std::string(32, ','),
-  };
-  for (const std::string& text : faelle) {
+  for (const std::string& text : Therapieraender()) {
     Tplan erwartet;
     ZahnreiheTeilen(ZahnreiheOhneS(text), erwartet);
     EXPECT_EQ(TherapieOhneSGeteilt(text), erwartet) << text;
@@ -75,24 +84,7 @@ TEST(Zahnlisten, TherapieOhneSWieUeberDenVerbundenenText) {
 TEST(Zahnlisten, OhneSErneutWieZweimalOhneS) {
   // The S-free text read again gives what ZahnreiheOhneS of it gives, also
   // for blanks, control characters, "^", quotes, empty and surplus items.
-  std::string mitNul = Volle("SB,K");
-  mitNul[1] = '\0';
-  const std::string faelle[] = {
-      Volle("SK,SB,SE,SO,SBV,SBM,SEO,SKP,K"),
-      Volle(" SB ,SB^,^,  , \t,K\tB,E\x01,,.,+"),
-      Volle("\"SB,SO\",\"a,b\",\"\",\"x\"\"y\",SO"),
-      Volle("\"\"\"SB\",\"^SO\",SE"),
-      Volle("a\"b,SE") + ",SB,SO",
-      Volle("K,B") + ",",
-      Volle("K,B") + ",,,",
-      "SB,K",
-      "",
-      "SB",
-      mitNul,
-      std::string(31, ','),
-      std::string(32, ','),
-  };
-  for (const std::string& text : faelle) {
+  for (const std::string& text : Therapieraender()) {
     const std::string ohneS = ZahnreiheOhneS(text);
     EXPECT_EQ(ZahnreiheOhneSErneut(text, ohneS), ZahnreiheOhneS(ohneS)) << text;
   }
