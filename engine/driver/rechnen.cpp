@@ -102,21 +102,22 @@ constexpr std::string_view kMeldungVerworfen =
 
 // --- Steps ------------------------------------------------------------------
 
-void WeisheitszahnBefundKorrigieren(std::string& befund) {
-  Tplan f = ZahnreiheGeteilt(befund);
+namespace {
+
+// WeisheitszahnBefundKorrigieren on the items.
+void WeisheitszahnKorrigieren(Tplan& f) {
   constexpr std::array<std::pair<int, int>, 4> kPaare = {{{18, 17}, {28, 27}, {38, 37}, {48, 47}}};
   for (const auto& [weisheitszahn, nachbar] : kPaare) {
     const int w = ZahnZuPosition(weisheitszahn);
     const int n = ZahnZuPosition(nachbar);
     if (BeginntMitOhneFall(f[w], "e") && !IstFehlenderZahn(f[n])) f[w] = "f";
   }
-  befund = ZahnreiheVerbinden(f, '.');
 }
 
-void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
+// FuellungenUndWbhMarkieren on the items.
+void FuellungenUndWbhInMasken(Tplan& f, Trili3& rili) {
   if (rili.fuellungen.size() < 32) rili.fuellungen = LeereMaske();
   if (rili.wbh.size() < 32) rili.wbh = LeereMaske();
-  Tplan f = ZahnreiheGeteilt(befund);
   for (int k = 1; k <= 32; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
     rili.fuellungen[i] = ' ';
@@ -129,6 +130,19 @@ void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
       rili.wbh[i] = 'W';
     }
   }
+}
+
+}  // namespace
+
+void WeisheitszahnBefundKorrigieren(std::string& befund) {
+  Tplan f = ZahnreiheGeteilt(befund);
+  WeisheitszahnKorrigieren(f);
+  befund = ZahnreiheVerbinden(f, '.');
+}
+
+void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili) {
+  Tplan f = ZahnreiheGeteilt(befund);
+  FuellungenUndWbhInMasken(f, rili);
   befund = ZahnreiheVerbinden(f, '.');
 }
 
@@ -151,13 +165,7 @@ std::string ZahnreiheUeberlagern(std::string_view basis, std::string_view ueberl
   return ZahnreiheVerbinden(b, '.');
 }
 
-std::string CBefundeEntfernen(std::string_view befund) {
-  Tplan f = ZahnreiheGeteilt(befund);
-  for (std::string& eintrag : f) {
-    if (GleichOhneFall(eintrag, "c")) eintrag.clear();
-  }
-  return ZahnreiheVerbinden(f, '.');
-}
+std::string CBefundeEntfernen(std::string_view befund) { return BefundeOhneKuerzel(befund, "c"); }
 
 std::string VollereZahnreihe(std::string_view a, std::string_view b) {
   // Items 1..32 that are neither blank nor "+"; a text of fewer than 32 items
@@ -269,6 +277,8 @@ struct Rechenlauf {
   bool neueArbeit = false;      // work needed, an implant, a renewal or prosthetic work planned
   JeKiefer<bool> markiert;      // a position marked not feasible has a therapy
   std::optional<TBefundaenderung> befundaenderung;  // the finding change of the subsidy findings, for reuse
+  std::optional<TBefundkettentabelle> kettentabelle;  // the chain table of the subsidy findings, for reuse
+  TherapieOhneSLeser therapieOhneS;  // the therapy's S-free items, read again only when the therapy changed
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -306,12 +316,21 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
   Tfallrechnung& fall = lauf.fall;
   fall.parameter = parameter;
   fall.befundAngefragt = befund;
-  AdhaesivbrueckenUmsetzen(befund, fall.rili.aw, fall.befund);
-  WeisheitszahnBefundKorrigieren(fall.befund);
-
   fall.therapie = therapie;
   ImplantatkronenBestimmen(fall.therapie, fall.implantatkronen);
-  FuellungenUndWbhMarkieren(fall.befund, fall.rili);
+  if (ZahnreiheIstWoertlich(befund)) {
+    // Findings that read back byte for byte read back so after each step
+    // too: they are split once for all three and joined once.
+    Tplan f = ZahnreiheGeteilt(befund);
+    AdhaesivbrueckenUmsetzen(f, fall.rili.aw);
+    WeisheitszahnKorrigieren(f);
+    FuellungenUndWbhInMasken(f, fall.rili);
+    fall.befund = ZahnreiheVerbinden(f, '.');
+  } else {
+    AdhaesivbrueckenUmsetzen(befund, fall.rili.aw, fall.befund);
+    WeisheitszahnBefundKorrigieren(fall.befund);
+    FuellungenUndWbhMarkieren(fall.befund, fall.rili);
+  }
   fall.elongationen = LeereMaske();
   if (IstOrvanBasis(parameter.basis)) ModusSetzen("Orvan");
   if (PatientenaufklaerungGewuenscht(parameter) && RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
@@ -338,9 +357,10 @@ void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& 
 
 // The feature flags of both jaws from the findings, the therapy and the
 // standard care.
-Kiefermerkmale KiefermerkmaleErmitteln(const Tfallrechnung& fall) {
+Kiefermerkmale KiefermerkmaleErmitteln(Rechenlauf& lauf) {
+  const Tfallrechnung& fall = lauf.fall;
   const Tplan befund = ZahnreiheGeteilt(fall.befund);
-  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
+  const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
   Kiefermerkmale m;
   m.befund = KieferBefundMerkmale(befund, therapieOhneS);
   m.therapie = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(fall.regelplan), therapieOhneS);
@@ -413,18 +433,23 @@ void KeineReparatur(Tfallrechnung& fall) {
 // the one reported. No further findings are added in a first calculation.
 void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
-  lauf.befundErweitert = ZahnreiheUeberlagern(fall.befund, "");
+  // The findings read and written again, as an overlay of nothing gives them.
+  lauf.befundErweitert = BefundeOhneKuerzel(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
   TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);
+  // What both passes read before their runs is the same for both: it is
+  // built once, on the case's records, before the first pass copies them.
+  TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, fall.gba, fall.rili);
   {
     Trili3 rili = fall.rili;
     Tg_ba gba = fall.gba;
-    fall.regelplan = FestzuschussBefundErmitteln(eingabe, fall.regelplan, gba, rili).regelversorgung;
+    fall.regelplan = FestzuschussBefundErmitteln(eingabe, vorlauf, fall.regelplan, gba, rili).regelversorgung;
   }
-  TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, fall.regelplan, fall.gba, fall.rili);
+  TFestzuschussbefund befund = FestzuschussBefundErmitteln(eingabe, vorlauf, fall.regelplan, fall.gba, fall.rili);
   fall.regelplan = std::move(befund.regelversorgung);
   fall.hinweise = std::move(befund.hinweise);
   lauf.befundaenderung = std::move(eingabe.aenderung);
+  lauf.kettentabelle = std::move(vorlauf.tabelle);
 
   fall.nb = fall.rili.nb;
   NbBefundeEntfernen(fall.befund);
@@ -459,7 +484,8 @@ void RegelversorgungPlanen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   RegelversorgungErmitteln(lauf.befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
                            fall.vorschlaege, fall.gba, fall.rili, fall.hinweise.ok, fall.hinweise.uk,
-                           lauf.befundaenderung ? &*lauf.befundaenderung : nullptr);
+                           lauf.befundaenderung ? &*lauf.befundaenderung : nullptr,
+                           lauf.kettentabelle ? &*lauf.kettentabelle : nullptr);
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
   if (fall.parameter.hat_reparatur) {
@@ -525,7 +551,7 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
-      !IstWiederherstellung(fall.befund, fall.therapie, fall.regelplan)) {
+      !IstWiederherstellung(fall.befund, lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan)) {
     return false;
   }
   FruehesEnde(fall, lauf.motor, kMeldungWiederherstellung, ergebnis);
@@ -543,10 +569,11 @@ void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 
 // The display list: the fuller of the standard care and the one kept before
 // the special cases, checked against its neighbours.
-void ZeigeplanBilden(Tfallrechnung& fall) {
+void ZeigeplanBilden(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   std::string korrigiert;
   RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze, fall.befund, fall.nb,
-                           fall.therapie, fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
+                           lauf.therapieOhneS.Reihe(fall.therapie), fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
                            fall.rili.fz75_uk, fall.hinweise.ok, fall.hinweise.uk, korrigiert);
   fall.zeigeplan = std::move(korrigiert);
 }
@@ -637,9 +664,10 @@ bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // Elongations and same-kind care; then the findings as kept before the rules.
 void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
-  ElongationenPruefen(fall.befund, ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie,
+  const std::string& gelesen = ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie;
+  ElongationenPruefen(fall.befund, lauf.therapieOhneS.Reihe(gelesen),
                       fall.hinweise.ok, fall.elongationen, fall.hinweise.uk);
-  GleichartigkeitErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.artdesze, fall.nb, fall.hinweise.ok,
+  GleichartigkeitErmitteln(fall.befund, fall.regelplan, lauf.therapieOhneS.Reihe(fall.therapie), fall.artdesze, fall.nb, fall.hinweise.ok,
                            fall.hinweise.uk, fall.rili);
   fall.befund = lauf.befundGemerkt;
 }
@@ -650,7 +678,7 @@ JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   JeKiefer<Verwerfung> verwerfung;
   const Tplan zeigeplan = ZahnreiheGeteilt(fall.zeigeplan);
-  const Tplan therapieOhneS = TherapieOhneSGeteilt(fall.therapie);
+  const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
   for (const bool oberkiefer : {true, false}) {
     Hinweisliste& hinweise = fall.hinweise[oberkiefer];
     for (const std::string& schluessel : fall.planungshinweise[oberkiefer]) hinweise.Hinzufuegen(schluessel);
@@ -690,7 +718,7 @@ bool BefundeUndRegelversorgung(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 
   lauf.befundGemerkt = fall.befund;
   fall.regelplan.clear();
-  const Kiefermerkmale merkmale = KiefermerkmaleErmitteln(fall);
+  const Kiefermerkmale merkmale = KiefermerkmaleErmitteln(lauf);
   InterimUnd98eEintragen(merkmale, fall.parameter, fall.zustand);
   lauf.neueArbeit = NeueArbeitNoetig(merkmale);
   const Reparaturart art = ReparaturOderErweiterung(merkmale, fall.parameter, lauf.neueArbeit, fall.therapie);
@@ -716,7 +744,8 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   FallzustandFuellen(fall);
   FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
                                fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand,
-                                 lauf.befundaenderung ? &*lauf.befundaenderung : nullptr);
+                                 lauf.befundaenderung ? &*lauf.befundaenderung : nullptr,
+                                 lauf.kettentabelle ? &*lauf.kettentabelle : nullptr);
   if (WiederherstellungAbweisen(lauf, ergebnis)) return false;
   lauf.markiert = TherapieAnMarkierungen(fall.rili.oxymoron, fall.therapie);
   fall.parameter.nicht_realisierbar = InEinemKiefer(lauf.markiert);
@@ -734,7 +763,7 @@ void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   TherapieartenUndGebuehrenordnung(fall);
   RegelbasisVorbereiten(fall);
   RegelbasisAnwenden(fall);
-  ZeigeplanBilden(fall);
+  ZeigeplanBilden(lauf);
   ReparaturenPlanen(fall);
   if (FehlendeBasisdateienMelden(lauf, ergebnis)) return;
   ElongationUndGleichartigkeitPruefen(lauf);

@@ -16,6 +16,7 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/subsidy/befundaenderung.h"
 #include "engine/subsidy/kiefertests.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::GleichEinemOhneFall;
@@ -301,13 +302,7 @@ bool BrueckengliedFreiLinks(std::string_view kette, Position position, Position 
   return GliedFrei(kette, position, erste, letzte, 1);
 }
 
-void NbBefundeEntfernen(std::string& befunde) {
-  Tplan plan;
-  ZahnreiheTeilen(befunde, plan);
-  for (auto& e : plan)
-    if (GleichOhneFall(e, "nb")) e.clear();
-  befunde = ZahnreiheVerbinden(plan, '.');
-}
+void NbBefundeEntfernen(std::string& befunde) { befunde = BefundeOhneKuerzel(befunde, "nb"); }
 
 void BefundketteBilden(std::string_view befunde, std::string_view therapie, std::string_view plan,
                        std::string& kette, std::string& ausgangskette, Befundliste& befundliste, Trili3& rili,
@@ -321,6 +316,12 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
 void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili) {
+  if (BefundkettentabelleBilden(wirksam, kette, befundliste, rili))
+    BefundketteVerfeinern(therapie, plan, kette, ausgangskette, befundliste);
+}
+
+bool BefundkettentabelleBilden(std::string_view wirksam, std::string& kette, Befundliste& befundliste,
+                               Trili3& rili) {
   const Zahnreihenposten posten(wirksam);
   Ttextfeld liste;
   liste.reserve(posten.size());
@@ -346,7 +347,7 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   if (liste.size() != 32) {
     befundliste = std::move(liste);
     kette = std::string(32, '~');
-    return;
+    return false;
   }
 
   // One character per position from the chain table.
@@ -359,6 +360,51 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   befundliste.reserve(33);
   befundliste.push_back(std::string());
   befundliste.insert(befundliste.end(), std::make_move_iterator(liste.begin()), std::make_move_iterator(liste.end()));
+  return true;
+}
+
+TBefundkettentabelle BefundkettentabelleLesen(std::string_view wirksam, const Trili3& rili) {
+  TBefundkettentabelle tabelle;
+  tabelle.wirksam = std::string(wirksam);
+  tabelle.ersatzOkNeu = rili.Ersatz_ok_neu;
+  tabelle.ersatzUkNeu = rili.Ersatz_uk_neu;
+  // A record of its own with the choices and no marks takes the writes.
+  Trili3 r;
+  r.Ersatz_ok_neu = rili.Ersatz_ok_neu;
+  r.Ersatz_uk_neu = rili.Ersatz_uk_neu;
+  tabelle.voll = BefundkettentabelleBilden(wirksam, tabelle.kette, tabelle.befundliste, r);
+  tabelle.nb = std::move(r.nb);
+  tabelle.ersatzOk = r.ersatz_ok;
+  tabelle.ersatzUk = r.ersatz_uk;
+  tabelle.kombiOk = r.kombi_ok;
+  tabelle.kombiUk = r.kombi_uk;
+  tabelle.implantatmarken = std::move(r.implantate);
+  tabelle.fuellungsmarken = std::move(r.fuellungen);
+  return tabelle;
+}
+
+bool BefundkettentabellePasst(const TBefundkettentabelle& tabelle, std::string_view wirksam, const Trili3& rili) {
+  return tabelle.ersatzOkNeu == rili.Ersatz_ok_neu && tabelle.ersatzUkNeu == rili.Ersatz_uk_neu &&
+         tabelle.wirksam == wirksam;
+}
+
+void BefundkettentabelleEinspielen(const TBefundkettentabelle& tabelle, Trili3& rili) {
+  rili.nb = tabelle.nb;
+  rili.ersatz_ok = tabelle.ersatzOk;
+  rili.ersatz_uk = tabelle.ersatzUk;
+  rili.kombi_ok = tabelle.kombiOk;
+  rili.kombi_uk = tabelle.kombiUk;
+  rili.Status_ok = rili.Status_uk = r3Unbekannt;
+  if (rili.implantate.size() < 32) rili.implantate = std::string(32, ' ');
+  if (rili.fuellungen.size() < 32) rili.fuellungen = std::string(32, ' ');
+  for (std::size_t i = 0; i < 32; ++i) {
+    if (tabelle.implantatmarken[i] == 'I') rili.implantate[i] = 'I';
+    if (tabelle.fuellungsmarken[i] == 'C') rili.fuellungen[i] = 'C';
+  }
+}
+
+void BefundketteVerfeinern(std::string_view therapie, std::string_view plan, std::string& kette,
+                           std::string& ausgangskette, const Befundliste& befundliste) {
   ausgangskette = kette;
 
   // Bridge refinement: a pontic between two teeth to extract is extracted too.
@@ -374,5 +420,5 @@ void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view th
   const std::size_t planAnzahl = PostenAnzahl(plan);
   BrueckenVerfeinern(ausgangskette, arbeit, 1, 16, befundliste, therapien, planAnzahl >= 16);
   BrueckenVerfeinern(ausgangskette, arbeit, 17, 32, befundliste, therapien, planAnzahl >= 32);
-  kette = arbeit;
+  kette = std::move(arbeit);
 }

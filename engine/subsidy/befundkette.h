@@ -18,6 +18,7 @@
 // chart positions 1..16, the lower jaw 17..32.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,49 @@ void BefundketteBilden(std::string_view befunde, std::string_view therapie, std:
 void BefundketteAusWirksamenBilden(std::string_view wirksam, std::string_view therapie, std::string_view plan,
                                    std::string& kette, std::string& ausgangskette, Befundliste& befundliste,
                                    Trili3& rili);
+
+// The two parts of BefundketteAusWirksamenBilden, for a caller that builds
+// chains for several standard-care lines from the same effective findings
+// and record state: the chain table gives the finding list, the chain before
+// the bridge refinement and the fields of `rili` named above; false, with
+// `kette` 32 "~" and the raw items in `befundliste`, when the effective
+// findings do not hold exactly 32 items (then nothing is refined). The
+// refinement then turns a copy of the table's chain into `kette` and the
+// table's chain into `ausgangskette`.
+bool BefundkettentabelleBilden(std::string_view wirksam, std::string& kette, Befundliste& befundliste,
+                               Trili3& rili);
+void BefundketteVerfeinern(std::string_view therapie, std::string_view plan, std::string& kette,
+                           std::string& ausgangskette, const Befundliste& befundliste);
+
+// The chain table of one effective-findings text read into a record of its
+// own: everything BefundkettentabelleBilden gives and writes, for a caller
+// that needs the table on several records. It depends only on the text and
+// the new-prosthesis choices (Ersatz_ok_neu, Ersatz_uk_neu) of the record.
+struct TBefundkettentabelle {
+  std::string wirksam;         // the effective findings it was read from
+  bool ersatzOkNeu = false;    // the choices it was read with
+  bool ersatzUkNeu = false;
+  bool voll = false;           // what BefundkettentabelleBilden gave
+  std::string kette;           // the chain before the bridge refinement
+  Befundliste befundliste;     // the finding list
+  std::string nb;              // `nb` as written
+  std::int32_t ersatzOk = 0, ersatzUk = 0, kombiOk = 0, kombiUk = 0;
+  std::string implantatmarken;  // 32 characters, "I" where it marks an implant
+  std::string fuellungsmarken;  // 32 characters, "C" where it marks a filling
+};
+
+// Reads the table of `wirksam` with the choices of `rili`.
+TBefundkettentabelle BefundkettentabelleLesen(std::string_view wirksam, const Trili3& rili);
+
+// Whether the table was read from this text with the choices of `rili`.
+bool BefundkettentabellePasst(const TBefundkettentabelle& tabelle, std::string_view wirksam, const Trili3& rili);
+
+// Writes to `rili` what BefundkettentabelleBilden on the table's text writes
+// for a record with the table's choices: `nb`, the counters, the statuses,
+// and the marks added to `implantate` and `fuellungen` (first made 32 blanks
+// when shorter). What it gives besides are the table's `voll`, `kette` and
+// `befundliste`.
+void BefundkettentabelleEinspielen(const TBefundkettentabelle& tabelle, Trili3& rili);
 
 // Every item "nb" of the findings Zahnreihe becomes blank; the text is written
 // back with "." for blank items (32 items; a shorter text reads as blanks).

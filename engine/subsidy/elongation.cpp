@@ -42,10 +42,15 @@ int FreiendeLaenge(bool ok, bool rechts, const Tbefund& befunde, const Tbefund& 
 
 void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hinweisliste& hinweiseOk,
                          std::string& maske, Hinweisliste& hinweiseUk) {
-  Tplan bef;
-  ZahnreiheTeilen(befunde, bef);
   Tplan the;
   ZahnreiheTeilen(ZahnreiheOhneS(therapie), the);
+  ElongationenPruefen(befunde, the, hinweiseOk, maske, hinweiseUk);
+}
+
+void ElongationenPruefen(std::string_view befunde, const Tplan& the, Hinweisliste& hinweiseOk, std::string& maske,
+                         Hinweisliste& hinweiseUk) {
+  Tplan bef;
+  ZahnreiheTeilen(befunde, bef);
   const Befundliste befundliste = ZeilenlisteAusReihe(bef);
   const Tbefund befOk = KieferAus(bef, true);
   const Tbefund befUk = KieferAus(bef, false);

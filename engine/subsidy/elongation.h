@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/foundation/typen.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
 
@@ -27,6 +28,10 @@
 // superstructure "S" (ZahnreiheOhneS); lists of fewer than 32 items read as
 // blank entries.
 void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hinweisliste& hinweiseOk,
+                         std::string& maske, Hinweisliste& hinweiseUk);
+// The same with the therapy read already: `therapieOhneS` as
+// TherapieOhneSGeteilt reads it.
+void ElongationenPruefen(std::string_view befunde, const Tplan& therapieOhneS, Hinweisliste& hinweiseOk,
                          std::string& maske, Hinweisliste& hinweiseUk);
 
 // Per jaw: whether a chart position flagged in `planmaske` (the `oxymoron` of

@@ -20,6 +20,15 @@
 
 namespace {
 
+// ZahnreiheTeilen that tells whether it wrote: true with the 32 items in
+// `reihe`, false with `reihe` untouched for a text of fewer than 32 items.
+bool ZahnreiheGelesen(std::string_view text, Tplan& reihe) {
+  Zahnreiheneintraege posten;
+  if (!ZahnreiheEintraegeLesen(text, posten)) return false;
+  for (int p = 1; p <= 32; ++p) posten[static_cast<std::size_t>(p - 1)].Schreiben(reihe[p]);
+  return true;
+}
+
 // The 16 characters of one jaw in jaw-position order from a 32-character
 // chain in chart order; missing characters read "~".
 std::string Kieferkette(std::string_view kette, bool oberkiefer) {
@@ -80,9 +89,11 @@ void ErgebnisUebernehmen(const Trili3& w, Trili3& rili) {
 TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie) {
   TFestzuschussEingabe eingabe;
   eingabe.befunde = befunde;
+  eingabe.befundeGelesen = ZahnreiheGelesen(befunde, eingabe.befundreihe);
   eingabe.ohneS = ZahnreiheOhneS(therapie);
+  ZahnreiheTeilen(eingabe.ohneS, eingabe.ohneSReihe);
   eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
-  eingabe.merkmale = KieferBefundMerkmale(ZahnreiheGeteilt(befunde), eingabe.therapieOhneS);
+  eingabe.merkmale = KieferBefundMerkmale(eingabe.befundreihe, eingabe.therapieOhneS);
   return eingabe;
 }
 
@@ -100,29 +111,48 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
 
 TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe, std::string_view regelversorgung,
                                                 Tg_ba& gba, Trili3& rili) {
-  const std::string_view befunde = eingabe.befunde;
-  const std::string& ohneS = eingabe.ohneS;
+  const TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, gba, rili);
+  return FestzuschussBefundErmitteln(eingabe, vorlauf, regelversorgung, gba, rili);
+}
 
-  // Fresh finding list and pre-hint lists.
-  Befundliste befundliste;
-  JeKiefer<Hinweisliste> vor;
+TFestzuschussVorlauf FestzuschussVorlaufBilden(const TFestzuschussEingabe& eingabe, Tg_ba& gba, const Trili3& rili) {
+  TFestzuschussVorlauf vorlauf;
 
   // The working copy: everything empty, the choices of the caller copied.
-  Trili3 w = Arbeitskopie(rili);
+  Trili3& w = vorlauf.w;
+  w = Arbeitskopie(rili);
 
-  // The findings and the therapy without S codes of this call.
-  ZahnreiheTeilen(befunde, gba.eingabebefund);
-  ZahnreiheTeilen(ohneS, gba.letztetherapie);
+  // The findings and the therapy without S codes of this call, as read once.
+  if (eingabe.befundeGelesen) gba.eingabebefund = eingabe.befundreihe;
+  gba.letztetherapie = eingabe.ohneSReihe;
 
-  // The finding chain and the finding list.
-  std::string kette;
-  std::string ausgangskette;
-  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, befunde, ohneS, w)) {
-    const std::string& wirksam = BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vor.ok, vor.uk);
-    BefundketteAusWirksamenBilden(wirksam, ohneS, regelversorgung, kette, ausgangskette, befundliste, w);
+  // The effective findings after the finding change, recorded or run here,
+  // and the chain table of the finding list.
+  std::string gelaufen;
+  const std::string* wirksam = &gelaufen;
+  if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, eingabe.befunde, eingabe.ohneS, w)) {
+    wirksam = &BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vorlauf.vor.ok, vorlauf.vor.uk);
   } else {
-    BefundketteBilden(befunde, ohneS, regelversorgung, kette, ausgangskette, befundliste, w, vor.ok, vor.uk, gba);
+    BefundaenderungErmitteln(eingabe.befunde, eingabe.ohneS, gba, w, gelaufen, vorlauf.vor.ok, vorlauf.vor.uk);
   }
+  vorlauf.tabelle = BefundkettentabelleLesen(*wirksam, w);
+  BefundkettentabelleEinspielen(vorlauf.tabelle, w);
+  return vorlauf;
+}
+
+TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe,
+                                                const TFestzuschussVorlauf& vorlauf, std::string_view regelversorgung,
+                                                Tg_ba& gba, Trili3& rili) {
+  const std::string_view befunde = eingabe.befunde;
+  const std::string& ohneS = eingabe.ohneS;
+  const JeKiefer<Hinweisliste>& vor = vorlauf.vor;
+  const Befundliste& befundliste = vorlauf.tabelle.befundliste;
+  Trili3 w = vorlauf.w;
+
+  // The chain refined for the standard care given.
+  std::string kette = vorlauf.tabelle.kette;
+  std::string ausgangskette;
+  if (vorlauf.tabelle.voll) BefundketteVerfeinern(ohneS, regelversorgung, kette, ausgangskette, befundliste);
 
   // The kind of prosthesis of each jaw: the caller's, or from the chain.
   const Zahnreihenposten befundposten(befunde);
@@ -137,12 +167,14 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   w.reparatur_uk = merkmale.uk.reparatur;
   w.erweiterung_ok = merkmale.ok.erweiterung;
   w.erweiterung_uk = merkmale.uk.erweiterung;
-  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(regelversorgung), eingabe.therapieOhneS);
+  // The standard care given to this call, read once: a line of fewer than
+  // 32 items reads as blanks here and leaves the record's copy as it was.
+  Tplan regelreihe;
+  const bool regelGelesen = ZahnreiheGelesen(regelversorgung, regelreihe);
+  const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(regelreihe, eingabe.therapieOhneS);
   w.tp_ersatz_ok = prothese.ok.prothese;
   w.tp_ersatz_uk = prothese.uk.prothese;
-
-  // The standard care given to this call.
-  ZahnreiheTeilen(regelversorgung, gba.letzteregelversorgung);
+  if (regelGelesen) gba.letzteregelversorgung = std::move(regelreihe);
 
   // First run.
   Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);

@@ -24,6 +24,7 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/befundaenderung.h"
+#include "engine/subsidy/befundkette.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/kiefermerkmale.h"
@@ -43,7 +44,10 @@ struct TFestzuschussbefund {
 // caller's text, which must outlive the record.
 struct TFestzuschussEingabe {
   std::string_view befunde;           // the findings (Zahnreihe)
+  Tplan befundreihe;                  // the items of `befunde` (ZahnreiheGeteilt)
+  bool befundeGelesen = false;        // `befunde` holds 32 items, so ZahnreiheTeilen writes them
   std::string ohneS;                  // ZahnreiheOhneS of the therapy
+  Tplan ohneSReihe;                   // the items of `ohneS` as ZahnreiheTeilen reads them
   Tplan therapieOhneS;                // the items of `ohneS` (TherapieOhneSGeteilt)
   JeKiefer<TBefundMerkmale> merkmale;  // the jaw flags of the findings and `ohneS` (KieferBefundMerkmale)
   std::optional<TBefundaenderung> aenderung;  // the finding change of `befunde` and `ohneS`, when read
@@ -71,6 +75,31 @@ TFestzuschussbefund FestzuschussBefundErmitteln(std::string_view befunde, std::s
 
 // The same on findings and therapy already read (FestzuschussEingabeLesen).
 TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe, std::string_view regelversorgung,
+                                                Tg_ba& gba, Trili3& rili);
+
+// The part of a determination that the standard care given to it does not
+// change: the working record with the finding change played in, the hint
+// keys of the finding change, and the finding list with the chain before the
+// bridge refinement. Determinations on the same read findings and therapy,
+// each on records in the state the first was built on (copies of them, or
+// the records themselves), share it instead of building it each.
+struct TFestzuschussVorlauf {
+  Trili3 w;                         // the working record
+  JeKiefer<Hinweisliste> vor;       // the hint keys of the finding change
+  TBefundkettentabelle tabelle;     // the chain table of the effective findings
+};
+
+// Builds the shared part. Writes to `gba` what a determination writes there
+// before its runs: `eingabebefund`, `letztetherapie` and the fields of the
+// finding change. Reads `rili` as the determination does; changes nothing
+// there.
+TFestzuschussVorlauf FestzuschussVorlaufBilden(const TFestzuschussEingabe& eingabe, Tg_ba& gba, const Trili3& rili);
+
+// The determination after its shared part: `gba` and `rili` must be the
+// records `vorlauf` was built on (or copies of them made after it), in the
+// state it left them. Gives and writes what FestzuschussBefundErmitteln does.
+TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eingabe,
+                                                const TFestzuschussVorlauf& vorlauf, std::string_view regelversorgung,
                                                 Tg_ba& gba, Trili3& rili);
 
 // What one run over both jaws gives.

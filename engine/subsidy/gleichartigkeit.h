@@ -49,6 +49,11 @@
 void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, std::string_view therapie,
                               std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
                               Hinweisliste& hinweise_uk, const Trili3& rili);
+// The same with the therapy read already: `therapieOhneS` as
+// TherapieOhneSGeteilt reads it.
+void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, const Tplan& therapieOhneS,
+                              std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
+                              Hinweisliste& hinweise_uk, const Trili3& rili);
 
 // The rules of one jaw (upper jaw when `oberkiefer`), on its jaw rows:
 // findings, standard care, therapy (without "S" codes), the opposite jaw's

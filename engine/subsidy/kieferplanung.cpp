@@ -28,14 +28,6 @@ void AufSechzehnAuffuellen(std::string& text) {
   if (text.size() < static_cast<std::size_t>(kStellen)) text.resize(static_cast<std::size_t>(kStellen), '+');
 }
 
-// Takes the first `buchstabe` out of the item; true when there was one.
-bool Herausnehmen(std::string& eintrag, char buchstabe) {
-  const std::size_t stelle = eintrag.find(buchstabe);
-  if (stelle == std::string::npos) return false;
-  eintrag.erase(stelle, 1);
-  return true;
-}
-
 // Code runs with or without closed gaps inside.
 void Codelaeufe(const Tkiefereingabe& eintraege, int erste, int letzte, tspannen& spannen, std::string_view code,
                 bool mitLueckenschluss) {
@@ -55,7 +47,10 @@ void Codelaeufe(const Tkiefereingabe& eintraege, int erste, int letzte, tspannen
 
 }  // namespace
 
-void PlanungszeichenFuellen(const Ttextfeld& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
+namespace {
+
+template <typename Eintraege>
+void ZeichenFuellen(const Eintraege& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
   const std::string leer(static_cast<std::size_t>(kStellen), '+');
   kiefer.planung = leer;
   kiefer.verblendung = leer;
@@ -70,21 +65,43 @@ void PlanungszeichenFuellen(const Ttextfeld& eintraege, int erster, int letzter,
   }
 }
 
+}  // namespace
+
+void PlanungszeichenFuellen(const Ttextfeld& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
+  ZeichenFuellen(eintraege, erster, letzter, kiefer);
+}
+
+void PlanungszeichenFuellen(const Zahnreihenposten& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
+  ZeichenFuellen(eintraege, erster, letzter, kiefer);
+}
+
 void PlanungszeichenSetzen(std::string_view eintrag, TKieferplanung& kiefer, Kieferposition position) {
   if (position < 1 || position > kStellen) return;
   for (std::string* text : {&kiefer.planung, &kiefer.verblendung, &kiefer.klammern, &kiefer.geschiebe})
     AufSechzehnAuffuellen(*text);
   const auto stelle = static_cast<std::size_t>(position - 1);
 
-  std::string rest = plattform::Gross(eintrag);
+  // The item in capitals read once: the first "V", "M", "O" and "H" are
+  // marks taken out of it; the first character left names the planned work.
+  bool v = false, m = false, o = false, h = false, arbeit = false;
+  char erstes = '+';
+  for (const char zeichen : eintrag) {
+    const char c = plattform::GrossZeichen(zeichen);
+    bool* mark = c == 'V' ? &v : c == 'M' ? &m : c == 'O' ? &o : c == 'H' ? &h : nullptr;
+    if (mark != nullptr && !*mark) {
+      *mark = true;
+    } else if (!arbeit) {
+      arbeit = true;
+      erstes = c;
+    }
+  }
   // Veneer: "V", then "M", which wins when both are there.
-  if (Herausnehmen(rest, 'V')) kiefer.verblendung[stelle] = 'V';
-  if (Herausnehmen(rest, 'M')) kiefer.verblendung[stelle] = 'M';
+  if (v) kiefer.verblendung[stelle] = 'V';
+  if (m) kiefer.verblendung[stelle] = 'M';
   // Attachment and retention element.
-  if (Herausnehmen(rest, 'O')) kiefer.geschiebe[stelle] = 'O';
-  if (Herausnehmen(rest, 'H')) kiefer.klammern[stelle] = 'H';
-  // What is left names the planned work.
-  if (!rest.empty()) kiefer.planung[stelle] = rest[0];
+  if (o) kiefer.geschiebe[stelle] = 'O';
+  if (h) kiefer.klammern[stelle] = 'H';
+  if (arbeit) kiefer.planung[stelle] = erstes;
 }
 
 bool BeginntMitText(std::string_view text, const Tkiefereingabe& eintraege, Kieferposition position) {

@@ -21,6 +21,7 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/zeilenliste.h"
 
 // --- Planning letters ------------------------------------------------------------
 
@@ -32,6 +33,8 @@
 // (n = 1..16) to jaw position n through PlanungszeichenSetzen. At most 16
 // items are read; an item number outside the list leaves its position "+".
 void PlanungszeichenFuellen(const Ttextfeld& eintraege, int erster, int letzter, TKieferplanung& kiefer);
+// The same on the items of a standard-care text read in place.
+void PlanungszeichenFuellen(const Zahnreihenposten& eintraege, int erster, int letzter, TKieferplanung& kiefer);
 
 // The letters of one standard-care item at one jaw position, the item taken
 // in upper case: a "V" gives `verblendung` "V" and is taken out, then an "M"

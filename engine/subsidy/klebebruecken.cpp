@@ -3,6 +3,7 @@
 // implant step then runs over every item of the result.
 #include "engine/subsidy/klebebruecken.h"
 
+#include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
@@ -48,23 +49,43 @@ std::string ZahnreiheSBefundeUmsetzen(std::string_view befunde) {
   return ZahnreiheVerbinden(reihe, '.');
 }
 
+namespace {
+
+// The adhesive step on the items: converted, with the mask, only when the
+// line has an adhesive finding.
+void AdhaesivbefundeUmsetzen(Tplan& reihe, std::string& maske) {
+  bool adhaesiv = false;
+  for (const std::string& eintrag : reihe) adhaesiv = adhaesiv || IstAdhaesivbefund(eintrag);
+  if (!adhaesiv) return;
+  Tplan markierungen;
+  for (int p = 1; p <= Tplan::Anzahl; ++p) {
+    char markierung = ' ';
+    reihe[p] = AdhaesivbefundUmsetzen(reihe[p], markierung);
+    if (markierung != ' ') markierungen[p] = std::string(1, markierung);
+  }
+  maske = ZahnreiheVerbinden(markierungen, '.');
+}
+
+}  // namespace
+
 void AdhaesivbrueckenUmsetzen(std::string_view befunde, std::string& maske, std::string& umgesetzt) {
   Tplan reihe;
   ZahnreiheTeilen(befunde, reihe);
-
-  // Adhesive findings: converted, with the mask, only when the line has one.
-  bool adhaesiv = false;
-  for (const std::string& eintrag : reihe) adhaesiv = adhaesiv || IstAdhaesivbefund(eintrag);
-  if (adhaesiv) {
-    Tplan markierungen;
-    for (int p = 1; p <= Tplan::Anzahl; ++p) {
-      char markierung = ' ';
-      reihe[p] = AdhaesivbefundUmsetzen(reihe[p], markierung);
-      if (markierung != ' ') markierungen[p] = std::string(1, markierung);
-    }
-    maske = ZahnreiheVerbinden(markierungen, '.');
-  }
+  AdhaesivbefundeUmsetzen(reihe, maske);
 
   // Implant findings of the newer code set, on the joined line.
   umgesetzt = ZahnreiheSBefundeUmsetzen(ZahnreiheVerbinden(reihe, '.'));
+}
+
+void AdhaesivbrueckenUmsetzen(Tplan& befunde, std::string& maske) {
+  AdhaesivbefundeUmsetzen(befunde, maske);
+  // The joined line would be split again: its blank items read ".", which
+  // the implant step leaves as it is.
+  for (std::string& eintrag : befunde) {
+    if (IstLeer(eintrag)) {
+      eintrag = ".";
+    } else {
+      eintrag = SBefundUmsetzen(eintrag);
+    }
+  }
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/foundation/typen.h"
+
 // Converts the adhesive-bridge findings, then the implant findings, of a
 // finding line. Adhesive findings (compared without regard to case):
 //   "a" -> "k" (wing), "ab" -> "b" (pontic), "aw" -> no finding (wing in need
@@ -21,6 +23,13 @@
 // A line of fewer than 32 items is read as 32 blank items (ZahnreiheTeilen),
 // so it gives 32 "." and leaves the mask alone; items past 32 are ignored.
 void AdhaesivbrueckenUmsetzen(std::string_view befunde, std::string& maske, std::string& umgesetzt);
+
+// The same on the items of a finding line that reads back byte for byte
+// (ZahnreiheIstWoertlich, zahnlisten.h), converted in place: afterwards the
+// items joined with "." for blank items are what the text form writes to
+// `umgesetzt`, and every blank item reads ".", as it does when that text is
+// split again. `maske` as in the text form.
+void AdhaesivbrueckenUmsetzen(Tplan& befunde, std::string& maske);
 
 // The finding line with SBefundUmsetzen applied to each of its 32 items,
 // joined again with "." for blank items. A line of fewer than 32 items gives

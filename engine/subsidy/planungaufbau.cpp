@@ -11,33 +11,43 @@
 #include "engine/subsidy/kieferplanung.h"
 #include "engine/subsidy/zeilenliste.h"
 
-bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung,
-                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen) {
-  // Plain therapy codes; the standard care as a list.
-  const std::string therapieOhneS = ZahnreiheOhneS(therapie);
-  const Ttextfeld regel = KommaTextTeilen(regelversorgung);
+bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, std::string_view regelversorgung,
+                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen,
+                     const TBefundkettentabelle* tabelle) {
+  // The items of the standard care, read in place.
+  const Zahnreihenposten regel(regelversorgung);
 
   // The effective findings; the hints of both steps go to lists of their own.
   Hinweisliste hinweiseOk;
   Hinweisliste hinweiseUk;
-  std::string wirksam;
+  std::string gelaufen;
+  const std::string* wirksamText = &gelaufen;
   if (aufgenommen && BefundaenderungPasst(*aufgenommen, befunde, therapieOhneS, rili))
-    wirksam = BefundaenderungEinspielen(*aufgenommen, gba, rili, hinweiseOk, hinweiseUk);
+    wirksamText = &BefundaenderungEinspielen(*aufgenommen, gba, rili, hinweiseOk, hinweiseUk);
   else
-    BefundaenderungErmitteln(befunde, therapieOhneS, gba, rili, wirksam, hinweiseOk, hinweiseUk);
-  Ttextfeld wirksameListe = KommaTextTeilen(wirksam);
+    BefundaenderungErmitteln(befunde, therapieOhneS, gba, rili, gelaufen, hinweiseOk, hinweiseUk);
+  const std::string& wirksam = *wirksamText;
+  // Item p - 1 of the effective findings is chart position p.
+  const Zahnreihenposten wirksameListe(wirksam);
 
   // Nothing is built from short lines.
   if (regel.size() < 32 || wirksameListe.size() < 32) return false;
 
-  // Item p of the effective findings is chart position p.
-  wirksameListe.insert(wirksameListe.begin(), std::string());
-
   // The finding chain and its finding list from the same effective findings.
+  // A chain table read from the same effective findings is played back.
   std::string kette;
   std::string ausgangskette;
-  Befundliste befundliste;
-  BefundketteAusWirksamenBilden(wirksam, therapieOhneS, regelversorgung, kette, ausgangskette, befundliste, rili);
+  Befundliste eigeneListe;
+  const Befundliste* liste = &eigeneListe;
+  if (tabelle && BefundkettentabellePasst(*tabelle, wirksam, rili)) {
+    BefundkettentabelleEinspielen(*tabelle, rili);
+    kette = tabelle->kette;
+    liste = &tabelle->befundliste;
+    if (tabelle->voll) BefundketteVerfeinern(therapieOhneS, regelversorgung, kette, ausgangskette, *liste);
+  } else {
+    BefundketteAusWirksamenBilden(wirksam, therapieOhneS, regelversorgung, kette, ausgangskette, eigeneListe, rili);
+  }
+  const Befundliste& befundliste = *liste;
 
   for (int p = 1; p <= 32; ++p) {
     const std::string& zeile = ZeilenlisteEintrag(befundliste, Position(p));
@@ -53,7 +63,7 @@ bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::s
     kiefer.befund.clear();
     for (int k = 1; k <= 16; ++k) {
       const auto p = static_cast<std::size_t>(PositionSpiegeln(ok, Kieferposition(k)));
-      kiefer.hkpbefund[k] = wirksameListe[p];
+      kiefer.hkpbefund[k] = wirksameListe[p - 1];
       kiefer.befund += p <= kette.size() ? kette[p - 1] : '~';
       kiefer.fuellungen[k] = std::string(1, rili.fuellungen[p - 1]);
     }

@@ -15,9 +15,11 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/subsidy/befundaenderung.h"
+#include "engine/subsidy/befundkette.h"
 
-// Builds `planung` for both jaws. The superstructure "S" is taken off the
-// therapy (ZahnreiheOhneS); the finding change (BefundaenderungErmitteln) gives
+// Builds `planung` for both jaws. `therapieOhneS` is the therapy with the
+// superstructure "S" taken off as ZahnreiheOhneS gives it (taken as it is);
+// the finding change (BefundaenderungErmitteln) gives
 // the effective findings, then the finding chain built from them
 // (BefundketteAusWirksamenBilden, what BefundketteBilden gives after its own
 // run of the same finding change) gives the chain and the finding list. Both
@@ -34,9 +36,13 @@
 // `aufgenommen`, when given, is a finding change recorded earlier
 // (BefundaenderungAufnehmen): when it was run on the same findings, therapy
 // and new-prosthesis choices it is played back instead of run again.
+// `tabelle`, when given, is a chain table read earlier
+// (BefundkettentabelleLesen): when it was read from the same effective
+// findings with the same choices it is played back instead of read again.
 //
 // False, with `planung` untouched, when the standard-care line or the
 // effective findings hold fewer than 32 items; longer lines are read up to
 // their 32nd item.
-bool PlanungAufbauen(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung,
-                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen = nullptr);
+bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, std::string_view regelversorgung,
+                     TPlanung& planung, Tg_ba& gba, Trili3& rili, const TBefundaenderung* aufgenommen = nullptr,
+                     const TBefundkettentabelle* tabelle = nullptr);

@@ -224,8 +224,11 @@ bool KieferWiederherstellungPruefen(const Tplan& befunde, const Tplan& therapie,
 }  // namespace
 
 bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung) {
+  return IstWiederherstellung(befunde, TherapieOhneSGeteilt(therapie), regelversorgung);
+}
+
+bool IstWiederherstellung(std::string_view befunde, const Tplan& therapiereihe, std::string_view regelversorgung) {
   const Tplan befundreihe = ZahnreiheGeteilt(befunde);
-  const Tplan therapiereihe = TherapieOhneSGeteilt(therapie);
   const Tplan regelreihe = ZahnreiheGeteilt(regelversorgung);
   return KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 1, 16) ||
          KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 17, 32);
@@ -291,14 +294,17 @@ void KieferFestzuschuesseErmitteln(const TKieferplanung& kiefer, bool oberkiefer
 void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view regelversorgung,
                                     std::string_view therapie, TFestzuschuss& zuschuesse, Hinweisliste& hinweise_ok,
                                     Hinweisliste& hinweise_uk, Tg_ba& gba, Trili3& rili,
-                                    const Tkieferzustand& zustand, const TBefundaenderung* aufgenommen) {
+                                    const Tkieferzustand& zustand, const TBefundaenderung* aufgenommen,
+                                    const TBefundkettentabelle* tabelle) {
   // The bridge anchors are read from a copy; the therapy loses its S codes.
   std::string brueckenanker = zustand.brueckenanker;
   const std::string therapieOhneS = ZahnreiheOhneS(therapie);
 
   // The planning record; without it nothing is decided.
   TPlanung planung;
-  if (!PlanungAufbauen(befunde, therapieOhneS, regelversorgung, planung, gba, rili, aufgenommen)) return;
+  if (!PlanungAufbauen(befunde, ZahnreiheOhneSErneut(therapie, therapieOhneS), regelversorgung, planung, gba, rili,
+                       aufgenommen, tabelle))
+    return;
 
   // The planned therapy of each jaw in jaw-position order.
   KieferreiheTeilen(therapieOhneS, true, planung.ok.therapie);

@@ -26,6 +26,7 @@
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/befundaenderung.h"
+#include "engine/subsidy/befundkette.h"
 #include "engine/subsidy/hinweise.h"
 
 // --- The subsidies of a case ----------------------------------------------------
@@ -45,11 +46,12 @@
 // `brueckenanker` is not changed. 4.9 is counted once however many jaws earn
 // it, and every line's `zaehne` is its normalised tooth list. `aufgenommen`
 // is a finding change recorded earlier, played back where it fits
-// (PlanungAufbauen).
+// (PlanungAufbauen); so is `tabelle`, a chain table read earlier.
 void FestzuschuessePlanungErmitteln(std::string_view befunde, std::string_view regelversorgung,
                                     std::string_view therapie, TFestzuschuss& zuschuesse, Hinweisliste& hinweise_ok,
                                     Hinweisliste& hinweise_uk, Tg_ba& gba, Trili3& rili, const Tkieferzustand& zustand,
-                                    const TBefundaenderung* aufgenommen = nullptr);
+                                    const TBefundaenderung* aufgenommen = nullptr,
+                                    const TBefundkettentabelle* tabelle = nullptr);
 
 // The subsidies of one jaw: runs the rule groups on a copy of `kiefer` (with
 // `therapie` filled), so `kiefer` itself is not changed. `brueckenanker` is
@@ -134,6 +136,9 @@ void KombinationsstellenAusblenden(TKieferplanung& kiefer);
 // therapy are taken off first. Lines of fewer than 32 items read as blanks
 // beyond their end.
 bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung);
+// The same with the therapy read already: `therapieOhneS` as
+// TherapieOhneSGeteilt reads it.
+bool IstWiederherstellung(std::string_view befunde, const Tplan& therapieOhneS, std::string_view regelversorgung);
 
 // The number of replaced teeth "e"/"ew" that stand beside the planned
 // replacements "E" at gaps ("x", "f", "b", "ix" at jaw positions 2..15),

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/foundation/typen.h"
 #include "engine/subsidy/hinweise.h"
 
 // `plan` is the standard-care plan (not changed); `markierungen` a second
@@ -30,5 +31,11 @@
 // incisor region) to the hint list of the jaw concerned.
 void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, std::string_view befunde,
                               std::string_view nb, std::string_view therapie, bool okatrophiert, bool ukatrophiert,
+                              bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
+                              std::string& korrigiert);
+// The same with the therapy read already: `therapieOhneS` as
+// TherapieOhneSGeteilt reads it.
+void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, std::string_view befunde,
+                              std::string_view nb, const Tplan& therapieOhneS, bool okatrophiert, bool ukatrophiert,
                               bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
                               std::string& korrigiert);

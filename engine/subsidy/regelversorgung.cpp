@@ -21,6 +21,7 @@
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungaufbau.h"
 #include "engine/subsidy/suprakonstruktion.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMit;
@@ -161,13 +162,15 @@ void NeueImplantatbefundeUmsetzen(const Tg_ba& gba, Tplan& erlaubt, Tvorschlaege
 // The step's own work on the caller's copies.
 void Ermitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie, Tplan& regelversorgung,
                Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba, Trili3& rili, Hinweisliste& hinweiseOk,
-               Hinweisliste& hinweiseUk, const TBefundaenderung* aufgenommen) {
+               Hinweisliste& hinweiseUk, const TBefundaenderung* aufgenommen,
+               const TBefundkettentabelle* tabelle) {
   // The therapy without implant prefixes.
   const std::string ohneS = ZahnreiheOhneS(therapie);
 
   // The planning record; without it only the implant conversions run.
   TPlanung planung;
-  if (PlanungAufbauen(befunde, ohneS, regelplan, planung, gba, rili, aufgenommen))
+  if (PlanungAufbauen(befunde, ZahnreiheOhneSErneut(therapie, ohneS), regelplan, planung, gba, rili, aufgenommen,
+                      tabelle))
     RegelversorgungAufbauen(planung, regelplan, ohneS, regelversorgung, erlaubt, vorschlaege, gba, rili, hinweiseOk,
                             hinweiseUk);
 
@@ -208,7 +211,7 @@ void DeckprotheseBeiAtrophieAus(Trili3& rili) {
 void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie,
                               Tplan& regelversorgung, Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba,
                               Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
-                              const TBefundaenderung* aufgenommen) {
+                              const TBefundaenderung* aufgenommen, const TBefundkettentabelle* tabelle) {
   std::string neueTherapie = therapie;
   Tplan neueRegelversorgung = regelversorgung;
   Tplan neueErlaubt = erlaubt;
@@ -219,7 +222,7 @@ void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelpl
   Hinweisliste neueHinweiseUk = hinweiseUk;
   try {
     Ermitteln(befunde, regelplan, neueTherapie, neueRegelversorgung, neueErlaubt, neueVorschlaege, neuesGba,
-              neuesRili, neueHinweiseOk, neueHinweiseUk, aufgenommen);
+              neuesRili, neueHinweiseOk, neueHinweiseUk, aufgenommen, tabelle);
   } catch (...) {
     DeckprotheseBeiAtrophieAus(rili);
     throw;

@@ -18,6 +18,7 @@
 #include "engine/foundation/typen.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/befundaenderung.h"
+#include "engine/subsidy/befundkette.h"
 #include "engine/subsidy/hinweise.h"
 
 // Determines the standard care of both jaws.
@@ -42,6 +43,8 @@
 // - `hinweiseOk`, `hinweiseUk`: hint keys are added.
 // - `aufgenommen`: a finding change recorded earlier, played back where it
 //   fits (PlanungAufbauen); without one the change is run.
+// - `tabelle`: a chain table read earlier, played back where it fits
+//   (PlanungAufbauen); without one the table is read.
 //
 // When the planning record cannot be built (the plan list or the effective
 // findings hold fewer than 32 items) the proposals and the standard-care array
@@ -56,7 +59,8 @@
 void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie,
                               Tplan& regelversorgung, Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba,
                               Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
-                              const TBefundaenderung* aufgenommen = nullptr);
+                              const TBefundaenderung* aufgenommen = nullptr,
+                              const TBefundkettentabelle* tabelle = nullptr);
 
 // --- Implant-superstructure codes ------------------------------------------------------------
 

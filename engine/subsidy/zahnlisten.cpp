@@ -7,6 +7,7 @@
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "platform/kollation.h"
 
 Tkiefereingabe KieferreiheAus(const Tplan& reihe, bool oberkiefer) {
   Tkiefereingabe kiefer;
@@ -23,4 +24,64 @@ Tplan TherapieOhneSGeteilt(std::string_view therapie) {
     if (IstLeer(eintrag)) eintrag = "+";
   }
   return reihe;
+}
+
+const Tplan& TherapieOhneSLeser::Reihe(std::string_view therapie) {
+  if (!gelesen_ || therapie_ != therapie) {
+    therapie_.assign(therapie.data(), therapie.size());
+    reihe_ = TherapieOhneSGeteilt(therapie);
+    gelesen_ = true;
+  }
+  return reihe_;
+}
+
+std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS) {
+  if (therapie.find('"') != std::string_view::npos) return ZahnreiheOhneS(ohneS);
+  return std::string(ohneS);
+}
+
+bool ZahnreiheIstWoertlich(std::string_view text) {
+  // Outside quotes and blank protection a comma is the only separator left
+  // once no byte below the blank occurs; an item of blanks only is blank.
+  int kommas = 0;
+  bool nurBlanks = true;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < ' ' || c == '"' || c == '^') return false;
+    if (c == ',') {
+      if (nurBlanks) return false;
+      ++kommas;
+      nurBlanks = true;
+    } else if (c != ' ') {
+      nurBlanks = false;
+    }
+  }
+  return kommas == 31 && !nurBlanks;
+}
+
+std::string BefundeOhneKuerzel(std::string_view befunde, std::string_view code) {
+  if (!ZahnreiheIstWoertlich(befunde)) {
+    Tplan plan = ZahnreiheGeteilt(befunde);
+    if (!code.empty()) {
+      for (std::string& e : plan)
+        if (plattform::GleichOhneFall(e, code)) e.clear();
+    }
+    return ZahnreiheVerbinden(plan, '.');
+  }
+  std::string text;
+  text.reserve(befunde.size());
+  std::size_t anfang = 0;
+  for (;;) {
+    const std::size_t komma = befunde.find(',', anfang);
+    const std::size_t ende = komma == std::string_view::npos ? befunde.size() : komma;
+    const std::string_view eintrag = befunde.substr(anfang, ende - anfang);
+    if (!code.empty() && plattform::GleichOhneFall(eintrag, code)) {
+      text += '.';
+    } else {
+      text += eintrag;
+    }
+    if (komma == std::string_view::npos) return text;
+    text += ',';
+    anfang = komma + 1;
+  }
 }

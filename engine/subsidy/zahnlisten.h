@@ -9,6 +9,7 @@
 // jaw's chart position 33 - k.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/foundation/planung.h"
@@ -24,3 +25,38 @@ Tkiefereingabe KieferreiheAus(const Tplan& reihe, bool oberkiefer);
 // ZahnreiheTeilen of ZahnreiheOhneS(therapie), which is never fewer than 32
 // items ("+" for an empty one).
 Tplan TherapieOhneSGeteilt(std::string_view therapie);
+
+// The items of one calculation's therapy without S codes, read again only
+// when the therapy text changed since the last reading: Reihe(therapie) is
+// TherapieOhneSGeteilt(therapie) for every text; the reference stays valid
+// until the next call.
+class TherapieOhneSLeser {
+ public:
+  const Tplan& Reihe(std::string_view therapie);
+
+ private:
+  bool gelesen_ = false;
+  std::string therapie_;
+  Tplan reihe_;
+};
+
+// ZahnreiheOhneS of `ohneS`, where `ohneS` is ZahnreiheOhneS(therapie): the
+// items of a therapy without quotes read back from `ohneS` unchanged and are
+// free of S codes already, so `ohneS` itself; a therapy with quotes is read
+// again.
+std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS);
+
+// Whether a Zahnreihe text reads back byte for byte from its items: exactly
+// 32 items, none of them blank, and no quote, "^" or byte below the blank in
+// the text. Such a text is what ZahnreiheVerbinden(ZahnreiheGeteilt(text),
+// fill) gives for either fill, and each item is the text between its commas.
+bool ZahnreiheIstWoertlich(std::string_view text);
+
+// The findings with every item equal to `code` (without regard to case; an
+// empty `code` matches no item that is written) made blank, joined with "."
+// for blank items: ZahnreiheGeteilt, the items cleared, then
+// ZahnreiheVerbinden(.., '.'). A text of fewer than 32 items gives 32 ".".
+// With an empty `code` this is the text read and written again. A text that
+// reads back byte for byte (ZahnreiheIstWoertlich) is rewritten item by item
+// without being split.
+std::string BefundeOhneKuerzel(std::string_view befunde, std::string_view code);

@@ -202,3 +202,46 @@ TEST(Befundkette, BrueckengliedFrei) {
 }
 
 }  // namespace
+
+TEST(Befundkette, TabelleEingespieltWieGebildet) {
+  // A table read once and played into a record gives and writes what
+  // building the table on that record gives and writes, whatever marks the
+  // record held before; a table read with other choices or from another
+  // text does not fit.
+  const std::string faelle[] = {
+      Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
+      Zahnreihe(". fi c nb ko r t tw rw a a a . . wsg b", "c fi ew e )( f x ix sw pw . . . . . ."),
+      "f,f,ww",
+      "",
+  };
+  std::string marken(32, ' ');
+  marken[3] = 'I';
+  marken[20] = 'C';
+  const std::string vorher[] = {"", std::string(32, ' '), marken, "IC"};
+  for (const std::string& wirksam : faelle) {
+    for (const bool neu : {false, true}) {
+      for (const std::string& alt : vorher) {
+        Trili3 gebildet;
+        gebildet.Ersatz_ok_neu = neu;
+        gebildet.implantate = alt;
+        gebildet.fuellungen = alt;
+        gebildet.nb = "alt";
+        Trili3 eingespielt = gebildet;
+        std::string kette;
+        Befundliste liste;
+        const bool voll = BefundkettentabelleBilden(wirksam, kette, liste, gebildet);
+        const TBefundkettentabelle tabelle = BefundkettentabelleLesen(wirksam, eingespielt);
+        ASSERT_TRUE(BefundkettentabellePasst(tabelle, wirksam, eingespielt)) << wirksam;
+        BefundkettentabelleEinspielen(tabelle, eingespielt);
+        EXPECT_EQ(tabelle.voll, voll) << wirksam;
+        EXPECT_EQ(tabelle.kette, kette) << wirksam;
+        EXPECT_EQ(tabelle.befundliste, liste) << wirksam;
+        EXPECT_TRUE(eingespielt == gebildet) << wirksam << " / " << alt << " / " << neu;
+        Trili3 andere = eingespielt;
+        andere.Ersatz_ok_neu = !neu;
+        EXPECT_FALSE(BefundkettentabellePasst(tabelle, wirksam, andere)) << wirksam;
+        EXPECT_FALSE(BefundkettentabellePasst(tabelle, wirksam + ",", eingespielt)) << wirksam;
+      }
+    }
+  }
+}

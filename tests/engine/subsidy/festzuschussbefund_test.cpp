@@ -49,6 +49,24 @@ std::string JawRow(const std::string& zeile, bool oberkiefer) {
   return row;
 }
 
+// Findings and therapies of whole cases for comparing two ways of running
+// the determination: a therapy with superstructures, renewals without a
+// therapy, replaced teeth under implants, "nb", "fi" and pontics between
+// teeth to extract, and short lists.
+struct Eingabefall {
+  std::string befunde, therapie;
+};
+std::vector<Eingabefall> Eingabefaelle() {
+  return {
+      {Zahnreihe(". . . f . . . . . . . . . . . .", kLeer), Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+')},
+      {Zahnreihe("f ww ww f ww ww k ww ww k ww f f ww ww f", "f ww k f ww ww k k ww ww f ww k f ww f"), ""},
+      {Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
+       Zahnreihe("+ E E E + + + + + + + + E E E +", "+ + SK SB + + K K + + + + + + + +", '+')},
+      {Zahnreihe("f x b x f . . . . . . f b f x .", ". . nb . sw . . . . . . . fi fi . ."), ""},
+      {"f,f,ww", "SB,K"},
+  };
+}
+
 class Festzuschussbefund : public AmStichtag {
  protected:
 
@@ -220,17 +238,7 @@ TEST(Regelversorgungseintrag, Eintraege) {
 TEST_F(Festzuschussbefund, EinmalGeleseneEingabeWieDerText) {
   // Findings and therapy read once give, run after run, what the texts give:
   // the line, the hints, the count and the records.
-  struct Fall {
-    std::string befunde, therapie;
-  };
-  const Fall faelle[] = {
-      {Zahnreihe(". . . f . . . . . . . . . . . .", kLeer), Zahnreihe("+ + SB + + + + + + + + + + + + +", kPlus, '+')},
-      {Zahnreihe("f ww ww f ww ww k ww ww k ww f f ww ww f", "f ww k f ww ww k k ww ww f ww k f ww f"), ""},
-      {Zahnreihe("f e e e f k k k k k k f e e e f", ". . i f . . ww ww . . . . x . . ."),
-       Zahnreihe("+ E E E + + + + + + + + E E E +", "+ + SK SB + + K K + + + + + + + +", '+')},
-      {"f,f,ww", "SB,K"},
-  };
-  for (const Fall& f : faelle) {
+  for (const Eingabefall& f : Eingabefaelle()) {
     const TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(f.befunde, f.therapie);
     Ergebnis text, gelesen;
     for (Ergebnis* e : {&text, &gelesen}) {
@@ -246,6 +254,43 @@ TEST_F(Festzuschussbefund, EinmalGeleseneEingabeWieDerText) {
       EXPECT_EQ(gelesen.anzahl, text.anzahl) << f.befunde << " run " << lauf;
       EXPECT_TRUE(gelesen.gba == text.gba) << f.befunde << " run " << lauf;
       EXPECT_TRUE(gelesen.rili == text.rili) << f.befunde << " run " << lauf;
+    }
+  }
+}
+
+TEST_F(Festzuschussbefund, GeteilterVorlaufWieZweiLaeufe) {
+  // A first pass on copies of the records and a second on the records
+  // themselves give the same when they share one part built before them as
+  // when each builds its own: the lines, the hints, the counts and the
+  // records, with a recorded finding change and without one.
+  for (const Eingabefall& f : Eingabefaelle()) {
+    for (const bool aufgenommen : {false, true}) {
+      Trili3 start;
+      start.therapie_ok = taUnbekannt;
+      start.therapie_uk = taUnbekannt;
+      const TFestzuschussEingabe eingabe = aufgenommen ? FestzuschussEingabeLesen(f.befunde, f.therapie, start)
+                                                       : FestzuschussEingabeLesen(f.befunde, f.therapie);
+      Ergebnis einzeln, geteilt;
+      einzeln.rili = geteilt.rili = start;
+      {
+        Tg_ba gba = einzeln.gba;
+        Trili3 rili = einzeln.rili;
+        einzeln.zeile = FestzuschussBefundErmitteln(eingabe, "", gba, rili).regelversorgung;
+        Aufnehmen(einzeln, FestzuschussBefundErmitteln(eingabe, einzeln.zeile, einzeln.gba, einzeln.rili));
+      }
+      {
+        const TFestzuschussVorlauf vorlauf = FestzuschussVorlaufBilden(eingabe, geteilt.gba, geteilt.rili);
+        Tg_ba gba = geteilt.gba;
+        Trili3 rili = geteilt.rili;
+        geteilt.zeile = FestzuschussBefundErmitteln(eingabe, vorlauf, "", gba, rili).regelversorgung;
+        Aufnehmen(geteilt, FestzuschussBefundErmitteln(eingabe, vorlauf, geteilt.zeile, geteilt.gba, geteilt.rili));
+      }
+      EXPECT_EQ(geteilt.zeile, einzeln.zeile) << f.befunde << " / " << f.therapie << " " << aufgenommen;
+      EXPECT_EQ(geteilt.ok.Zeilen(), einzeln.ok.Zeilen()) << f.befunde << " " << aufgenommen;
+      EXPECT_EQ(geteilt.uk.Zeilen(), einzeln.uk.Zeilen()) << f.befunde << " " << aufgenommen;
+      EXPECT_EQ(geteilt.anzahl, einzeln.anzahl) << f.befunde << " " << aufgenommen;
+      EXPECT_TRUE(geteilt.gba == einzeln.gba) << f.befunde << " " << aufgenommen;
+      EXPECT_TRUE(geteilt.rili == einzeln.rili) << f.befunde << " " << aufgenommen;
     }
   }
 }

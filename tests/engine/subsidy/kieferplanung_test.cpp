@@ -24,7 +24,8 @@ TEST(Kieferplanung, PlanungszeichenSetzen) {
   const Fall faelle[] = {
       {"BV", "BV++"},  {"E", "E+++"},   {"H", "++H+"},   {"+", "++++"},  {"KVH", "KVH+"}, {"PK", "P+++"},
       {"EO", "E++O"},  {"kvh", "KVH+"}, {"VM", "+M++"},  {"MV", "+M++"}, {"KVV", "KV++"}, {"TMOH", "TMHO"},
-      {"OK", "K++O"},  {"", "++++"},    {"S", "S+++"},   {"R", "R+++"},
+      {"OK", "K++O"},  {"", "++++"},    {"S", "S+++"},   {"R", "R+++"},  {"VVK", "VV++"}, {"HH", "H+H+"},
+      {"ooK", "O++O"}, {"\xE4k", "\xC4+++"}, {"vmohK", "KMHO"}, {"KHVMOHV", "KMHO"},
   };
   for (const Fall& f : faelle) {
     TKieferplanung k;

@@ -68,3 +68,38 @@ TEST(Planungaufbau, KurzeZeilenBauenNichts) {
 }
 
 }  // namespace
+
+TEST(Planungaufbau, GelesenerTabelleWieOhne) {
+  // A chain table read from the same effective findings gives the record,
+  // `gba` and `rili` that building without it gives; one read from other
+  // findings is not used.
+  const std::string befunde = Zahnreihe(". . kw b k . c . . fi . . . . . f", ". . . . nb . . . . . . . . . x e");
+  const std::string regel = Zahnreihe("+ + KVH BV KV + + + + + + + + + + E", "+ + + + + + + + + + + + + + + E");
+  const std::string andere = Zahnreihe(". . . . . . . . . . . . . . . .", kPunkte);
+  for (const bool gleich : {true, false}) {
+    Trili3 rili;
+    rili.Ersatz_uk_neu = true;
+    rili.fuellungen = std::string(32, ' ');
+    rili.fuellungen[0] = 'C';
+    Trili3 riliMit = rili;
+    Tg_ba gba, gbaMit;
+    TPlanung planung, planungMit;
+    // The table of the effective findings the finding change gives, or of
+    // other findings.
+    std::string wirksam;
+    {
+      Tg_ba g;
+      Trili3 r = rili;
+      Hinweisliste ok, uk;
+      BefundaenderungErmitteln(gleich ? befunde : andere, Zahnreihe(kPlus, kPlus), g, r, wirksam, ok, uk);
+    }
+    const std::string& gelesen = wirksam;
+    const TBefundkettentabelle tabelle = BefundkettentabelleLesen(gelesen, rili);
+    ASSERT_TRUE(PlanungAufbauen(befunde, Zahnreihe(kPlus, kPlus), regel, planung, gba, rili));
+    ASSERT_TRUE(
+        PlanungAufbauen(befunde, Zahnreihe(kPlus, kPlus), regel, planungMit, gbaMit, riliMit, nullptr, &tabelle));
+    EXPECT_TRUE(planungMit == planung) << gelesen;
+    EXPECT_TRUE(gbaMit == gba) << gelesen;
+    EXPECT_TRUE(riliMit == rili) << gelesen;
+  }
+}
