@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/regelaufloesung.h"
@@ -22,8 +23,8 @@ constexpr const char* kRangLeer = "99999";
 namespace el = elementspalte;
 namespace ls = elementlistenspalte;
 
-// A cell of the symbol grid; empty outside the grid.
-std::string Symbolzelle(const Tgitter& g, int k, int zeile) {
+// A cell of the symbol grid, read in place; empty outside the grid.
+std::string_view Symbolzelle(const Tgitter& g, int k, int zeile) {
   if (k >= g.colcount() || zeile >= g.rowcount()) return {};
   return Zelle(g, k, zeile);
 }
@@ -42,6 +43,15 @@ int ChartPosition(bool oberkiefer, int k) { return oberkiefer ? k : 33 - k; }
 // The date key of an appointment: today plus `rang` days, "dd.mm.yyyy".
 std::string Datumsschluessel(std::string_view rang) {
   const plattform::Datum tag = plattform::AusTagesNummer(plattform::TagesNummer(plattform::Heute()) + TextZuZahl(rang));
+  // The usual date, its digits written directly; any other (a year past 9999
+  // or before 0) through the general formatting.
+  if (tag.tag >= 0 && tag.tag <= 99 && tag.monat >= 0 && tag.monat <= 99 && tag.jahr >= 0 && tag.jahr <= 9999) {
+    const auto ziffer = [](int wert) { return static_cast<char>('0' + wert); };
+    return {ziffer(tag.tag / 10),    ziffer(tag.tag % 10),         '.',
+            ziffer(tag.monat / 10),  ziffer(tag.monat % 10),       '.',
+            ziffer(tag.jahr / 1000), ziffer(tag.jahr / 100 % 10), ziffer(tag.jahr / 10 % 10),
+            ziffer(tag.jahr % 10)};
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
   return text;
@@ -169,16 +179,17 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
                           Tgitter& planGleichartig, Tgitter& symbolgitterGleichartig, Tgitter& plan) {
   const Elementzeilen zeilen = ZeilenDesKiefers(oberkiefer);
   Ttextfeld symbole, schluessel;
+  std::string label, kuerzel;  // of the element at hand, one buffer each for all
 
   // 1. Every element of the jaw: its appointments and a line of the element
   //    list (plan row first, then retention, build-up and the overflow rows).
   for (int k = 1; k <= 16; ++k) {
-    std::vector<int> reihenfolge{zeilen.plan, zeilen.halt, zeilen.aufbau};
-    for (int z = 3; z < symbolgitter.rowcount(); ++z) reihenfolge.push_back(z);
-    for (const int z : reihenfolge) {
-      const std::string zelle = Getrimmt(Symbolzelle(symbolgitter, k, z));
+    // The plan row, retention and build-up, then the overflow rows.
+    const int reihenfolge[3] = {zeilen.plan, zeilen.halt, zeilen.aufbau};
+    for (int i = 0; i < 3 || i < symbolgitter.rowcount(); ++i) {
+      const int z = i < 3 ? reihenfolge[i] : i;
+      const std::string_view zelle = OhneRand(Symbolzelle(symbolgitter, k, z));
       if (zelle.empty()) continue;
-      std::string label, kuerzel;
       ElementLesen(basis, zelle, label, kuerzel);
       BlockZahnSammeln(basis, kuerzel, zelle, symbole, schluessel);
       elementliste.AddRow();
@@ -197,9 +208,8 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
   LeerenMitSpalten(symbolgitterGleichartig, symbolgitter.colcount(), symbolgitter.rowcount());
   for (int k = 1; k <= 16; ++k) {
     for (const int z : {zeilen.plan, zeilen.halt, zeilen.aufbau}) {
-      const std::string zelle = Getrimmt(Symbolzelle(symbolgitter, k, z));
+      const std::string_view zelle = OhneRand(Symbolzelle(symbolgitter, k, z));
       if (zelle.empty()) continue;
-      std::string label, kuerzel;
       ElementLesen(basis, zelle, label, kuerzel);
       if (kuerzel.size() < 2 || !plattform::GleichOhneFall(std::string_view(kuerzel).substr(0, 2), "G~")) continue;
       BlockZahnSammeln(basis, kuerzel, zelle, symbole, schluessel);
@@ -350,10 +360,12 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
         if (liste.find(symbol.muster) == std::string::npos) continue;
         if (datum.empty()) datum = Datumsschluessel(rang);
         schluessel.assign(datum).append(sitzung).append(symbol.text);
+        // The last row of the same key; the key column is walked once.
         int vorhanden = -1;
-        const Tgitter& lesen = elementgitter;
-        for (int e = 0; e < elementgitter.rowcount(); ++e) {
-          if (plattform::GleichOhneFall(Zelle(lesen, el::kSchluessel, e), schluessel)) vorhanden = e;
+        int e = 0;
+        for (const std::string& vorhandenerSchluessel : std::as_const(elementgitter).cells[el::kSchluessel]) {
+          if (plattform::GleichOhneFall(vorhandenerSchluessel, schluessel)) vorhanden = e;
+          ++e;
         }
         if (vorhanden >= 0) {
           std::string& zaehne = Zelle(elementgitter, el::kZaehne, vorhanden);
