@@ -398,7 +398,10 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
                          std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return;
   const Tgitter& lesen = g;
-  Ttextfeld zaehne;
+  // The teeth of the row at hand as items of its tooth text (views into the
+  // cell, which stays unchanged until the row is written), one buffer for all
+  // rows.
+  std::vector<Kommaeintrag> zaehne;
   Ttextfeld ergebnisse;
   std::string zahn;
   std::string meldung;
@@ -417,7 +420,9 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     const std::string& sitzung = Zelle(lesen, sp::kSitzung, z);
     const std::string& modus = Zelle(lesen, sp::kModus, z);
     const std::string& zaehneText = Zelle(lesen, sp::kZaehne, z);
-    KommaTextRohTeilen(zaehneText, zaehne);
+    zaehne.clear();
+    Kommaleser leser(zaehneText, false);
+    for (Kommaeintrag eintrag; leser.Naechster(eintrag);) zaehne.push_back(eintrag);
     meldung.clear();
 
     // One tooth or none: the whole tooth text; the row keeps its teeth.
@@ -437,8 +442,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     merker.Leeren();
     ergebnisse.clear();
     std::string gesammelt;
-    for (const auto& zahnVorher : zaehne) {
-      zahn = zahnVorher;
+    for (const Kommaeintrag& zahnVorher : zaehne) {
+      zahnVorher.Schreiben(zahn);
       ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker));
       Melden(meldungen, meldung);
       gesammelt += ' ';
@@ -483,7 +488,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
     for (std::size_t t = 0; t < zaehne.size(); ++t) {
       std::string& liste = zaehneJeErgebnis[platz[vertreter[t]]];
-      liste += zaehne[t];
+      zaehne[t].Schreiben(zahn);
+      liste += zahn;
       liste += ' ';
     }
     Zelle(g, sp::kZiel, z) = ergebnisse[verschieden[0]];
