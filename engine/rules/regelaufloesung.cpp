@@ -133,6 +133,8 @@ void ModusUndSitzungSetzen(Tgitter& g, int ziel, int herkunft, const TBlockAnsic
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
 bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view erste) {
+  // A first line that is no group ends the chain at once (the usual case).
+  if (!BeginntMitOhneFall(erste, "gum_")) return false;
   // The groups met, as views into the base's blocks table (or `gruppe`).
   std::vector<std::string_view> gesehen{gruppe};
   std::vector<TBlockAnsicht> saetze;
