@@ -211,12 +211,16 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
         const Tgitter& lesen = g;
-        for (int z = 0; z < g.rowcount() && ziel < 0; ++z) {
-          if (Zelle(lesen, sp::kZiel, z) == satz.Leistung &&
-              plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
+        // The target column is walked once; date and mode are read only for
+        // the rows of the same position.
+        int z = 0;
+        for (const std::string& leistung : lesen.cells[sp::kZiel]) {
+          if (leistung == satz.Leistung && plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
               !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, z), satz.Modus)) {
             ziel = z;
+            break;
           }
+          ++z;
         }
       }
       if (ziel >= 0) {
