@@ -86,11 +86,18 @@ void Melden(std::vector<std::string>* meldungen, const std::string& meldung) {
 // Rows with a blank target are removed, all at once.
 void ZeilenOhneZielEntfernen(Tgitter& g) {
   if (g.rowcount() == 0) return;
+  // The target column is walked read only; the marks are made only once a
+  // row without target is met, which most grids do not have.
   std::vector<bool> ohneZiel;
-  ohneZiel.reserve(static_cast<std::size_t>(g.rowcount()));
-  // The target column is walked once, read only.
-  for (const std::string& ziel : std::as_const(g).cells[sp::kZiel]) ohneZiel.push_back(IstLeer(ziel));
-  g.RemoveRows(ohneZiel);
+  std::size_t z = 0;
+  for (const std::string& ziel : std::as_const(g).cells[sp::kZiel]) {
+    if (IstLeer(ziel)) {
+      if (ohneZiel.empty()) ohneZiel.resize(static_cast<std::size_t>(g.rowcount()), false);
+      ohneZiel[z] = true;
+    }
+    ++z;
+  }
+  if (!ohneZiel.empty()) g.RemoveRows(ohneZiel);
 }
 
 // Modes that never merge: a non-empty part of "123456".
