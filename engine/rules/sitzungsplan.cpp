@@ -70,11 +70,11 @@ void LeerenMitSpalten(Tgitter& g, int spalten, int zeilen) {
 
 // A symbol list as SitzungsplanFuellen keeps it: " a b" becomes "|a|b|".
 std::string SymbolListe(std::string_view liste) {
-  std::string aus(liste);
-  for (char& c : aus) {
-    if (c == ' ') c = '|';
-  }
-  return aus + "|";
+  std::string aus;
+  aus.reserve(liste.size() + 1);
+  for (const char c : liste) aus += c == ' ' ? '|' : c;
+  aus += '|';
+  return aus;
 }
 
 bool SpaltenLeer(const Tgitter& plan) {
@@ -91,12 +91,15 @@ bool SpaltenLeer(const Tgitter& plan) {
 void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, Tgitter& plan, bool oberkiefer) {
   // 1. Each key: the Rang (its first three characters) and the Sitzung.
   std::vector<std::string> raenge, sitzungen;
+  raenge.reserve(schluessel.size());
+  sitzungen.reserve(schluessel.size());
   for (const auto& s : schluessel) {
     raenge.push_back(s.substr(0, 3));
     sitzungen.push_back(s.size() > 3 ? s.substr(3) : std::string());
   }
   // 2. The symbol lists in the form "|a|b|".
   std::vector<std::string> listen;
+  listen.reserve(symbole.size());
   for (const auto& s : symbole) listen.push_back(SymbolListe(s));
 
   // 3. A plan without entries in its tooth columns starts afresh; otherwise
@@ -132,8 +135,10 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
   // 4. Each appointment in key order: its row gets the symbols; a new
   //    appointment takes a blank row (upper jaw the lowest, lower jaw the
   //    highest) or a new one (upper jaw at the top, lower jaw at the bottom).
+  //    Each key's texts are used here for the last time: they move into the
+  //    plan.
   for (std::size_t i = 0; i < sitzungen.size(); ++i) {
-    const std::string liste = i < listen.size() ? listen[i] : std::string("|");
+    std::string liste = i < listen.size() ? std::move(listen[i]) : std::string("|");
     int vorhanden = -1;
     for (int z = 0; z < plan.rowcount(); ++z) {
       if (!IstLeer(Zelle(plan, kPlanSitzung, z)) && plattform::GleichOhneFall(Zelle(plan, kPlanSitzung, z), sitzungen[i])) {
@@ -141,7 +146,7 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
       }
     }
     if (vorhanden >= 0) {
-      Zelle(plan, kPlanSymbole, vorhanden) = liste;
+      Zelle(plan, kPlanSymbole, vorhanden) = std::move(liste);
       continue;
     }
     int frei = -1;
@@ -163,9 +168,9 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
       }
     }
     for (int s = 0; s < plan.colcount(); ++s) Zelle(plan, s, frei).clear();
-    Zelle(plan, kPlanSitzung, frei) = sitzungen[i];
-    Zelle(plan, kPlanSymbole, frei) = liste;
-    Zelle(plan, kPlanRang, frei) = raenge[i];
+    Zelle(plan, kPlanSitzung, frei) = std::move(sitzungen[i]);
+    Zelle(plan, kPlanSymbole, frei) = std::move(liste);
+    Zelle(plan, kPlanRang, frei) = std::move(raenge[i]);
   }
 
   // 5. Blank rows sort last in time; upper jaw descending, lower ascending.
