@@ -312,34 +312,43 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   // What a position brings is the same in every appointment, so it is read
   // once: its tooth, its letters and its symbols in the order they are
   // entered, each with the text "|" + symbol + "|" that finds it in an
-  // appointment's symbol list.
+  // appointment's symbol list. The symbols of all positions stand in one
+  // list, as views into the symbol grid (unchanged while this runs); each
+  // position names its stretch of it.
   struct Symbol {
-    std::string text;
+    std::string_view text;
     std::string muster;
   };
   struct Platz {
     int c;
     std::string zahn;
     char planBuchstabe, wurzBuchstabe, haltBuchstabe;
-    std::vector<Symbol> symbole;
+    std::size_t erstes, ende;  // its symbols: symbole[erstes] up to before symbole[ende]
   };
+  std::vector<Symbol> symbole;
   std::vector<Platz> stellen;
+  stellen.reserve(16);
   for (int k = 1; k <= 16; ++k) {
     // 1. The symbols of the position, cut before "*".
-    const std::string halt(VorStern(Symbolzelle(symbolgitter, k, zeilen.halt)));
-    const std::string planSymbol(VorStern(Symbolzelle(symbolgitter, k, zeilen.plan)));
-    const std::string aufbau(VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau)));
+    const std::string_view halt = VorStern(Symbolzelle(symbolgitter, k, zeilen.halt));
+    const std::string_view planSymbol = VorStern(Symbolzelle(symbolgitter, k, zeilen.plan));
+    const std::string_view aufbau = VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau));
     if (halt.empty() && planSymbol.empty() && aufbau.empty() && !ueberlauf) continue;
     const int c = ChartPosition(oberkiefer, k);
     Platz stelle{c, std::to_string(PositionZuZahn(Position(c))), ElementFunktion(basis, planSymbol),
-                  ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), {}};
-    std::vector<std::string> texte{planSymbol, halt, aufbau};
-    for (int z = 3; z < symbolgitter.rowcount(); ++z) texte.emplace_back(VorStern(Symbolzelle(symbolgitter, k, z)));
-    for (auto& text : texte) {
-      if (IstLeer(text)) continue;
-      std::string muster = "|" + text + "|";
-      stelle.symbole.push_back({std::move(text), std::move(muster)});
-    }
+                  ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), symbole.size(), 0};
+    const auto aufnehmen = [&](std::string_view text) {
+      if (IstLeer(text)) return;
+      std::string muster;
+      muster.reserve(text.size() + 2);
+      muster.append(1, '|').append(text).append(1, '|');
+      symbole.push_back({text, std::move(muster)});
+    };
+    aufnehmen(planSymbol);
+    aufnehmen(halt);
+    aufnehmen(aufbau);
+    for (int z = 3; z < symbolgitter.rowcount(); ++z) aufnehmen(VorStern(Symbolzelle(symbolgitter, k, z)));
+    stelle.ende = symbole.size();
     stellen.push_back(std::move(stelle));
   }
 
@@ -361,7 +370,8 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     for (const Platz& stelle : stellen) {
       // 3.-4. Each symbol with block lines in this appointment joins its
       //    element row (or starts one).
-      for (const Symbol& symbol : stelle.symbole) {
+      for (std::size_t i = stelle.erstes; i < stelle.ende; ++i) {
+        const Symbol& symbol = symbole[i];
         if (liste.find(symbol.muster) == std::string::npos) continue;
         if (datum.empty()) datum = Datumsschluessel(rang);
         schluessel.assign(datum).append(sitzung).append(symbol.text);
