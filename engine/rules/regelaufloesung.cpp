@@ -261,11 +261,15 @@ void EinmalPositionenEntfernen(Tgitter& g) {
   if (!LeerzeilePruefen(g)) return;
   int z = 0;
   while (z < g.rowcount()) {
-    const std::string& modus = Zelle(g, sp::kModus, z);
+    const Tgitter& lesen = g;
+    const std::string& modus = Zelle(lesen, sp::kModus, z);
     bool doppelt = false;
     if (modus == "F" || modus == "Y") {
-      for (int vorher = 0; vorher < z && !doppelt; ++vorher) {
-        doppelt = plattform::GleichOhneFall(Zelle(g, sp::kZiel, vorher), Zelle(g, sp::kZiel, z));
+      // The rows above, walked in the target column.
+      const std::string& ziel = Zelle(lesen, sp::kZiel, z);
+      int vorher = 0;
+      for (auto it = lesen.cells[sp::kZiel].begin(); vorher < z && !doppelt; ++it, ++vorher) {
+        doppelt = plattform::GleichOhneFall(*it, ziel);
       }
     }
     if (doppelt) {
@@ -580,10 +584,14 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
 
 void ZahnangabenSetzen(Tgitter& g, const Tkiefer& kiefer) {
   if (!LeerzeilePruefen(g)) return;
-  for (int z = 0; z < g.rowcount(); ++z) {
-    const std::string& modus = Zelle(g, sp::kModus, z);
+  // Modes and teeth taken as columns once: only texts of the tooth column
+  // change, never the rows.
+  const auto modi = std::as_const(g).cells[sp::kModus];
+  const auto zaehne = g.cells[sp::kZaehne];
+  for (std::size_t z = 0; z < modi.size(); ++z) {
+    const std::string& modus = modi[static_cast<std::ptrdiff_t>(z)];
     if (modus.empty()) continue;
-    ZahnangabeNachModusSetzen(Zelle(g, sp::kZaehne, z), std::string_view(modus).substr(0, 1), kiefer);
+    ZahnangabeNachModusSetzen(zaehne[static_cast<std::ptrdiff_t>(z)], std::string_view(modus).substr(0, 1), kiefer);
   }
   ZeilenOhneZielEntfernen(g);
 }
