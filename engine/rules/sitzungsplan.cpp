@@ -430,9 +430,8 @@ void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, con
   RegelnUndBloeckeAnwenden(basis, elementgitter, ergebnis, kiefer, meldungen);
 
   // 5. Normalised tooth lists.
-  for (int z = 0; z < ergebnis.rowcount(); ++z) {
-    Zelle(ergebnis, ergebnisspalte::kZaehne, z) = ZahnlisteNormieren(Zelle(ergebnis, ergebnisspalte::kZaehne, z));
-  }
+  if (ergebnis.rowcount() == 0) return;
+  for (std::string& zaehne : ergebnis.cells[ergebnisspalte::kZaehne]) zaehne = ZahnlisteNormieren(zaehne);
 }
 
 void BasisAnwenden(std::string_view basisname, const Tgitter& symbolgitterOben, const Tgitter& symbolgitterUnten,
