@@ -124,8 +124,14 @@ struct TMotorzustand {
   std::unordered_map<std::string, std::optional<TBemaZeile>, TextHash, std::equal_to<>> bemazeilen;
   // The condition of each Bedingung text of a rule row (regelauswertung.cpp)
   // as its index in the condition table, -1 for none; each text is matched
-  // once. Bounded there.
-  std::unordered_map<std::string, int, TextHash, std::equal_to<>> bedingungsverweise;
+  // once. Found by where the text stands (a cell of a rule base, read again
+  // and again) and taken only when the copy kept still equals the text there.
+  // Bounded there.
+  struct TBedingungsverweis {
+    std::string text;
+    int eintrag = -1;
+  };
+  std::unordered_map<const char*, TBedingungsverweis> bedingungsverweise;
   // The line indexes of embedded files (zeilenindex.h), each built on its
   // first use, by file name, separator, case rule and kind of field.
   std::unordered_map<std::string, std::unordered_map<std::string, int>> zeilenindizes;

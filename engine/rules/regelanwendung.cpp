@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/mengen.h"
@@ -164,7 +165,7 @@ void PlanungselementePositionen(std::string_view basisname, std::string_view wun
                             therapie, listen, ergebnis, elementliste, meldungen);
   ergebnis.SortByColumns(Tintarray{es::kDatum, es::kZiel}, true);
   if (!plattform::GleichOhneFall(basisname, "GOZ")) PositionenZusammenfassen(ergebnis);
-  positionen = PositionenAusErgebnis(ergebnis, false);
+  positionen = PositionenAusErgebnis(std::move(ergebnis), false);
   ElementlisteZusammenfassen(elementliste);
   ElementzeilenFuellen(elementliste, elementzeilen, nullptr);
 }
@@ -366,22 +367,24 @@ void ElementlisteZusammenfassen(Tgitter& elementliste) {
   }
 }
 
-Tpositionen PositionenAusErgebnis(const Tgitter& ergebnis, bool mitFaktor) {
+Tpositionen PositionenAusErgebnis(Tgitter&& ergebnis, bool mitFaktor) {
   Tpositionen positionen;
   if (ergebnis.colcount() < es::kAnzahlSpalten) return positionen;
   positionen.reserve(static_cast<std::size_t>(ergebnis.rowcount()));
   for (int z = 0; z < ergebnis.rowcount(); ++z) {
-    if (IstLeer(Zelle(ergebnis, es::kZiel, z))) continue;
+    if (IstLeer(Zelle(std::as_const(ergebnis), es::kZiel, z))) continue;
+    // Each text moves from its cell into the position.
+    const auto nehmen = [&](int spalte) -> std::string&& { return std::move(Zelle(ergebnis, spalte, z)); };
     Tposition p;
-    p.gebnr = Zelle(ergebnis, es::kZiel, z);
+    p.gebnr = nehmen(es::kZiel);
     std::replace(p.gebnr.begin(), p.gebnr.end(), '^', ' ');
-    p.zahn = Zelle(ergebnis, es::kZaehne, z);
-    p.pfg = Zelle(ergebnis, es::kModus, z);
-    p.sitzung = Zelle(ergebnis, es::kSitzung, z);
-    if (mitFaktor && TextZuZahlReal(Zelle(ergebnis, es::kMult, z)) > 1.0L) p.faktor = Zelle(ergebnis, es::kMult, z);
-    p.reihe = Zelle(ergebnis, es::kRang, z);
-    p.woher = Zelle(ergebnis, es::kSpur, z);
-    p.anz = TextZuZahl(Zelle(ergebnis, es::kAnzahl, z));
+    p.zahn = nehmen(es::kZaehne);
+    p.pfg = nehmen(es::kModus);
+    p.sitzung = nehmen(es::kSitzung);
+    if (mitFaktor && TextZuZahlReal(Zelle(std::as_const(ergebnis), es::kMult, z)) > 1.0L) p.faktor = nehmen(es::kMult);
+    p.reihe = nehmen(es::kRang);
+    p.woher = nehmen(es::kSpur);
+    p.anz = TextZuZahl(Zelle(std::as_const(ergebnis), es::kAnzahl, z));
     positionen.push_back(std::move(p));
   }
   return positionen;
@@ -506,7 +509,7 @@ void PositionenErmitteln(std::string_view basisname, std::string_view befund, st
 
   // 3. All positions, joined.
   PositionenZusammenfassen(ergebnis);
-  positionen = PositionenAusErgebnis(ergebnis, true);
+  positionen = PositionenAusErgebnis(std::move(ergebnis), true);
 
   // 4. The element list, then the case state's per-tooth texts.
   ElementlisteZusammenfassen(elementliste);
@@ -521,7 +524,7 @@ void PositionenErmitteln(std::string_view basisname, std::string_view befund, st
 
   // 6. The same-kind positions.
   PositionenZusammenfassen(gleichartig);
-  positionenGleichartig = PositionenAusErgebnis(gleichartig, true);
+  positionenGleichartig = PositionenAusErgebnis(std::move(gleichartig), true);
 }
 
 // --- The fee-schedule entries --------------------------------------------------
@@ -670,7 +673,7 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
   BasisAnwenden(basisname, oben, unten, info, elementliste, gleichartig, ergebnis, meldungen);
   ergebnis.SortByColumns(Tintarray{es::kDatum, es::kZiel}, true);
   PositionenZusammenfassen(ergebnis);
-  positionen = PositionenAusErgebnis(ergebnis, false);
+  positionen = PositionenAusErgebnis(std::move(ergebnis), false);
 
   // 4. The element lines.
   ElementlisteZusammenfassen(elementliste);

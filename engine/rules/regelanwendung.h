@@ -150,4 +150,6 @@ void ElementlisteZusammenfassen(Tgitter& elementliste);
 
 // The positions of a result grid, one per row with a target; `mitFaktor`
 // fills `faktor` where the multiplier read as a decimal number is above 1.
-Tpositionen PositionenAusErgebnis(const Tgitter& ergebnis, bool mitFaktor);
+// The texts are taken out of the grid, not copied: the grid keeps its rows
+// and columns, with its cells in an unspecified state.
+Tpositionen PositionenAusErgebnis(Tgitter&& ergebnis, bool mitFaktor);

@@ -86,11 +86,18 @@ void Melden(std::vector<std::string>* meldungen, const std::string& meldung) {
 // Rows with a blank target are removed, all at once.
 void ZeilenOhneZielEntfernen(Tgitter& g) {
   if (g.rowcount() == 0) return;
+  // The target column is walked read only; the marks are made only once a
+  // row without target is met, which most grids do not have.
   std::vector<bool> ohneZiel;
-  ohneZiel.reserve(static_cast<std::size_t>(g.rowcount()));
-  // The target column is walked once, read only.
-  for (const std::string& ziel : std::as_const(g).cells[sp::kZiel]) ohneZiel.push_back(IstLeer(ziel));
-  g.RemoveRows(ohneZiel);
+  std::size_t z = 0;
+  for (const std::string& ziel : std::as_const(g).cells[sp::kZiel]) {
+    if (IstLeer(ziel)) {
+      if (ohneZiel.empty()) ohneZiel.resize(static_cast<std::size_t>(g.rowcount()), false);
+      ohneZiel[z] = true;
+    }
+    ++z;
+  }
+  if (!ohneZiel.empty()) g.RemoveRows(ohneZiel);
 }
 
 // Modes that never merge: a non-empty part of "123456".
@@ -133,6 +140,8 @@ void ModusUndSitzungSetzen(Tgitter& g, int ziel, int herkunft, const TBlockAnsic
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
 bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view erste) {
+  // A first line that is no group ends the chain at once (the usual case).
+  if (!BeginntMitOhneFall(erste, "gum_")) return false;
   // The groups met, as views into the base's blocks table (or `gruppe`).
   std::vector<std::string_view> gesehen{gruppe};
   std::vector<TBlockAnsicht> saetze;
@@ -209,12 +218,16 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
         const Tgitter& lesen = g;
-        for (int z = 0; z < g.rowcount() && ziel < 0; ++z) {
-          if (Zelle(lesen, sp::kZiel, z) == satz.Leistung &&
-              plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
+        // The target column is walked once; date and mode are read only for
+        // the rows of the same position.
+        int z = 0;
+        for (const std::string& leistung : lesen.cells[sp::kZiel]) {
+          if (leistung == satz.Leistung && plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
               !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, z), satz.Modus)) {
             ziel = z;
+            break;
           }
+          ++z;
         }
       }
       if (ziel >= 0) {
@@ -248,11 +261,15 @@ void EinmalPositionenEntfernen(Tgitter& g) {
   if (!LeerzeilePruefen(g)) return;
   int z = 0;
   while (z < g.rowcount()) {
-    const std::string& modus = Zelle(g, sp::kModus, z);
+    const Tgitter& lesen = g;
+    const std::string& modus = Zelle(lesen, sp::kModus, z);
     bool doppelt = false;
     if (modus == "F" || modus == "Y") {
-      for (int vorher = 0; vorher < z && !doppelt; ++vorher) {
-        doppelt = plattform::GleichOhneFall(Zelle(g, sp::kZiel, vorher), Zelle(g, sp::kZiel, z));
+      // The rows above, walked in the target column.
+      const std::string& ziel = Zelle(lesen, sp::kZiel, z);
+      int vorher = 0;
+      for (auto it = lesen.cells[sp::kZiel].begin(); vorher < z && !doppelt; ++it, ++vorher) {
+        doppelt = plattform::GleichOhneFall(*it, ziel);
       }
     }
     if (doppelt) {
@@ -398,7 +415,10 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
                          std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return;
   const Tgitter& lesen = g;
-  Ttextfeld zaehne;
+  // The teeth of the row at hand as items of its tooth text (views into the
+  // cell, which stays unchanged until the row is written), one buffer for all
+  // rows.
+  std::vector<Kommaeintrag> zaehne;
   Ttextfeld ergebnisse;
   std::string zahn;
   std::string meldung;
@@ -417,7 +437,9 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     const std::string& sitzung = Zelle(lesen, sp::kSitzung, z);
     const std::string& modus = Zelle(lesen, sp::kModus, z);
     const std::string& zaehneText = Zelle(lesen, sp::kZaehne, z);
-    KommaTextRohTeilen(zaehneText, zaehne);
+    zaehne.clear();
+    Kommaleser leser(zaehneText, false);
+    for (Kommaeintrag eintrag; leser.Naechster(eintrag);) zaehne.push_back(eintrag);
     meldung.clear();
 
     // One tooth or none: the whole tooth text; the row keeps its teeth.
@@ -437,8 +459,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     merker.Leeren();
     ergebnisse.clear();
     std::string gesammelt;
-    for (const auto& zahnVorher : zaehne) {
-      zahn = zahnVorher;
+    for (const Kommaeintrag& zahnVorher : zaehne) {
+      zahnVorher.Schreiben(zahn);
       ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker));
       Melden(meldungen, meldung);
       gesammelt += ' ';
@@ -483,7 +505,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
     for (std::size_t t = 0; t < zaehne.size(); ++t) {
       std::string& liste = zaehneJeErgebnis[platz[vertreter[t]]];
-      liste += zaehne[t];
+      zaehne[t].Schreiben(zahn);
+      liste += zahn;
       liste += ' ';
     }
     Zelle(g, sp::kZiel, z) = ergebnisse[verschieden[0]];
@@ -561,10 +584,14 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
 
 void ZahnangabenSetzen(Tgitter& g, const Tkiefer& kiefer) {
   if (!LeerzeilePruefen(g)) return;
-  for (int z = 0; z < g.rowcount(); ++z) {
-    const std::string& modus = Zelle(g, sp::kModus, z);
+  // Modes and teeth taken as columns once: only texts of the tooth column
+  // change, never the rows.
+  const auto modi = std::as_const(g).cells[sp::kModus];
+  const auto zaehne = g.cells[sp::kZaehne];
+  for (std::size_t z = 0; z < modi.size(); ++z) {
+    const std::string& modus = modi[static_cast<std::ptrdiff_t>(z)];
     if (modus.empty()) continue;
-    ZahnangabeNachModusSetzen(Zelle(g, sp::kZaehne, z), std::string_view(modus).substr(0, 1), kiefer);
+    ZahnangabeNachModusSetzen(zaehne[static_cast<std::ptrdiff_t>(z)], std::string_view(modus).substr(0, 1), kiefer);
   }
   ZeilenOhneZielEntfernen(g);
 }

@@ -236,18 +236,29 @@ constexpr std::size_t kVerweiseMax = 20000;
 // The entry of the Bedingung in the condition table: for the engine's own
 // table each Bedingung text is matched once per engine state and kept
 // (the search is a pure function of the two), for any other table searched.
+// The texts are the cells of the rule bases, read again and again in place:
+// the entry is kept by where the text stands, with a copy of the text that
+// tells whether the place still holds it (a freed base's place may hold
+// another text later, which is then matched afresh).
 const TBedingungseintrag* EintragVerknuepft(std::span<const TBedingungseintrag> tabelle,
                                             std::string_view bedingung) {
   if (tabelle.data() != std::data(kTabelle) || tabelle.size() != std::size(kTabelle)) {
     return EintragSuchen(tabelle, bedingung);
   }
   auto& verweise = Motorzustand().bedingungsverweise;
-  const auto vorhanden = verweise.find(bedingung);
-  if (vorhanden != verweise.end()) return vorhanden->second < 0 ? nullptr : &kTabelle[vorhanden->second];
+  const auto vorhanden = verweise.find(bedingung.data());
+  if (vorhanden != verweise.end() && vorhanden->second.text == bedingung) {
+    return vorhanden->second.eintrag < 0 ? nullptr : &kTabelle[vorhanden->second.eintrag];
+  }
   const TBedingungseintrag* eintrag = EintragSuchen(tabelle, bedingung);
+  const int index = eintrag == nullptr ? -1 : static_cast<int>(eintrag - kTabelle);
+  if (vorhanden != verweise.end()) {
+    vorhanden->second = {std::string(bedingung), index};
+    return eintrag;
+  }
   // Bases read from files may bring any number of texts: the store is bounded.
   if (verweise.size() >= kVerweiseMax) verweise.clear();
-  verweise.emplace(std::string(bedingung), eintrag == nullptr ? -1 : static_cast<int>(eintrag - kTabelle));
+  verweise.emplace(bedingung.data(), TMotorzustand::TBedingungsverweis{std::string(bedingung), index});
   return eintrag;
 }
 
@@ -272,6 +283,9 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
   // is the one text the walk builds.
   std::string_view aktuell = ziel;
   std::string umgeschrieben;
+  // The trimmed tooth text the tooth conditions are given, one buffer for the
+  // walk; what a condition writes into it is not kept.
+  std::string getrimmt;
   // The walk as a loop: each pass follows one rule of the chain.
   for (int tiefe = 0;; ++tiefe) {
     // The target is the result until a rule says otherwise.
@@ -311,7 +325,7 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
     if ((eintrag->merkmale & kZahnPruefen) != 0) {
       // Conditions on the tooth take Falsch for a blank tooth text;
       // they are given the trimmed text.
-      std::string getrimmt = Getrimmt(zahn);
+      getrimmt.assign(OhneRand(zahn));
       if (getrimmt.empty()) {
         aktuell = satz.Falsch;
         continue;

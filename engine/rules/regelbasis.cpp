@@ -317,23 +317,39 @@ void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string
   eintrag.reserve(symbol.size() + 1);
   eintrag.append(1, ' ').append(symbol);
   std::string schl;
+  // Rang and Sitzung of the line before and the index its key got: lines of
+  // one appointment follow each other, and a line of the same Rang and
+  // Sitzung as the one before finds its key where that one left it (the list
+  // has not changed since).
+  std::string_view vorigerRang, vorigeSitzung;
+  std::size_t vorigerIndex = 0;
+  bool vorige = false;
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
-    schl.assign(bloecke.cells[kBlockRang][zeile]).append(bloecke.cells[kBlockSitzung][zeile]);
-    // The sorted list: the index of the key, and whether it was there. The
-    // list holds no two keys that collate alike, so a key found as it is
-    // stands where the collating search would find it; the search runs only
-    // for a key not found so.
-    auto stelle = std::find(schluessel.begin(), schluessel.end(), schl);
+    const std::string_view rang = bloecke.cells[kBlockRang][zeile];
+    const std::string_view sitzung = bloecke.cells[kBlockSitzung][zeile];
+    std::size_t index = vorigerIndex;
     bool neu = false;
-    if (stelle == schluessel.end()) {
-      stelle = std::lower_bound(schluessel.begin(), schluessel.end(), schl,
-                                [](const std::string& a, const std::string& b) {
-                                  return plattform::KollationOhneFall(a, b) < 0;
-                                });
-      neu = stelle == schluessel.end() || plattform::KollationOhneFall(*stelle, schl) != 0;
+    if (!vorige || rang != vorigerRang || sitzung != vorigeSitzung) {
+      schl.assign(rang).append(sitzung);
+      // The sorted list: the index of the key, and whether it was there. The
+      // list holds no two keys that collate alike, so a key found as it is
+      // stands where the collating search would find it; the search runs only
+      // for a key not found so.
+      auto stelle = std::find(schluessel.begin(), schluessel.end(), schl);
+      if (stelle == schluessel.end()) {
+        stelle = std::lower_bound(schluessel.begin(), schluessel.end(), schl,
+                                  [](const std::string& a, const std::string& b) {
+                                    return plattform::KollationOhneFall(a, b) < 0;
+                                  });
+        neu = stelle == schluessel.end() || plattform::KollationOhneFall(*stelle, schl) != 0;
+      }
+      index = static_cast<std::size_t>(stelle - schluessel.begin());
+      if (neu) schluessel.insert(stelle, schl);
+      vorige = true;
+      vorigerRang = rang;
+      vorigeSitzung = sitzung;
+      vorigerIndex = index;
     }
-    const auto index = static_cast<std::size_t>(stelle - schluessel.begin());
-    if (neu) schluessel.insert(stelle, schl);
     if (neu || index >= symbole.size()) {
       symbole.insert(symbole.begin() + static_cast<std::ptrdiff_t>(std::min(index, symbole.size())), eintrag);
     } else if (!EintragVorLeerzeichen(symbole[index], eintrag)) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/regelaufloesung.h"
@@ -22,8 +23,8 @@ constexpr const char* kRangLeer = "99999";
 namespace el = elementspalte;
 namespace ls = elementlistenspalte;
 
-// A cell of the symbol grid; empty outside the grid.
-std::string Symbolzelle(const Tgitter& g, int k, int zeile) {
+// A cell of the symbol grid, read in place; empty outside the grid.
+std::string_view Symbolzelle(const Tgitter& g, int k, int zeile) {
   if (k >= g.colcount() || zeile >= g.rowcount()) return {};
   return Zelle(g, k, zeile);
 }
@@ -42,6 +43,15 @@ int ChartPosition(bool oberkiefer, int k) { return oberkiefer ? k : 33 - k; }
 // The date key of an appointment: today plus `rang` days, "dd.mm.yyyy".
 std::string Datumsschluessel(std::string_view rang) {
   const plattform::Datum tag = plattform::AusTagesNummer(plattform::TagesNummer(plattform::Heute()) + TextZuZahl(rang));
+  // The usual date, its digits written directly; any other (a year past 9999
+  // or before 0) through the general formatting.
+  if (tag.tag >= 0 && tag.tag <= 99 && tag.monat >= 0 && tag.monat <= 99 && tag.jahr >= 0 && tag.jahr <= 9999) {
+    const auto ziffer = [](int wert) { return static_cast<char>('0' + wert); };
+    return {ziffer(tag.tag / 10),    ziffer(tag.tag % 10),         '.',
+            ziffer(tag.monat / 10),  ziffer(tag.monat % 10),       '.',
+            ziffer(tag.jahr / 1000), ziffer(tag.jahr / 100 % 10), ziffer(tag.jahr / 10 % 10),
+            ziffer(tag.jahr % 10)};
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
   return text;
@@ -60,11 +70,11 @@ void LeerenMitSpalten(Tgitter& g, int spalten, int zeilen) {
 
 // A symbol list as SitzungsplanFuellen keeps it: " a b" becomes "|a|b|".
 std::string SymbolListe(std::string_view liste) {
-  std::string aus(liste);
-  for (char& c : aus) {
-    if (c == ' ') c = '|';
-  }
-  return aus + "|";
+  std::string aus;
+  aus.reserve(liste.size() + 1);
+  for (const char c : liste) aus += c == ' ' ? '|' : c;
+  aus += '|';
+  return aus;
 }
 
 bool SpaltenLeer(const Tgitter& plan) {
@@ -81,12 +91,15 @@ bool SpaltenLeer(const Tgitter& plan) {
 void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, Tgitter& plan, bool oberkiefer) {
   // 1. Each key: the Rang (its first three characters) and the Sitzung.
   std::vector<std::string> raenge, sitzungen;
+  raenge.reserve(schluessel.size());
+  sitzungen.reserve(schluessel.size());
   for (const auto& s : schluessel) {
     raenge.push_back(s.substr(0, 3));
     sitzungen.push_back(s.size() > 3 ? s.substr(3) : std::string());
   }
   // 2. The symbol lists in the form "|a|b|".
   std::vector<std::string> listen;
+  listen.reserve(symbole.size());
   for (const auto& s : symbole) listen.push_back(SymbolListe(s));
 
   // 3. A plan without entries in its tooth columns starts afresh; otherwise
@@ -122,8 +135,10 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
   // 4. Each appointment in key order: its row gets the symbols; a new
   //    appointment takes a blank row (upper jaw the lowest, lower jaw the
   //    highest) or a new one (upper jaw at the top, lower jaw at the bottom).
+  //    Each key's texts are used here for the last time: they move into the
+  //    plan.
   for (std::size_t i = 0; i < sitzungen.size(); ++i) {
-    const std::string liste = i < listen.size() ? listen[i] : std::string("|");
+    std::string liste = i < listen.size() ? std::move(listen[i]) : std::string("|");
     int vorhanden = -1;
     for (int z = 0; z < plan.rowcount(); ++z) {
       if (!IstLeer(Zelle(plan, kPlanSitzung, z)) && plattform::GleichOhneFall(Zelle(plan, kPlanSitzung, z), sitzungen[i])) {
@@ -131,7 +146,7 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
       }
     }
     if (vorhanden >= 0) {
-      Zelle(plan, kPlanSymbole, vorhanden) = liste;
+      Zelle(plan, kPlanSymbole, vorhanden) = std::move(liste);
       continue;
     }
     int frei = -1;
@@ -153,9 +168,9 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
       }
     }
     for (int s = 0; s < plan.colcount(); ++s) Zelle(plan, s, frei).clear();
-    Zelle(plan, kPlanSitzung, frei) = sitzungen[i];
-    Zelle(plan, kPlanSymbole, frei) = liste;
-    Zelle(plan, kPlanRang, frei) = raenge[i];
+    Zelle(plan, kPlanSitzung, frei) = std::move(sitzungen[i]);
+    Zelle(plan, kPlanSymbole, frei) = std::move(liste);
+    Zelle(plan, kPlanRang, frei) = std::move(raenge[i]);
   }
 
   // 5. Blank rows sort last in time; upper jaw descending, lower ascending.
@@ -169,16 +184,17 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
                           Tgitter& planGleichartig, Tgitter& symbolgitterGleichartig, Tgitter& plan) {
   const Elementzeilen zeilen = ZeilenDesKiefers(oberkiefer);
   Ttextfeld symbole, schluessel;
+  std::string label, kuerzel;  // of the element at hand, one buffer each for all
 
   // 1. Every element of the jaw: its appointments and a line of the element
   //    list (plan row first, then retention, build-up and the overflow rows).
   for (int k = 1; k <= 16; ++k) {
-    std::vector<int> reihenfolge{zeilen.plan, zeilen.halt, zeilen.aufbau};
-    for (int z = 3; z < symbolgitter.rowcount(); ++z) reihenfolge.push_back(z);
-    for (const int z : reihenfolge) {
-      const std::string zelle = Getrimmt(Symbolzelle(symbolgitter, k, z));
+    // The plan row, retention and build-up, then the overflow rows.
+    const int reihenfolge[3] = {zeilen.plan, zeilen.halt, zeilen.aufbau};
+    for (int i = 0; i < 3 || i < symbolgitter.rowcount(); ++i) {
+      const int z = i < 3 ? reihenfolge[i] : i;
+      const std::string_view zelle = OhneRand(Symbolzelle(symbolgitter, k, z));
       if (zelle.empty()) continue;
-      std::string label, kuerzel;
       ElementLesen(basis, zelle, label, kuerzel);
       BlockZahnSammeln(basis, kuerzel, zelle, symbole, schluessel);
       elementliste.AddRow();
@@ -197,9 +213,8 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
   LeerenMitSpalten(symbolgitterGleichartig, symbolgitter.colcount(), symbolgitter.rowcount());
   for (int k = 1; k <= 16; ++k) {
     for (const int z : {zeilen.plan, zeilen.halt, zeilen.aufbau}) {
-      const std::string zelle = Getrimmt(Symbolzelle(symbolgitter, k, z));
+      const std::string_view zelle = OhneRand(Symbolzelle(symbolgitter, k, z));
       if (zelle.empty()) continue;
-      std::string label, kuerzel;
       ElementLesen(basis, zelle, label, kuerzel);
       if (kuerzel.size() < 2 || !plattform::GleichOhneFall(std::string_view(kuerzel).substr(0, 2), "G~")) continue;
       BlockZahnSammeln(basis, kuerzel, zelle, symbole, schluessel);
@@ -297,34 +312,43 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   // What a position brings is the same in every appointment, so it is read
   // once: its tooth, its letters and its symbols in the order they are
   // entered, each with the text "|" + symbol + "|" that finds it in an
-  // appointment's symbol list.
+  // appointment's symbol list. The symbols of all positions stand in one
+  // list, as views into the symbol grid (unchanged while this runs); each
+  // position names its stretch of it.
   struct Symbol {
-    std::string text;
+    std::string_view text;
     std::string muster;
   };
   struct Platz {
     int c;
     std::string zahn;
     char planBuchstabe, wurzBuchstabe, haltBuchstabe;
-    std::vector<Symbol> symbole;
+    std::size_t erstes, ende;  // its symbols: symbole[erstes] up to before symbole[ende]
   };
+  std::vector<Symbol> symbole;
   std::vector<Platz> stellen;
+  stellen.reserve(16);
   for (int k = 1; k <= 16; ++k) {
     // 1. The symbols of the position, cut before "*".
-    const std::string halt(VorStern(Symbolzelle(symbolgitter, k, zeilen.halt)));
-    const std::string planSymbol(VorStern(Symbolzelle(symbolgitter, k, zeilen.plan)));
-    const std::string aufbau(VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau)));
+    const std::string_view halt = VorStern(Symbolzelle(symbolgitter, k, zeilen.halt));
+    const std::string_view planSymbol = VorStern(Symbolzelle(symbolgitter, k, zeilen.plan));
+    const std::string_view aufbau = VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau));
     if (halt.empty() && planSymbol.empty() && aufbau.empty() && !ueberlauf) continue;
     const int c = ChartPosition(oberkiefer, k);
     Platz stelle{c, std::to_string(PositionZuZahn(Position(c))), ElementFunktion(basis, planSymbol),
-                  ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), {}};
-    std::vector<std::string> texte{planSymbol, halt, aufbau};
-    for (int z = 3; z < symbolgitter.rowcount(); ++z) texte.emplace_back(VorStern(Symbolzelle(symbolgitter, k, z)));
-    for (auto& text : texte) {
-      if (IstLeer(text)) continue;
-      std::string muster = "|" + text + "|";
-      stelle.symbole.push_back({std::move(text), std::move(muster)});
-    }
+                  ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), symbole.size(), 0};
+    const auto aufnehmen = [&](std::string_view text) {
+      if (IstLeer(text)) return;
+      std::string muster;
+      muster.reserve(text.size() + 2);
+      muster.append(1, '|').append(text).append(1, '|');
+      symbole.push_back({text, std::move(muster)});
+    };
+    aufnehmen(planSymbol);
+    aufnehmen(halt);
+    aufnehmen(aufbau);
+    for (int z = 3; z < symbolgitter.rowcount(); ++z) aufnehmen(VorStern(Symbolzelle(symbolgitter, k, z)));
+    stelle.ende = symbole.size();
     stellen.push_back(std::move(stelle));
   }
 
@@ -346,14 +370,17 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     for (const Platz& stelle : stellen) {
       // 3.-4. Each symbol with block lines in this appointment joins its
       //    element row (or starts one).
-      for (const Symbol& symbol : stelle.symbole) {
+      for (std::size_t i = stelle.erstes; i < stelle.ende; ++i) {
+        const Symbol& symbol = symbole[i];
         if (liste.find(symbol.muster) == std::string::npos) continue;
         if (datum.empty()) datum = Datumsschluessel(rang);
         schluessel.assign(datum).append(sitzung).append(symbol.text);
+        // The last row of the same key; the key column is walked once.
         int vorhanden = -1;
-        const Tgitter& lesen = elementgitter;
-        for (int e = 0; e < elementgitter.rowcount(); ++e) {
-          if (plattform::GleichOhneFall(Zelle(lesen, el::kSchluessel, e), schluessel)) vorhanden = e;
+        int e = 0;
+        for (const std::string& vorhandenerSchluessel : std::as_const(elementgitter).cells[el::kSchluessel]) {
+          if (plattform::GleichOhneFall(vorhandenerSchluessel, schluessel)) vorhanden = e;
+          ++e;
         }
         if (vorhanden >= 0) {
           std::string& zaehne = Zelle(elementgitter, el::kZaehne, vorhanden);
@@ -403,9 +430,8 @@ void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, con
   RegelnUndBloeckeAnwenden(basis, elementgitter, ergebnis, kiefer, meldungen);
 
   // 5. Normalised tooth lists.
-  for (int z = 0; z < ergebnis.rowcount(); ++z) {
-    Zelle(ergebnis, ergebnisspalte::kZaehne, z) = ZahnlisteNormieren(Zelle(ergebnis, ergebnisspalte::kZaehne, z));
-  }
+  if (ergebnis.rowcount() == 0) return;
+  for (std::string& zaehne : ergebnis.cells[ergebnisspalte::kZaehne]) zaehne = ZahnlisteNormieren(zaehne);
 }
 
 void BasisAnwenden(std::string_view basisname, const Tgitter& symbolgitterOben, const Tgitter& symbolgitterUnten,

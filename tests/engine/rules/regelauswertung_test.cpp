@@ -285,6 +285,31 @@ TEST(Regelauswertung, KreisendeKetteEndetMitMeldung) {
   }
 }
 
+// The condition of a Bedingung is kept by where its text stands: a text
+// changed in place (a short text keeps its storage) is matched afresh, and
+// each answer is the one of the text standing there at the time.
+TEST(Regelauswertung, GeaenderterBedingungstextAmSelbenOrt) {
+  MotorzustandZuruecksetzen();
+  Tkiefer kiefer = LeererKiefer();
+  Tbasis basis = Basis("b", {"reg_a,Oberkiefer,Einzelzahn,ja,nein"});
+  std::string& bedingung = Zelle(basis.regeln, 1, 1);
+  const char* ort = bedingung.data();
+  struct Fall {
+    const char* bedingung;
+    const char* zahn;
+    const char* ergebnis;
+  };
+  const Fall faelle[] = {{"Oberkiefer", "16", "ja"},   {"Frontzahn", "16", "nein"}, {"Frontzahn", "11", "ja"},
+                         {"Oberkiefer", "36", "nein"}, {"Kein Zahn", "16", "nein"}, {"Unbekannt", "16", "???_reg_a"}};
+  for (const auto& f : faelle) {
+    bedingung = f.bedingung;
+    ASSERT_EQ(bedingung.data(), ort) << f.bedingung;
+    EXPECT_EQ(Auswerten(basis, f.zahn, "reg_a", kiefer), f.ergebnis) << f.bedingung << " " << f.zahn;
+    // Asked again, from the kept entry.
+    EXPECT_EQ(Auswerten(basis, f.zahn, "reg_a", kiefer), f.ergebnis) << f.bedingung << " " << f.zahn;
+  }
+}
+
 // Every name of the table is reached by its own Bedingung: no earlier name
 // (a prefix name above all) takes it away.
 TEST(Regelauswertung, KeinNameWirdVerdeckt) {

@@ -399,6 +399,24 @@ TEST(RegelbasisZeilen, BlockZahnSammeln) {
   EXPECT_EQ(symbole[1], " K~K KV~K B~B");
 }
 
+// Lines of one appointment in a row, a key that collates like one before
+// it (another spelling), and a key that comes back later: each key is found
+// once, in the spelling that came first.
+TEST(RegelbasisZeilen, BlockZahnSammelnGleicheTermineHintereinander) {
+  Tbasis basis;
+  basis.bloecke.LoadFromConst({"K\xFCrzel,Sitzung,Rang,Modus,Leistung,Mult.,Begr\xFCndung",
+                               "K~A,Eins,100,Z,goz_1,,", "K~A,Eins,100,Z,goz_2,,", "K~A,Zwei,200,Z,goz_3,,",
+                               "K~A,eins,100,Z,goz_4,,", "K~A,eins,100,Z,goz_5,,", "K~A,Eins,100,Z,goz_6,,",
+                               "K~A,Drei,050,Z,goz_7,,", "K~A,Drei,050,Z,goz_8,,"});
+  Ttextfeld symbole, schluessel;
+  BlockZahnSammeln(basis, "K~A", "S", symbole, schluessel);
+  EXPECT_EQ(schluessel, (Ttextfeld{"050Drei", "100Eins", "200Zwei"}));
+  EXPECT_EQ(symbole, (Ttextfeld{" S", " S", " S"}));
+  BlockZahnSammeln(basis, "K~A", "T", symbole, schluessel);
+  EXPECT_EQ(schluessel.size(), 3u);
+  EXPECT_EQ(symbole, (Ttextfeld{" S T", " S T", " S T"}));
+}
+
 // The lookups find their rows through an index of the grid, and the
 // compiled-in bases are kept in the engine state: neither may answer from
 // texts that have since changed or from a base loaded before.
