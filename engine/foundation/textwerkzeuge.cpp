@@ -46,6 +46,51 @@ constexpr std::array<Zeichenklasse, 256> KlassenTabelle(bool blankSchuetzen) {
 constexpr std::array<Zeichenklasse, 256> kKlassen = KlassenTabelle(false);
 constexpr std::array<Zeichenklasse, 256> kKlassenBlankGeschuetzt = KlassenTabelle(true);
 
+// A comma text is plain when its items are exactly the stretches between its
+// commas: it holds no quote, no NUL and no separator but ",", and under blank
+// protection no "^". Most texts are; they are read in one pass.
+enum Schlichtklasse : unsigned char { kSchlichtZeichen, kSchlichtKomma, kNichtSchlicht };
+
+constexpr std::array<Schlichtklasse, 256> SchlichtTabelle(bool blankSchuetzen) {
+  const std::array<Zeichenklasse, 256> klassen = KlassenTabelle(blankSchuetzen);
+  std::array<Schlichtklasse, 256> t{};
+  for (std::size_t code = 0; code < 256; ++code) {
+    if (klassen[code] == kKomma) {
+      t[code] = kSchlichtKomma;
+    } else if (klassen[code] == kGewoehnlich && code != '"' && code != 0) {
+      t[code] = kSchlichtZeichen;
+    } else {
+      t[code] = kNichtSchlicht;
+    }
+  }
+  return t;
+}
+constexpr std::array<Schlichtklasse, 256> kSchlicht = SchlichtTabelle(false);
+constexpr std::array<Schlichtklasse, 256> kSchlichtBlankGeschuetzt = SchlichtTabelle(true);
+
+// Hands the first items of a plain text, at most `hoechstens`, to `ablegen`
+// as views into the text, and gives true. False as soon as a byte shows that
+// the text is not plain; the items handed out until then are void.
+template <class Ablage>
+bool SchlichtLesen(std::string_view text, bool blankSchuetzen, std::size_t hoechstens, Ablage&& ablegen) {
+  // Without blank protection an empty text has no item at all.
+  if (text.empty() && !blankSchuetzen) return true;
+  const auto& klassen = blankSchuetzen ? kSchlichtBlankGeschuetzt : kSchlicht;
+  const auto klasse = [&klassen](char c) { return klassen[static_cast<unsigned char>(c)]; };
+  const char* p = text.data();
+  const char* const ende = p + text.size();
+  for (std::size_t n = 0; n < hoechstens; ++n) {
+    const char* const anfang = p;
+    while (p != ende && klasse(*p) == kSchlichtZeichen) ++p;
+    if (p != ende && klasse(*p) != kSchlichtKomma) return false;
+    ablegen(std::string_view(anfang, static_cast<std::size_t>(p - anfang)));
+    if (p == ende) break;
+    // Past the comma; a comma at the very end leaves an empty last item.
+    ++p;
+  }
+  return true;
+}
+
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 int HexWert(char c) {
@@ -212,11 +257,36 @@ bool Kommaleser::Naechster(Kommaeintrag& eintrag) {
   return true;
 }
 
+std::size_t KommaEintraegeLesen(std::string_view text, bool blankSchuetzen, std::span<Kommaeintrag> posten) {
+  std::size_t n = 0;
+  const auto ablegen = [&](std::string_view roh) {
+    Kommaeintrag& eintrag = posten[n++];
+    eintrag.roh = roh;
+    eintrag.quotiert = false;
+    eintrag.blankGeschuetzt = blankSchuetzen;
+    eintrag.woertlich = true;
+  };
+  if (SchlichtLesen(text, blankSchuetzen, posten.size(), ablegen)) {
+    // A text without "," read with blank protection is one whole item, which
+    // the reader hands out without blank protection.
+    if (blankSchuetzen && n == 1 && posten[0].roh.size() == text.size()) posten[0].blankGeschuetzt = false;
+    return n;
+  }
+  n = 0;
+  Kommaleser leser(text, blankSchuetzen);
+  while (n < posten.size() && leser.Naechster(posten[n])) ++n;
+  return n;
+}
+
 namespace {
 
 void KommaTextZerlegen(std::string_view text, bool blankSchuetzen, Ttextfeld& feld) {
   feld.clear();
   feld.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  if (SchlichtLesen(text, blankSchuetzen, text.size() + 1, [&feld](std::string_view eintrag) { feld.emplace_back(eintrag); })) {
+    return;
+  }
+  feld.clear();
   Kommaleser leser(text, blankSchuetzen);
   for (Kommaeintrag eintrag; leser.Naechster(eintrag);) {
     if (eintrag.woertlich) {

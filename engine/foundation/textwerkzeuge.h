@@ -7,7 +7,9 @@
 // pure function or changes only the array passed in; none keeps state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +124,14 @@ class Kommaleser {
   // still owes its empty last item.
   Rest rest_ = Rest::keiner;
 };
+
+// The first items of a comma text, at most `posten.size()` of them, into
+// `posten` in order, each exactly as a Kommaleser(text, blankSchuetzen) hands
+// it out; the number of items read (fewer when the text has fewer items).
+// Entries beyond that number are left in an unspecified state. The text must
+// outlive the items. Most texts hold no quote, no "^" and no separator but
+// ",": their items are read in one pass over the text.
+std::size_t KommaEintraegeLesen(std::string_view text, bool blankSchuetzen, std::span<Kommaeintrag> posten);
 
 // Splits at every occurrence of the separator, without quoting (`feld` is
 // replaced): "a;b;" gives "a", "b" and an empty last item; an empty text gives

@@ -500,11 +500,7 @@ std::string Trenner(std::string_view text) { return text.empty() ? std::string()
 // Zahnreihe texts and per-tooth arrays.
 
 bool ZahnreiheEintraegeLesen(std::string_view text, Zahnreiheneintraege& posten) {
-  Kommaleser leser(text, true);
-  for (auto& p : posten) {
-    if (!leser.Naechster(p)) return false;
-  }
-  return true;
+  return KommaEintraegeLesen(text, true, posten) == posten.size();
 }
 
 void ZahnreiheTeilen(std::string_view text, Tplan& plan) {

@@ -214,6 +214,45 @@ TEST(Textwerkzeuge, KommaleserWieReferenz) {
   }
 }
 
+// The first items read in one go are, field for field, those the reader
+// hands out one by one, for every text of the reference test's kind and for
+// room for fewer, as many and more items than the text has.
+TEST(Textwerkzeuge, KommaEintraegeLesenWieKommaleser) {
+  const std::string zeichen = std::string("a,\" ^\t", 6) + std::string(1, '\0');
+  std::vector<std::string> texte = {
+      "18,17,16,15,14,13,12,11,21,22,23,24,25,26,27,28,38,37,36,35,34,33,32,31,41,42,43,44,45,46,47,48",
+      ".,.,KV,.,\xE4 b,,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,",
+      "+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,\"K V\",+,x^y", "a b", "\"a\"", ""};
+  std::vector<std::string> stufe = {""};
+  for (int laenge = 1; laenge <= 5; ++laenge) {
+    std::vector<std::string> naechste;
+    for (const auto& t : stufe) {
+      for (char c : zeichen) naechste.push_back(t + c);
+    }
+    texte.insert(texte.end(), naechste.begin(), naechste.end());
+    stufe = std::move(naechste);
+  }
+  for (const auto& text : texte) {
+    for (bool blankSchuetzen : {false, true}) {
+      std::vector<Kommaeintrag> soll;
+      Kommaleser leser(text, blankSchuetzen);
+      for (Kommaeintrag eintrag; leser.Naechster(eintrag);) soll.push_back(eintrag);
+      for (std::size_t platz : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{32}, std::size_t{40}}) {
+        std::vector<Kommaeintrag> posten(platz);
+        const std::size_t n = KommaEintraegeLesen(text, blankSchuetzen, posten);
+        const std::string fall = "[" + text + "] " + std::to_string(blankSchuetzen) + " " + std::to_string(platz);
+        ASSERT_EQ(n, std::min(platz, soll.size())) << fall;
+        for (std::size_t i = 0; i < n; ++i) {
+          EXPECT_EQ(posten[i].roh, soll[i].roh) << fall << " item " << i;
+          EXPECT_EQ(posten[i].quotiert, soll[i].quotiert) << fall << " item " << i;
+          EXPECT_EQ(posten[i].blankGeschuetzt, soll[i].blankGeschuetzt) << fall << " item " << i;
+          EXPECT_EQ(posten[i].woertlich, soll[i].woertlich) << fall << " item " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(Textwerkzeuge, TextTeilenAnUndTextTeilen) {
   struct Fall { const char* ein; char trenner; const char* an; const char* teilen; };
   const Fall faelle[] = {
