@@ -26,8 +26,6 @@
 
 namespace {
 
-bool IstBisLeerzeichen(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 // The classes of the bytes for the comma-text rules, one table per mode:
 // separators are the codes 1 to 32, without the blank when blanks are
 // protected; there "^" is marked, for it stands for a blank.
@@ -119,20 +117,6 @@ const std::array<char, 256>& Wuerfeltabelle() {
 }
 
 }  // namespace
-
-bool IstLeer(std::string_view text) {
-  for (char c : text) {
-    if (!IstBisLeerzeichen(c)) return false;
-  }
-  return true;
-}
-
-std::string_view OhneRand(std::string_view text) {
-  std::size_t anfang = 0, ende = text.size();
-  while (anfang < ende && IstBisLeerzeichen(text[anfang])) ++anfang;
-  while (ende > anfang && IstBisLeerzeichen(text[ende - 1])) --ende;
-  return text.substr(anfang, ende - anfang);
-}
 
 std::string Getrimmt(std::string_view text) { return std::string(OhneRand(text)); }
 
@@ -534,9 +518,51 @@ bool EinfacheDezimalzahl(std::string_view zahl, long double& wert) {
   return true;
 }
 
+// The common number read straight from the text, blanks skipped and the
+// comma taken as the point: an optional sign, then digits with at most one
+// point, at most 19 digits, and no exponent letter after them. True with its
+// value (0 when no digit comes); false when the text needs the full reading.
+bool EinfacheZahlLesen(std::string_view text, long double& wert) {
+  std::size_t pos = 0;
+  const auto naechstes = [&]() -> char {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return pos < text.size() ? text[pos] : '\0';
+  };
+  const char vorzeichen = naechstes();
+  const bool negativ = vorzeichen == '-';
+  if (negativ || vorzeichen == '+') ++pos;
+  std::uint64_t ziffern = 0;
+  int anzahl = 0;
+  int nachkomma = 0;
+  bool punkt = false;
+  for (char c = naechstes(); pos < text.size(); c = naechstes()) {
+    if (IstZiffer(c)) {
+      if (++anzahl > 19) return false;
+      ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+      if (punkt) ++nachkomma;
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+    ++pos;
+  }
+  if (anzahl == 0) {
+    wert = 0.0L;
+    return true;
+  }
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) return false;
+  const long double betrag = static_cast<long double>(ziffern) / kZehnerPotenzen[static_cast<std::size_t>(nachkomma)];
+  wert = negativ ? -betrag : betrag;
+  return true;
+}
+
 }  // namespace
 
 long double TextZuZahlReal(std::string_view text) {
+  // Most texts are plain decimals, read without a copy.
+  long double einfach = 0.0L;
+  if (EinfacheZahlLesen(text, einfach)) return einfach;
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
@@ -567,7 +593,6 @@ long double TextZuZahlReal(std::string_view text) {
   // its digits as a whole number and the power of ten are both exact in long
   // double, so their quotient is the correctly rounded value, the one
   // from_chars gives too, without its conversion through the "C" locale.
-  long double einfach = 0.0L;
   if (EinfacheDezimalzahl(std::string_view(s).substr(zahlAnfang, pos - zahlAnfang), einfach)) {
     return !s.empty() && s[0] == '-' ? -einfach : einfach;
   }

@@ -17,14 +17,30 @@
 using Ttextfeld = std::vector<std::string>;
 using Tintarray = std::vector<std::int32_t>;
 
+// True for the characters with a code up to 32 (blanks, tabs, line breaks,
+// NUL), which trimming removes.
+inline bool IstBisLeerzeichen(char c) { return static_cast<unsigned char>(c) <= 32; }
+
 // True when nothing is left of the text after removing all characters with a
-// code up to 32 (blanks, tabs, line breaks, NUL) from both ends.
-bool IstLeer(std::string_view text);
+// code up to 32 (blanks, tabs, line breaks, NUL) from both ends. Inline: the
+// rules ask it of almost every entry they pass.
+inline bool IstLeer(std::string_view text) {
+  for (char c : text) {
+    if (!IstBisLeerzeichen(c)) return false;
+  }
+  return true;
+}
 
 // The text without the characters with a code up to 32 at both ends.
 std::string Getrimmt(std::string_view text);
 // The same as a view into `text`, without a copy.
-std::string_view OhneRand(std::string_view text);
+inline std::string_view OhneRand(std::string_view text) {
+  std::size_t anfang = 0;
+  std::size_t ende = text.size();
+  while (anfang < ende && IstBisLeerzeichen(text[anfang])) ++anfang;
+  while (ende > anfang && IstBisLeerzeichen(text[ende - 1])) --ende;
+  return text.substr(anfang, ende - anfang);
+}
 
 // The digits "0" to "9" of the text in their order; empty for a blank text.
 std::string NurZiffern(std::string_view text);
@@ -97,6 +113,14 @@ struct Kommaeintrag {
     }
   }
   std::string Text() const;
+  // The item's text as a view: `roh` itself when it is literal, otherwise
+  // written into `puffer` (the view then lives as long as `puffer` is left
+  // unchanged).
+  std::string_view Ansicht(std::string& puffer) const {
+    if (woertlich) return roh;
+    Umschreiben(puffer);
+    return puffer;
+  }
 
  private:
   void Umschreiben(std::string& ziel) const;

@@ -460,6 +460,58 @@ TEST(Textwerkzeuge, TextZuZahlRealWieStrtold) {
   EXPECT_TRUE(std::signbit(TextZuZahlReal("-0")));
 }
 
+// The number as the reading was written before the plain case was read in
+// place: blanks removed and commas turned into points first, then the longest
+// prefix of the number grammar read by strtold.
+long double ZahlNachReferenz(std::string_view text) {
+  std::string s;
+  for (char c : text) {
+    if (c != ' ') s += c == ',' ? '.' : c;
+  }
+  std::size_t pos = 0;
+  if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) ++pos;
+  std::size_t ziffern = 0;
+  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') ++pos, ++ziffern;
+  if (pos < s.size() && s[pos] == '.') {
+    ++pos;
+    while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') ++pos, ++ziffern;
+  }
+  if (ziffern == 0) return 0.0L;
+  if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
+    std::size_t e = pos + 1;
+    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+    if (e < s.size() && s[e] >= '0' && s[e] <= '9') {
+      while (e < s.size() && s[e] >= '0' && s[e] <= '9') ++e;
+      pos = e;
+    }
+  }
+  return std::strtold(s.substr(0, pos).c_str(), nullptr);
+}
+
+// Every text of up to five characters over digits, both points, blanks,
+// signs, the exponent letter and a tab: the same value, sign of zero
+// included, as the reference reading.
+TEST(Textwerkzeuge, TextZuZahlRealWieReferenz) {
+  const std::string zeichen = "1,. -+e\t9";
+  std::vector<std::string> texte = {"12 345,678 9", "1,5e2", "1,5 e 2", "-,5", "9999999999999999999",
+                                    "99999999999999999999", "1.2.3", "+-1", "1e+", "\xE4" "5"};
+  std::vector<std::string> stufe = {""};
+  for (int laenge = 1; laenge <= 5; ++laenge) {
+    std::vector<std::string> naechste;
+    for (const auto& t : stufe) {
+      for (char c : zeichen) naechste.push_back(t + c);
+    }
+    texte.insert(texte.end(), naechste.begin(), naechste.end());
+    stufe = std::move(naechste);
+  }
+  for (const auto& text : texte) {
+    const long double soll = ZahlNachReferenz(text);
+    const long double ist = TextZuZahlReal(text);
+    EXPECT_EQ(ist, soll) << "[" << text << "]";
+    EXPECT_EQ(std::signbit(ist), std::signbit(soll)) << "[" << text << "]";
+  }
+}
+
 TEST(Textwerkzeuge, TextZuZahlReal) {
   struct Fall { const char* ein; long double aus; };
   const Fall faelle[] = {
