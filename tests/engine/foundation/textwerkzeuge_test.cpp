@@ -119,6 +119,19 @@ TEST(Textwerkzeuge, KommaTextRohTeilen) {
   for (const auto& f : faelle) EXPECT_EQ(Zeigen(KommaTextRohTeilen(f.ein)), f.aus) << "[" << f.ein << "]";
 }
 
+// Appends every word of 1 to `laenge` characters over `zeichen` to `texte`.
+void WoerterAnfuegen(const std::string& zeichen, int laenge, std::vector<std::string>& texte) {
+  std::vector<std::string> stufe = {""};
+  for (int l = 1; l <= laenge; ++l) {
+    std::vector<std::string> naechste;
+    for (const auto& t : stufe) {
+      for (char c : zeichen) naechste.push_back(t + c);
+    }
+    texte.insert(texte.end(), naechste.begin(), naechste.end());
+    stufe = std::move(naechste);
+  }
+}
+
 // The comma-text split as it was written before the item reader: every item
 // copied out of the text, the blank protection applied afterwards. The reader
 // must give the same items for every text.
@@ -186,15 +199,7 @@ TEST(Textwerkzeuge, KommaleserWieReferenz) {
   std::vector<std::string> texte = {
       "18,17,16,15,14,13,12,11,21,22,23,24,25,26,27,28,38,37,36,35,34,33,32,31,41,42,43,44,45,46,47,48",
       "\"a\"\"b^c\" , d^e,\"x", "ok,uk 13-23,\"1 1\",", "  \t,,\"\",\" \"\"\" ,x", "a\"b\"c,^\"^\""};
-  std::vector<std::string> stufe = {""};
-  for (int laenge = 1; laenge <= 5; ++laenge) {
-    std::vector<std::string> naechste;
-    for (const auto& t : stufe) {
-      for (char c : zeichen) naechste.push_back(t + c);
-    }
-    texte.insert(texte.end(), naechste.begin(), naechste.end());
-    stufe = std::move(naechste);
-  }
+  WoerterAnfuegen(zeichen, 5, texte);
   texte.push_back("");
   for (const auto& text : texte) {
     for (bool blankSchuetzen : {false, true}) {
@@ -223,15 +228,7 @@ TEST(Textwerkzeuge, KommaEintraegeLesenWieKommaleser) {
       "18,17,16,15,14,13,12,11,21,22,23,24,25,26,27,28,38,37,36,35,34,33,32,31,41,42,43,44,45,46,47,48",
       ".,.,KV,.,\xE4 b,,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,",
       "+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,\"K V\",+,x^y", "a b", "\"a\"", ""};
-  std::vector<std::string> stufe = {""};
-  for (int laenge = 1; laenge <= 5; ++laenge) {
-    std::vector<std::string> naechste;
-    for (const auto& t : stufe) {
-      for (char c : zeichen) naechste.push_back(t + c);
-    }
-    texte.insert(texte.end(), naechste.begin(), naechste.end());
-    stufe = std::move(naechste);
-  }
+  WoerterAnfuegen(zeichen, 5, texte);
   for (const auto& text : texte) {
     for (bool blankSchuetzen : {false, true}) {
       std::vector<Kommaeintrag> soll;
@@ -495,15 +492,7 @@ TEST(Textwerkzeuge, TextZuZahlRealWieReferenz) {
   const std::string zeichen = "1,. -+e\t9";
   std::vector<std::string> texte = {"12 345,678 9", "1,5e2", "1,5 e 2", "-,5", "9999999999999999999",
                                     "99999999999999999999", "1.2.3", "+-1", "1e+", "\xE4" "5"};
-  std::vector<std::string> stufe = {""};
-  for (int laenge = 1; laenge <= 5; ++laenge) {
-    std::vector<std::string> naechste;
-    for (const auto& t : stufe) {
-      for (char c : zeichen) naechste.push_back(t + c);
-    }
-    texte.insert(texte.end(), naechste.begin(), naechste.end());
-    stufe = std::move(naechste);
-  }
+  WoerterAnfuegen(zeichen, 5, texte);
   for (const auto& text : texte) {
     const long double soll = ZahlNachReferenz(text);
     const long double ist = TextZuZahlReal(text);
