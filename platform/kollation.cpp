@@ -184,12 +184,6 @@ bool EnthaeltOhneFall(std::string_view text, std::string_view teil) {
   return false;
 }
 
-bool GleichEinemOhneFall(std::string_view text, std::initializer_list<std::string_view> auswahl) {
-  for (const auto a : auswahl)
-    if (GleichOhneFall(text, a)) return true;
-  return false;
-}
-
 int Kollation(std::string_view a, std::string_view b) { return Vergleichen(a, b, true); }
 
 int KollationOhneFall(std::string_view a, std::string_view b) { return Vergleichen(a, b, false); }

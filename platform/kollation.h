@@ -72,7 +72,13 @@ inline bool GleichEinem(std::string_view text, std::initializer_list<std::string
     if (text == a) return true;
   return false;
 }
-bool GleichEinemOhneFall(std::string_view text, std::initializer_list<std::string_view> auswahl);
+// Inline: the rules test entries against short lists of codes everywhere, and
+// inlined the lengths and letters of the codes are known where it is called.
+inline bool GleichEinemOhneFall(std::string_view text, std::initializer_list<std::string_view> auswahl) {
+  for (std::string_view a : auswahl)
+    if (GleichOhneFall(text, a)) return true;
+  return false;
+}
 
 // The word sort of the German locale, the same on every machine. First pass:
 // "-" and "'" are ignored; punctuation and symbols sort before digits, digits

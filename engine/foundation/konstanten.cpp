@@ -312,11 +312,10 @@ std::string ZahnreiheOhneS(std::string_view text) {
   const bool geteilt = ZahnreiheEintraegeLesen(text, posten);
   std::string ergebnis;
   ergebnis.reserve(text.size() + 32);
-  std::string eintrag;
+  std::string puffer;
   for (std::size_t i = 0; i < posten.size(); ++i) {
     if (i > 0) ergebnis += ',';
-    if (geteilt) posten[i].Schreiben(eintrag);
-    const std::string_view code = OhneS(eintrag);
+    const std::string_view code = geteilt ? OhneS(posten[i].Ansicht(puffer)) : std::string_view();
     if (IstLeer(code)) {
       ergebnis += '+';
     } else {

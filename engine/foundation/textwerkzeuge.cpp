@@ -26,8 +26,6 @@
 
 namespace {
 
-bool IstBisLeerzeichen(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 // The classes of the bytes for the comma-text rules, one table per mode:
 // separators are the codes 1 to 32, without the blank when blanks are
 // protected; there "^" is marked, for it stands for a blank.
@@ -45,6 +43,51 @@ constexpr std::array<Zeichenklasse, 256> KlassenTabelle(bool blankSchuetzen) {
 }
 constexpr std::array<Zeichenklasse, 256> kKlassen = KlassenTabelle(false);
 constexpr std::array<Zeichenklasse, 256> kKlassenBlankGeschuetzt = KlassenTabelle(true);
+
+// A comma text is plain when its items are exactly the stretches between its
+// commas: it holds no quote, no NUL and no separator but ",", and under blank
+// protection no "^". Most texts are; they are read in one pass.
+enum Schlichtklasse : unsigned char { kSchlichtZeichen, kSchlichtKomma, kNichtSchlicht };
+
+constexpr std::array<Schlichtklasse, 256> SchlichtTabelle(bool blankSchuetzen) {
+  const std::array<Zeichenklasse, 256> klassen = KlassenTabelle(blankSchuetzen);
+  std::array<Schlichtklasse, 256> t{};
+  for (std::size_t code = 0; code < 256; ++code) {
+    if (klassen[code] == kKomma) {
+      t[code] = kSchlichtKomma;
+    } else if (klassen[code] == kGewoehnlich && code != '"' && code != 0) {
+      t[code] = kSchlichtZeichen;
+    } else {
+      t[code] = kNichtSchlicht;
+    }
+  }
+  return t;
+}
+constexpr std::array<Schlichtklasse, 256> kSchlicht = SchlichtTabelle(false);
+constexpr std::array<Schlichtklasse, 256> kSchlichtBlankGeschuetzt = SchlichtTabelle(true);
+
+// Hands the first items of a plain text, at most `hoechstens`, to `ablegen`
+// as views into the text, and gives true. False as soon as a byte shows that
+// the text is not plain; the items handed out until then are void.
+template <class Ablage>
+bool SchlichtLesen(std::string_view text, bool blankSchuetzen, std::size_t hoechstens, Ablage&& ablegen) {
+  // Without blank protection an empty text has no item at all.
+  if (text.empty() && !blankSchuetzen) return true;
+  const auto& klassen = blankSchuetzen ? kSchlichtBlankGeschuetzt : kSchlicht;
+  const auto klasse = [&klassen](char c) { return klassen[static_cast<unsigned char>(c)]; };
+  const char* p = text.data();
+  const char* const ende = p + text.size();
+  for (std::size_t n = 0; n < hoechstens; ++n) {
+    const char* const anfang = p;
+    while (p != ende && klasse(*p) == kSchlichtZeichen) ++p;
+    if (p != ende && klasse(*p) != kSchlichtKomma) return false;
+    ablegen(std::string_view(anfang, static_cast<std::size_t>(p - anfang)));
+    if (p == ende) break;
+    // Past the comma; a comma at the very end leaves an empty last item.
+    ++p;
+  }
+  return true;
+}
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -74,20 +117,6 @@ const std::array<char, 256>& Wuerfeltabelle() {
 }
 
 }  // namespace
-
-bool IstLeer(std::string_view text) {
-  for (char c : text) {
-    if (!IstBisLeerzeichen(c)) return false;
-  }
-  return true;
-}
-
-std::string_view OhneRand(std::string_view text) {
-  std::size_t anfang = 0, ende = text.size();
-  while (anfang < ende && IstBisLeerzeichen(text[anfang])) ++anfang;
-  while (ende > anfang && IstBisLeerzeichen(text[ende - 1])) --ende;
-  return text.substr(anfang, ende - anfang);
-}
 
 std::string Getrimmt(std::string_view text) { return std::string(OhneRand(text)); }
 
@@ -212,11 +241,36 @@ bool Kommaleser::Naechster(Kommaeintrag& eintrag) {
   return true;
 }
 
+std::size_t KommaEintraegeLesen(std::string_view text, bool blankSchuetzen, std::span<Kommaeintrag> posten) {
+  std::size_t n = 0;
+  const auto ablegen = [&](std::string_view roh) {
+    Kommaeintrag& eintrag = posten[n++];
+    eintrag.roh = roh;
+    eintrag.quotiert = false;
+    eintrag.blankGeschuetzt = blankSchuetzen;
+    eintrag.woertlich = true;
+  };
+  if (SchlichtLesen(text, blankSchuetzen, posten.size(), ablegen)) {
+    // A text without "," read with blank protection is one whole item, which
+    // the reader hands out without blank protection.
+    if (blankSchuetzen && n == 1 && posten[0].roh.size() == text.size()) posten[0].blankGeschuetzt = false;
+    return n;
+  }
+  n = 0;
+  Kommaleser leser(text, blankSchuetzen);
+  while (n < posten.size() && leser.Naechster(posten[n])) ++n;
+  return n;
+}
+
 namespace {
 
 void KommaTextZerlegen(std::string_view text, bool blankSchuetzen, Ttextfeld& feld) {
   feld.clear();
   feld.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  if (SchlichtLesen(text, blankSchuetzen, text.size() + 1, [&feld](std::string_view eintrag) { feld.emplace_back(eintrag); })) {
+    return;
+  }
+  feld.clear();
   Kommaleser leser(text, blankSchuetzen);
   for (Kommaeintrag eintrag; leser.Naechster(eintrag);) {
     if (eintrag.woertlich) {
@@ -464,9 +518,51 @@ bool EinfacheDezimalzahl(std::string_view zahl, long double& wert) {
   return true;
 }
 
+// The common number read straight from the text, blanks skipped and the
+// comma taken as the point: an optional sign, then digits with at most one
+// point, at most 19 digits, and no exponent letter after them. True with its
+// value (0 when no digit comes); false when the text needs the full reading.
+bool EinfacheZahlLesen(std::string_view text, long double& wert) {
+  std::size_t pos = 0;
+  const auto naechstes = [&]() -> char {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return pos < text.size() ? text[pos] : '\0';
+  };
+  const char vorzeichen = naechstes();
+  const bool negativ = vorzeichen == '-';
+  if (negativ || vorzeichen == '+') ++pos;
+  std::uint64_t ziffern = 0;
+  int anzahl = 0;
+  int nachkomma = 0;
+  bool punkt = false;
+  for (char c = naechstes(); pos < text.size(); c = naechstes()) {
+    if (IstZiffer(c)) {
+      if (++anzahl > 19) return false;
+      ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+      if (punkt) ++nachkomma;
+    } else if ((c == '.' || c == ',') && !punkt) {
+      punkt = true;
+    } else {
+      break;
+    }
+    ++pos;
+  }
+  if (anzahl == 0) {
+    wert = 0.0L;
+    return true;
+  }
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) return false;
+  const long double betrag = static_cast<long double>(ziffern) / kZehnerPotenzen[static_cast<std::size_t>(nachkomma)];
+  wert = negativ ? -betrag : betrag;
+  return true;
+}
+
 }  // namespace
 
 long double TextZuZahlReal(std::string_view text) {
+  // Most texts are plain decimals, read without a copy.
+  long double einfach = 0.0L;
+  if (EinfacheZahlLesen(text, einfach)) return einfach;
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
@@ -497,7 +593,6 @@ long double TextZuZahlReal(std::string_view text) {
   // its digits as a whole number and the power of ten are both exact in long
   // double, so their quotient is the correctly rounded value, the one
   // from_chars gives too, without its conversion through the "C" locale.
-  long double einfach = 0.0L;
   if (EinfacheDezimalzahl(std::string_view(s).substr(zahlAnfang, pos - zahlAnfang), einfach)) {
     return !s.empty() && s[0] == '-' ? -einfach : einfach;
   }

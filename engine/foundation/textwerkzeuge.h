@@ -7,7 +7,9 @@
 // pure function or changes only the array passed in; none keeps state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +17,30 @@
 using Ttextfeld = std::vector<std::string>;
 using Tintarray = std::vector<std::int32_t>;
 
+// True for the characters with a code up to 32 (blanks, tabs, line breaks,
+// NUL), which trimming removes.
+inline bool IstBisLeerzeichen(char c) { return static_cast<unsigned char>(c) <= 32; }
+
 // True when nothing is left of the text after removing all characters with a
-// code up to 32 (blanks, tabs, line breaks, NUL) from both ends.
-bool IstLeer(std::string_view text);
+// code up to 32 (blanks, tabs, line breaks, NUL) from both ends. Inline: the
+// rules ask it of almost every entry they pass.
+inline bool IstLeer(std::string_view text) {
+  for (char c : text) {
+    if (!IstBisLeerzeichen(c)) return false;
+  }
+  return true;
+}
 
 // The text without the characters with a code up to 32 at both ends.
 std::string Getrimmt(std::string_view text);
 // The same as a view into `text`, without a copy.
-std::string_view OhneRand(std::string_view text);
+inline std::string_view OhneRand(std::string_view text) {
+  std::size_t anfang = 0;
+  std::size_t ende = text.size();
+  while (anfang < ende && IstBisLeerzeichen(text[anfang])) ++anfang;
+  while (ende > anfang && IstBisLeerzeichen(text[ende - 1])) --ende;
+  return text.substr(anfang, ende - anfang);
+}
 
 // The digits "0" to "9" of the text in their order; empty for a blank text.
 std::string NurZiffern(std::string_view text);
@@ -95,6 +113,14 @@ struct Kommaeintrag {
     }
   }
   std::string Text() const;
+  // The item's text as a view: `roh` itself when it is literal, otherwise
+  // written into `puffer` (the view then lives as long as `puffer` is left
+  // unchanged).
+  std::string_view Ansicht(std::string& puffer) const {
+    if (woertlich) return roh;
+    Umschreiben(puffer);
+    return puffer;
+  }
 
  private:
   void Umschreiben(std::string& ziel) const;
@@ -122,6 +148,14 @@ class Kommaleser {
   // still owes its empty last item.
   Rest rest_ = Rest::keiner;
 };
+
+// The first items of a comma text, at most `posten.size()` of them, into
+// `posten` in order, each exactly as a Kommaleser(text, blankSchuetzen) hands
+// it out; the number of items read (fewer when the text has fewer items).
+// Entries beyond that number are left in an unspecified state. The text must
+// outlive the items. Most texts hold no quote, no "^" and no separator but
+// ",": their items are read in one pass over the text.
+std::size_t KommaEintraegeLesen(std::string_view text, bool blankSchuetzen, std::span<Kommaeintrag> posten);
 
 // Splits at every occurrence of the separator, without quoting (`feld` is
 // replaced): "a;b;" gives "a", "b" and an empty last item; an empty text gives

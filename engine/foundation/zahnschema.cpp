@@ -108,11 +108,7 @@ bool ListeLesen(std::string_view liste, Ablage&& ablegen, std::string& fehler) {
   Kommaleser leser(liste, false);
   std::string umgeschrieben;
   for (Kommaeintrag posten; leser.Naechster(posten);) {
-    std::string_view eintrag = posten.roh;
-    if (!posten.woertlich) {
-      posten.Schreiben(umgeschrieben);
-      eintrag = umgeschrieben;
-    }
+    const std::string_view eintrag = posten.Ansicht(umgeschrieben);
     // Blank items are skipped by the position variant only.
     if (IstLeer(eintrag)) {
       if (Schema::kLeereUeberspringen) continue;
@@ -199,17 +195,22 @@ std::string Normieren(std::string_view liste, std::string& fehler) {
   return MaskeZuListe<Schema>(std::string_view(maske.data(), maske.size()));
 }
 
-template <class Schema>
-void Markieren(std::string_view liste, char zeichen, std::string& maske) {
-  Platzbits bits = 0;
-  std::string fehler;
-  if (!ListeAlsBits<Schema>(liste, bits, fehler)) return;
-  // The marked places one by one, lowest first; none beyond the mask's end.
+// Writes `zeichen` at the places of the bits, lowest first; none beyond the
+// mask's end.
+void BitsMarkieren(Platzbits bits, char zeichen, std::string& maske) {
   for (; bits != 0; bits &= bits - 1) {
     const auto stelle = static_cast<std::size_t>(std::countr_zero(bits));
     if (stelle >= maske.size()) break;
     maske[stelle] = zeichen;
   }
+}
+
+template <class Schema>
+void Markieren(std::string_view liste, char zeichen, std::string& maske) {
+  Platzbits bits = 0;
+  std::string fehler;
+  if (!ListeAlsBits<Schema>(liste, bits, fehler)) return;
+  BitsMarkieren(bits, zeichen, maske);
 }
 
 // Pushes every place of each run, lowest first.
@@ -400,10 +401,7 @@ void ZahnlisteZuZahlen(std::string_view liste, std::vector<std::string>& zahlen)
 void ZahnlisteMarkieren(std::string_view liste, char zeichen, std::string& maske) {
   const std::int64_t bits = PositionsbitsDerListe(liste);
   if (bits < 0) return;
-  const int bis = std::min(kPositionen, static_cast<int>(maske.size()));
-  for (int p = 1; p <= bis; ++p) {
-    if (bits >> (p - 1) & 1) maske[static_cast<std::size_t>(p - 1)] = zeichen;
-  }
+  BitsMarkieren(static_cast<Platzbits>(bits), zeichen, maske);
 }
 
 std::string MarkierteZaehne(std::string_view maske, char zeichen) {
@@ -500,17 +498,13 @@ std::string Trenner(std::string_view text) { return text.empty() ? std::string()
 // Zahnreihe texts and per-tooth arrays.
 
 bool ZahnreiheEintraegeLesen(std::string_view text, Zahnreiheneintraege& posten) {
-  Kommaleser leser(text, true);
-  for (auto& p : posten) {
-    if (!leser.Naechster(p)) return false;
-  }
-  return true;
+  return KommaEintraegeLesen(text, true, posten) == posten.size();
 }
 
 void ZahnreiheTeilen(std::string_view text, Tplan& plan) {
   Zahnreiheneintraege posten;
   if (!ZahnreiheEintraegeLesen(text, posten)) return;
-  for (int p = 1; p <= kPositionen; ++p) posten[static_cast<std::size_t>(p - 1)].Schreiben(plan[p]);
+  for (std::size_t i = 0; i < posten.size(); ++i) posten[i].Schreiben(plan.eintraege[i]);
 }
 
 Tplan ZahnreiheGeteilt(std::string_view text) {
@@ -526,12 +520,12 @@ std::string EintragOderFueller(std::string_view eintrag, char fueller) {
 std::string ZahnreiheVerbinden(const Tplan& plan, char fueller) {
   std::string text;
   text.reserve(64);
-  for (int p = 1; p <= kPositionen; ++p) {
-    if (p > 1) text += ',';
-    if (plan[p].empty() || IstLeer(plan[p])) {
+  for (const std::string& eintrag : plan) {
+    if (!text.empty()) text += ',';
+    if (IstLeer(eintrag)) {
       text += fueller;
     } else {
-      text += plan[p];
+      text += eintrag;
     }
   }
   return text;
@@ -559,12 +553,7 @@ bool ZahnreiheTextIstLeer(std::string_view text) {
   if (!ZahnreiheEintraegeLesen(text, posten)) return true;
   std::string geschrieben;
   for (const Kommaeintrag& eintrag : posten) {
-    if (eintrag.woertlich) {
-      if (!EintragIstLeer(eintrag.roh)) return false;
-    } else {
-      eintrag.Schreiben(geschrieben);
-      if (!EintragIstLeer(geschrieben)) return false;
-    }
+    if (!EintragIstLeer(eintrag.Ansicht(geschrieben))) return false;
   }
   return true;
 }

@@ -119,6 +119,19 @@ TEST(Textwerkzeuge, KommaTextRohTeilen) {
   for (const auto& f : faelle) EXPECT_EQ(Zeigen(KommaTextRohTeilen(f.ein)), f.aus) << "[" << f.ein << "]";
 }
 
+// Appends every word of 1 to `laenge` characters over `zeichen` to `texte`.
+void WoerterAnfuegen(const std::string& zeichen, int laenge, std::vector<std::string>& texte) {
+  std::vector<std::string> stufe = {""};
+  for (int l = 1; l <= laenge; ++l) {
+    std::vector<std::string> naechste;
+    for (const auto& t : stufe) {
+      for (char c : zeichen) naechste.push_back(t + c);
+    }
+    texte.insert(texte.end(), naechste.begin(), naechste.end());
+    stufe = std::move(naechste);
+  }
+}
+
 // The comma-text split as it was written before the item reader: every item
 // copied out of the text, the blank protection applied afterwards. The reader
 // must give the same items for every text.
@@ -186,15 +199,7 @@ TEST(Textwerkzeuge, KommaleserWieReferenz) {
   std::vector<std::string> texte = {
       "18,17,16,15,14,13,12,11,21,22,23,24,25,26,27,28,38,37,36,35,34,33,32,31,41,42,43,44,45,46,47,48",
       "\"a\"\"b^c\" , d^e,\"x", "ok,uk 13-23,\"1 1\",", "  \t,,\"\",\" \"\"\" ,x", "a\"b\"c,^\"^\""};
-  std::vector<std::string> stufe = {""};
-  for (int laenge = 1; laenge <= 5; ++laenge) {
-    std::vector<std::string> naechste;
-    for (const auto& t : stufe) {
-      for (char c : zeichen) naechste.push_back(t + c);
-    }
-    texte.insert(texte.end(), naechste.begin(), naechste.end());
-    stufe = std::move(naechste);
-  }
+  WoerterAnfuegen(zeichen, 5, texte);
   texte.push_back("");
   for (const auto& text : texte) {
     for (bool blankSchuetzen : {false, true}) {
@@ -210,6 +215,37 @@ TEST(Textwerkzeuge, KommaleserWieReferenz) {
       EXPECT_EQ(gelesen, soll) << "[" << text << "] " << blankSchuetzen;
       EXPECT_EQ(blankSchuetzen ? KommaTextTeilen(text) : KommaTextRohTeilen(text), soll)
           << "[" << text << "] " << blankSchuetzen;
+    }
+  }
+}
+
+// The first items read in one go are, field for field, those the reader
+// hands out one by one, for every text of the reference test's kind and for
+// room for fewer, as many and more items than the text has.
+TEST(Textwerkzeuge, KommaEintraegeLesenWieKommaleser) {
+  const std::string zeichen = std::string("a,\" ^\t", 6) + std::string(1, '\0');
+  std::vector<std::string> texte = {
+      "18,17,16,15,14,13,12,11,21,22,23,24,25,26,27,28,38,37,36,35,34,33,32,31,41,42,43,44,45,46,47,48",
+      ".,.,KV,.,\xE4 b,,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,.,",
+      "+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,+,\"K V\",+,x^y", "a b", "\"a\"", ""};
+  WoerterAnfuegen(zeichen, 5, texte);
+  for (const auto& text : texte) {
+    for (bool blankSchuetzen : {false, true}) {
+      std::vector<Kommaeintrag> soll;
+      Kommaleser leser(text, blankSchuetzen);
+      for (Kommaeintrag eintrag; leser.Naechster(eintrag);) soll.push_back(eintrag);
+      for (std::size_t platz : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{32}, std::size_t{40}}) {
+        std::vector<Kommaeintrag> posten(platz);
+        const std::size_t n = KommaEintraegeLesen(text, blankSchuetzen, posten);
+        const std::string fall = "[" + text + "] " + std::to_string(blankSchuetzen) + " " + std::to_string(platz);
+        ASSERT_EQ(n, std::min(platz, soll.size())) << fall;
+        for (std::size_t i = 0; i < n; ++i) {
+          EXPECT_EQ(posten[i].roh, soll[i].roh) << fall << " item " << i;
+          EXPECT_EQ(posten[i].quotiert, soll[i].quotiert) << fall << " item " << i;
+          EXPECT_EQ(posten[i].blankGeschuetzt, soll[i].blankGeschuetzt) << fall << " item " << i;
+          EXPECT_EQ(posten[i].woertlich, soll[i].woertlich) << fall << " item " << i;
+        }
+      }
     }
   }
 }
@@ -419,6 +455,50 @@ TEST(Textwerkzeuge, TextZuZahlRealWieStrtold) {
     EXPECT_EQ(TextZuZahlReal(text), std::strtold(AllesErsetzen(text, ",", ".").c_str(), nullptr)) << text;
   }
   EXPECT_TRUE(std::signbit(TextZuZahlReal("-0")));
+}
+
+// The number as the reading was written before the plain case was read in
+// place: blanks removed and commas turned into points first, then the longest
+// prefix of the number grammar read by strtold.
+long double ZahlNachReferenz(std::string_view text) {
+  std::string s;
+  for (char c : text) {
+    if (c != ' ') s += c == ',' ? '.' : c;
+  }
+  std::size_t pos = 0;
+  if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) ++pos;
+  std::size_t ziffern = 0;
+  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') ++pos, ++ziffern;
+  if (pos < s.size() && s[pos] == '.') {
+    ++pos;
+    while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') ++pos, ++ziffern;
+  }
+  if (ziffern == 0) return 0.0L;
+  if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
+    std::size_t e = pos + 1;
+    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+    if (e < s.size() && s[e] >= '0' && s[e] <= '9') {
+      while (e < s.size() && s[e] >= '0' && s[e] <= '9') ++e;
+      pos = e;
+    }
+  }
+  return std::strtold(s.substr(0, pos).c_str(), nullptr);
+}
+
+// Every text of up to five characters over digits, both points, blanks,
+// signs, the exponent letter and a tab: the same value, sign of zero
+// included, as the reference reading.
+TEST(Textwerkzeuge, TextZuZahlRealWieReferenz) {
+  const std::string zeichen = "1,. -+e\t9";
+  std::vector<std::string> texte = {"12 345,678 9", "1,5e2", "1,5 e 2", "-,5", "9999999999999999999",
+                                    "99999999999999999999", "1.2.3", "+-1", "1e+", "\xE4" "5"};
+  WoerterAnfuegen(zeichen, 5, texte);
+  for (const auto& text : texte) {
+    const long double soll = ZahlNachReferenz(text);
+    const long double ist = TextZuZahlReal(text);
+    EXPECT_EQ(ist, soll) << "[" << text << "]";
+    EXPECT_EQ(std::signbit(ist), std::signbit(soll)) << "[" << text << "]";
+  }
 }
 
 TEST(Textwerkzeuge, TextZuZahlReal) {
