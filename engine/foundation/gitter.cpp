@@ -22,6 +22,7 @@
 #include "engine/foundation/gitter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -88,6 +89,43 @@ bool IstDatum(const std::string& text) {
   return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12;
 }
 
+// A hash of a text for the sort numbers' table. The texts sorted by are
+// mostly short, so the bytes are read eight at a time: the last word (or a
+// text's only one) overlaps the word before, and texts of fewer than four
+// bytes give their first, middle and last byte. The length goes in first.
+std::uint64_t TextStreuwert(std::string_view text) {
+  constexpr std::uint64_t kFaktor = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t h = text.size() * kFaktor;
+  const auto mischen = [&h](std::uint64_t wort) {
+    h = (h ^ wort) * kFaktor;
+    h ^= h >> 29;
+  };
+  const auto wort8 = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  const auto wort4 = [](const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return std::uint64_t{w};
+  };
+  const char* p = text.data();
+  std::size_t rest = text.size();
+  for (; rest > 8; rest -= 8, p += 8) mischen(wort8(p));
+  if (rest == 8) {
+    mischen(wort8(p));
+  } else if (rest >= 4) {
+    mischen(wort4(p) | wort4(p + rest - 4) << 32);
+  } else if (rest > 0) {
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    mischen(byte(p[0]) | byte(p[rest / 2]) << 8 | byte(p[rest - 1]) << 16);
+  }
+  // The top bits select the cell; a last multiplication spreads every byte
+  // into them.
+  return h * kFaktor;
+}
+
 // Hash and equality of texts without regard to case, usable with a
 // std::string_view key without building a string.
 struct FallHash {
@@ -146,8 +184,9 @@ void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::ve
 void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
                               std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
-    orte_.clear();
     eintraege_.clear();
+    tabelle_.clear();
+    verschiebung_ = 64;
     folge_.clear();
   }
   // Each text's place: the hint when it names the text, else the lookup;
@@ -156,12 +195,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const std::uint32_t hinweis = hinweise[i];
     if (hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i]) continue;
-    auto stelle = orte_.find(texte[i]);
-    if (stelle == orte_.end()) {
-      stelle = orte_.emplace(std::string(texte[i]), static_cast<std::uint32_t>(eintraege_.size())).first;
-      eintraege_.push_back({stelle->first, plattform::KollationsSchluessel(texte[i], true), 0});
-    }
-    hinweise[i] = stelle->second;
+    hinweise[i] = Platz(texte[i]);
   }
   // New texts join the key order, and all entries are numbered afresh.
   if (eintraege_.size() > bekannt) {
@@ -180,6 +214,47 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
     }
   }
   for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
+}
+
+std::uint32_t TSortiernummern::Platz(std::string_view text) {
+  const std::uint64_t streuwert = TextStreuwert(text);
+  const std::size_t maske = tabelle_.size() - 1;
+  if (!tabelle_.empty()) {
+    for (std::size_t zelle = static_cast<std::size_t>(streuwert >> verschiebung_);; zelle = (zelle + 1) & maske) {
+      const std::uint32_t platz = tabelle_[zelle];
+      if (platz == kKeinHinweis) break;
+      const Eintrag& eintrag = eintraege_[platz];
+      if (eintrag.streuwert == streuwert && eintrag.text == text) return platz;
+    }
+  }
+  // A new text: the table keeps at least half of its cells free.
+  const auto platz = static_cast<std::uint32_t>(eintraege_.size());
+  eintraege_.push_back({std::string(text), plattform::KollationsSchluessel(text, true), streuwert, 0});
+  if (2 * eintraege_.size() > tabelle_.size()) {
+    TabelleVergroessern();
+  } else {
+    std::size_t zelle = static_cast<std::size_t>(streuwert >> verschiebung_);
+    while (tabelle_[zelle] != kKeinHinweis) zelle = (zelle + 1) & maske;
+    tabelle_[zelle] = platz;
+  }
+  return platz;
+}
+
+void TSortiernummern::TabelleVergroessern() {
+  std::size_t groesse = 256;
+  unsigned bits = 8;
+  while (groesse < 2 * eintraege_.size()) {
+    groesse *= 2;
+    ++bits;
+  }
+  tabelle_.assign(groesse, kKeinHinweis);
+  verschiebung_ = 64 - bits;
+  const std::size_t maske = groesse - 1;
+  for (std::size_t platz = 0; platz < eintraege_.size(); ++platz) {
+    std::size_t zelle = static_cast<std::size_t>(eintraege_[platz].streuwert >> verschiebung_);
+    while (tabelle_[zelle] != kKeinHinweis) zelle = (zelle + 1) & maske;
+    tabelle_[zelle] = static_cast<std::uint32_t>(platz);
+  }
 }
 
 void Tzellen::IndizesVerwerfen() { indizes_.clear(); }
