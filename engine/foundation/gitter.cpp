@@ -89,6 +89,34 @@ bool IstDatum(const std::string& text) {
   return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12;
 }
 
+// The working lists of one grid sort, kept from sort to sort so that a sort
+// allocates nothing once they have grown to the grids sorted. Each thread
+// has its own; a sort starts nothing that sorts again while it runs.
+struct Sortierpuffer {
+  // The rows' sort texts, in row order, and for a sort by several columns the
+  // keys they view, one after the other, with where each row's key ends.
+  std::vector<std::string_view> texte;
+  std::string schluessel;
+  std::vector<std::size_t> enden;
+  // Per row: its hint, its sort number, and its item of the sort.
+  std::vector<std::uint32_t> zeilenhinweise;
+  std::vector<std::uint32_t> nummern;
+  std::vector<Sortierplatz> plaetze;
+  // The slots in their new order.
+  std::vector<std::int32_t> ordnung;
+
+  // Lists grown past this many rows are given back after the sort.
+  static constexpr std::size_t kZeilenBehalten = 4096;
+  void Begrenzen() {
+    if (plaetze.capacity() > kZeilenBehalten || schluessel.capacity() > 64 * kZeilenBehalten) *this = Sortierpuffer{};
+  }
+};
+
+Sortierpuffer& SortierpufferDesThreads() {
+  thread_local Sortierpuffer puffer;
+  return puffer;
+}
+
 // A hash of a text for the sort numbers' table. The texts sorted by are
 // mostly short, so the bytes are read eight at a time: the last word (or a
 // text's only one) overlaps the word before, and texts of fewer than four
@@ -414,28 +442,34 @@ void Tgitter::NachSchluesselnSortieren(std::span<const std::string_view> texte, 
   // a row keeps its hint wherever it moves.
   auto& ordnung = cells.ordnung_;
   const std::size_t n = ordnung.size();
+  Sortierpuffer& puffer = SortierpufferDesThreads();
   if (hinweise.size() < cells.plaetze_) hinweise.resize(cells.plaetze_, TSortiernummern::kKeinHinweis);
-  std::vector<std::uint32_t> zeilenhinweise(n);
-  for (std::size_t z = 0; z < n; ++z) zeilenhinweise[z] = hinweise[static_cast<std::size_t>(ordnung[z])];
-  std::vector<std::uint32_t> nummern(n);
-  Motorzustand().sortiernummern.Nummern(texte, zeilenhinweise, nummern);
-  for (std::size_t z = 0; z < n; ++z) hinweise[static_cast<std::size_t>(ordnung[z])] = zeilenhinweise[z];
-
-  std::vector<Sortierplatz> plaetze(n);
-  for (std::size_t z = 0; z < n; ++z) plaetze[z] = {nummern[z], static_cast<std::int32_t>(z)};
-  SortierfolgeBilden(plaetze);
+  puffer.zeilenhinweise.resize(n);
+  puffer.nummern.resize(n);
+  puffer.plaetze.resize(n);
+  for (std::size_t z = 0; z < n; ++z) puffer.zeilenhinweise[z] = hinweise[static_cast<std::size_t>(ordnung[z])];
+  Motorzustand().sortiernummern.Nummern(texte, puffer.zeilenhinweise, puffer.nummern);
+  for (std::size_t z = 0; z < n; ++z) {
+    hinweise[static_cast<std::size_t>(ordnung[z])] = puffer.zeilenhinweise[z];
+    puffer.plaetze[z] = {puffer.nummern[z], static_cast<std::int32_t>(z)};
+  }
+  SortierfolgeBilden(puffer.plaetze);
 
   // Ascending, new row j is old row plaetze[j].index; descending, the same
   // order from the bottom up. Only the slot numbers move.
+  const auto& plaetze = puffer.plaetze;
   bool unbewegt = aufsteigend;
   for (std::size_t j = 0; j < n && unbewegt; ++j) unbewegt = plaetze[j].index == static_cast<std::int32_t>(j);
-  if (unbewegt) return;
-  std::vector<std::int32_t> neu(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(plaetze[j].index)];
+  if (!unbewegt) {
+    auto& neu = puffer.ordnung;
+    neu.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(plaetze[j].index)];
+    }
+    cells.IndizesVerwerfen();
+    std::copy(neu.begin(), neu.end(), ordnung.begin());
   }
-  cells.IndizesVerwerfen();
-  ordnung = std::move(neu);
+  puffer.Begrenzen();
 }
 
 void Tgitter::SortByColumn(std::int32_t spalte, bool aufsteigend) {
@@ -443,7 +477,8 @@ void Tgitter::SortByColumn(std::int32_t spalte, bool aufsteigend) {
   if (spalte > spalten - 1) spalte = spalten - 1;
   if (spalte < 0) spalte = 0;
   const auto s = static_cast<std::size_t>(spalte);
-  std::vector<std::string_view> texte(static_cast<std::size_t>(zeilen));
+  auto& texte = SortierpufferDesThreads().texte;
+  texte.resize(static_cast<std::size_t>(zeilen));
   for (std::int32_t z = 0; z < zeilen; ++z) texte[static_cast<std::size_t>(z)] = cells.Text(s, z);
   auto& hinweise = cells.spaltenhinweise_;
   if (hinweise.size() <= s) hinweise.resize(s + 1);
@@ -454,8 +489,11 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
   if (zeilen < 2 || spalten < 1) return;
   // The keys of all rows one after the other in one text, and where each
   // row's key ends.
-  std::string alle;
-  std::vector<std::size_t> enden(static_cast<std::size_t>(zeilen));
+  Sortierpuffer& puffer = SortierpufferDesThreads();
+  std::string& alle = puffer.schluessel;
+  auto& enden = puffer.enden;
+  alle.clear();
+  enden.resize(static_cast<std::size_t>(zeilen));
   for (std::int32_t z = 0; z < zeilen; ++z) {
     for (std::int32_t spalte : spaltenliste) {
       if (spalte < 0 || spalte >= spalten) continue;
@@ -471,7 +509,8 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
     }
     enden[static_cast<std::size_t>(z)] = alle.size();
   }
-  std::vector<std::string_view> texte(enden.size());
+  auto& texte = puffer.texte;
+  texte.resize(enden.size());
   std::size_t anfang = 0;
   for (std::size_t z = 0; z < texte.size(); ++z) {
     texte[z] = std::string_view(alle).substr(anfang, enden[z] - anfang);
