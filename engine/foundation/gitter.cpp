@@ -117,15 +117,15 @@ Sortierpuffer& SortierpufferDesThreads() {
   return puffer;
 }
 
-// A hash of a text for the sort numbers' table. The texts sorted by are
-// mostly short, so the bytes are read eight at a time: the last word (or a
+// A hash of a text read eight bytes at a time, each word and-ed with
+// `maske` first: the texts hashed are mostly short. The last word (or a
 // text's only one) overlaps the word before, and texts of fewer than four
 // bytes give their first, middle and last byte. The length goes in first.
-std::uint64_t TextStreuwert(std::string_view text) {
+std::uint64_t WortStreuwert(std::string_view text, std::uint64_t maske) {
   constexpr std::uint64_t kFaktor = 0x9E3779B97F4A7C15ULL;
   std::uint64_t h = text.size() * kFaktor;
-  const auto mischen = [&h](std::uint64_t wort) {
-    h = (h ^ wort) * kFaktor;
+  const auto mischen = [&h, maske](std::uint64_t wort) {
+    h = (h ^ (wort & maske)) * kFaktor;
     h ^= h >> 29;
   };
   const auto wort8 = [](const char* p) {
@@ -149,28 +149,31 @@ std::uint64_t TextStreuwert(std::string_view text) {
     const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
     mischen(byte(p[0]) | byte(p[rest / 2]) << 8 | byte(p[rest - 1]) << 16);
   }
-  // The top bits select the cell; a last multiplication spreads every byte
-  // into them.
+  // The top bits select a cell of the sort numbers' table; a last
+  // multiplication spreads every byte into them.
   return h * kFaktor;
 }
+
+// The hash of a text for the sort numbers' table: every byte counts.
+std::uint64_t TextStreuwert(std::string_view text) { return WortStreuwert(text, ~std::uint64_t{0}); }
+
+// Folding a text's case (plattform::GrossZeichen) changes nothing but the
+// bit 0x20 of a letter, so texts equal without regard to case are equal
+// with that bit cleared in every byte, and hash alike.
+constexpr std::uint64_t kOhneFallMaske = 0xDFDFDFDFDFDFDFDFULL;
 
 // Hash and equality of texts without regard to case, usable with a
 // std::string_view key without building a string.
 struct FallHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    std::size_t h = 14695981039346656037ULL;  // FNV-1a over the folded bytes
-    for (char c : text) {
-      h ^= static_cast<unsigned char>(plattform::GrossZeichen(c));
-      h *= 1099511628211ULL;
-    }
-    return h;
-  }
+  std::size_t operator()(std::string_view text) const { return WortStreuwert(text, kOhneFallMaske); }
 };
 
 struct FallGleich {
   using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
+  // Keys looked up mostly match a text of the column byte for byte, which one
+  // block comparison settles; only the rest is compared letter by letter.
+  bool operator()(std::string_view a, std::string_view b) const { return a == b || plattform::GleichOhneFall(a, b); }
 };
 
 }  // namespace
