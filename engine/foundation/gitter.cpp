@@ -221,12 +221,13 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
     folge_.clear();
   }
   // Each text's place: the hint when it names the text, else the lookup;
-  // texts not known yet get the next places.
+  // texts not known yet get the next places. The numbers read here hold
+  // unless new texts come in.
   const std::size_t bekannt = eintraege_.size();
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const std::uint32_t hinweis = hinweise[i];
-    if (hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i]) continue;
-    hinweise[i] = Platz(texte[i]);
+    if (!(hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i])) hinweise[i] = Platz(texte[i]);
+    nummern[i] = eintraege_[hinweise[i]].nummer;
   }
   // New texts join the key order, and all entries are numbered afresh.
   if (eintraege_.size() > bekannt) {
@@ -243,8 +244,8 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
       if (k > 0 && eintraege_[folge_[k]].schluessel != eintraege_[folge_[k - 1]].schluessel) ++nummer;
       eintraege_[folge_[k]].nummer = nummer;
     }
+    for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
   }
-  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
 }
 
 std::uint32_t TSortiernummern::Platz(std::string_view text) {
