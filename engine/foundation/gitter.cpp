@@ -22,6 +22,7 @@
 #include "engine/foundation/gitter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -88,23 +89,91 @@ bool IstDatum(const std::string& text) {
   return tag >= 1 && tag <= 31 && monat >= 1 && monat <= 12;
 }
 
+// The working lists of one grid sort, kept from sort to sort so that a sort
+// allocates nothing once they have grown to the grids sorted. Each thread
+// has its own; a sort starts nothing that sorts again while it runs.
+struct Sortierpuffer {
+  // The rows' sort texts, in row order, and for a sort by several columns the
+  // keys they view, one after the other, with where each row's key ends.
+  std::vector<std::string_view> texte;
+  std::string schluessel;
+  std::vector<std::size_t> enden;
+  // Per row: its hint, its sort number, and its item of the sort.
+  std::vector<std::uint32_t> zeilenhinweise;
+  std::vector<std::uint32_t> nummern;
+  std::vector<Sortierplatz> plaetze;
+  // The slots in their new order.
+  std::vector<std::int32_t> ordnung;
+
+  // Lists grown past this many rows are given back after the sort.
+  static constexpr std::size_t kZeilenBehalten = 4096;
+  void Begrenzen() {
+    if (plaetze.capacity() > kZeilenBehalten || schluessel.capacity() > 64 * kZeilenBehalten) *this = Sortierpuffer{};
+  }
+};
+
+Sortierpuffer& SortierpufferDesThreads() {
+  thread_local Sortierpuffer puffer;
+  return puffer;
+}
+
+// A hash of a text read eight bytes at a time, each word and-ed with
+// `maske` first: the texts hashed are mostly short. The last word (or a
+// text's only one) overlaps the word before, and texts of fewer than four
+// bytes give their first, middle and last byte. The length goes in first.
+std::uint64_t WortStreuwert(std::string_view text, std::uint64_t maske) {
+  constexpr std::uint64_t kFaktor = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t h = text.size() * kFaktor;
+  const auto mischen = [&h, maske](std::uint64_t wort) {
+    h = (h ^ (wort & maske)) * kFaktor;
+    h ^= h >> 29;
+  };
+  const auto wort8 = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  const auto wort4 = [](const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return std::uint64_t{w};
+  };
+  const char* p = text.data();
+  std::size_t rest = text.size();
+  for (; rest > 8; rest -= 8, p += 8) mischen(wort8(p));
+  if (rest == 8) {
+    mischen(wort8(p));
+  } else if (rest >= 4) {
+    mischen(wort4(p) | wort4(p + rest - 4) << 32);
+  } else if (rest > 0) {
+    const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+    mischen(byte(p[0]) | byte(p[rest / 2]) << 8 | byte(p[rest - 1]) << 16);
+  }
+  // The top bits select a cell of the sort numbers' table; a last
+  // multiplication spreads every byte into them.
+  return h * kFaktor;
+}
+
+// The hash of a text for the sort numbers' table: every byte counts.
+std::uint64_t TextStreuwert(std::string_view text) { return WortStreuwert(text, ~std::uint64_t{0}); }
+
+// Folding a text's case (plattform::GrossZeichen) changes nothing but the
+// bit 0x20 of a letter, so texts equal without regard to case are equal
+// with that bit cleared in every byte, and hash alike.
+constexpr std::uint64_t kOhneFallMaske = 0xDFDFDFDFDFDFDFDFULL;
+
 // Hash and equality of texts without regard to case, usable with a
 // std::string_view key without building a string.
 struct FallHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    std::size_t h = 14695981039346656037ULL;  // FNV-1a over the folded bytes
-    for (char c : text) {
-      h ^= static_cast<unsigned char>(plattform::GrossZeichen(c));
-      h *= 1099511628211ULL;
-    }
-    return h;
-  }
+  std::size_t operator()(std::string_view text) const { return WortStreuwert(text, kOhneFallMaske); }
 };
 
 struct FallGleich {
   using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return plattform::GleichOhneFall(a, b); }
+  // Keys looked up mostly match a text of the column byte for byte, which one
+  // block comparison settles; only the rest is compared letter by letter.
+  bool operator()(std::string_view a, std::string_view b) const { return a == b || plattform::GleichOhneFall(a, b); }
 };
 
 }  // namespace
@@ -146,22 +215,19 @@ void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::ve
 void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
                               std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
-    orte_.clear();
     eintraege_.clear();
+    tabelle_.clear();
+    verschiebung_ = 64;
     folge_.clear();
   }
   // Each text's place: the hint when it names the text, else the lookup;
-  // texts not known yet get the next places.
+  // texts not known yet get the next places. The numbers read here hold
+  // unless new texts come in.
   const std::size_t bekannt = eintraege_.size();
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const std::uint32_t hinweis = hinweise[i];
-    if (hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i]) continue;
-    auto stelle = orte_.find(texte[i]);
-    if (stelle == orte_.end()) {
-      stelle = orte_.emplace(std::string(texte[i]), static_cast<std::uint32_t>(eintraege_.size())).first;
-      eintraege_.push_back({stelle->first, plattform::KollationsSchluessel(texte[i], true), 0});
-    }
-    hinweise[i] = stelle->second;
+    if (!(hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i])) hinweise[i] = Platz(texte[i]);
+    nummern[i] = eintraege_[hinweise[i]].nummer;
   }
   // New texts join the key order, and all entries are numbered afresh.
   if (eintraege_.size() > bekannt) {
@@ -178,8 +244,49 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
       if (k > 0 && eintraege_[folge_[k]].schluessel != eintraege_[folge_[k - 1]].schluessel) ++nummer;
       eintraege_[folge_[k]].nummer = nummer;
     }
+    for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
   }
-  for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
+}
+
+std::uint32_t TSortiernummern::Platz(std::string_view text) {
+  const std::uint64_t streuwert = TextStreuwert(text);
+  const std::size_t maske = tabelle_.size() - 1;
+  if (!tabelle_.empty()) {
+    for (std::size_t zelle = static_cast<std::size_t>(streuwert >> verschiebung_);; zelle = (zelle + 1) & maske) {
+      const std::uint32_t platz = tabelle_[zelle];
+      if (platz == kKeinHinweis) break;
+      const Eintrag& eintrag = eintraege_[platz];
+      if (eintrag.streuwert == streuwert && eintrag.text == text) return platz;
+    }
+  }
+  // A new text: the table keeps at least half of its cells free.
+  const auto platz = static_cast<std::uint32_t>(eintraege_.size());
+  eintraege_.push_back({std::string(text), plattform::KollationsSchluessel(text, true), streuwert, 0});
+  if (2 * eintraege_.size() > tabelle_.size()) {
+    TabelleVergroessern();
+  } else {
+    std::size_t zelle = static_cast<std::size_t>(streuwert >> verschiebung_);
+    while (tabelle_[zelle] != kKeinHinweis) zelle = (zelle + 1) & maske;
+    tabelle_[zelle] = platz;
+  }
+  return platz;
+}
+
+void TSortiernummern::TabelleVergroessern() {
+  std::size_t groesse = 256;
+  unsigned bits = 8;
+  while (groesse < 2 * eintraege_.size()) {
+    groesse *= 2;
+    ++bits;
+  }
+  tabelle_.assign(groesse, kKeinHinweis);
+  verschiebung_ = 64 - bits;
+  const std::size_t maske = groesse - 1;
+  for (std::size_t platz = 0; platz < eintraege_.size(); ++platz) {
+    std::size_t zelle = static_cast<std::size_t>(eintraege_[platz].streuwert >> verschiebung_);
+    while (tabelle_[zelle] != kKeinHinweis) zelle = (zelle + 1) & maske;
+    tabelle_[zelle] = static_cast<std::uint32_t>(platz);
+  }
 }
 
 void Tzellen::IndizesVerwerfen() { indizes_.clear(); }
@@ -339,28 +446,34 @@ void Tgitter::NachSchluesselnSortieren(std::span<const std::string_view> texte, 
   // a row keeps its hint wherever it moves.
   auto& ordnung = cells.ordnung_;
   const std::size_t n = ordnung.size();
+  Sortierpuffer& puffer = SortierpufferDesThreads();
   if (hinweise.size() < cells.plaetze_) hinweise.resize(cells.plaetze_, TSortiernummern::kKeinHinweis);
-  std::vector<std::uint32_t> zeilenhinweise(n);
-  for (std::size_t z = 0; z < n; ++z) zeilenhinweise[z] = hinweise[static_cast<std::size_t>(ordnung[z])];
-  std::vector<std::uint32_t> nummern(n);
-  Motorzustand().sortiernummern.Nummern(texte, zeilenhinweise, nummern);
-  for (std::size_t z = 0; z < n; ++z) hinweise[static_cast<std::size_t>(ordnung[z])] = zeilenhinweise[z];
-
-  std::vector<Sortierplatz> plaetze(n);
-  for (std::size_t z = 0; z < n; ++z) plaetze[z] = {nummern[z], static_cast<std::int32_t>(z)};
-  SortierfolgeBilden(plaetze);
+  puffer.zeilenhinweise.resize(n);
+  puffer.nummern.resize(n);
+  puffer.plaetze.resize(n);
+  for (std::size_t z = 0; z < n; ++z) puffer.zeilenhinweise[z] = hinweise[static_cast<std::size_t>(ordnung[z])];
+  Motorzustand().sortiernummern.Nummern(texte, puffer.zeilenhinweise, puffer.nummern);
+  for (std::size_t z = 0; z < n; ++z) {
+    hinweise[static_cast<std::size_t>(ordnung[z])] = puffer.zeilenhinweise[z];
+    puffer.plaetze[z] = {puffer.nummern[z], static_cast<std::int32_t>(z)};
+  }
+  SortierfolgeBilden(puffer.plaetze);
 
   // Ascending, new row j is old row plaetze[j].index; descending, the same
   // order from the bottom up. Only the slot numbers move.
+  const auto& plaetze = puffer.plaetze;
   bool unbewegt = aufsteigend;
   for (std::size_t j = 0; j < n && unbewegt; ++j) unbewegt = plaetze[j].index == static_cast<std::int32_t>(j);
-  if (unbewegt) return;
-  std::vector<std::int32_t> neu(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(plaetze[j].index)];
+  if (!unbewegt) {
+    auto& neu = puffer.ordnung;
+    neu.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      neu[aufsteigend ? j : n - 1 - j] = ordnung[static_cast<std::size_t>(plaetze[j].index)];
+    }
+    cells.IndizesVerwerfen();
+    std::copy(neu.begin(), neu.end(), ordnung.begin());
   }
-  cells.IndizesVerwerfen();
-  ordnung = std::move(neu);
+  puffer.Begrenzen();
 }
 
 void Tgitter::SortByColumn(std::int32_t spalte, bool aufsteigend) {
@@ -368,7 +481,8 @@ void Tgitter::SortByColumn(std::int32_t spalte, bool aufsteigend) {
   if (spalte > spalten - 1) spalte = spalten - 1;
   if (spalte < 0) spalte = 0;
   const auto s = static_cast<std::size_t>(spalte);
-  std::vector<std::string_view> texte(static_cast<std::size_t>(zeilen));
+  auto& texte = SortierpufferDesThreads().texte;
+  texte.resize(static_cast<std::size_t>(zeilen));
   for (std::int32_t z = 0; z < zeilen; ++z) texte[static_cast<std::size_t>(z)] = cells.Text(s, z);
   auto& hinweise = cells.spaltenhinweise_;
   if (hinweise.size() <= s) hinweise.resize(s + 1);
@@ -379,8 +493,11 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
   if (zeilen < 2 || spalten < 1) return;
   // The keys of all rows one after the other in one text, and where each
   // row's key ends.
-  std::string alle;
-  std::vector<std::size_t> enden(static_cast<std::size_t>(zeilen));
+  Sortierpuffer& puffer = SortierpufferDesThreads();
+  std::string& alle = puffer.schluessel;
+  auto& enden = puffer.enden;
+  alle.clear();
+  enden.resize(static_cast<std::size_t>(zeilen));
   for (std::int32_t z = 0; z < zeilen; ++z) {
     for (std::int32_t spalte : spaltenliste) {
       if (spalte < 0 || spalte >= spalten) continue;
@@ -396,7 +513,8 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
     }
     enden[static_cast<std::size_t>(z)] = alle.size();
   }
-  std::vector<std::string_view> texte(enden.size());
+  auto& texte = puffer.texte;
+  texte.resize(enden.size());
   std::size_t anfang = 0;
   for (std::size_t z = 0; z < texte.size(); ++z) {
     texte[z] = std::string_view(alle).substr(anfang, enden[z] - anfang);

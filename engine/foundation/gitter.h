@@ -135,13 +135,6 @@ class TSortiernummern {
   // A hint that names no place.
   static constexpr std::uint32_t kKeinHinweis = 0xFFFFFFFFu;
 
-  TSortiernummern() = default;
-  TSortiernummern(TSortiernummern&&) noexcept = default;
-  TSortiernummern& operator=(TSortiernummern&&) noexcept = default;
-  // The places point into the map: a copy would point into the map it was copied from.
-  TSortiernummern(const TSortiernummern&) = delete;
-  TSortiernummern& operator=(const TSortiernummern&) = delete;
-
   // `nummern` gets the number of each text, in the order of `texte`. Texts
   // not known yet are added first, all at once (the numbers of the others
   // may change with that, never their order).
@@ -158,19 +151,26 @@ class TSortiernummern {
 
  private:
   struct Eintrag {
-    // The text, kept as the key of `orte_` (whose keys do not move).
-    std::string_view text;
+    std::string text;
     std::string schluessel;
+    // The text's hash (TextStreuwert in gitter.cpp).
+    std::uint64_t streuwert = 0;
     std::uint32_t nummer = 0;
   };
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-  };
-  // The place of each text known in `eintraege_`.
-  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> orte_;
+  // The place of `text`, which is added when it is not known yet.
+  std::uint32_t Platz(std::string_view text);
+  // The table with room for twice the texts known, or more; every text
+  // known is entered again.
+  void TabelleVergroessern();
+
   // The texts known, by place.
   std::vector<Eintrag> eintraege_;
+  // The places of the texts known by hash, open addressing: each place sits
+  // in the first free cell from the one its hash selects on (kKeinHinweis is
+  // a free cell). The size is a power of two, at least twice the texts
+  // known; `verschiebung_` turns a hash into its cell (its top bits).
+  std::vector<std::uint32_t> tabelle_;
+  unsigned verschiebung_ = 64;
   // The places in key order.
   std::vector<std::uint32_t> folge_;
 };

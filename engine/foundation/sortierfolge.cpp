@@ -26,15 +26,28 @@ void SortierfolgeBilden(std::span<Sortierplatz> plaetze) {
 
   // Halving gaps down to 1; after each swap at a gap, a walk back in steps
   // of one index compares at the same gap.
+  //
+  // The walk from i begins by comparing i with i - abstand, a pair the step
+  // at i - abstand of the same pass left in order. Between then and now only
+  // a swap at i itself or a walk that swapped can have changed either item:
+  // the comparisons at the indexes between touch neither. So when the
+  // comparison at i swapped nothing and no walk has swapped since the step at
+  // i - abstand, the walk's first comparison would find the pair in order and
+  // stop; it is left out. `letzterWalk` is the index of the last step in
+  // this pass whose walk swapped.
   std::ptrdiff_t abstand = n - 1;
   while (abstand > 1) {
     abstand /= 2;
+    std::ptrdiff_t letzterWalk = -n - 1;
     for (std::ptrdiff_t i = 0; i + abstand <= n - 1; ++i) {
-      if (p[i + abstand].nummer < p[i].nummer) std::swap(p[i], p[i + abstand]);
+      const bool getauscht = p[i + abstand].nummer < p[i].nummer;
+      if (getauscht) std::swap(p[i], p[i + abstand]);
+      if (!getauscht && letzterWalk < i - abstand) continue;
       std::ptrdiff_t j = i;
       while (j - abstand >= 0) {
         if (p[j].nummer < p[j - abstand].nummer) {
           std::swap(p[j], p[j - abstand]);
+          letzterWalk = i;
           --j;
         } else {
           break;

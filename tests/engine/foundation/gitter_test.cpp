@@ -779,6 +779,34 @@ TEST(Gitter, ZeilenMit) {
   EXPECT_EQ(zeilen("a"), "2 ");
 }
 
+// Keys of every length up to past two words, in other case and with
+// umlauts anywhere, against a walk over the rows with GleichOhneFall; texts
+// that differ only where case folding does not apply (a digit against the
+// control byte with the same bits but 0x20) are different keys.
+TEST(Gitter, ZeilenMitWieGleichOhneFall) {
+  std::vector<std::string> zeilen = {"Key,Wert"};
+  const std::vector<std::string> texte = {
+      "bel_0010",         "BEL_0010",         "Bel_0010 1",        "goz_2210",          "GOZ_2210",
+      "\xE4rztlich",      "\xC4RZTLICH",      "reg_zahn_ersatz_x", "REG_ZAHN_ERSATZ_X", "reg_zahn_ersatz_y",
+      "abc",              "ABC",              "a0c",               "a\x10" "c",            "\xFC" "ber_alles_gut_",
+      "\xDC" "BER_ALLES_GUT_", "12345678",       "12345679",          "x",                 ""};
+  for (std::size_t i = 0; i < texte.size(); ++i) zeilen.push_back("\"" + texte[i] + "\"," + std::to_string(i));
+  Tgitter g;
+  g.LoadFromConst(std::span<const std::string>(zeilen));
+  std::vector<std::string> schluessel = texte;
+  schluessel.insert(schluessel.end(), {"Bel_0010", "bel_001", "\xE4RZTLICH", "Reg_Zahn_Ersatz_X", "aBc", "A0C",
+                                       "A\x10" "C", "\xFC" "BER_alles_gut_", "1234567", "X", "y"});
+  for (const auto& s : schluessel) {
+    std::string soll;
+    for (std::int32_t z = 1; z < g.rowcount(); ++z) {
+      if (plattform::GleichOhneFall(g.cells[0][z], s)) soll += std::to_string(z) + " ";
+    }
+    std::string ist;
+    for (const std::int32_t z : g.ZeilenMit(0, s)) ist += std::to_string(z) + " ";
+    EXPECT_EQ(ist, soll) << s;
+  }
+}
+
 TEST(Gitter, ZellenAusserhalb) {
   Tgitter g = Laden({"a,b", "1,2"});
   EXPECT_THROW(g.cells[2], std::out_of_range);

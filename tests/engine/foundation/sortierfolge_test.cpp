@@ -39,6 +39,28 @@ TEST(Sortierfolge, WieTextfeldSortieren) {
     if (fall % 5 == 2) std::sort(folge.rbegin(), folge.rend());
     folgen.push_back(folge);
   }
+  // Sequences in order but for one item moved or a few pairs swapped, as a
+  // grid sorted again after a few of its texts changed: the steps that find
+  // their pairs in order dominate.
+  for (int fall = 0; fall < 300; ++fall) {
+    const std::size_t n = 3 + naechste(fall % 2 == 0 ? 40 : 200);
+    const std::uint32_t verschiedene = 1 + naechste(fall % 3 == 0 ? 4 : 300);
+    std::vector<std::uint32_t> folge(n);
+    for (auto& nummer : folge) nummer = naechste(verschiedene);
+    std::sort(folge.begin(), folge.end());
+    if (fall % 2 == 0) {
+      const std::size_t von = naechste(static_cast<std::uint32_t>(n));
+      const std::size_t nach = naechste(static_cast<std::uint32_t>(n));
+      const std::uint32_t nummer = fall % 4 == 0 ? naechste(verschiedene + 1) : folge[von];
+      folge.erase(folge.begin() + static_cast<std::ptrdiff_t>(von));
+      folge.insert(folge.begin() + static_cast<std::ptrdiff_t>(nach), nummer);
+    } else {
+      for (std::uint32_t k = 1 + naechste(3); k > 0; --k) {
+        std::swap(folge[naechste(static_cast<std::uint32_t>(n))], folge[naechste(static_cast<std::uint32_t>(n))]);
+      }
+    }
+    folgen.push_back(folge);
+  }
   for (std::size_t f = 0; f < folgen.size(); ++f) {
     const auto& folge = folgen[f];
     std::vector<Sortierplatz> plaetze;
