@@ -32,7 +32,7 @@ void Addieren(std::int32_t& summe, std::int64_t wert) { summe = Saettigen(static
 // A factor below 2.3 on a fee with an input letter on teeth is raised to 2.3.
 void FaktorAnheben(Tposition& p, const TGozZeile& zeile) {
   if (IstLeer(zeile.eingabe) || IstLeer(p.zahn) || IstLeer(p.faktor)) return;
-  if (ZahltextWert(p.faktor) < 2.3L) p.faktor = "2,30";
+  if (TextZuZahlReal(p.faktor) < 2.3L) p.faktor = "2,30";
 }
 
 // True when a field goes into quotes (the rule of BeiBedarfQuoten): it holds
@@ -87,23 +87,11 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
-// A field as the result lists carry it: in double quotes when BrauchtQuoten.
-std::string Gequotet(std::string_view feld) {
-  if (!BrauchtQuoten(feld)) return std::string(feld);
-  std::string aus;
-  aus.reserve(feld.size() + 2);
-  aus.append(1, '"').append(feld).append(1, '"');
-  return aus;
-}
-
 // The lab rows of one prefix, with the text of one catalogue: the four fields
 // quoted where needed, no row for a field holding ";".
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
-  // Room for a row per position of the prefix, taken once.
-  reihen.reserve(static_cast<std::size_t>(
-      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, praefix)) continue;
     const std::string nummer = Rest(p);
@@ -113,10 +101,10 @@ void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& 
     const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
     if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
     tBELS& reihe = reihen.emplace_back();
-    reihe.zahn = Gequotet(p.zahn);
-    reihe.anzahl = Gequotet(anzahl);
-    reihe.nummer = Gequotet(nummer);
-    reihe.text = Gequotet(text);
+    reihe.zahn = BeiBedarfQuoten(p.zahn);
+    reihe.anzahl = BeiBedarfQuoten(anzahl);
+    reihe.nummer = BeiBedarfQuoten(nummer);
+    reihe.text = BeiBedarfQuoten(text);
   }
 }
 
@@ -225,7 +213,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
     if (std::nearbyintl(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
-    else faktor = IstLeer(p.faktor) ? 2.3L : ZahltextWert(p.faktor);
+    else faktor = IstLeer(p.faktor) ? 2.3L : TextZuZahlReal(p.faktor);
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
     else listen.kcSumme += betrag;

@@ -120,27 +120,6 @@ long double GeldWert(long double wert, int stellen) {
   return Dezimalwert(static_cast<std::uint64_t>(b.gerundet), static_cast<std::uint64_t>(b.skala), b.negativ);
 }
 
-long double ZahltextWert(std::string_view text) {
-  std::string_view ziffern = text;
-  const bool negativ = !ziffern.empty() && ziffern.front() == '-';
-  if (negativ) ziffern.remove_prefix(1);
-  std::uint64_t zahl = 0;
-  std::uint64_t skala = 1;
-  std::size_t anzahl = 0;
-  bool komma = false;
-  for (const char c : ziffern) {
-    if (c == ',' && !komma) {
-      komma = true;
-      continue;
-    }
-    if (c < '0' || c > '9' || ++anzahl > 19) return TextZuZahlReal(text);
-    zahl = zahl * 10 + static_cast<std::uint64_t>(c - '0');
-    if (komma) skala *= 10;
-  }
-  if (anzahl == 0) return TextZuZahlReal(text);
-  return Dezimalwert(zahl, skala, negativ);
-}
-
 std::vector<std::string> KatalogSpalten(std::string_view zeile) {
   // Each column goes over in one piece from its start to the next ";"
   // outside quotes.
@@ -296,7 +275,7 @@ void GoaePositionSuchen(std::string_view nummer, std::int32_t& punkte, std::stri
 
 long double GebuehrBetragBerechnen(std::string_view nummer, std::string_view einfachsatz, std::string_view faktor) {
   if (IstLeer(einfachsatz) || IstLeer(faktor)) return 0.0L;
-  const long double f = ZahltextWert(faktor);
+  const long double f = TextZuZahlReal(faktor);
   // GOÄ fees by their GOÄ points.
   if (plattform::BeginntMitOhneFall(nummer, "\xC4")) {
     std::int32_t punkte = 0;
@@ -311,15 +290,15 @@ long double GebuehrBetragBerechnen(std::string_view nummer, std::string_view ein
   if (GozPunkteSuchen(NurZiffern(nummer), katalogpunkte)) {
     punkte = static_cast<long double>(katalogpunkte);
   } else {
-    punkte = std::nearbyintl(ZahltextWert(einfachsatz) / kGozPunktwert);
+    punkte = std::nearbyintl(TextZuZahlReal(einfachsatz) / kGozPunktwert);
   }
   return std::nearbyintl(f * 100.0L * punkte * kGozPunktwert) * 0.01L;
 }
 
 std::string GoaeBetragText(std::string_view punkte, std::string_view faktor, std::int32_t anzahl) {
-  const long double cent = std::nearbyintl(ZahltextWert(punkte) * 100.0L * static_cast<long double>(anzahl) *
+  const long double cent = std::nearbyintl(TextZuZahlReal(punkte) * 100.0L * static_cast<long double>(anzahl) *
                                            kGoaePunktwert);
-  return GeldText(ZahltextWert(faktor) * cent * 0.01L, 2);
+  return GeldText(TextZuZahlReal(faktor) * cent * 0.01L, 2);
 }
 
 bool ZuschlagSuchen(std::string_view nummer, std::string& text, std::string& einfachsatz) {

@@ -46,12 +46,6 @@ std::string GeldText(long double wert, int stellen);
 // back, worked out without writing the text.
 long double GeldWert(long double wert, int stellen);
 
-// TextZuZahlReal(text), the same value for every text: a text that is only a
-// "-" and up to 19 digits with at most one decimal comma among them (as
-// GeldText writes amounts and the catalogues write points and factors) is
-// read in place, any other text by TextZuZahlReal.
-long double ZahltextWert(std::string_view text);
-
 // The rows of a compiled-in comma-text table: every data line below its
 // header that KommaTextTeilen splits into at least `mindestens` items, made
 // into a row by `zeile(items)`, in file order.

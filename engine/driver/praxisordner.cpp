@@ -105,26 +105,9 @@ Ttextfeld VerknuepfungsOrdner() {
 
 }  // namespace
 
-namespace {
-
-// The folder PLAVO_PRAXISORDNER names, or empty.
-std::string UmgebungsPraxisordner() {
-  const char* wert = std::getenv("PLAVO_PRAXISORDNER");
-  return wert != nullptr && !IstLeer(wert) ? PfadMitTrenner(Getrimmt(wert)) : std::string();
-}
-
-}  // namespace
-
-std::string KonfigurierterPraxisordner(int db) {
-  if (std::string ordner = UmgebungsPraxisordner(); !ordner.empty()) return ordner;
-  if (db < 0) return {};
-  std::string gespeichert;
-  ZadaParameterLesen(db, "", "PRAXISORDNER", gespeichert);
-  return KonfigurierterPraxisordner(gespeichert);
-}
-
 std::string KonfigurierterPraxisordner(std::string_view gespeichert) {
-  if (std::string ordner = UmgebungsPraxisordner(); !ordner.empty()) return ordner;
+  const char* umgebung = std::getenv("PLAVO_PRAXISORDNER");
+  if (umgebung != nullptr && !IstLeer(umgebung)) return PfadMitTrenner(Getrimmt(umgebung));
   return IstLeer(gespeichert) ? std::string() : PfadMitTrenner(gespeichert);
 }
 

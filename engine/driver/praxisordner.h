@@ -27,13 +27,8 @@
 #include <vector>
 
 // The configured practice folder with a trailing "/": PLAVO_PRAXISORDNER when
-// set and not blank, else the PARAMETER "PRAXISORDNER" of the open database
-// `db` (ignored for db < 0); empty when neither is set.
-std::string KonfigurierterPraxisordner(int db);
-
-// The same with the PARAMETER "PRAXISORDNER" already read: PLAVO_PRAXISORDNER
-// when set and not blank, else `gespeichert`; each with a trailing "/", empty
-// when neither is set.
+// set and not blank, else `gespeichert`, the PARAMETER "PRAXISORDNER" as the
+// practice database holds it; empty when neither is set.
 std::string KonfigurierterPraxisordner(std::string_view gespeichert);
 
 // The drives: letter (upper case) and the folder it stands for, with a

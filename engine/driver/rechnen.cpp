@@ -433,7 +433,7 @@ void KeineReparatur(Tfallrechnung& fall) {
 // the one reported. No further findings are added in a first calculation.
 void FestzuschussbefundeErmitteln(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
-  // The findings read and written again, as an overlay of nothing gives them.
+  // The findings read and written again as 32 items, "." for a blank item.
   lauf.befundErweitert = BefundeOhneKuerzel(fall.befund, "");
   const std::string ohneC = CBefundeEntfernen(lauf.befundErweitert);
   TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(ohneC, fall.therapie, fall.rili);

@@ -165,7 +165,7 @@ bool Materialpreis(std::string_view eintrag, const Ttextfeld& preisliste, long d
   for (const std::string& zeile : preisliste) {
     if (!plattform::EnthaeltOhneFall(zeile, a) || !plattform::EnthaeltOhneFall(zeile, b)) continue;
     for (const std::string& feld : TextTeilenAn(zeile, '|')) {
-      const long double wert = ZahltextWert(feld);
+      const long double wert = TextZuZahlReal(feld);
       if (wert > 1.0L && wert < 1500.0L) {
         preis = wert;
         return true;
@@ -255,9 +255,9 @@ std::string Gebuehrenfaktor(const Tposition& e, const TGozZeile& z, const Ttextf
   if (praxisfaktoren) {
     std::string wert = DatenWert(impfak, e.gebnr);
     if (IstLeer(wert)) wert = DatenWert(knafak, e.gebnr);
-    if (!IstLeer(wert)) return GeldText(ZahltextWert(wert), 4);
+    if (!IstLeer(wert)) return GeldText(TextZuZahlReal(wert), 4);
   }
-  const long double eigener = ZahltextWert(e.faktor);
+  const long double eigener = TextZuZahlReal(e.faktor);
   return GeldText(eigener >= 1.0L ? eigener : z.mult, 4);
 }
 
@@ -285,7 +285,7 @@ void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextf
     einzeln = GebuehrBetragBerechnen(z.gebnr, z.satz, z.faktor);
   } else {
     const long double punktwert = plattform::BeginntMitOhneFall(z.gebnr, "\xC4") ? kGoaePunktwert : kGozPunktwert;
-    einzeln = std::nearbyintl(ZahltextWert(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
+    einzeln = std::nearbyintl(TextZuZahlReal(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
               0.01L;
   }
   z.euro = GeldText(anzahl * einzeln, 2);
@@ -302,7 +302,7 @@ bool Bemazeile(const Tposition& e, tZA& z, bool mkv) {
   z.faktor = punktwert;
   const long double anzahl = mkv ? -static_cast<long double>(e.anz) : static_cast<long double>(e.anz);
   if (mkv) z.anzahl = std::to_string(-static_cast<std::int64_t>(e.anz));
-  z.euro = GeldText(ZahltextWert(punkte) * anzahl * ZahltextWert(punktwert), 2);
+  z.euro = GeldText(TextZuZahlReal(punkte) * anzahl * TextZuZahlReal(punktwert), 2);
   z.gruppe = mkv ? "MKV" : IstBemaZusatznummer(bemaNummer) ? "NTL" : art;
   return true;
 }
@@ -315,7 +315,7 @@ bool PraxismaterialZeile(const Tposition& e, tZA& z) {
   z.satz = preis;
   z.faktor = "1,0000";
   z.gruppe = "MAT";
-  z.euro = GeldText(ZahltextWert(preis) * static_cast<long double>(e.anz), 2);
+  z.euro = GeldText(TextZuZahlReal(preis) * static_cast<long double>(e.anz), 2);
   // Materials billed under the GOZ.
   if (plattform::GleichEinemOhneFall(schluessel,
                                      {"feile", "anaest", "glasstift", "abdeckset", "naht", "knochen", "anker"})) {
@@ -336,7 +336,7 @@ bool Praxislaborzeile(const Tposition& e, tZA& z, bool belNummerierung) {
   z.gebnr = nummer;
   z.satz = preis;
   z.faktor = "1,0000";
-  z.euro = GeldText(static_cast<long double>(e.anz) * ZahltextWert(preis), 2);
+  z.euro = GeldText(static_cast<long double>(e.anz) * TextZuZahlReal(preis), 2);
   if (belNummerierung) z.gruppe = "PEL";
   else z.gruppe = plattform::GleichEinem(nummer, {"0732", "8213", "8123"}) ? "PEZ" : "PEB";
   return true;
@@ -367,7 +367,7 @@ using Tgruppensummen = std::map<std::string, long double, std::less<>>;
 
 Tgruppensummen GruppenSummieren(const tZADA& zeilen) {
   Tgruppensummen summen;
-  for (const tZA& z : zeilen) summen[z.gruppe] += ZahltextWert(z.euro);
+  for (const tZA& z : zeilen) summen[z.gruppe] += TextZuZahlReal(z.euro);
   return summen;
 }
 
@@ -459,8 +459,8 @@ Tpositionen GozPositionAufteilen(const Tplan& zahnfaktoren, std::string_view ein
       long double wert = 0.0L;
       for (int k = anfang; k <= ende; ++k) {
         std::string faktor;
-        if (faktorDes(k, faktor) && ZahltextWert(faktor) > wert) {
-          wert = ZahltextWert(faktor);
+        if (faktorDes(k, faktor) && TextZuZahlReal(faktor) > wert) {
+          wert = TextZuZahlReal(faktor);
           hoechster = faktor;
         }
       }

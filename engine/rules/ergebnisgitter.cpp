@@ -203,11 +203,6 @@ bool KennungInListe(std::string_view text, const Ttextfeld& posten) {
 
 bool EintragInListe(std::string_view text, const Ttextfeld& posten) { return KennungInListe(text, posten); }
 
-bool GetrimmtInListe(std::string_view text, const Ttextfeld& posten) {
-  return std::any_of(posten.begin(), posten.end(),
-                     [&](const std::string& p) { return GleichOhneFall(text, Getrimmt(p)); });
-}
-
 bool FestzuschussHoeherAlsEigener(std::string_view own, std::string_view other, std::string& zaehne) {
   // The own subsidy, when it is another number and has an amount.
   long double eigener = 0.0L;

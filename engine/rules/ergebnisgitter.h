@@ -36,8 +36,6 @@ int ZaehneZaehlen(std::string_view zaehne);
 // Character i (from 1) of the text when a <= i <= b, else a blank.
 char BuchstabeImBereich(std::string_view text, int i, int a, int b);
 
-// The text equals an item without regard to case; GetrimmtInListe compares
-// the text (as it is) with the trimmed items.
+// The text equals an item without regard to case.
 bool KennungInListe(std::string_view text, const Ttextfeld& posten);
 bool EintragInListe(std::string_view text, const Ttextfeld& posten);
-bool GetrimmtInListe(std::string_view text, const Ttextfeld& posten);

@@ -33,11 +33,6 @@ inline int KieferStelleVon(int position) { return position - KieferBasis(IstOber
 // the text's length.
 char BuchstabeAn(std::string_view text, int i);
 
-// One jaw of a case record. The letter rows hold 16 characters (a letter text
-// shorter than 32 reads as blanks); the entry rows are addressed 1..16, and
-// index 0 and 17 hold empty entries. The entries are not copied: they are
-// the record's own texts, so the rows are valid as long as the record they
-// were read from stays unchanged.
 // A letter row of one jaw: 16 characters, one per jaw position, kept in the
 // record itself (reading a jaw takes no heap text). Reads as a text of 16
 // characters wherever a std::string_view is taken; starts as blanks.
@@ -60,6 +55,11 @@ struct Buchstabenzeile {
   }
 };
 
+// One jaw of a case record. The letter rows hold 16 characters (a letter text
+// shorter than 32 reads as blanks); the entry rows are addressed 1..16, and
+// index 0 and 17 hold empty entries. The entries are not copied: they are
+// the record's own texts, so the rows are valid as long as the record they
+// were read from stays unchanged.
 struct Kieferzeilen {
   bool oben = true;
   int basis = 0;  // KieferBasis(oben)

@@ -43,15 +43,6 @@ int ChartPosition(bool oberkiefer, int k) { return oberkiefer ? k : 33 - k; }
 // The date key of an appointment: today plus `rang` days, "dd.mm.yyyy".
 std::string Datumsschluessel(std::string_view rang) {
   const plattform::Datum tag = plattform::AusTagesNummer(plattform::TagesNummer(plattform::Heute()) + TextZuZahl(rang));
-  // The usual date, its digits written directly; any other (a year past 9999
-  // or before 0) through the general formatting.
-  if (tag.tag >= 0 && tag.tag <= 99 && tag.monat >= 0 && tag.monat <= 99 && tag.jahr >= 0 && tag.jahr <= 9999) {
-    const auto ziffer = [](int wert) { return static_cast<char>('0' + wert); };
-    return {ziffer(tag.tag / 10),    ziffer(tag.tag % 10),         '.',
-            ziffer(tag.monat / 10),  ziffer(tag.monat % 10),       '.',
-            ziffer(tag.jahr / 1000), ziffer(tag.jahr / 100 % 10), ziffer(tag.jahr / 10 % 10),
-            ziffer(tag.jahr % 10)};
-  }
   char text[16];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
   return text;

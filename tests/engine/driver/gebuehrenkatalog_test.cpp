@@ -129,22 +129,6 @@ TEST_F(Gebuehrenkatalog, GeldWertWieDerGeleseneText) {
   }
 }
 
-// Every text gives the value TextZuZahlReal gives, bit for bit: the plain
-// decimals read in place and every other form handed on.
-TEST_F(Gebuehrenkatalog, ZahltextWertWieTextZuZahlReal) {
-  const char* texte[] = {"",          "0",         "-0",        "-0,00",     "12,50",     "-2,35",
-                         "1,1456",    "7",         ",5",        "5,",        "-",         "-,",
-                         ",",         "1,2,3",     "1.5",       " 1,5",      "+3",        "--5",
-                         "2,30",      "00000000000000000001",  "9999999999999999999",     "99999999999999999999",
-                         "0,1234567890123456789",  "1e3",       "12a",       "abc",       "900000000000000,0000",
-                         "-123456789012345678,9",  "0,0000000000000000001",  "3,14159265358979323846"};
-  for (const char* t : texte) {
-    const long double erwartet = TextZuZahlReal(t);
-    const long double wert = ZahltextWert(t);
-    EXPECT_EQ(std::memcmp(&erwartet, &wert, 10), 0) << t;
-  }
-}
-
 TEST_F(Gebuehrenkatalog, SpaltenUndAnfuehrungszeichen) {
   const auto spalten = KatalogSpalten(R"(32;;"a; b";400;"23,31";)");
   ASSERT_EQ(spalten.size(), 6u);

@@ -645,7 +645,9 @@ TEST_F(Praxisdaten, SchrittMitGefundenemUndGespeichertemOrdner) {
   EXPECT_EQ(Motorzustand().praxisdaten.praxisordner, praxis);
   // The PARAMETER setting configures a folder too.
   ZadaParameterSetzen(db, "", "PRAXISORDNER", (basis / "host").string());
-  EXPECT_EQ(KonfigurierterPraxisordner(db), (basis / "host").string() + "/");
+  std::string konfiguriert;
+  ZadaParameterLesen(db, "", "PRAXISORDNER", konfiguriert);
+  EXPECT_EQ(KonfigurierterPraxisordner(konfiguriert), (basis / "host").string() + "/");
   tnutzerparams r = Parameter("+praxis");
   PraxisdatenEinbringen(Therapie(), Befund(), r);
   EXPECT_EQ(Motorzustand().praxisdaten.praxisordner, (basis / "host").string() + "/");

@@ -457,9 +457,8 @@ TEST(Textwerkzeuge, TextZuZahlRealWieStrtold) {
   EXPECT_TRUE(std::signbit(TextZuZahlReal("-0")));
 }
 
-// The number as the reading was written before the plain case was read in
-// place: blanks removed and commas turned into points first, then the longest
-// prefix of the number grammar read by strtold.
+// The reference reading: blanks removed and commas turned into points first,
+// then the longest prefix of the number grammar read by strtold.
 long double ZahlNachReferenz(std::string_view text) {
   std::string s;
   for (char c : text) {

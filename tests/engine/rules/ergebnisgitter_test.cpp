@@ -251,8 +251,6 @@ TEST(ErgebnisgitterHilfen, Kleinigkeiten) {
   EXPECT_EQ(BuchstabeImBereich("abc", 2, 1, 3), 'b');
   EXPECT_EQ(BuchstabeImBereich("abc", 0, 1, 3), ' ');
   EXPECT_EQ(BuchstabeImBereich("abc", 3, 1, 2), ' ');
-  EXPECT_TRUE(GetrimmtInListe("97A", {"x", " 97a "}));
-  EXPECT_FALSE(GetrimmtInListe(" 97A ", {"x", " 97a"}));
   EXPECT_FALSE(KennungInListe(" 97A ", {"x", " 97a"}));
 }
 

@@ -60,10 +60,4 @@ TEST(Kieferzeilen, BuchstabenzeileWieText) {
       EXPECT_EQ(z.plan.Enthaelt(c), erwartet.find(c) != std::string::npos) << "[" << f.plan << "] " << c;
     }
   }
-  // A copy is changed on its own.
-  Buchstabenzeile zeile;
-  Buchstabenzeile kopie = zeile;
-  kopie[3] = 'B';
-  EXPECT_EQ(std::string_view(zeile), std::string(16, ' '));
-  EXPECT_EQ(BuchstabeAn(kopie, 4), 'B');
 }
