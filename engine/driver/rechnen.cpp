@@ -156,15 +156,6 @@ void TherapieartenSetzen(Trili3& rili, std::string_view therapie, const tnutzerp
   rili.kreuzIMP_uk = parameter.ukimplant;
 }
 
-std::string ZahnreiheUeberlagern(std::string_view basis, std::string_view ueberlagerung) {
-  Tplan b = ZahnreiheGeteilt(basis);
-  const Tplan u = ZahnreiheGeteilt(ueberlagerung);
-  for (int k = 1; k <= 32; ++k) {
-    if (!EintragIstLeer(u[k])) b[k] = u[k];
-  }
-  return ZahnreiheVerbinden(b, '.');
-}
-
 std::string CBefundeEntfernen(std::string_view befund) { return BefundeOhneKuerzel(befund, "c"); }
 
 std::string VollereZahnreihe(std::string_view a, std::string_view b) {

@@ -68,10 +68,6 @@ void FuellungenUndWbhMarkieren(std::string& befund, Trili3& rili);
 void TherapieartenSetzen(Trili3& rili, std::string_view therapie, const tnutzerparams& parameter,
                          std::string_view befund);
 
-// The base list with every overlay item that is not blank, "." or "+" put in
-// its place; fill ".".
-std::string ZahnreiheUeberlagern(std::string_view basis, std::string_view ueberlagerung);
-
 // The findings with every item "c" blank; fill ".".
 std::string CBefundeEntfernen(std::string_view befund);
 

@@ -57,19 +57,11 @@ TGozZeile ZeileLesen(int i) {
   return zeile;
 }
 
-// The line for a key, or nothing. Each key is looked up and its line read
-// once per engine state, misses included: a case asks for the same numbers
-// under several schedules. The keys come partly from the request, so the
-// cache starts afresh once it holds kHoechstensGemerkt of them.
-const std::optional<TGozZeile>& ZeileZumSchluessel(std::string_view schluessel) {
-  constexpr std::size_t kHoechstensGemerkt = 4096;
-  auto& gelesen = Motorzustand().gozzeilen;
-  if (const auto vorhanden = gelesen.find(schluessel); vorhanden != gelesen.end()) return vorhanden->second;
-  if (gelesen.size() >= kHoechstensGemerkt) gelesen.clear();
+// The line for a key, or nothing.
+std::optional<TGozZeile> ZeileZumSchluessel(std::string_view schluessel) {
   const int i = ZeileMitAnfang(kListe, schluessel, ',', false);
-  std::optional<TGozZeile> zeile;
-  if (i > 0) zeile = ZeileLesen(i);
-  return gelesen.emplace(std::string(schluessel), std::move(zeile)).first->second;
+  if (i <= 0) return std::nullopt;
+  return ZeileLesen(i);
 }
 
 }  // namespace
@@ -78,14 +70,8 @@ bool GozZeileSuchen(std::string_view praefix, std::string_view nummer, TGozZeile
   std::string such(praefix);
   such += '_';
   such += nummer;
-  const std::optional<TGozZeile>& gefunden = ZeileZumSchluessel(such);
-  // Assigned in place, so that a row asked for again and again keeps the
-  // room of its texts.
-  if (gefunden) {
-    zeile = *gefunden;
-  } else {
-    zeile = TGozZeile{};
-  }
+  std::optional<TGozZeile> gefunden = ZeileZumSchluessel(such);
+  zeile = gefunden.value_or(TGozZeile{});
   return gefunden.has_value();
 }
 

@@ -105,10 +105,6 @@ struct TMotorzustand {
   // zahnschema.h) as bits 0..31 for positions 1..32, -1 for a blank or
   // invalid list; each list is read once. Bounded there.
   std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>> zahnlistenpositionen;
-  // The fee-position lookups made so far (GozZeileSuchen, gebuehren.h), by
-  // key ("goz_221"): the line read into its values, or nothing for a key no
-  // line has. Bounded there.
-  std::unordered_map<std::string, std::optional<TGozZeile>, TextHash, std::equal_to<>> gozzeilen;
   // The fee positions looked up so far (GozPositionZeile, gebuehren.h), by
   // the state of the switch NeueGozNummern ("1" on, "0" off) followed by the
   // number: GozPositionSuchen's row, or nothing for a number no schedule has.

@@ -501,10 +501,11 @@ bool ZahnreiheEintraegeLesen(std::string_view text, Zahnreiheneintraege& posten)
   return KommaEintraegeLesen(text, true, posten) == posten.size();
 }
 
-void ZahnreiheTeilen(std::string_view text, Tplan& plan) {
+bool ZahnreiheTeilen(std::string_view text, Tplan& plan) {
   Zahnreiheneintraege posten;
-  if (!ZahnreiheEintraegeLesen(text, posten)) return;
+  if (!ZahnreiheEintraegeLesen(text, posten)) return false;
   for (std::size_t i = 0; i < posten.size(); ++i) posten[i].Schreiben(plan.eintraege[i]);
+  return true;
 }
 
 Tplan ZahnreiheGeteilt(std::string_view text) {

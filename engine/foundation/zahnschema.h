@@ -213,8 +213,8 @@ bool ZahnreiheEintraegeLesen(std::string_view text, Zahnreiheneintraege& posten)
 
 // Splits the comma text with KommaTextTeilen and copies items 1..32 into the
 // array; items beyond 32 are ignored. A text of fewer than 32 items leaves the
-// array exactly as it was.
-void ZahnreiheTeilen(std::string_view text, Tplan& plan);
+// array exactly as it was. True when the items were written.
+bool ZahnreiheTeilen(std::string_view text, Tplan& plan);
 // The text split as by ZahnreiheTeilen into an array of blanks: a text of
 // fewer than 32 items gives 32 blank entries.
 Tplan ZahnreiheGeteilt(std::string_view text);

@@ -20,15 +20,6 @@
 
 namespace {
 
-// ZahnreiheTeilen that tells whether it wrote: true with the 32 items in
-// `reihe`, false with `reihe` untouched for a text of fewer than 32 items.
-bool ZahnreiheGelesen(std::string_view text, Tplan& reihe) {
-  Zahnreiheneintraege posten;
-  if (!ZahnreiheEintraegeLesen(text, posten)) return false;
-  for (int p = 1; p <= 32; ++p) posten[static_cast<std::size_t>(p - 1)].Schreiben(reihe[p]);
-  return true;
-}
-
 // The 16 characters of one jaw in jaw-position order from a 32-character
 // chain in chart order; missing characters read "~".
 std::string Kieferkette(std::string_view kette, bool oberkiefer) {
@@ -89,7 +80,7 @@ void ErgebnisUebernehmen(const Trili3& w, Trili3& rili) {
 TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie) {
   TFestzuschussEingabe eingabe;
   eingabe.befunde = befunde;
-  eingabe.befundeGelesen = ZahnreiheGelesen(befunde, eingabe.befundreihe);
+  eingabe.befundeGelesen = ZahnreiheTeilen(befunde, eingabe.befundreihe);
   eingabe.ohneS = ZahnreiheOhneS(therapie);
   ZahnreiheTeilen(eingabe.ohneS, eingabe.ohneSReihe);
   eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
@@ -170,7 +161,7 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   // The standard care given to this call, read once: a line of fewer than
   // 32 items reads as blanks here and leaves the record's copy as it was.
   Tplan regelreihe;
-  const bool regelGelesen = ZahnreiheGelesen(regelversorgung, regelreihe);
+  const bool regelGelesen = ZahnreiheTeilen(regelversorgung, regelreihe);
   const JeKiefer<TProtheseStattBruecke> prothese = ProtheseStattBrueckeJeKiefer(regelreihe, eingabe.therapieOhneS);
   w.tp_ersatz_ok = prothese.ok.prothese;
   w.tp_ersatz_uk = prothese.uk.prothese;

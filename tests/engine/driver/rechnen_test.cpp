@@ -55,8 +55,6 @@ TEST(RechnenSchritte, FuellungenUndWurzelbehandlungInMasken) {
 }
 
 TEST(RechnenSchritte, ListenHelfer) {
-  EXPECT_EQ(ZahnreiheUeberlagern(Zahnreihe("f k . . . . . . . . . . . . . ."), Zahnreihe(". + ww . . . . . . . . . . . . .")),
-            Zahnreihe("f k ww . . . . . . . . . . . . ."));
   EXPECT_EQ(CBefundeEntfernen(Zahnreihe("c C k . . . . . . . . . . . . .")), Zahnreihe(". . k . . . . . . . . . . . . ."));
   const std::string a = Zahnreihe("K . . . . . . . . . . . . . . .", kLeer, '+');
   const std::string b = Zahnreihe("K B K . . . . . . . . . . . . .", kLeer, '+');

@@ -469,13 +469,13 @@ TEST(Zahnliste, LesenWieReferenz) {
 TEST(Zahnreihe, TeilenUndVerbinden) {
   Tplan plan;
   plan[1] = "bleibt";
-  ZahnreiheTeilen(Posten(31, "a"), plan);
+  EXPECT_FALSE(ZahnreiheTeilen(Posten(31, "a"), plan));
   EXPECT_EQ(plan[1], "bleibt");
   EXPECT_EQ(plan[2], "");
-  ZahnreiheTeilen(Posten(33, "a"), plan);
+  EXPECT_TRUE(ZahnreiheTeilen(Posten(33, "a"), plan));
   EXPECT_EQ(plan[1], "a1");
   EXPECT_EQ(plan[32], "a32");
-  ZahnreiheTeilen("x", plan);
+  EXPECT_FALSE(ZahnreiheTeilen("x", plan));
   EXPECT_EQ(plan[1], "a1");
 
   Tplan leer;
