@@ -181,19 +181,36 @@ bool IstUtf8(std::string_view bytes) {
 }
 
 std::string Utf16ZuCp1252(std::u16string_view utf16) {
-  std::string aus;
-  aus.reserve(utf16.size());
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
+  // Every unit gives at most one byte: the text is written in place and cut
+  // to its length at the end. Runs of 8 ASCII units, the usual case, are
+  // narrowed without looking at each unit on its own.
+  constexpr std::size_t kLauf = 8;
+  std::string aus(utf16.size(), '\0');
+  char* ziel = aus.data();
+  const std::size_t n = utf16.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (i + kLauf <= n) {
+      char16_t hoch = 0;
+      for (std::size_t k = 0; k < kLauf; ++k) hoch |= utf16[i + k];
+      if (hoch < 0x80) {
+        for (std::size_t k = 0; k < kLauf; ++k) *ziel++ = static_cast<char>(utf16[i + k]);
+        i += kLauf;
+        continue;
+      }
+    }
     // The units that are their own byte.
     const char16_t einheit = utf16[i];
     if (einheit < 0x80 || (einheit >= 0xA0 && einheit <= 0xFF)) {
-      aus += static_cast<char>(einheit);
-      continue;
+      *ziel++ = static_cast<char>(einheit);
+    } else {
+      unsigned char b = '?';
+      if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
+      *ziel++ = static_cast<char>(b);
     }
-    unsigned char b = '?';
-    if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
-    aus.push_back(static_cast<char>(b));
+    ++i;
   }
+  aus.resize(static_cast<std::size_t>(ziel - aus.data()));
   return aus;
 }
 

@@ -37,6 +37,37 @@ TEST(Cp1252, Utf16JedeLaengeUndStelle) {
   }
 }
 
+// UTF-16 to Windows-1252 for every length up to three runs of eight units,
+// all ASCII or with one other unit at each place (a byte of the upper half,
+// the euro sign, an unmappable sign, a surrogate pair, a lone surrogate):
+// each unit or pair gives one byte, "?" where there is none.
+TEST(Cp1252, Utf16ZuCp1252JedeLaengeUndStelle) {
+  struct Einsatz {
+    std::u16string einheiten;
+    char byte;
+  };
+  const Einsatz einsaetze[] = {{u"\u00E4", '\xE4'}, {u"\u20AC", '\x80'}, {u"\u221E", '?'},
+                               {u"\U0001F600", '?'}, {std::u16string(1, char16_t(0xD800)), '?'}};
+  for (const Einsatz& e : einsaetze) {
+    for (std::size_t laenge = 0; laenge <= 25; ++laenge) {
+      for (std::size_t stelle = 0; stelle <= laenge; ++stelle) {
+        std::u16string utf16;
+        std::string erwartet;
+        for (std::size_t i = 0; i < laenge; ++i) {
+          if (i == stelle) {
+            utf16 += e.einheiten;
+            erwartet += e.byte;
+          } else {
+            utf16 += static_cast<char16_t>('a' + i % 26);
+            erwartet += static_cast<char>('a' + i % 26);
+          }
+        }
+        EXPECT_EQ(plattform::Utf16ZuCp1252(utf16), erwartet) << laenge << " " << stelle;
+      }
+    }
+  }
+}
+
 TEST(Cp1252, BekannteZeichen) {
   struct Fall { const char* utf8; const char* ansi; };
   const Fall faelle[] = {{"ä", "\xE4"}, {"§", "\xA7"}, {"€", "\x80"}, {"ß", "\xDF"}, {"„“", "\x84\x93"}, {"Ü", "\xDC"}};
