@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plattform {
@@ -89,6 +90,21 @@ constexpr std::array<char16_t, 256> Utf16Tabelle() {
 }
 constexpr std::array<char16_t, 256> kUtf16 = Utf16Tabelle();
 
+// The bytes 0x80..0x9F by their code points, sorted by code point, for the
+// way back from a code point to its byte.
+struct Rueckweg {
+  char16_t zeichen;
+  unsigned char byte;
+};
+
+constexpr std::array<Rueckweg, 32> Rueckwege() {
+  std::array<Rueckweg, 32> t{};
+  for (unsigned i = 0; i < 32; ++i) t[i] = {kObereSteuerzone[i], static_cast<unsigned char>(0x80 + i)};
+  std::sort(t.begin(), t.end(), [](const Rueckweg& a, const Rueckweg& b) { return a.zeichen < b.zeichen; });
+  return t;
+}
+constexpr std::array<Rueckweg, 32> kZurueck = Rueckwege();
+
 }  // namespace
 
 char32_t Cp1252ZuUnicode(unsigned char byte) {
@@ -101,13 +117,11 @@ bool UnicodeZuCp1252(char32_t zeichen, unsigned char& byte) {
     byte = static_cast<unsigned char>(zeichen);
     return true;
   }
-  for (unsigned i = 0; i < 32; ++i) {
-    if (kObereSteuerzone[i] == zeichen) {
-      byte = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
+  const auto* stelle = std::lower_bound(kZurueck.begin(), kZurueck.end(), zeichen,
+                                        [](const Rueckweg& r, char32_t c) { return r.zeichen < c; });
+  if (stelle == kZurueck.end() || stelle->zeichen != zeichen) return false;
+  byte = stelle->byte;
+  return true;
 }
 
 std::string Cp1252ZuUtf8(std::string_view ansi) {

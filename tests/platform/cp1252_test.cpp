@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/olestring.h"
 
 namespace {
@@ -65,6 +67,25 @@ TEST(Cp1252, Utf16ZuCp1252JedeLaengeUndStelle) {
         EXPECT_EQ(plattform::Utf16ZuCp1252(utf16), erwartet) << laenge << " " << stelle;
       }
     }
+  }
+}
+
+// Every code point up to past the last one of the table, and a few beyond:
+// a byte exactly when one byte stands for it.
+TEST(Cp1252, UnicodeZuCp1252WieDieTabelle) {
+  std::vector<int> byteVon(0x10000, -1);
+  for (int b = 255; b >= 0; --b) byteVon[plattform::Cp1252ZuUnicode(static_cast<unsigned char>(b))] = b;
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    unsigned char byte = 0;
+    const bool da = plattform::UnicodeZuCp1252(c, byte);
+    ASSERT_EQ(da, byteVon[c] >= 0) << std::hex << static_cast<unsigned>(c);
+    if (da) {
+      EXPECT_EQ(byte, byteVon[c]) << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  unsigned char byte = 0;
+  for (const char32_t c : {char32_t{0x10000}, char32_t{0x120AC}, char32_t{0x10FFFF}}) {
+    EXPECT_FALSE(plattform::UnicodeZuCp1252(c, byte)) << std::hex << static_cast<unsigned>(c);
   }
 }
 
