@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plattform {
@@ -89,6 +90,21 @@ constexpr std::array<char16_t, 256> Utf16Tabelle() {
 }
 constexpr std::array<char16_t, 256> kUtf16 = Utf16Tabelle();
 
+// The bytes 0x80..0x9F by their code points, sorted by code point, for the
+// way back from a code point to its byte.
+struct Rueckweg {
+  char16_t zeichen;
+  unsigned char byte;
+};
+
+constexpr std::array<Rueckweg, 32> Rueckwege() {
+  std::array<Rueckweg, 32> t{};
+  for (unsigned i = 0; i < 32; ++i) t[i] = {kObereSteuerzone[i], static_cast<unsigned char>(0x80 + i)};
+  std::sort(t.begin(), t.end(), [](const Rueckweg& a, const Rueckweg& b) { return a.zeichen < b.zeichen; });
+  return t;
+}
+constexpr std::array<Rueckweg, 32> kZurueck = Rueckwege();
+
 }  // namespace
 
 char32_t Cp1252ZuUnicode(unsigned char byte) {
@@ -101,13 +117,11 @@ bool UnicodeZuCp1252(char32_t zeichen, unsigned char& byte) {
     byte = static_cast<unsigned char>(zeichen);
     return true;
   }
-  for (unsigned i = 0; i < 32; ++i) {
-    if (kObereSteuerzone[i] == zeichen) {
-      byte = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
+  const auto* stelle = std::lower_bound(kZurueck.begin(), kZurueck.end(), zeichen,
+                                        [](const Rueckweg& r, char32_t c) { return r.zeichen < c; });
+  if (stelle == kZurueck.end() || stelle->zeichen != zeichen) return false;
+  byte = stelle->byte;
+  return true;
 }
 
 std::string Cp1252ZuUtf8(std::string_view ansi) {
@@ -181,19 +195,36 @@ bool IstUtf8(std::string_view bytes) {
 }
 
 std::string Utf16ZuCp1252(std::u16string_view utf16) {
-  std::string aus;
-  aus.reserve(utf16.size());
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
+  // Every unit gives at most one byte: the text is written in place and cut
+  // to its length at the end. Runs of 8 ASCII units, the usual case, are
+  // narrowed without looking at each unit on its own.
+  constexpr std::size_t kLauf = 8;
+  std::string aus(utf16.size(), '\0');
+  char* ziel = aus.data();
+  const std::size_t n = utf16.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (i + kLauf <= n) {
+      char16_t hoch = 0;
+      for (std::size_t k = 0; k < kLauf; ++k) hoch |= utf16[i + k];
+      if (hoch < 0x80) {
+        for (std::size_t k = 0; k < kLauf; ++k) *ziel++ = static_cast<char>(utf16[i + k]);
+        i += kLauf;
+        continue;
+      }
+    }
     // The units that are their own byte.
     const char16_t einheit = utf16[i];
     if (einheit < 0x80 || (einheit >= 0xA0 && einheit <= 0xFF)) {
-      aus += static_cast<char>(einheit);
-      continue;
+      *ziel++ = static_cast<char>(einheit);
+    } else {
+      unsigned char b = '?';
+      if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
+      *ziel++ = static_cast<char>(b);
     }
-    unsigned char b = '?';
-    if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
-    aus.push_back(static_cast<char>(b));
+    ++i;
   }
+  aus.resize(static_cast<std::size_t>(ziel - aus.data()));
   return aus;
 }
 

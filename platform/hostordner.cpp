@@ -87,11 +87,29 @@ std::string EintragOhneFall(const std::filesystem::path& ordner, std::string_vie
   return gefunden;
 }
 
+// The path of the running executable, read from /proc/self/exe with one
+// readlink (the buffer grows while the path fills it); empty when it cannot be
+// read.
+std::string ExePfad() {
+  std::string pfad(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < pfad.size()) {
+      pfad.resize(static_cast<std::size_t>(n));
+      return pfad;
+    }
+    pfad.resize(pfad.size() * 2);
+  }
+}
+
 std::string HostOrdnerLesen() {
-  std::error_code fehler;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", fehler);
-  if (fehler) return MitTrenner(std::filesystem::current_path(fehler).string());
-  return MitTrenner(exe.parent_path().string());
+  const std::string exe = ExePfad();
+  if (exe.empty()) {
+    std::error_code fehler;
+    return MitTrenner(std::filesystem::current_path(fehler).string());
+  }
+  return MitTrenner(std::filesystem::path(exe).parent_path().string());
 }
 
 }  // namespace

@@ -10,7 +10,21 @@
 
 SqliteFehler::SqliteFehler(int code, const std::string& meldung) : std::runtime_error(meldung), code_(code) {}
 
+namespace {
+
+// At most this many statements are kept prepared per connection; a statement
+// beyond them is prepared for its one use, as before.
+constexpr std::size_t kBehalteneAnweisungen = 32;
+
+void AnweisungenFreigeben(TSqliteHandle& handle) {
+  for (auto& [sql, stmt] : handle.anweisungen) sqlite3_finalize(stmt);
+  handle.anweisungen.clear();
+}
+
+}  // namespace
+
 TSqliteHandle::~TSqliteHandle() {
+  AnweisungenFreigeben(*this);
   if (db != nullptr) sqlite3_close_v2(db);
 }
 
@@ -78,6 +92,7 @@ bool DatenbankVerbinden(TDB& eintrag, bool leererNameErlaubt) {
 
 void DatenbankTrennen(TDB& eintrag) {
   if (!IstOffen(eintrag)) return;
+  AnweisungenFreigeben(*eintrag.DB);
   if (sqlite3_close(eintrag.DB->db) != SQLITE_OK) return;
   eintrag.DB->db = nullptr;
   eintrag.DB.reset();
@@ -117,37 +132,82 @@ void ZeileUebernehmen(sqlite3_stmt* stmt, Tgitter& gitter, bool& erste, Zellkodi
 
 }  // namespace
 
+namespace {
+
+// A statement of SqlMitWertenAbfragen: the kept one for the text when there
+// is one, otherwise freshly prepared and kept if there is room. Whatever way
+// it ends, the statement is left reset with its values unbound (a kept one)
+// or finalized (one prepared for this use only).
+class Wertanweisung {
+ public:
+  Wertanweisung(TSqliteHandle& handle, std::string_view sql) {
+    for (const auto& [text, stmt] : handle.anweisungen) {
+      if (text == sql) {
+        stmt_ = stmt;
+        behalten_ = true;
+        return;
+      }
+    }
+    const bool platz = handle.anweisungen.size() < kBehalteneAnweisungen;
+    const char* weiter = nullptr;
+    const int rc = sqlite3_prepare_v3(handle.db, sql.data(), static_cast<int>(sql.size()),
+                                      platz ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, &weiter);
+    if (rc != SQLITE_OK) FehlerWerfen(handle.db, rc);
+    if (stmt_ == nullptr) throw SqliteFehler(SQLITE_MISUSE, "SQL-Text ohne Anweisung");
+    if (weiter != nullptr && !IstLeer(std::string_view(weiter, static_cast<std::size_t>(sql.data() + sql.size() - weiter)))) {
+      sqlite3_finalize(stmt_);
+      throw SqliteFehler(SQLITE_MISUSE, "SQL-Text mit mehr als einer Anweisung abgelehnt");
+    }
+    if (platz) {
+      handle.anweisungen.emplace_back(std::string(sql), stmt_);
+      behalten_ = true;
+    }
+  }
+  ~Wertanweisung() {
+    if (stmt_ == nullptr) return;
+    if (behalten_) {
+      sqlite3_reset(stmt_);
+      sqlite3_clear_bindings(stmt_);
+    } else {
+      sqlite3_finalize(stmt_);
+    }
+  }
+  Wertanweisung(const Wertanweisung&) = delete;
+  Wertanweisung& operator=(const Wertanweisung&) = delete;
+  sqlite3_stmt* stmt() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  bool behalten_ = false;
+};
+
+}  // namespace
+
 bool SqlMitWertenAbfragen(TDB& eintrag, std::string_view sql, const std::vector<std::string>& werte, Tgitter& gitter,
                           Zellkodierung kodierung) {
   sqlite3* db = OffenerHandle(eintrag);
   if (sql.find('\0') != std::string_view::npos) {
     throw SqliteFehler(SQLITE_MISUSE, "SQL-Text mit NUL-Zeichen abgelehnt");
   }
-  Anweisung a;
-  const char* weiter = nullptr;
-  const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &a.stmt, &weiter);
-  if (rc != SQLITE_OK) FehlerWerfen(db, rc);
-  if (a.stmt == nullptr) throw SqliteFehler(SQLITE_MISUSE, "SQL-Text ohne Anweisung");
-  if (weiter != nullptr && !IstLeer(std::string_view(weiter, static_cast<std::size_t>(sql.data() + sql.size() - weiter)))) {
-    throw SqliteFehler(SQLITE_MISUSE, "SQL-Text mit mehr als einer Anweisung abgelehnt");
-  }
-  if (static_cast<std::size_t>(sqlite3_bind_parameter_count(a.stmt)) != werte.size()) {
+  const Wertanweisung a(*eintrag.DB, sql);
+  sqlite3_stmt* stmt = a.stmt();
+  if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt)) != werte.size()) {
     throw SqliteFehler(SQLITE_RANGE, "Anzahl der SQL-Werte passt nicht zur Anweisung");
   }
   for (std::size_t k = 0; k < werte.size(); ++k) {
     const int nr = static_cast<int>(k + 1);
     const std::string& w = werte[k];
-    const int b = IstLeer(w) ? sqlite3_bind_null(a.stmt, nr)
-                             : sqlite3_bind_text(a.stmt, nr, w.data(), static_cast<int>(w.size()), SQLITE_TRANSIENT);
+    const int b = IstLeer(w) ? sqlite3_bind_null(stmt, nr)
+                             : sqlite3_bind_text(stmt, nr, w.data(), static_cast<int>(w.size()), SQLITE_TRANSIENT);
     if (b != SQLITE_OK) FehlerWerfen(db, b);
   }
   gitter.Size(1, 0);
   bool erste = true;
   for (;;) {
-    const int schritt = sqlite3_step(a.stmt);
+    const int schritt = sqlite3_step(stmt);
     if (schritt == SQLITE_DONE) break;
     if (schritt != SQLITE_ROW) FehlerWerfen(db, schritt);
-    ZeileUebernehmen(a.stmt, gitter, erste, kodierung);
+    ZeileUebernehmen(stmt, gitter, erste, kodierung);
   }
   return !erste;
 }

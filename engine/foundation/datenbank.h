@@ -13,10 +13,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Tgitter;
 struct sqlite3;
+struct sqlite3_stmt;
 
 // An error SQLite reported while executing SQL text or running a query (a
 // syntax error, a missing table, a locked database ...). what() is SQLite's
@@ -33,9 +35,13 @@ class SqliteFehler : public std::runtime_error {
 
 // Owns one open SQLite handle. Copies of a TDB share it; the handle is closed
 // when the last copy goes away (a reset of the engine state) unless
-// DatenbankTrennen closed it before.
+// DatenbankTrennen closed it before. It also keeps the statements of
+// SqlMitWertenAbfragen prepared, by their SQL text, so that a query asked on
+// every request is compiled once per connection; SQLite compiles a kept
+// statement anew by itself when the schema changes.
 struct TSqliteHandle {
   sqlite3* db = nullptr;
+  std::vector<std::pair<std::string, sqlite3_stmt*>> anweisungen;
   TSqliteHandle() = default;
   TSqliteHandle(const TSqliteHandle&) = delete;
   TSqliteHandle& operator=(const TSqliteHandle&) = delete;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/olestring.h"
 
 namespace {
@@ -34,6 +36,56 @@ TEST(Cp1252, Utf16JedeLaengeUndStelle) {
       EXPECT_EQ(ole[laenge], u'\0');
       plattform::OleStringFreigeben(ole);
     }
+  }
+}
+
+// UTF-16 to Windows-1252 for every length up to three runs of eight units,
+// all ASCII or with one other unit at each place (a byte of the upper half,
+// the euro sign, an unmappable sign, a surrogate pair, a lone surrogate):
+// each unit or pair gives one byte, "?" where there is none.
+TEST(Cp1252, Utf16ZuCp1252JedeLaengeUndStelle) {
+  struct Einsatz {
+    std::u16string einheiten;
+    char byte;
+  };
+  const Einsatz einsaetze[] = {{u"\u00E4", '\xE4'}, {u"\u20AC", '\x80'}, {u"\u221E", '?'},
+                               {u"\U0001F600", '?'}, {std::u16string(1, char16_t(0xD800)), '?'}};
+  for (const Einsatz& e : einsaetze) {
+    for (std::size_t laenge = 0; laenge <= 25; ++laenge) {
+      for (std::size_t stelle = 0; stelle <= laenge; ++stelle) {
+        std::u16string utf16;
+        std::string erwartet;
+        for (std::size_t i = 0; i < laenge; ++i) {
+          if (i == stelle) {
+            utf16 += e.einheiten;
+            erwartet += e.byte;
+          } else {
+            utf16 += static_cast<char16_t>('a' + i % 26);
+            erwartet += static_cast<char>('a' + i % 26);
+          }
+        }
+        EXPECT_EQ(plattform::Utf16ZuCp1252(utf16), erwartet) << laenge << " " << stelle;
+      }
+    }
+  }
+}
+
+// Every code point up to past the last one of the table, and a few beyond:
+// a byte exactly when one byte stands for it.
+TEST(Cp1252, UnicodeZuCp1252WieDieTabelle) {
+  std::vector<int> byteVon(0x10000, -1);
+  for (int b = 255; b >= 0; --b) byteVon[plattform::Cp1252ZuUnicode(static_cast<unsigned char>(b))] = b;
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    unsigned char byte = 0;
+    const bool da = plattform::UnicodeZuCp1252(c, byte);
+    ASSERT_EQ(da, byteVon[c] >= 0) << std::hex << static_cast<unsigned>(c);
+    if (da) {
+      EXPECT_EQ(byte, byteVon[c]) << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  unsigned char byte = 0;
+  for (const char32_t c : {char32_t{0x10000}, char32_t{0x120AC}, char32_t{0x10FFFF}}) {
+    EXPECT_FALSE(plattform::UnicodeZuCp1252(c, byte)) << std::hex << static_cast<unsigned>(c);
   }
 }
 

@@ -65,11 +65,12 @@ TEST_F(Ordnerlisten, GleicheAntwortenWieOhne) {
   }
 }
 
-// The executable's folder is read once while lists are kept and is the same
-// folder as without them.
+// The host folder is the executable's folder with a closing separator; it is
+// read once while lists are kept and is the same folder as without them.
 TEST(OrdnerlistenHost, HostOrdnerUnveraendert) {
   plattform::HostOrdnerUmleiten("");
   const std::string ohne = plattform::HostOrdner();
+  EXPECT_EQ(ohne, std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
   const plattform::OrdnerlistenBehalten behalten;
   EXPECT_EQ(plattform::HostOrdner(), ohne);
   EXPECT_EQ(plattform::HostOrdner(), ohne);

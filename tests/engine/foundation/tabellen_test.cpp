@@ -509,6 +509,49 @@ TEST_F(Tabellen, GebundeneWerteBleibenWerte) {
   EXPECT_NO_THROW(SqlMitWertenAusfuehren(-1, "delete from PARAMETER;", {}));
 }
 
+// A query with values is compiled once per connection and kept: it must still
+// see what another connection writes, follow a changed table, recover from a
+// failed step, let the connection close, and work beyond the kept number.
+TEST_F(Tabellen, BehalteneAnweisungenBleibenRichtig) {
+  const int db = Oeffnen();
+  SqlAusfuehren(db, "create table T (A TEXT, B TEXT); create table U (A TEXT UNIQUE);");
+  const std::string abfrage = "select B from T where A=?;";
+  Tgitter g;
+  EXPECT_FALSE(SqlAbfrageMitWerten(db, abfrage, {"x"}, g));
+  sqlite3* fremd = nullptr;
+  ASSERT_EQ(sqlite3_open((ordner / "ZADA.db3").c_str(), &fremd), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(fremd, "insert into T values ('x', 'eins');", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_TRUE(SqlAbfrageMitWerten(db, abfrage, {"x"}, g));
+  EXPECT_EQ(g.cells[0][0], "eins");
+  // Another connection rebuilds the table with other columns.
+  ASSERT_EQ(sqlite3_exec(fremd, "drop table T; create table T (B TEXT, C TEXT, A TEXT); "
+                                "insert into T values ('zwei', 'c', 'x');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(fremd);
+  ASSERT_TRUE(SqlAbfrageMitWerten(db, abfrage, {"x"}, g));
+  EXPECT_EQ(g.cells[0][0], "zwei");
+  // A step that fails leaves the statement usable with new values.
+  const std::string einfuegen = "insert into U (A) values (?);";
+  SqlMitWertenAusfuehren(db, einfuegen, {"a"});
+  EXPECT_THROW(SqlMitWertenAusfuehren(db, einfuegen, {"a"}), SqliteFehler);
+  SqlMitWertenAusfuehren(db, einfuegen, {"b"});
+  EXPECT_EQ(ZeilenZaehlen(db, "U"), 2);
+  // More distinct statements than are kept: each still answers, every time.
+  for (int runde = 0; runde < 2; ++runde) {
+    for (int i = 0; i < 40; ++i) {
+      const std::string sql = "select ? || '" + std::to_string(i) + "';";
+      ASSERT_TRUE(SqlAbfrageMitWerten(db, sql, {"w"}, g)) << i;
+      EXPECT_EQ(g.cells[0][0], "w" + std::to_string(i));
+    }
+  }
+  // Kept statements do not keep the connection from closing.
+  DatenbankSchliessen(db);
+  EXPECT_FALSE(Motorzustand().datenbanken[0].offen);
+  ASSERT_TRUE(SqlAbfrageMitWerten(db, abfrage, {"x"}, g));
+  EXPECT_EQ(g.cells[0][0], "zwei");
+}
+
 TEST_F(Tabellen, SchnellAusfuehrenStelltSynchronousWiederHer) {
   const int a = Oeffnen();
   SqlAusfuehren(a, "create table T (A TEXT);");
