@@ -247,13 +247,6 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
 
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
                                           std::string_view halteelemente, int& anzahl, int& verblendzaehler,
-                                          const Befundliste& befundliste) {
-  return RegelversorgungseintragBilden(oberkiefer, position, versorgung, halteelemente, anzahl, verblendzaehler,
-                                       befundliste, VerblendbereichErmitteln(oberkiefer, befundliste));
-}
-
-std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
-                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
                                           const Befundliste& befundliste, const Verblendbereich& verblendbereich) {
   const char c = ZeichenAn(versorgung, position.nr, '+');
   const char h = ZeichenAn(halteelemente, position.nr, '+');

@@ -125,12 +125,9 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
 // veneer region (at a closed gap only on "K") and "H" appended to a crown;
 // a retention element alone reads "H". `anzahl` grows by one for an item
 // other than "+"; `verblendzaehler` collects the closed gaps the veneer
-// borders moved over (IstImVerblendbereich).
-std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
-                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
-                                          const Befundliste& befundliste);
-// The same with the jaw's veneer region read once (VerblendbereichErmitteln
-// on the same jaw and finding list), for the items of a whole jaw.
+// borders moved over (IstImVerblendbereich). `verblendbereich` is the jaw's
+// veneer region, read once for the items of a whole jaw
+// (VerblendbereichErmitteln on the same jaw and finding list).
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
                                           std::string_view halteelemente, int& anzahl, int& verblendzaehler,
                                           const Befundliste& befundliste, const Verblendbereich& verblendbereich);
