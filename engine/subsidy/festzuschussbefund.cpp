@@ -83,7 +83,14 @@ TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::str
   eingabe.befundeGelesen = ZahnreiheTeilen(befunde, eingabe.befundreihe);
   eingabe.ohneS = ZahnreiheOhneS(therapie);
   ZahnreiheTeilen(eingabe.ohneS, eingabe.ohneSReihe);
-  eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
+  // The S-free items of a therapy without quotes are free of S codes
+  // already (ZahnreiheOhneSErneut): they are the items just split; only a
+  // therapy with quotes is read again.
+  if (therapie.find('"') == std::string_view::npos) {
+    eingabe.therapieOhneS = eingabe.ohneSReihe;
+  } else {
+    eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
+  }
   eingabe.merkmale = KieferBefundMerkmale(eingabe.befundreihe, eingabe.therapieOhneS);
   return eingabe;
 }
