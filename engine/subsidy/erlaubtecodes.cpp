@@ -43,6 +43,14 @@ char Zeichen(const std::string& kette, Kieferposition k) {
 
 bool IstLeererBefund(std::string_view befund) { return IstLeerstelle(befund); }
 
+// The end of the comma-list item beginning at `anfang`: the position of the
+// next comma, or the end of the text. Items are a few characters long, so
+// they are read character by character instead of by a library search.
+std::size_t PostenEnde(std::string_view text, std::size_t anfang) {
+  while (anfang < text.size() && text[anfang] != ',') ++anfang;
+  return anfang;
+}
+
 // Allows each code of the list at k.
 void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                    std::initializer_list<std::string_view> codes);
@@ -108,12 +116,12 @@ struct Ergaenzungskuerzel {
 class Ergaenzungsposten {
  public:
   explicit Ergaenzungsposten(std::string& liste) : liste_(liste) {
-    std::string_view rest = liste;
-    for (;;) {
-      const std::size_t komma = rest.find(',');
-      Zaehlen(rest.substr(0, komma));
-      if (komma == std::string_view::npos) break;
-      rest.remove_prefix(komma + 1);
+    const std::string_view text = liste;
+    for (std::size_t anfang = 0;;) {
+      const std::size_t ende = PostenEnde(text, anfang);
+      Zaehlen(text.substr(anfang, ende - anfang));
+      if (ende == text.size()) break;
+      anfang = ende + 1;
     }
   }
 
@@ -287,16 +295,16 @@ void KuerzelStreichen(std::string& liste, std::string_view code) {
   if (code.find(',') == std::string_view::npos) {
     std::size_t anfang = 0;
     for (;;) {
-      const std::size_t komma = liste.find(',', anfang);
-      const std::size_t ende = komma == std::string::npos ? liste.size() : komma;
+      const std::size_t ende = PostenEnde(liste, anfang);
+      const bool komma = ende < liste.size();
       if (ende - anfang == code.size() && GleichOhneFall(std::string_view(liste).substr(anfang, code.size()), code)) {
-        if (komma != std::string::npos) liste.erase(anfang, code.size() + 1);
+        if (komma) liste.erase(anfang, code.size() + 1);
         else if (anfang > 0) liste.erase(anfang - 1, code.size() + 1);
         else liste.clear();
         return;
       }
-      if (komma == std::string::npos) return;
-      anfang = komma + 1;
+      if (!komma) return;
+      anfang = ende + 1;
     }
   }
   if (!KommalisteEnthaelt(liste, code)) return;
@@ -372,7 +380,7 @@ class Zulassungsposten {
 
   // Whether an item equals the code without regard to case.
   bool Enthaelt(std::string_view code) const {
-    if (anzahl_ > kPlaetze || code.find(',') != std::string_view::npos) return KommalisteEnthaelt(liste_, code);
+    if (anzahl_ > kPlaetze || PostenEnde(code, 0) < code.size()) return KommalisteEnthaelt(liste_, code);
     const std::string_view text = liste_;
     for (std::size_t i = 0; i < anzahl_; ++i) {
       if (plaetze_[i].laenge == code.size() && GleichOhneFall(text.substr(plaetze_[i].anfang, code.size()), code))
@@ -405,11 +413,10 @@ class Zulassungsposten {
   // Locates the items from `anfang` to the end of the text.
   void AbMerken(std::size_t anfang) {
     for (;;) {
-      const std::size_t komma = liste_.find(',', anfang);
-      const std::size_t ende = komma == std::string::npos ? liste_.size() : komma;
+      const std::size_t ende = PostenEnde(liste_, anfang);
       Merken(anfang, ende - anfang);
-      if (komma == std::string::npos) return;
-      anfang = komma + 1;
+      if (ende == liste_.size()) return;
+      anfang = ende + 1;
     }
   }
 
