@@ -24,8 +24,11 @@ namespace {
 // chain in chart order; missing characters read "~".
 std::string Kieferkette(std::string_view kette, bool oberkiefer) {
   std::string jaw(16, '~');
-  for (int p = 1; p <= 16; ++p)
-    jaw[static_cast<std::size_t>(p - 1)] = ZeichenAn(kette, PositionSpiegeln(oberkiefer, Kieferposition(p)).nr, '~');
+  for (std::size_t p = 1; p <= 16; ++p) {
+    // Jaw position p is chart position p in the upper jaw, 33 - p in the lower.
+    const std::size_t stelle = oberkiefer ? p : 33 - p;
+    if (stelle <= kette.size()) jaw[p - 1] = kette[stelle - 1];
+  }
   return jaw;
 }
 
