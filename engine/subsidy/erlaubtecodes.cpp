@@ -447,27 +447,46 @@ void AnStelleZulassen(const Zulassungsstelle& stelle, Tplan& erlaubt, std::strin
   else KuerzelHinzufuegen(liste, neu);
 }
 
+// Allowing codes at one position inside the jaw, in one batch or in several
+// in a row: the position and its item are read once for all of them, and
+// every batch changes the item exactly as CodesZulassen of the same codes
+// does. Nothing else may change the item while the object lives.
+class Zulassungsort {
+ public:
+  Zulassungsort(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer)
+      : stelle_(ZulassungsstelleLesen(oberkiefer, k, kiefer)),
+        liste_(erlaubt[PositionSpiegeln(oberkiefer, k)]),
+        posten_(liste_) {}
+
+  // Allows each code of the list.
+  void Zulassen(std::initializer_list<std::string_view> codes) {
+    const std::less<const char*> vor;
+    for (std::string_view c : codes) {
+      std::string_view neu = ZulassungsForm(stelle_, c, umgeformt_);
+      if (neu.empty()) continue;
+      // A code read from the item itself is copied before the item grows.
+      if (!vor(neu.data(), liste_.data()) && vor(neu.data(), liste_.data() + liste_.size())) {
+        kopie_ = std::string(neu);
+        neu = kopie_;
+      }
+      if (!posten_.Enthaelt(neu)) posten_.Anfuegen(neu);
+    }
+  }
+
+ private:
+  const Zulassungsstelle stelle_;
+  std::string& liste_;
+  Zulassungsposten posten_;
+  std::string umgeformt_;
+  std::string kopie_;
+};
+
 // Allows each code of the list at k, reading the position and its item
 // once.
 void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                    std::initializer_list<std::string_view> codes) {
   if (!InKiefer(k)) return;
-  const Zulassungsstelle stelle = ZulassungsstelleLesen(oberkiefer, k, kiefer);
-  std::string& liste = erlaubt[PositionSpiegeln(stelle.oberkiefer, stelle.k)];
-  Zulassungsposten posten(liste);
-  std::string umgeformt;
-  std::string kopie;
-  const std::less<const char*> vor;
-  for (std::string_view c : codes) {
-    std::string_view neu = ZulassungsForm(stelle, c, umgeformt);
-    if (neu.empty()) continue;
-    // A code read from the item itself is copied before the item grows.
-    if (!vor(neu.data(), liste.data()) && vor(neu.data(), liste.data() + liste.size())) {
-      kopie = std::string(neu);
-      neu = kopie;
-    }
-    if (!posten.Enthaelt(neu)) posten.Anfuegen(neu);
-  }
+  Zulassungsort(oberkiefer, k, erlaubt, kiefer).Zulassen(codes);
 }
 
 }  // namespace
@@ -503,44 +522,46 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
     const char plan = Zeichen(kiefer.planung, k);
     const bool luecke = IstLueckenstelle(ok, kiefer, k);
     const bool zone = ImVerblendbereich(ok, k);
+    // Only this position's item changes here: it is read once for all.
+    Zulassungsort ort(ok, k, erlaubt, kiefer);
     // An intact tooth may carry a clasp once the jaw has many gaps, and
     // outside association mode a build-up or inlay where nothing is planned.
     if (IstIntakterBefund(kiefer, k)) {
-      if (luecken > 4) Zulassen(ok, k, erlaubt, kiefer, {"H"});
+      if (luecken > 4) ort.Zulassen({"H"});
       if (plan == '+' && !IstOrvanModus())
-        Zulassen(ok, k, erlaubt, kiefer, {"DA1", "DA2", "DA3", "DA4", "IN1", "IN2", "IN3"});
+        ort.Zulassen({"DA1", "DA2", "DA3", "DA4", "IN1", "IN2", "IN3"});
     }
     // An unplanned standing tooth: crowns, and retainers when the jaw has gaps.
     if (plan == '+' && !luecke) {
-      Zulassen(ok, k, erlaubt, kiefer, {"KM", "K", "KV", "PKM"});
+      ort.Zulassen({"KM", "K", "KV", "PKM"});
       if (luecken != 0) {
-        if (anker == 0) Zulassen(ok, k, erlaubt, kiefer, {"H", "KVH"});
-        Zulassen(ok, k, erlaubt, kiefer, {"TV", "TM", "KVO", "KMO"});
-        if (!zone) Zulassen(ok, k, erlaubt, kiefer, {"T", "KO"});
+        if (anker == 0) ort.Zulassen({"H", "KVH"});
+        ort.Zulassen({"TV", "TM", "KVO", "KMO"});
+        if (!zone) ort.Zulassen({"T", "KO"});
       }
     } else if (luecke && !IstImplantatbefund(kiefer, k)) {
       // A gap: pontics and replacement.
-      Zulassen(ok, k, erlaubt, kiefer, {"BM", "BV", "E"});
-      if (!zone) Zulassen(ok, k, erlaubt, kiefer, {"B"});
+      ort.Zulassen({"BM", "BV", "E"});
+      if (!zone) ort.Zulassen({"B"});
     }
     // A planned crown.
     if (plan == 'K') {
-      if (zone) Zulassen(ok, k, erlaubt, kiefer, {"KV", "KM"});
-      else Zulassen(ok, k, erlaubt, kiefer, {"K", "KM", "KV"});
+      if (zone) ort.Zulassen({"KV", "KM"});
+      else ort.Zulassen({"K", "KM", "KV"});
       if (luecken != 0) {
-        Zulassen(ok, k, erlaubt, kiefer, {"TV", "TM"});
-        if (anker == 0) Zulassen(ok, k, erlaubt, kiefer, {"H"});
-        Zulassen(ok, k, erlaubt, kiefer, {"KVO", "KMO"});
+        ort.Zulassen({"TV", "TM"});
+        if (anker == 0) ort.Zulassen({"H"});
+        ort.Zulassen({"KVO", "KMO"});
       }
-      if (IstLeereBefundstelle(kiefer, k)) Zulassen(ok, k, erlaubt, kiefer, {"PK"});
+      if (IstLeereBefundstelle(kiefer, k)) ort.Zulassen({"PK"});
     }
     // A planned telescope.
     if (plan == 'T' && luecken != 0) {
-      Zulassen(ok, k, erlaubt, kiefer, {"TV", "TM"});
-      if (!zone) Zulassen(ok, k, erlaubt, kiefer, {"T"});
+      ort.Zulassen({"TV", "TM"});
+      if (!zone) ort.Zulassen({"T"});
     }
     // A planned post crown.
-    if (plan == 'P') Zulassen(ok, k, erlaubt, kiefer, {"PK", "PKM"});
+    if (plan == 'P') ort.Zulassen({"PK", "PKM"});
   }
 
   // A prosthesis of replaced teeth without telescopes: clasps and their crowns.
