@@ -711,6 +711,14 @@ std::string Kieferbau::Conv(int k, std::string_view code) const {
 void Kieferbau::Zulassen(int k, std::initializer_list<std::string_view> liste) const {
   CodesZulassen(oberkiefer, Kieferposition(k), erlaubt, kiefer, liste);
 }
+void Kieferbau::Zulassen(int k, std::initializer_list<std::string_view> liste,
+                         std::initializer_list<std::string_view> ausserhalbDerZone) const {
+  const Kieferposition position(k);
+  if (!InKiefer(position)) return;
+  Zulassungsort ort(oberkiefer, position, erlaubt, kiefer);
+  ort.Zulassen(liste);
+  if (!Zone(k)) ort.Zulassen(ausserhalbDerZone);
+}
 bool Kieferbau::Zone(int k) const { return ImVerblendbereich(oberkiefer, Kieferposition(k)); }
 bool Kieferbau::Luecke(int k) const { return IstLueckenstelle(oberkiefer, kiefer, Kieferposition(k)); }
 const std::string& Kieferbau::Code(int k) const {
