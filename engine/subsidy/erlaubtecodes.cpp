@@ -509,9 +509,14 @@ void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const T
 void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tplan& erlaubt, bool& moeglich,
                              bool& sinnvoll, const Tkiefereingabe& therapie) {
   const bool ok = oberkiefer;
+  // The gap positions of the jaw, read once for every rule below.
+  std::array<bool, 17> lueckenstelle{};
+  for (int k = 1; k <= 16; ++k)
+    lueckenstelle[static_cast<std::size_t>(k)] = IstLueckenstelle(ok, kiefer, Kieferposition(k));
+  const auto istLuecke = [&](int k) { return lueckenstelle[static_cast<std::size_t>(k)]; };
   int luecken = 0;
   for (int k = 2; k <= 15; ++k)
-    if (IstLueckenstelle(ok, kiefer, Kieferposition(k))) ++luecken;
+    if (istLuecke(k)) ++luecken;
   int anker = 0;
   for (const std::string& code : therapie)
     if (IstImplantatAnkerKuerzel(code)) ++anker;
@@ -520,7 +525,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
   for (int n = 1; n <= 16; ++n) {
     const Kieferposition k(n);
     const char plan = Zeichen(kiefer.planung, k);
-    const bool luecke = IstLueckenstelle(ok, kiefer, k);
+    const bool luecke = istLuecke(n);
     const bool zone = ImVerblendbereich(ok, k);
     // Only this position's item changes here: it is read once for all.
     Zulassungsort ort(ok, k, erlaubt, kiefer);
@@ -569,7 +574,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
     for (int n = 1; n <= 16; ++n) {
       const Kieferposition k(n);
       const char plan = Zeichen(kiefer.planung, k);
-      if (plan == '+' && !IstLueckenstelle(ok, kiefer, k) && !IstImplantatbefund(kiefer, k) && anker == 0)
+      if (plan == '+' && !istLuecke(n) && !IstImplantatbefund(kiefer, k) && anker == 0)
         Zulassen(ok, k, erlaubt, kiefer, {"H"});
       // A planned crown and a planned clasp admit the same set (allowing twice
       // adds nothing).
@@ -595,7 +600,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
         if (!ImVerblendbereich(ok, k)) Zulassen(ok, k, erlaubt, kiefer, {"KH"});
       }
       if (plan == 'R') Zulassen(ok, k, erlaubt, kiefer, {"R"});
-      if (plan == '+' && !IstLueckenstelle(ok, kiefer, k) && !IstImplantatbefund(kiefer, k) && anker == 0)
+      if (plan == '+' && !istLuecke(n) && !IstImplantatbefund(kiefer, k) && anker == 0)
         Zulassen(ok, k, erlaubt, kiefer, {"R"});
       if (IstImplantatbefund(kiefer, k)) Zulassen(ok, k, erlaubt, kiefer, {"SR"});
     }
