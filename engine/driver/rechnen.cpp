@@ -57,13 +57,22 @@ std::string Zeilentext(const Liste& zeilen) {
   return text;
 }
 
+// The front positions 6..11 of a tooth list, read in place.
+constexpr std::size_t kErsteFront = 6;
+constexpr std::size_t kLetzteFront = 11;
+
 // Some chart position of 6..11 holds an item beginning `a` in the first list
-// and an item beginning `b` in the second.
+// and an item beginning `b` in the second. A list of fewer than 32 items has
+// no item there. Only the items of the front are read, in place.
 bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zweite, std::string_view b) {
-  const Tplan x = ZahnreiheGeteilt(erste);
-  const Tplan y = ZahnreiheGeteilt(zweite);
-  for (int k = 6; k <= 11; ++k) {
-    if (BeginntMitOhneFall(x[k], a) && BeginntMitOhneFall(y[k], b)) return true;
+  Zahnreiheneintraege x;
+  Zahnreiheneintraege y;
+  if (!ZahnreiheEintraegeLesen(erste, x) || !ZahnreiheEintraegeLesen(zweite, y)) return false;
+  std::string pufferX;
+  std::string pufferY;
+  for (std::size_t k = kErsteFront; k <= kLetzteFront; ++k) {
+    if (BeginntMitOhneFall(x[k - 1].Ansicht(pufferX), a) && BeginntMitOhneFall(y[k - 1].Ansicht(pufferY), b))
+      return true;
   }
   return false;
 }
@@ -186,9 +195,11 @@ bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regel
 }
 
 bool FrontProtheseGeplant(std::string_view therapie) {
-  const Tplan t = ZahnreiheGeteilt(therapie);
-  for (int k = 6; k <= 11; ++k) {
-    if (BeginntMitOhneFall(t[k], "E")) return true;
+  Zahnreiheneintraege t;
+  if (!ZahnreiheEintraegeLesen(therapie, t)) return false;
+  std::string puffer;
+  for (std::size_t k = kErsteFront; k <= kLetzteFront; ++k) {
+    if (BeginntMitOhneFall(t[k - 1].Ansicht(puffer), "E")) return true;
   }
   return false;
 }
