@@ -177,8 +177,9 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   w.tp_ersatz_uk = prothese.uk.prothese;
   if (regelGelesen) gba.letzteregelversorgung = std::move(regelreihe);
 
-  // First run.
-  Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
+  // First run; the second reads the same chains and keeps their measures.
+  JeKiefer<std::optional<TKiefermasse>> masse;
+  Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba, &masse);
 
   // The kind of prosthesis per jaw from the first run.
   {
@@ -191,7 +192,7 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
 
   // Second run with the kinds known.
   if (w.therapie_ok != taUnbekannt || w.therapie_uk != taUnbekannt)
-    lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
+    lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba, &masse);
 
   // The result line and its count; the hints of the finding chain join the
   // jaw's list; a jaw without standard care keeps no hint.
@@ -207,7 +208,8 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
 
 Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
                                                  std::string_view therapie, const Befundliste& befundliste,
-                                                 Trili3& w, Tg_ba& gba) {
+                                                 Trili3& w, Tg_ba& gba,
+                                                 JeKiefer<std::optional<TKiefermasse>>* masse) {
   Regelversorgungslauf lauf;
 
   // The chains of both jaws in jaw-position order.
@@ -216,15 +218,24 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
   const std::string startOk = Kieferkette(ausgangskette, true);
   const std::string startUk = Kieferkette(ausgangskette, false);
 
+  // The measures of each jaw's chain as handed over, read once for the runs
+  // that share them.
+  const auto gemessen = [&](bool oberkiefer, const std::string& kette) -> const TKiefermasse* {
+    if (!masse || IstKetteOhneBefund(kette)) return nullptr;
+    std::optional<TKiefermasse>& m = (*masse)[oberkiefer];
+    if (!m) m = KiefermasseErmitteln(kette, oberkiefer, befundliste);
+    return &*m;
+  };
+
   // Each jaw's care, the upper jaw first.
   std::string co;
   std::string ho;
   std::string cu;
   std::string hu;
   KieferversorgungFestlegen(ketteOk, ketteUk, startOk, true, co, ho, w.oxymoron, lauf.hinweise.ok, w, befundliste,
-                            therapie, gba);
+                            therapie, gba, gemessen(true, ketteOk));
   KieferversorgungFestlegen(ketteUk, ketteOk, startUk, false, cu, hu, w.oxymoron, lauf.hinweise.uk, w, befundliste,
-                            therapie, gba);
+                            therapie, gba, gemessen(false, ketteUk));
 
   // Both jaws together.
   VerkuerzteZahnreiheAngleichen(co, cu, ho, hu, ketteOk, ketteUk, befundliste, w);

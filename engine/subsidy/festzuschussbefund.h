@@ -27,6 +27,7 @@
 #include "engine/subsidy/befundkette.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
+#include "engine/subsidy/kieferentscheidung.h"
 #include "engine/subsidy/kiefermerkmale.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/zeilenliste.h"
@@ -114,10 +115,13 @@ struct Regelversorgungslauf {
 // jaw. `befundkette` and `ausgangskette` are 32 characters in chart order;
 // `therapie` is without S codes; `w` is the working record. A veneer-border
 // hint "verblend" is added to a jaw whose veneer region was moved over closed
-// gaps.
+// gaps. `masse`, when given, holds the measures of each jaw's chain
+// (KiefermasseErmitteln) from an earlier run on the same `befundkette` and
+// `befundliste`, or is filled with them here for the next one.
 Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
                                                  std::string_view therapie, const Befundliste& befundliste,
-                                                 Trili3& w, Tg_ba& gba);
+                                                 Trili3& w, Tg_ba& gba,
+                                                 JeKiefer<std::optional<TKiefermasse>>* masse = nullptr);
 
 // One item of the line for jaw position `position`, from the care letter and
 // the retention sign there (a position past a string reads "+"): "+" for
