@@ -224,15 +224,28 @@ void LueckenspannenErmitteln(bool oberkiefer, const TKieferplanung& kiefer, tspa
 
 // --- Counts --------------------------------------------------------------------------
 
+namespace {
+
+// The tooth-count rules on the number of present teeth of a jaw, for a
+// caller that counts them once for all three.
+bool DeckprotheseMoeglichBei(int vorhanden) { return vorhanden <= 3; }
+bool DeckprotheseSinnvollBei(int vorhanden) { return vorhanden >= 1 && vorhanden <= 6; }
+bool HoechstensAchtZaehneBei(int vorhanden) { return vorhanden <= 8; }
+
+int VorhandeneZaehne(bool oberkiefer, const TKieferplanung& kiefer) {
+  return VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund);
+}
+
+}  // namespace
+
 bool DeckprotheseMoeglich(bool oberkiefer, const TKieferplanung& kiefer) {
-  return VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund) <= 3;
+  return DeckprotheseMoeglichBei(VorhandeneZaehne(oberkiefer, kiefer));
 }
 bool DeckprotheseSinnvoll(bool oberkiefer, const TKieferplanung& kiefer) {
-  const int n = VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund);
-  return n >= 1 && n <= 6;
+  return DeckprotheseSinnvollBei(VorhandeneZaehne(oberkiefer, kiefer));
 }
 bool HoechstensAchtZaehne(bool oberkiefer, const TKieferplanung& kiefer) {
-  return VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund) <= 8;
+  return HoechstensAchtZaehneBei(VorhandeneZaehne(oberkiefer, kiefer));
 }
 
 // --- Code tests ----------------------------------------------------------------------
@@ -585,12 +598,14 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
     }
   }
 
-  // Cover denture: sensible by the tooth count; possible only below.
-  sinnvoll = DeckprotheseSinnvoll(ok, kiefer);
+  // Cover denture: sensible by the tooth count; possible only below. The
+  // present teeth are counted once for the three tooth-count rules.
+  const int vorhanden = VorhandeneZaehne(ok, kiefer);
+  sinnvoll = DeckprotheseSinnvollBei(vorhanden);
   moeglich = false;
 
   // At most three teeth: a cover denture on root caps and telescopes.
-  if (DeckprotheseMoeglich(ok, kiefer)) {
+  if (DeckprotheseMoeglichBei(vorhanden)) {
     moeglich = true;
     for (int n = 1; n <= 16; ++n) {
       const Kieferposition k(n);
@@ -608,7 +623,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
 
   // At most eight teeth: a gap anchored on both sides may take an attachment
   // prosthesis part "EO".
-  if (!HoechstensAchtZaehne(ok, kiefer)) return;
+  if (!HoechstensAchtZaehneBei(vorhanden)) return;
   tspannen spannen;
   LueckenspannenErmitteln(ok, kiefer, spannen);
   const auto verankert = [&](int n) {
