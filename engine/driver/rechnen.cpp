@@ -57,13 +57,22 @@ std::string Zeilentext(const Liste& zeilen) {
   return text;
 }
 
+// The front positions 6..11 of a tooth list, read in place.
+constexpr std::size_t kErsteFront = 6;
+constexpr std::size_t kLetzteFront = 11;
+
 // Some chart position of 6..11 holds an item beginning `a` in the first list
-// and an item beginning `b` in the second.
+// and an item beginning `b` in the second. A list of fewer than 32 items has
+// no item there. Only the items of the front are read, in place.
 bool FrontPaar(std::string_view erste, std::string_view a, std::string_view zweite, std::string_view b) {
-  const Tplan x = ZahnreiheGeteilt(erste);
-  const Tplan y = ZahnreiheGeteilt(zweite);
-  for (int k = 6; k <= 11; ++k) {
-    if (BeginntMitOhneFall(x[k], a) && BeginntMitOhneFall(y[k], b)) return true;
+  Zahnreiheneintraege x;
+  Zahnreiheneintraege y;
+  if (!ZahnreiheEintraegeLesen(erste, x) || !ZahnreiheEintraegeLesen(zweite, y)) return false;
+  std::string pufferX;
+  std::string pufferY;
+  for (std::size_t k = kErsteFront; k <= kLetzteFront; ++k) {
+    if (BeginntMitOhneFall(x[k - 1].Ansicht(pufferX), a) && BeginntMitOhneFall(y[k - 1].Ansicht(pufferY), b))
+      return true;
   }
   return false;
 }
@@ -77,11 +86,12 @@ void ErgebnisMelden(const Tfallrechnung& fall, Rechenergebnis& ergebnis) {
   ergebnis.hinweiseUk = Zeilentext(fall.hinweise.uk);
 }
 
-// An early end: the head fields, the message and the case state.
-void FruehesEnde(const Tfallrechnung& fall, Tmotor& motor, std::string_view meldung, Rechenergebnis& ergebnis) {
+// An early end: the head fields, the message and the case state, which the
+// case hands over (nothing reads it after the end).
+void FruehesEnde(Tfallrechnung& fall, Tmotor& motor, std::string_view meldung, Rechenergebnis& ergebnis) {
   MotorKopfFuellen(fall.parameter, motor);
   motor.meldung = std::string(meldung);
-  motor.KIZU = fall.zustand;
+  motor.KIZU = std::move(fall.zustand);
   ergebnis.dokument = ErgebnisJsonMitZustand(motor);
   ErgebnisMelden(fall, ergebnis);
 }
@@ -186,9 +196,11 @@ bool FrontBrueckeStattProthese(std::string_view therapie, std::string_view regel
 }
 
 bool FrontProtheseGeplant(std::string_view therapie) {
-  const Tplan t = ZahnreiheGeteilt(therapie);
-  for (int k = 6; k <= 11; ++k) {
-    if (BeginntMitOhneFall(t[k], "E")) return true;
+  Zahnreiheneintraege t;
+  if (!ZahnreiheEintraegeLesen(therapie, t)) return false;
+  std::string puffer;
+  for (std::size_t k = kErsteFront; k <= kLetzteFront; ++k) {
+    if (BeginntMitOhneFall(t[k - 1].Ansicht(puffer), "E")) return true;
   }
   return false;
 }
@@ -540,7 +552,7 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 // Restorations of existing dentures are not calculated; under the association's
 // basis neither are cases with a restoration subsidy.
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
-  const Tfallrechnung& fall = lauf.fall;
+  Tfallrechnung& fall = lauf.fall;
   if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
       !IstWiederherstellung(fall.befund, lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan)) {
     return false;
@@ -552,7 +564,7 @@ bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // A therapy at a position the rules marked as not feasible: the marks and the
 // therapy with its implant positions go into the message.
 void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
-  const Tfallrechnung& fall = lauf.fall;
+  Tfallrechnung& fall = lauf.fall;
   lauf.motor.markierung = fall.rili.oxymoron;
   lauf.motor.therapieplan = ImplantatStellenMarkieren(fall.therapie, fall.rili.oxymoron, fall.befund);
   FruehesEnde(fall, lauf.motor, kMeldungMarkierungen, ergebnis);
@@ -646,7 +658,7 @@ void ReparaturenPlanen(Tfallrechnung& fall) {
 
 // A rule base of files that gave nothing: its files are missing.
 bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
-  const Tfallrechnung& fall = lauf.fall;
+  Tfallrechnung& fall = lauf.fall;
   if (!fall.positionen.empty() || !fall.positionenGozGa.empty() || !EndetMit(fall.basisname, ".")) return false;
   FruehesEnde(fall, lauf.motor, HtmlMaskieren(fall.basisname) + ": Dateien nicht gefunden!", ergebnis);
   return true;
@@ -683,7 +695,7 @@ JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
 // The association's basis cannot process a therapy whose subsidy is forbidden:
 // the hints and the alternatives say why.
 bool VerworfeneTherapieMelden(Rechenlauf& lauf, const JeKiefer<bool>& verwerfen, Rechenergebnis& ergebnis) {
-  const Tfallrechnung& fall = lauf.fall;
+  Tfallrechnung& fall = lauf.fall;
   if (!IstOrvanBasis(fall.parameter.basis) || !InEinemKiefer(verwerfen)) return false;
   Tmotor& motor = lauf.motor;
   HinweistexteFuellen(fall.hinweise, motor);

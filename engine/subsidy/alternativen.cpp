@@ -229,8 +229,7 @@ void FestsitzendVorschlagen(std::string_view name, std::string_view beschriftung
       if (plan != 'K' && plan != 'P') continue;
       const std::string_view eigen = plan == 'K' ? "KM" : "PKM";
       j.Setzen(k, j.Conv(k, eigen));
-      j.Zulassen(k, {"KV", "TV", "TM", "KVO", "KMO", eigen});
-      if (!j.Zone(k)) j.Zulassen(k, {plan == 'K' ? "K" : "PK", "T", "KO"});
+      j.Zulassen(k, {"KV", "TV", "TM", "KVO", "KMO", eigen}, {plan == 'K' ? "K" : "PK", "T", "KO"});
     }
     return;
   }
@@ -238,12 +237,10 @@ void FestsitzendVorschlagen(std::string_view name, std::string_view beschriftung
   for (const Tspanne& s : spannen) {
     // A free end: its innermost gap may become a cantilever pontic.
     if (IstFreiendeVorn(s) && InKiefer(s.ende + 1) && !j.Luecke(s.ende + 1)) {
-      j.Zulassen(s.ende, {"BM", "BV", "E"});
-      if (!j.Zone(s.ende)) j.Zulassen(s.ende, {"B"});
+      j.Zulassen(s.ende, {"BM", "BV", "E"}, {"B"});
     }
     if (IstFreiendeHinten(s) && InKiefer(s.anfang - 1) && !j.Luecke(s.anfang - 1)) {
-      j.Zulassen(s.anfang, {"BM", "BV", "E"});
-      if (!j.Zone(s.anfang)) j.Zulassen(s.anfang, {"B"});
+      j.Zulassen(s.anfang, {"BM", "BV", "E"}, {"B"});
     }
     // An inner gap with standard care: a bridge with its anchors, and second
     // anchors for a long gap.
@@ -262,8 +259,7 @@ void FestsitzendVorschlagen(std::string_view name, std::string_view beschriftung
     const char plan = j.Planung(k);
     if (plan != 'K' && plan != 'P') continue;
     j.Setzen(k, j.Conv(k, GleichOhneFall(j.Befund(k), "pw") ? "PKM" : "KM"));
-    j.Zulassen(k, {"KM", "KV", "TV", "TM", "KVO", "KMO"});
-    if (!j.Zone(k)) j.Zulassen(k, {"K", "T", "KO"});
+    j.Zulassen(k, {"KM", "KV", "TV", "TM", "KVO", "KMO"}, {"K", "T", "KO"});
   }
 
   // An existing bridge must not be cut apart.
@@ -310,12 +306,10 @@ void LangzeitprovisorienVorschlagen(std::string_view name, std::string_view besc
     for (int k = 1; k <= 16; ++k) {
       if (j.Planung(k) == 'K') {
         j.Setzen(k, j.Conv(k, "KP"));
-        j.Zulassen(k, {"KM", "KV"});
-        if (!j.Zone(k)) j.Zulassen(k, {"K"});
+        j.Zulassen(k, {"KM", "KV"}, {"K"});
       } else if (j.Planung(k) == 'P') {
         j.Setzen(k, j.Conv(k, "KP"));
-        j.Zulassen(k, {"PKM", "KV"});
-        if (!j.Zone(k)) j.Zulassen(k, {"PK"});
+        j.Zulassen(k, {"PKM", "KV"}, {"PK"});
       }
     }
     return;
@@ -335,8 +329,7 @@ void LangzeitprovisorienVorschlagen(std::string_view name, std::string_view besc
   for (int k = 1; k <= 16; ++k) {
     if (j.Planung(k) != 'K' && j.Planung(k) != 'P') continue;
     j.Setzen(k, j.Conv(k, "KP"));
-    j.Zulassen(k, {"KM", "KV"});
-    if (!j.Zone(k)) j.Zulassen(k, {"K", "T", "KO"});
+    j.Zulassen(k, {"KM", "KV"}, {"K", "T", "KO"});
   }
   // An existing bridge must not be cut apart.
   if (VorhandeneBrueckeGetrennt(v.vorschlag, oberkiefer, kiefer)) Verwerfen(liste, vorher);

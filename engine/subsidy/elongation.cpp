@@ -40,13 +40,6 @@ int FreiendeLaenge(bool ok, bool rechts, const Tbefund& befunde, const Tbefund& 
 
 }  // namespace
 
-void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hinweisliste& hinweiseOk,
-                         std::string& maske, Hinweisliste& hinweiseUk) {
-  Tplan the;
-  ZahnreiheTeilen(ZahnreiheOhneS(therapie), the);
-  ElongationenPruefen(befunde, the, hinweiseOk, maske, hinweiseUk);
-}
-
 void ElongationenPruefen(std::string_view befunde, const Tplan& the, Hinweisliste& hinweiseOk, std::string& maske,
                          Hinweisliste& hinweiseUk) {
   Tplan bef;

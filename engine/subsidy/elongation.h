@@ -27,10 +27,8 @@
 // "elong|" + its normalised tooth list. The therapy is read without its
 // superstructure "S" (ZahnreiheOhneS); lists of fewer than 32 items read as
 // blank entries.
-void ElongationenPruefen(std::string_view befunde, std::string_view therapie, Hinweisliste& hinweiseOk,
-                         std::string& maske, Hinweisliste& hinweiseUk);
-// The same with the therapy read already: `therapieOhneS` as
-// TherapieOhneSGeteilt reads it.
+// `therapieOhneS` holds the therapy's items as TherapieOhneSGeteilt reads
+// them.
 void ElongationenPruefen(std::string_view befunde, const Tplan& therapieOhneS, Hinweisliste& hinweiseOk,
                          std::string& maske, Hinweisliste& hinweiseUk);
 

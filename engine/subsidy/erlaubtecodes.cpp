@@ -43,6 +43,14 @@ char Zeichen(const std::string& kette, Kieferposition k) {
 
 bool IstLeererBefund(std::string_view befund) { return IstLeerstelle(befund); }
 
+// The end of the comma-list item beginning at `anfang`: the position of the
+// next comma, or the end of the text. Items are a few characters long, so
+// they are read character by character instead of by a library search.
+std::size_t PostenEnde(std::string_view text, std::size_t anfang) {
+  while (anfang < text.size() && text[anfang] != ',') ++anfang;
+  return anfang;
+}
+
 // Allows each code of the list at k.
 void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                    std::initializer_list<std::string_view> codes);
@@ -108,12 +116,12 @@ struct Ergaenzungskuerzel {
 class Ergaenzungsposten {
  public:
   explicit Ergaenzungsposten(std::string& liste) : liste_(liste) {
-    std::string_view rest = liste;
-    for (;;) {
-      const std::size_t komma = rest.find(',');
-      Zaehlen(rest.substr(0, komma));
-      if (komma == std::string_view::npos) break;
-      rest.remove_prefix(komma + 1);
+    const std::string_view text = liste;
+    for (std::size_t anfang = 0;;) {
+      const std::size_t ende = PostenEnde(text, anfang);
+      Zaehlen(text.substr(anfang, ende - anfang));
+      if (ende == text.size()) break;
+      anfang = ende + 1;
     }
   }
 
@@ -216,15 +224,28 @@ void LueckenspannenErmitteln(bool oberkiefer, const TKieferplanung& kiefer, tspa
 
 // --- Counts --------------------------------------------------------------------------
 
+namespace {
+
+// The tooth-count rules on the number of present teeth of a jaw, for a
+// caller that counts them once for all three.
+bool DeckprotheseMoeglichBei(int vorhanden) { return vorhanden <= 3; }
+bool DeckprotheseSinnvollBei(int vorhanden) { return vorhanden >= 1 && vorhanden <= 6; }
+bool HoechstensAchtZaehneBei(int vorhanden) { return vorhanden <= 8; }
+
+int VorhandeneZaehne(bool oberkiefer, const TKieferplanung& kiefer) {
+  return VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund);
+}
+
+}  // namespace
+
 bool DeckprotheseMoeglich(bool oberkiefer, const TKieferplanung& kiefer) {
-  return VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund) <= 3;
+  return DeckprotheseMoeglichBei(VorhandeneZaehne(oberkiefer, kiefer));
 }
 bool DeckprotheseSinnvoll(bool oberkiefer, const TKieferplanung& kiefer) {
-  const int n = VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund);
-  return n >= 1 && n <= 6;
+  return DeckprotheseSinnvollBei(VorhandeneZaehne(oberkiefer, kiefer));
 }
 bool HoechstensAchtZaehne(bool oberkiefer, const TKieferplanung& kiefer) {
-  return VorhandeneZaehneZaehlen(oberkiefer, kiefer.originalbefund) <= 8;
+  return HoechstensAchtZaehneBei(VorhandeneZaehne(oberkiefer, kiefer));
 }
 
 // --- Code tests ----------------------------------------------------------------------
@@ -287,16 +308,16 @@ void KuerzelStreichen(std::string& liste, std::string_view code) {
   if (code.find(',') == std::string_view::npos) {
     std::size_t anfang = 0;
     for (;;) {
-      const std::size_t komma = liste.find(',', anfang);
-      const std::size_t ende = komma == std::string::npos ? liste.size() : komma;
+      const std::size_t ende = PostenEnde(liste, anfang);
+      const bool komma = ende < liste.size();
       if (ende - anfang == code.size() && GleichOhneFall(std::string_view(liste).substr(anfang, code.size()), code)) {
-        if (komma != std::string::npos) liste.erase(anfang, code.size() + 1);
+        if (komma) liste.erase(anfang, code.size() + 1);
         else if (anfang > 0) liste.erase(anfang - 1, code.size() + 1);
         else liste.clear();
         return;
       }
-      if (komma == std::string::npos) return;
-      anfang = komma + 1;
+      if (!komma) return;
+      anfang = ende + 1;
     }
   }
   if (!KommalisteEnthaelt(liste, code)) return;
@@ -372,7 +393,7 @@ class Zulassungsposten {
 
   // Whether an item equals the code without regard to case.
   bool Enthaelt(std::string_view code) const {
-    if (anzahl_ > kPlaetze || code.find(',') != std::string_view::npos) return KommalisteEnthaelt(liste_, code);
+    if (anzahl_ > kPlaetze || PostenEnde(code, 0) < code.size()) return KommalisteEnthaelt(liste_, code);
     const std::string_view text = liste_;
     for (std::size_t i = 0; i < anzahl_; ++i) {
       if (plaetze_[i].laenge == code.size() && GleichOhneFall(text.substr(plaetze_[i].anfang, code.size()), code))
@@ -405,11 +426,10 @@ class Zulassungsposten {
   // Locates the items from `anfang` to the end of the text.
   void AbMerken(std::size_t anfang) {
     for (;;) {
-      const std::size_t komma = liste_.find(',', anfang);
-      const std::size_t ende = komma == std::string::npos ? liste_.size() : komma;
+      const std::size_t ende = PostenEnde(liste_, anfang);
       Merken(anfang, ende - anfang);
-      if (komma == std::string::npos) return;
-      anfang = komma + 1;
+      if (ende == liste_.size()) return;
+      anfang = ende + 1;
     }
   }
 
@@ -440,27 +460,46 @@ void AnStelleZulassen(const Zulassungsstelle& stelle, Tplan& erlaubt, std::strin
   else KuerzelHinzufuegen(liste, neu);
 }
 
+// Allowing codes at one position inside the jaw, in one batch or in several
+// in a row: the position and its item are read once for all of them, and
+// every batch changes the item exactly as CodesZulassen of the same codes
+// does. Nothing else may change the item while the object lives.
+class Zulassungsort {
+ public:
+  Zulassungsort(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer)
+      : stelle_(ZulassungsstelleLesen(oberkiefer, k, kiefer)),
+        liste_(erlaubt[PositionSpiegeln(oberkiefer, k)]),
+        posten_(liste_) {}
+
+  // Allows each code of the list.
+  void Zulassen(std::initializer_list<std::string_view> codes) {
+    const std::less<const char*> vor;
+    for (std::string_view c : codes) {
+      std::string_view neu = ZulassungsForm(stelle_, c, umgeformt_);
+      if (neu.empty()) continue;
+      // A code read from the item itself is copied before the item grows.
+      if (!vor(neu.data(), liste_.data()) && vor(neu.data(), liste_.data() + liste_.size())) {
+        kopie_ = std::string(neu);
+        neu = kopie_;
+      }
+      if (!posten_.Enthaelt(neu)) posten_.Anfuegen(neu);
+    }
+  }
+
+ private:
+  const Zulassungsstelle stelle_;
+  std::string& liste_;
+  Zulassungsposten posten_;
+  std::string umgeformt_;
+  std::string kopie_;
+};
+
 // Allows each code of the list at k, reading the position and its item
 // once.
 void CodesZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const TKieferplanung& kiefer,
                    std::initializer_list<std::string_view> codes) {
   if (!InKiefer(k)) return;
-  const Zulassungsstelle stelle = ZulassungsstelleLesen(oberkiefer, k, kiefer);
-  std::string& liste = erlaubt[PositionSpiegeln(stelle.oberkiefer, stelle.k)];
-  Zulassungsposten posten(liste);
-  std::string umgeformt;
-  std::string kopie;
-  const std::less<const char*> vor;
-  for (std::string_view c : codes) {
-    std::string_view neu = ZulassungsForm(stelle, c, umgeformt);
-    if (neu.empty()) continue;
-    // A code read from the item itself is copied before the item grows.
-    if (!vor(neu.data(), liste.data()) && vor(neu.data(), liste.data() + liste.size())) {
-      kopie = std::string(neu);
-      neu = kopie;
-    }
-    if (!posten.Enthaelt(neu)) posten.Anfuegen(neu);
-  }
+  Zulassungsort(oberkiefer, k, erlaubt, kiefer).Zulassen(codes);
 }
 
 }  // namespace
@@ -483,9 +522,14 @@ void TherapieZulassen(bool oberkiefer, Kieferposition k, Tplan& erlaubt, const T
 void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tplan& erlaubt, bool& moeglich,
                              bool& sinnvoll, const Tkiefereingabe& therapie) {
   const bool ok = oberkiefer;
+  // The gap positions of the jaw, read once for every rule below.
+  std::array<bool, 17> lueckenstelle{};
+  for (int k = 1; k <= 16; ++k)
+    lueckenstelle[static_cast<std::size_t>(k)] = IstLueckenstelle(ok, kiefer, Kieferposition(k));
+  const auto istLuecke = [&](int k) { return lueckenstelle[static_cast<std::size_t>(k)]; };
   int luecken = 0;
   for (int k = 2; k <= 15; ++k)
-    if (IstLueckenstelle(ok, kiefer, Kieferposition(k))) ++luecken;
+    if (istLuecke(k)) ++luecken;
   int anker = 0;
   for (const std::string& code : therapie)
     if (IstImplantatAnkerKuerzel(code)) ++anker;
@@ -494,46 +538,48 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
   for (int n = 1; n <= 16; ++n) {
     const Kieferposition k(n);
     const char plan = Zeichen(kiefer.planung, k);
-    const bool luecke = IstLueckenstelle(ok, kiefer, k);
+    const bool luecke = istLuecke(n);
     const bool zone = ImVerblendbereich(ok, k);
+    // Only this position's item changes here: it is read once for all.
+    Zulassungsort ort(ok, k, erlaubt, kiefer);
     // An intact tooth may carry a clasp once the jaw has many gaps, and
     // outside association mode a build-up or inlay where nothing is planned.
     if (IstIntakterBefund(kiefer, k)) {
-      if (luecken > 4) Zulassen(ok, k, erlaubt, kiefer, {"H"});
+      if (luecken > 4) ort.Zulassen({"H"});
       if (plan == '+' && !IstOrvanModus())
-        Zulassen(ok, k, erlaubt, kiefer, {"DA1", "DA2", "DA3", "DA4", "IN1", "IN2", "IN3"});
+        ort.Zulassen({"DA1", "DA2", "DA3", "DA4", "IN1", "IN2", "IN3"});
     }
     // An unplanned standing tooth: crowns, and retainers when the jaw has gaps.
     if (plan == '+' && !luecke) {
-      Zulassen(ok, k, erlaubt, kiefer, {"KM", "K", "KV", "PKM"});
+      ort.Zulassen({"KM", "K", "KV", "PKM"});
       if (luecken != 0) {
-        if (anker == 0) Zulassen(ok, k, erlaubt, kiefer, {"H", "KVH"});
-        Zulassen(ok, k, erlaubt, kiefer, {"TV", "TM", "KVO", "KMO"});
-        if (!zone) Zulassen(ok, k, erlaubt, kiefer, {"T", "KO"});
+        if (anker == 0) ort.Zulassen({"H", "KVH"});
+        ort.Zulassen({"TV", "TM", "KVO", "KMO"});
+        if (!zone) ort.Zulassen({"T", "KO"});
       }
     } else if (luecke && !IstImplantatbefund(kiefer, k)) {
       // A gap: pontics and replacement.
-      Zulassen(ok, k, erlaubt, kiefer, {"BM", "BV", "E"});
-      if (!zone) Zulassen(ok, k, erlaubt, kiefer, {"B"});
+      ort.Zulassen({"BM", "BV", "E"});
+      if (!zone) ort.Zulassen({"B"});
     }
     // A planned crown.
     if (plan == 'K') {
-      if (zone) Zulassen(ok, k, erlaubt, kiefer, {"KV", "KM"});
-      else Zulassen(ok, k, erlaubt, kiefer, {"K", "KM", "KV"});
+      if (zone) ort.Zulassen({"KV", "KM"});
+      else ort.Zulassen({"K", "KM", "KV"});
       if (luecken != 0) {
-        Zulassen(ok, k, erlaubt, kiefer, {"TV", "TM"});
-        if (anker == 0) Zulassen(ok, k, erlaubt, kiefer, {"H"});
-        Zulassen(ok, k, erlaubt, kiefer, {"KVO", "KMO"});
+        ort.Zulassen({"TV", "TM"});
+        if (anker == 0) ort.Zulassen({"H"});
+        ort.Zulassen({"KVO", "KMO"});
       }
-      if (IstLeereBefundstelle(kiefer, k)) Zulassen(ok, k, erlaubt, kiefer, {"PK"});
+      if (IstLeereBefundstelle(kiefer, k)) ort.Zulassen({"PK"});
     }
     // A planned telescope.
     if (plan == 'T' && luecken != 0) {
-      Zulassen(ok, k, erlaubt, kiefer, {"TV", "TM"});
-      if (!zone) Zulassen(ok, k, erlaubt, kiefer, {"T"});
+      ort.Zulassen({"TV", "TM"});
+      if (!zone) ort.Zulassen({"T"});
     }
     // A planned post crown.
-    if (plan == 'P') Zulassen(ok, k, erlaubt, kiefer, {"PK", "PKM"});
+    if (plan == 'P') ort.Zulassen({"PK", "PKM"});
   }
 
   // A prosthesis of replaced teeth without telescopes: clasps and their crowns.
@@ -541,7 +587,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
     for (int n = 1; n <= 16; ++n) {
       const Kieferposition k(n);
       const char plan = Zeichen(kiefer.planung, k);
-      if (plan == '+' && !IstLueckenstelle(ok, kiefer, k) && !IstImplantatbefund(kiefer, k) && anker == 0)
+      if (plan == '+' && !istLuecke(n) && !IstImplantatbefund(kiefer, k) && anker == 0)
         Zulassen(ok, k, erlaubt, kiefer, {"H"});
       // A planned crown and a planned clasp admit the same set (allowing twice
       // adds nothing).
@@ -552,12 +598,14 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
     }
   }
 
-  // Cover denture: sensible by the tooth count; possible only below.
-  sinnvoll = DeckprotheseSinnvoll(ok, kiefer);
+  // Cover denture: sensible by the tooth count; possible only below. The
+  // present teeth are counted once for the three tooth-count rules.
+  const int vorhanden = VorhandeneZaehne(ok, kiefer);
+  sinnvoll = DeckprotheseSinnvollBei(vorhanden);
   moeglich = false;
 
   // At most three teeth: a cover denture on root caps and telescopes.
-  if (DeckprotheseMoeglich(ok, kiefer)) {
+  if (DeckprotheseMoeglichBei(vorhanden)) {
     moeglich = true;
     for (int n = 1; n <= 16; ++n) {
       const Kieferposition k(n);
@@ -567,7 +615,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
         if (!ImVerblendbereich(ok, k)) Zulassen(ok, k, erlaubt, kiefer, {"KH"});
       }
       if (plan == 'R') Zulassen(ok, k, erlaubt, kiefer, {"R"});
-      if (plan == '+' && !IstLueckenstelle(ok, kiefer, k) && !IstImplantatbefund(kiefer, k) && anker == 0)
+      if (plan == '+' && !istLuecke(n) && !IstImplantatbefund(kiefer, k) && anker == 0)
         Zulassen(ok, k, erlaubt, kiefer, {"R"});
       if (IstImplantatbefund(kiefer, k)) Zulassen(ok, k, erlaubt, kiefer, {"SR"});
     }
@@ -575,7 +623,7 @@ void TherapiekuerzelJeKiefer(bool oberkiefer, const TKieferplanung& kiefer, Tpla
 
   // At most eight teeth: a gap anchored on both sides may take an attachment
   // prosthesis part "EO".
-  if (!HoechstensAchtZaehne(ok, kiefer)) return;
+  if (!HoechstensAchtZaehneBei(vorhanden)) return;
   tspannen spannen;
   LueckenspannenErmitteln(ok, kiefer, spannen);
   const auto verankert = [&](int n) {
@@ -682,6 +730,14 @@ std::string Kieferbau::Conv(int k, std::string_view code) const {
 }
 void Kieferbau::Zulassen(int k, std::initializer_list<std::string_view> liste) const {
   CodesZulassen(oberkiefer, Kieferposition(k), erlaubt, kiefer, liste);
+}
+void Kieferbau::Zulassen(int k, std::initializer_list<std::string_view> liste,
+                         std::initializer_list<std::string_view> ausserhalbDerZone) const {
+  const Kieferposition position(k);
+  if (!InKiefer(position)) return;
+  Zulassungsort ort(oberkiefer, position, erlaubt, kiefer);
+  ort.Zulassen(liste);
+  if (!Zone(k)) ort.Zulassen(ausserhalbDerZone);
 }
 bool Kieferbau::Zone(int k) const { return ImVerblendbereich(oberkiefer, Kieferposition(k)); }
 bool Kieferbau::Luecke(int k) const { return IstLueckenstelle(oberkiefer, kiefer, Kieferposition(k)); }

@@ -157,6 +157,11 @@ struct Kieferbau {
   std::string Conv(int k, std::string_view code) const;
   // TherapieZulassen of each code at k.
   void Zulassen(int k, std::initializer_list<std::string_view> liste) const;
+  // TherapieZulassen of each code of `liste` at k and then, outside the
+  // veneer zone (Zone), of each code of `ausserhalbDerZone`, with the
+  // position read once for both.
+  void Zulassen(int k, std::initializer_list<std::string_view> liste,
+                std::initializer_list<std::string_view> ausserhalbDerZone) const;
   // ImVerblendbereich, IstLueckenstelle at k.
   bool Zone(int k) const;
   bool Luecke(int k) const;

@@ -46,10 +46,6 @@ bool KetteGueltig(std::string_view kette) { return kette.size() == kPositionen; 
 
 }  // namespace
 
-Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view kette, bool oberkiefer) {
-  return ErsatzartAusBefundkette(Zahnreihenposten(befunde), kette, oberkiefer);
-}
-
 Ttherapieart ErsatzartAusBefundkette(const Zahnreihenposten& b, std::string_view kette, bool oberkiefer) {
   if (!Kiefer::Gueltig(b) || !KetteGueltig(kette)) return taUnbekannt;
   const Kiefer k(oberkiefer);
@@ -66,11 +62,6 @@ Ttherapieart ErsatzartAusBefundkette(const Zahnreihenposten& b, std::string_view
   if (h > 0) return taFestKombi;
   if (r > 0) return taSchlappen;
   return taUnbekannt;
-}
-
-Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string_view kette,
-                                           std::string_view therapie, bool oberkiefer) {
-  return ErsatzartAusBefundUndTherapie(Zahnreihenposten(befunde), kette, Zahnreihenposten(therapie), oberkiefer);
 }
 
 Ttherapieart ErsatzartAusBefundUndTherapie(const Zahnreihenposten& b, std::string_view kette,
@@ -92,10 +83,6 @@ Ttherapieart ErsatzartAusBefundUndTherapie(const Zahnreihenposten& b, std::strin
   return h == 0 ? taSchlappen : taFestKombi;
 }
 
-Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer) {
-  return ErsatzartAusBefund(Zahnreihenposten(befunde), oberkiefer);
-}
-
 Ttherapieart ErsatzartAusBefund(const Zahnreihenposten& b, bool oberkiefer) {
   if (!Kiefer::Gueltig(b)) return taUnbekannt;
   const Kiefer k(oberkiefer);
@@ -108,10 +95,6 @@ Ttherapieart ErsatzartAusBefund(const Zahnreihenposten& b, bool oberkiefer) {
     if (GleichOhneFall(befund, "i") && k.Neben(b, p, "e")) ++h;
   }
   return r > 0 && h == 0 ? taSchlappen : taFestKombi;
-}
-
-Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view befunde, bool oberkiefer) {
-  return ErsatzartAusTherapie(Zahnreihenposten(therapie), Zahnreihenposten(befunde), oberkiefer);
 }
 
 Ttherapieart ErsatzartAusTherapie(const Zahnreihenposten& t, const Zahnreihenposten& b, bool oberkiefer) {

@@ -35,7 +35,6 @@
 // character is "~"; H = findings "t"/"ko"/"r" whose chain character is "~",
 // findings "tw", findings "i" with chain "~" next to a finding "e".
 // H > 0: taFestKombi; else R > 0: taSchlappen; else taUnbekannt.
-Ttherapieart ErsatzartAusBefundkette(std::string_view befunde, std::string_view kette, bool oberkiefer);
 Ttherapieart ErsatzartAusBefundkette(const Zahnreihenposten& befunde, std::string_view kette, bool oberkiefer);
 
 // From the findings, the chain and a therapy line. R = findings "e"/"ew" with
@@ -43,8 +42,6 @@ Ttherapieart ErsatzartAusBefundkette(const Zahnreihenposten& befunde, std::strin
 // with chain "~", findings "tw" or "." whose therapy is "T", findings "i" with
 // chain "~" next to a finding "e". R = 0: taUnbekannt; R > 0 and H = 0:
 // taSchlappen; R > 0 and H > 0: taFestKombi.
-Ttherapieart ErsatzartAusBefundUndTherapie(std::string_view befunde, std::string_view kette,
-                                           std::string_view therapie, bool oberkiefer);
 Ttherapieart ErsatzartAusBefundUndTherapie(const Zahnreihenposten& befunde, std::string_view kette,
                                            const Zahnreihenposten& therapie, bool oberkiefer);
 
@@ -52,7 +49,6 @@ Ttherapieart ErsatzartAusBefundUndTherapie(const Zahnreihenposten& befunde, std:
 // "r", "tw", "rw", and findings "i" next to a finding "e". R > 0 and H = 0:
 // taSchlappen; every other case taFestKombi (also a jaw without replaced
 // teeth). Gives taUnbekannt only for a findings text of other than 32 items.
-Ttherapieart ErsatzartAusBefund(std::string_view befunde, bool oberkiefer);
 Ttherapieart ErsatzartAusBefund(const Zahnreihenposten& befunde, bool oberkiefer);
 
 // From a therapy line and the findings. E = therapies exactly "E"; H =
@@ -63,7 +59,6 @@ Ttherapieart ErsatzartAusBefund(const Zahnreihenposten& befunde, bool oberkiefer
 // 19..30): K = findings "e"/"ew" whose therapy is "+", H2 = findings
 // "t"/"ko"/"r" whose therapy is "+" and findings "i" whose therapy is "+" next
 // to a finding "e"; K > 0 and H + H2 = 0: taSchlappen, else taFestKombi.
-Ttherapieart ErsatzartAusTherapie(std::string_view therapie, std::string_view befunde, bool oberkiefer);
 Ttherapieart ErsatzartAusTherapie(const Zahnreihenposten& therapie, const Zahnreihenposten& befunde,
                                   bool oberkiefer);
 

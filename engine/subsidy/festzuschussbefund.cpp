@@ -24,8 +24,11 @@ namespace {
 // chain in chart order; missing characters read "~".
 std::string Kieferkette(std::string_view kette, bool oberkiefer) {
   std::string jaw(16, '~');
-  for (int p = 1; p <= 16; ++p)
-    jaw[static_cast<std::size_t>(p - 1)] = ZeichenAn(kette, PositionSpiegeln(oberkiefer, Kieferposition(p)).nr, '~');
+  for (std::size_t p = 1; p <= 16; ++p) {
+    // Jaw position p is chart position p in the upper jaw, 33 - p in the lower.
+    const std::size_t stelle = oberkiefer ? p : 33 - p;
+    if (stelle <= kette.size()) jaw[p - 1] = kette[stelle - 1];
+  }
   return jaw;
 }
 
@@ -83,7 +86,14 @@ TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::str
   eingabe.befundeGelesen = ZahnreiheTeilen(befunde, eingabe.befundreihe);
   eingabe.ohneS = ZahnreiheOhneS(therapie);
   ZahnreiheTeilen(eingabe.ohneS, eingabe.ohneSReihe);
-  eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
+  // The S-free items of a therapy without quotes are free of S codes
+  // already (ZahnreiheOhneSErneut): they are the items just split; only a
+  // therapy with quotes is read again.
+  if (therapie.find('"') == std::string_view::npos) {
+    eingabe.therapieOhneS = eingabe.ohneSReihe;
+  } else {
+    eingabe.therapieOhneS = TherapieOhneSGeteilt(eingabe.ohneS);
+  }
   eingabe.merkmale = KieferBefundMerkmale(eingabe.befundreihe, eingabe.therapieOhneS);
   return eingabe;
 }
@@ -167,8 +177,9 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
   w.tp_ersatz_uk = prothese.uk.prothese;
   if (regelGelesen) gba.letzteregelversorgung = std::move(regelreihe);
 
-  // First run.
-  Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
+  // First run; the second reads the same chains and keeps their measures.
+  JeKiefer<std::optional<TKiefermasse>> masse;
+  Regelversorgungslauf lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba, &masse);
 
   // The kind of prosthesis per jaw from the first run.
   {
@@ -181,7 +192,7 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
 
   // Second run with the kinds known.
   if (w.therapie_ok != taUnbekannt || w.therapie_uk != taUnbekannt)
-    lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba);
+    lauf = RegelversorgungBeiderKiefer(kette, ausgangskette, ohneS, befundliste, w, gba, &masse);
 
   // The result line and its count; the hints of the finding chain join the
   // jaw's list; a jaw without standard care keeps no hint.
@@ -197,7 +208,8 @@ TFestzuschussbefund FestzuschussBefundErmitteln(const TFestzuschussEingabe& eing
 
 Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
                                                  std::string_view therapie, const Befundliste& befundliste,
-                                                 Trili3& w, Tg_ba& gba) {
+                                                 Trili3& w, Tg_ba& gba,
+                                                 JeKiefer<std::optional<TKiefermasse>>* masse) {
   Regelversorgungslauf lauf;
 
   // The chains of both jaws in jaw-position order.
@@ -206,15 +218,24 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
   const std::string startOk = Kieferkette(ausgangskette, true);
   const std::string startUk = Kieferkette(ausgangskette, false);
 
+  // The measures of each jaw's chain as handed over, read once for the runs
+  // that share them.
+  const auto gemessen = [&](bool oberkiefer, const std::string& kette) -> const TKiefermasse* {
+    if (!masse || IstKetteOhneBefund(kette)) return nullptr;
+    std::optional<TKiefermasse>& m = (*masse)[oberkiefer];
+    if (!m) m = KiefermasseErmitteln(kette, oberkiefer, befundliste);
+    return &*m;
+  };
+
   // Each jaw's care, the upper jaw first.
   std::string co;
   std::string ho;
   std::string cu;
   std::string hu;
   KieferversorgungFestlegen(ketteOk, ketteUk, startOk, true, co, ho, w.oxymoron, lauf.hinweise.ok, w, befundliste,
-                            therapie, gba);
+                            therapie, gba, gemessen(true, ketteOk));
   KieferversorgungFestlegen(ketteUk, ketteOk, startUk, false, cu, hu, w.oxymoron, lauf.hinweise.uk, w, befundliste,
-                            therapie, gba);
+                            therapie, gba, gemessen(false, ketteUk));
 
   // Both jaws together.
   VerkuerzteZahnreiheAngleichen(co, cu, ho, hu, ketteOk, ketteUk, befundliste, w);
@@ -243,13 +264,6 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
   }
   if (verschoben > 0 && EnthaeltEines(cu, "BKS")) HinweisAnfuegen(lauf.hinweise.uk, kVerblendText, "verblend");
   return lauf;
-}
-
-std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
-                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
-                                          const Befundliste& befundliste) {
-  return RegelversorgungseintragBilden(oberkiefer, position, versorgung, halteelemente, anzahl, verblendzaehler,
-                                       befundliste, VerblendbereichErmitteln(oberkiefer, befundliste));
 }
 
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,

@@ -27,6 +27,7 @@
 #include "engine/subsidy/befundkette.h"
 #include "engine/subsidy/hinweise.h"
 #include "engine/subsidy/jekiefer.h"
+#include "engine/subsidy/kieferentscheidung.h"
 #include "engine/subsidy/kiefermerkmale.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/zeilenliste.h"
@@ -114,10 +115,13 @@ struct Regelversorgungslauf {
 // jaw. `befundkette` and `ausgangskette` are 32 characters in chart order;
 // `therapie` is without S codes; `w` is the working record. A veneer-border
 // hint "verblend" is added to a jaw whose veneer region was moved over closed
-// gaps.
+// gaps. `masse`, when given, holds the measures of each jaw's chain
+// (KiefermasseErmitteln) from an earlier run on the same `befundkette` and
+// `befundliste`, or is filled with them here for the next one.
 Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, std::string_view ausgangskette,
                                                  std::string_view therapie, const Befundliste& befundliste,
-                                                 Trili3& w, Tg_ba& gba);
+                                                 Trili3& w, Tg_ba& gba,
+                                                 JeKiefer<std::optional<TKiefermasse>>* masse = nullptr);
 
 // One item of the line for jaw position `position`, from the care letter and
 // the retention sign there (a position past a string reads "+"): "+" for
@@ -125,12 +129,9 @@ Regelversorgungslauf RegelversorgungBeiderKiefer(std::string_view befundkette, s
 // veneer region (at a closed gap only on "K") and "H" appended to a crown;
 // a retention element alone reads "H". `anzahl` grows by one for an item
 // other than "+"; `verblendzaehler` collects the closed gaps the veneer
-// borders moved over (IstImVerblendbereich).
-std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
-                                          std::string_view halteelemente, int& anzahl, int& verblendzaehler,
-                                          const Befundliste& befundliste);
-// The same with the jaw's veneer region read once (VerblendbereichErmitteln
-// on the same jaw and finding list), for the items of a whole jaw.
+// borders moved over (IstImVerblendbereich). `verblendbereich` is the jaw's
+// veneer region, read once for the items of a whole jaw
+// (VerblendbereichErmitteln on the same jaw and finding list).
 std::string RegelversorgungseintragBilden(bool oberkiefer, Kieferposition position, std::string_view versorgung,
                                           std::string_view halteelemente, int& anzahl, int& verblendzaehler,
                                           const Befundliste& befundliste, const Verblendbereich& verblendbereich);

@@ -427,13 +427,6 @@ void GleichartigkeitJeKiefer(bool oberkiefer, const Tbefund& befund, const Tbefu
   mitListe(kappenliste, "R mit T", "-rmitt|");
 }
 
-void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, std::string_view therapie,
-                              std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
-                              Hinweisliste& hinweise_uk, const Trili3& rili) {
-  GleichartigkeitErmitteln(befund, regelversorgung, TherapieOhneSGeteilt(therapie), klassen, nb, hinweise_ok,
-                           hinweise_uk, rili);
-}
-
 void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, const Tplan& therapieOhneS,
                               std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
                               Hinweisliste& hinweise_uk, const Trili3& rili) {

@@ -46,11 +46,8 @@
 //   position k; non-blank marks the incisor-bridge exception) are read.
 // Hint keys are added to and deleted from `hinweise_ok` and `hinweise_uk`;
 // nothing else is written.
-void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, std::string_view therapie,
-                              std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
-                              Hinweisliste& hinweise_uk, const Trili3& rili);
-// The same with the therapy read already: `therapieOhneS` as
-// TherapieOhneSGeteilt reads it.
+// `therapieOhneS` holds the therapy's items as TherapieOhneSGeteilt reads
+// them.
 void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, const Tplan& therapieOhneS,
                               std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
                               Hinweisliste& hinweise_uk, const Trili3& rili);

@@ -64,10 +64,19 @@ bool A3HinweisInBereichen(std::string_view kette, bool oberkiefer, bool neueVers
 
 }  // namespace
 
+TKiefermasse KiefermasseErmitteln(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
+  TKiefermasse m;
+  m.fehlend = FehlendeZaehlen(kette, oberkiefer, befundliste);
+  m.stehend = StehendeZaehneZaehlen(oberkiefer, befundliste);
+  m.luecken = LueckenmasseErmitteln(kette, oberkiefer, befundliste);
+  m.schluesse = LueckenschluesseZaehlen(kette, oberkiefer, befundliste);
+  return m;
+}
+
 void KieferversorgungFestlegen(std::string& kette, std::string_view gegenkette, std::string_view /*startkette*/,
                                bool oberkiefer, std::string& versorgung, std::string& halteelemente,
                                std::string& oxymoron, Hinweisliste& hinweise, Trili3& w, const Befundliste& befundliste,
-                               std::string_view therapie, Tg_ba& gba) {
+                               std::string_view therapie, Tg_ba& gba, const TKiefermasse* gelesen) {
   // A jaw without findings keeps no standard care.
   MitPlusFuellen(versorgung, kette.size());
   MitPlusFuellen(halteelemente, kette.size());
@@ -77,14 +86,15 @@ void KieferversorgungFestlegen(std::string& kette, std::string_view gegenkette, 
   // without a planned prosthesis, else only when the jaw is no extension.
   Tfreiendunversorgt& freiende = oberkiefer ? w.fu_ok : w.fu_uk;
   freiende = fu_nein;
-  int fehlend = FehlendeZaehlen(kette, oberkiefer, befundliste);
-  const int stehend = StehendeZaehneZaehlen(oberkiefer, befundliste);
-  const Lueckenmasse masse = LueckenmasseErmitteln(kette, oberkiefer, befundliste);
+  const TKiefermasse kiefermasse = gelesen ? *gelesen : KiefermasseErmitteln(kette, oberkiefer, befundliste);
+  int fehlend = kiefermasse.fehlend;
+  const int stehend = kiefermasse.stehend;
+  const Lueckenmasse& masse = kiefermasse.luecken;
   const int luecken = masse.luecken;
   const int schaltluecken = masse.schaltluecken;
   const Kieferposition grossEnde = masse.groessteEnde;
   const int groesste = masse.groesste;
-  const int schluesse = LueckenschluesseZaehlen(kette, oberkiefer, befundliste);
+  const int schluesse = kiefermasse.schluesse;
   const bool reparatur = oberkiefer ? w.reparatur_ok : w.reparatur_uk;
   const bool neu =
       reparatur ? !(oberkiefer ? w.tp_ersatz_ok : w.tp_ersatz_uk) : !(oberkiefer ? w.erweiterung_ok : w.erweiterung_uk);

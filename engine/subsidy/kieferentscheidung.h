@@ -22,7 +22,22 @@
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/subsidy/hinweise.h"
+#include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/zeilenliste.h"
+
+// The measures the decision of a jaw reads first, from the jaw chain as it
+// is handed over and the finding list: the missing teeth (FehlendeZaehlen),
+// the standing teeth (StehendeZaehneZaehlen), the gap measures
+// (LueckenmasseErmitteln) and the closed gaps (LueckenschluesseZaehlen). A
+// caller that decides the same jaw again on the same chain and list reads
+// them once.
+struct TKiefermasse {
+  int fehlend = 0;
+  int stehend = 0;
+  Lueckenmasse luecken;
+  int schluesse = 0;
+};
+TKiefermasse KiefermasseErmitteln(std::string_view kette, bool oberkiefer, const Befundliste& befundliste);
 
 // The standard care of one jaw. `kette` is the jaw chain (the prosthesis
 // rules may turn replaced teeth into "f"), `gegenkette` the opposing jaw's
@@ -33,10 +48,12 @@
 // back). Writes the jaw's fu_ok/fu_uk and, before 16.7.2010, Status_ok/_uk of
 // `w`; hint keys go to `hinweise`. `therapie` is the planned therapy without
 // S codes (Zahnreihe). A chain of only "~" leaves everything as it is.
+// `masse`, when given, is KiefermasseErmitteln of this chain and list, read
+// already.
 void KieferversorgungFestlegen(std::string& kette, std::string_view gegenkette, std::string_view startkette,
                                bool oberkiefer, std::string& versorgung, std::string& halteelemente,
                                std::string& oxymoron, Hinweisliste& hinweise, Trili3& w, const Befundliste& befundliste,
-                               std::string_view therapie, Tg_ba& gba);
+                               std::string_view therapie, Tg_ba& gba, const TKiefermasse* masse = nullptr);
 
 // All characters of the jaw chain are "~" (an empty chain counts too).
 bool IstKetteOhneBefund(std::string_view kette);

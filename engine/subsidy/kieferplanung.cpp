@@ -47,10 +47,7 @@ void Codelaeufe(const Tkiefereingabe& eintraege, int erste, int letzte, tspannen
 
 }  // namespace
 
-namespace {
-
-template <typename Eintraege>
-void ZeichenFuellen(const Eintraege& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
+void PlanungszeichenFuellen(const Zahnreihenposten& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
   const std::string leer(static_cast<std::size_t>(kStellen), '+');
   kiefer.planung = leer;
   kiefer.verblendung = leer;
@@ -63,16 +60,6 @@ void ZeichenFuellen(const Eintraege& eintraege, int erster, int letzter, TKiefer
       PlanungszeichenSetzen(eintraege[static_cast<std::size_t>(i)], kiefer, Kieferposition(position));
     if (i == letzter) break;
   }
-}
-
-}  // namespace
-
-void PlanungszeichenFuellen(const Ttextfeld& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
-  ZeichenFuellen(eintraege, erster, letzter, kiefer);
-}
-
-void PlanungszeichenFuellen(const Zahnreihenposten& eintraege, int erster, int letzter, TKieferplanung& kiefer) {
-  ZeichenFuellen(eintraege, erster, letzter, kiefer);
 }
 
 void PlanungszeichenSetzen(std::string_view eintrag, TKieferplanung& kiefer, Kieferposition position) {

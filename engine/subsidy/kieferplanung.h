@@ -27,13 +27,11 @@
 
 // Sets `planung`, `verblendung`, `klammern` and `geschiebe` of the jaw to 16
 // "+" each, then reads the standard-care items `eintraege[erster]` to
-// `eintraege[letzter]` (0-based item numbers of a Zahnreihe split into a
-// list: the upper jaw reads 0 to 15, the lower jaw 31 down to 16; the
-// direction follows from the two numbers) and gives item n of that reading
-// (n = 1..16) to jaw position n through PlanungszeichenSetzen. At most 16
-// items are read; an item number outside the list leaves its position "+".
-void PlanungszeichenFuellen(const Ttextfeld& eintraege, int erster, int letzter, TKieferplanung& kiefer);
-// The same on the items of a standard-care text read in place.
+// `eintraege[letzter]` (0-based item numbers of a Zahnreihe text: the upper
+// jaw reads 0 to 15, the lower jaw 31 down to 16; the direction follows from
+// the two numbers) and gives item n of that reading (n = 1..16) to jaw
+// position n through PlanungszeichenSetzen. At most 16 items are read; an
+// item number outside the list leaves its position "+".
 void PlanungszeichenFuellen(const Zahnreihenposten& eintraege, int erster, int letzter, TKieferplanung& kiefer);
 
 // The letters of one standard-care item at one jaw position, the item taken

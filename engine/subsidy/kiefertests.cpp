@@ -464,10 +464,6 @@ int LueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& b
   return OffeneLaeufe(kette, Luecklaeufe(kette, 2, 15, oberkiefer, befundliste));
 }
 
-int SchaltlueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {
-  return SchaltlueckenIn(kette, LueckenbildLesen(kette, oberkiefer, befundliste));
-}
-
 int GroessteLuecke(std::string_view kette, Kieferposition& letzte, bool oberkiefer, const Befundliste& befundliste) {
   return GroessteLueckeIn(Luecklaeufe(kette, 2, 15, oberkiefer, befundliste), letzte, oberkiefer, befundliste);
 }

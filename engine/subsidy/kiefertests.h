@@ -171,21 +171,21 @@ int ErsetzteOhneEZaehlen(const TKieferplanung& planung);
 // The runs of consecutive IstLuecke positions within 2..15 that hold at least
 // one character other than "-" (closed gaps alone are no gap).
 int LueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste);
-// The same, counted only from the first position that is no gap (searched
-// upwards from 1, stopping at 16) to the last one (searched downwards from 16,
-// stopping at 1); a run ends at 15 at the latest. Free ends do not count.
-int SchaltlueckenZaehlen(std::string_view kette, bool oberkiefer, const Befundliste& befundliste);
 // Over the runs of IstLuecke positions within 2..15, a run's size is the
 // number of its positions whose finding is not ")(". Returns the largest size
 // (0 without gaps); `letzte` receives the last position of the first run of
 // that size (0 when no run has a size above 0).
 int GroessteLuecke(std::string_view kette, Kieferposition& letzte, bool oberkiefer, const Befundliste& befundliste);
 
-// The three gap measures above from one reading of the jaw's gaps, for a
-// caller that needs all three of the same chain and findings.
+// The gap measures from one reading of the jaw's gaps, for a caller that
+// needs them all of the same chain and findings. `schaltluecken` counts as
+// LueckenZaehlen does, but only from the first position that is no gap
+// (searched upwards from 1, stopping at 16) to the last one (searched
+// downwards from 16, stopping at 1); a run ends at 15 at the latest. Free
+// ends do not count.
 struct Lueckenmasse {
   int luecken = 0;                // LueckenZaehlen
-  int schaltluecken = 0;          // SchaltlueckenZaehlen
+  int schaltluecken = 0;          // the gaps between standing teeth
   int groesste = 0;               // GroessteLuecke
   Kieferposition groessteEnde{0};  // the `letzte` of GroessteLuecke
 };

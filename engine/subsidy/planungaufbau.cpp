@@ -1,5 +1,6 @@
 #include "engine/subsidy/planungaufbau.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/foundation/konstanten.h"
@@ -33,21 +34,17 @@ bool PlanungAufbauen(std::string_view befunde, std::string_view therapieOhneS, s
   // Nothing is built from short lines.
   if (regel.size() < 32 || wirksameListe.size() < 32) return false;
 
-  // The finding chain and its finding list from the same effective findings.
-  // A chain table read from the same effective findings is played back.
-  std::string kette;
+  // The finding chain and its finding list from the same effective findings,
+  // by way of the chain table: one read earlier from the same effective
+  // findings with the same choices is played back, any other is read here.
+  std::optional<TBefundkettentabelle> eigeneTabelle;
+  if (!tabelle || !BefundkettentabellePasst(*tabelle, wirksam, rili))
+    tabelle = &eigeneTabelle.emplace(BefundkettentabelleLesen(wirksam, rili));
+  BefundkettentabelleEinspielen(*tabelle, rili);
+  const Befundliste& befundliste = tabelle->befundliste;
+  std::string kette = tabelle->kette;
   std::string ausgangskette;
-  Befundliste eigeneListe;
-  const Befundliste* liste = &eigeneListe;
-  if (tabelle && BefundkettentabellePasst(*tabelle, wirksam, rili)) {
-    BefundkettentabelleEinspielen(*tabelle, rili);
-    kette = tabelle->kette;
-    liste = &tabelle->befundliste;
-    if (tabelle->voll) BefundketteVerfeinern(therapieOhneS, regelversorgung, kette, ausgangskette, *liste);
-  } else {
-    BefundketteAusWirksamenBilden(wirksam, therapieOhneS, regelversorgung, kette, ausgangskette, eigeneListe, rili);
-  }
-  const Befundliste& befundliste = *liste;
+  if (tabelle->voll) BefundketteVerfeinern(therapieOhneS, regelversorgung, kette, ausgangskette, befundliste);
 
   for (int p = 1; p <= 32; ++p) {
     const std::string& zeile = ZeilenlisteEintrag(befundliste, Position(p));

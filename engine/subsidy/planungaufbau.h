@@ -20,9 +20,11 @@
 // Builds `planung` for both jaws. `therapieOhneS` is the therapy with the
 // superstructure "S" taken off as ZahnreiheOhneS gives it (taken as it is);
 // the finding change (BefundaenderungErmitteln) gives
-// the effective findings, then the finding chain built from them
-// (BefundketteAusWirksamenBilden, what BefundketteBilden gives after its own
-// run of the same finding change) gives the chain and the finding list. Both
+// the effective findings, then the chain table of them
+// (BefundkettentabelleLesen, played back by BefundkettentabelleEinspielen and
+// refined by BefundketteVerfeinern for the standard care: what
+// BefundketteBilden gives after its own run of the same finding change)
+// gives the chain and the finding list. Both
 // steps read and write `gba` and `rili` as they specify; the hints of the
 // finding change are not kept.
 //

@@ -223,10 +223,6 @@ bool KieferWiederherstellungPruefen(const Tplan& befunde, const Tplan& therapie,
 
 }  // namespace
 
-bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung) {
-  return IstWiederherstellung(befunde, TherapieOhneSGeteilt(therapie), regelversorgung);
-}
-
 bool IstWiederherstellung(std::string_view befunde, const Tplan& therapiereihe, std::string_view regelversorgung) {
   const Tplan befundreihe = ZahnreiheGeteilt(befunde);
   const Tplan regelreihe = ZahnreiheGeteilt(regelversorgung);

@@ -135,9 +135,8 @@ void KombinationsstellenAusblenden(TKieferplanung& kiefer);
 // a planned telescope or root cap anywhere in the jaw. The S codes of the
 // therapy are taken off first. Lines of fewer than 32 items read as blanks
 // beyond their end.
-bool IstWiederherstellung(std::string_view befunde, std::string_view therapie, std::string_view regelversorgung);
-// The same with the therapy read already: `therapieOhneS` as
-// TherapieOhneSGeteilt reads it.
+// `therapieOhneS` holds the therapy's items as TherapieOhneSGeteilt reads
+// them.
 bool IstWiederherstellung(std::string_view befunde, const Tplan& therapieOhneS, std::string_view regelversorgung);
 
 // The number of replaced teeth "e"/"ew" that stand beside the planned

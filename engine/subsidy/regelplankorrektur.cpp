@@ -81,14 +81,6 @@ void Adhaesivbruecken(int von, int bis, Tplan& plan, const Tplan& therapien, Hin
 }  // namespace
 
 void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, std::string_view befunde,
-                              std::string_view nb, std::string_view therapie, bool okatrophiert, bool ukatrophiert,
-                              bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
-                              std::string& korrigiert) {
-  RegelplanNachbarnPruefen(plan, markierungen, befunde, nb, TherapieOhneSGeteilt(therapie), okatrophiert,
-                           ukatrophiert, fz75Ok, fz75Uk, hinweiseOk, hinweiseUk, korrigiert);
-}
-
-void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, std::string_view befunde,
                               std::string_view nb, const Tplan& the, bool okatrophiert, bool ukatrophiert,
                               bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
                               std::string& korrigiert) {

@@ -29,12 +29,8 @@
 // superstructure throughout; otherwise it stays as it was. Adds "ostrimmel"
 // (superstructure on an atrophied jaw) and "avam" (adhesive bridge in the
 // incisor region) to the hint list of the jaw concerned.
-void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, std::string_view befunde,
-                              std::string_view nb, std::string_view therapie, bool okatrophiert, bool ukatrophiert,
-                              bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
-                              std::string& korrigiert);
-// The same with the therapy read already: `therapieOhneS` as
-// TherapieOhneSGeteilt reads it.
+// `therapieOhneS` holds the therapy's items as TherapieOhneSGeteilt reads
+// them.
 void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, std::string_view befunde,
                               std::string_view nb, const Tplan& therapieOhneS, bool okatrophiert, bool ukatrophiert,
                               bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,

@@ -212,30 +212,16 @@ void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelpl
                               Tplan& regelversorgung, Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba,
                               Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
                               const TBefundaenderung* aufgenommen, const TBefundkettentabelle* tabelle) {
-  std::string neueTherapie = therapie;
-  Tplan neueRegelversorgung = regelversorgung;
-  Tplan neueErlaubt = erlaubt;
-  Tvorschlaege neueVorschlaege = vorschlaege;
-  Tg_ba neuesGba = gba;
-  Trili3 neuesRili = rili;
-  Hinweisliste neueHinweiseOk = hinweiseOk;
-  Hinweisliste neueHinweiseUk = hinweiseUk;
+  // The steps work on the caller's records directly: a calculation that
+  // throws is abandoned as a whole, so no copy is kept to fall back on.
   try {
-    Ermitteln(befunde, regelplan, neueTherapie, neueRegelversorgung, neueErlaubt, neueVorschlaege, neuesGba,
-              neuesRili, neueHinweiseOk, neueHinweiseUk, aufgenommen, tabelle);
+    Ermitteln(befunde, regelplan, therapie, regelversorgung, erlaubt, vorschlaege, gba, rili, hinweiseOk,
+              hinweiseUk, aufgenommen, tabelle);
   } catch (...) {
     DeckprotheseBeiAtrophieAus(rili);
     throw;
   }
-  DeckprotheseBeiAtrophieAus(neuesRili);
-  therapie = std::move(neueTherapie);
-  regelversorgung = std::move(neueRegelversorgung);
-  erlaubt = std::move(neueErlaubt);
-  vorschlaege = std::move(neueVorschlaege);
-  gba = std::move(neuesGba);
-  rili = std::move(neuesRili);
-  hinweiseOk = std::move(neueHinweiseOk);
-  hinweiseUk = std::move(neueHinweiseUk);
+  DeckprotheseBeiAtrophieAus(rili);
 }
 
 // --- Implant-superstructure codes ---------------------------------------------------------------

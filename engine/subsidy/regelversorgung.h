@@ -54,8 +54,10 @@
 //
 // Outside association mode (IstOrvanModus) a jaw that may be declared
 // atrophied never reports a cover denture as possible. When a step throws,
-// that rule is still applied to `rili` and the exception passes on; every
-// other argument then keeps what the caller passed.
+// that rule is still applied to `rili` and the exception passes on; the
+// other arguments then hold what the steps wrote before it (the calculation
+// that called is abandoned). `befunde` and `regelplan` must not view any of
+// the records written.
 void RegelversorgungErmitteln(std::string_view befunde, std::string_view regelplan, std::string& therapie,
                               Tplan& regelversorgung, Tplan& erlaubt, Tvorschlaege& vorschlaege, Tg_ba& gba,
                               Trili3& rili, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,

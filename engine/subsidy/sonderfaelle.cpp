@@ -24,6 +24,7 @@
 #include "engine/subsidy/richtlinie_a2.h"
 #include "engine/subsidy/sonderfalllisten.h"
 #include "engine/subsidy/unbehandelte.h"
+#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 using plattform::BeginntMitOhneFall;
@@ -123,8 +124,8 @@ void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankerma
                               std::string& therapie, std::string& regelversorgung, std::string& regelversorgungKopie,
                               Tplan& plan, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
   // The four lists; a standard care of other than 32 items changes nothing.
-  assert(KommaTextTeilen(therapie).size() == 32 && "the therapy always has 32 items");
-  if (KommaTextTeilen(regelversorgung).size() != 32) return;
+  assert(Zahnreihenposten(therapie).size() == 32 && "the therapy always has 32 items");
+  if (Zahnreihenposten(regelversorgung).size() != 32) return;
   Sonderfalllisten l;
   l.rv = ZeilenlisteAusZahnreihe(regelversorgung);
   l.rv2 = ZeilenlisteAusZahnreihe(regelversorgungKopie);
@@ -203,7 +204,7 @@ void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankerma
 
   // The lists written back; the therapy in superstructure codes.
   const Zeilenliste bef2022 =
-      KommaTextTeilen(gba.bef2022).size() >= 32 ? ZeilenlisteAusZahnreihe(gba.bef2022) : Zeilenliste(33);
+      Zahnreihenposten(gba.bef2022).size() >= 32 ? ZeilenlisteAusZahnreihe(gba.bef2022) : Zeilenliste(33);
   Zeilenliste therapieNeu(33);
   for (int p = 1; p <= 32; ++p)
     ZeileAn(therapieNeu, p) = SKuerzelSetzen(l.THE(p), ZeilenlisteEintrag(bef2022, Position(p)));

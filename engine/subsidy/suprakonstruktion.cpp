@@ -189,8 +189,7 @@ void ImplantatBrueckenVersorgen(const tspannen& spannen, bool oberkiefer, const 
                                 Tkiefereingabe& reihe, Tplan& erlaubt) {
   const Kieferbau j{oberkiefer, kiefer, reihe, erlaubt};
   const auto kronenZulassen = [&](int k) {
-    j.Zulassen(k, {"KM", "KV", "TV", "TM", "KVO", "KMO"});
-    if (!j.Zone(k)) j.Zulassen(k, {"K", "T", "KO"});
+    j.Zulassen(k, {"KM", "KV", "TV", "TM", "KVO", "KMO"}, {"K", "T", "KO"});
   };
   const auto ankerZulassen = [&](int k) { j.Zulassen(k, {"TV", "TM", "KVO", "KMO", "KM", "KV", "K"}); };
 
@@ -220,8 +219,7 @@ void ImplantatBrueckenVersorgen(const tspannen& spannen, bool oberkiefer, const 
     const bool getragen =
         (!IstLeerstelle(j.Code(anker)) && EnthaeltOhneFall(j.Code(anker), "K")) || IstFiOderSwBefund(kiefer, Kieferposition(anker));
     if (getragen && s.laenge == 3) j.Setzen(g, j.Conv(g, "BM"));
-    j.Zulassen(g, {"BM", "BV", "E"});
-    if (!j.Zone(g)) j.Zulassen(g, {"B"});
+    j.Zulassen(g, {"BM", "BV", "E"}, {"B"});
   }
 
   // Inner gaps with standard care: bridges with their anchors.
@@ -283,14 +281,12 @@ void ImplantatProtheseVersorgen(const tspannen& spannen, bool oberkiefer, const 
   const std::string kappeTV = WurzelkappeOderTV(kiefer);
   const std::string kappeT = WurzelkappeOderT(kiefer);
   const auto teleskopeZulassen = [&](int k) {
-    j.Zulassen(k, {"TM", "TV"});
-    if (!j.Zone(k)) j.Zulassen(k, {"T"});
+    j.Zulassen(k, {"TM", "TV"}, {"T"});
   };
   // A retainer on a tooth that carries none yet: telescope or root cap.
   const auto ankerSetzen = [&](int k) {
     if (!IstVersorgterPfeiler(Befund(kiefer, k))) j.Setzen(k, j.Conv(k, j.Zone(k) ? kappeTV : kappeT));
-    j.Zulassen(k, {"TV", "TM"});
-    if (!j.Zone(k)) j.Zulassen(k, {"T"});
+    j.Zulassen(k, {"TV", "TM"}, {"T"});
   };
 
   // Per position: replaced teeth, retainers and the implant positions.
@@ -312,8 +308,7 @@ void ImplantatProtheseVersorgen(const tspannen& spannen, bool oberkiefer, const 
       j.Setzen(k, j.Conv(k, "E"));
     } else if (BeginntMitOhneFall(code, "S")) {
       if (j.Luecke(k)) {
-        j.Zulassen(k, {"BM", "E"});
-        if (!j.Zone(k)) j.Zulassen(k, {"B"});
+        j.Zulassen(k, {"BM", "E"}, {"B"});
         j.Setzen(k, j.Conv(k, "E"));
       } else {
         j.Setzen(k, j.Conv(k, kappeTV));
@@ -347,8 +342,7 @@ void ImplantatProtheseVersorgen(const tspannen& spannen, bool oberkiefer, const 
     if (s.laenge <= 4)
       for (int k = s.anfang; k <= s.ende; ++k)
         if (BeginntMitOhneFall(j.Code(k), "E")) {
-          j.Zulassen(k, {"BV", "BM"});
-          if (!j.Zone(k)) j.Zulassen(k, {"B"});
+          j.Zulassen(k, {"BV", "BM"}, {"B"});
         }
   }
   SpannenNachLaengeSortieren(innen);

@@ -196,8 +196,7 @@ void TeleskopbrueckeVorschlagen(std::string_view name, std::string_view beschrif
         break;
       case '+':
         if (j.Luecke(k)) break;
-        j.Zulassen(k, {"KM", "KMO", "KVO"});
-        if (!j.Zone(k)) j.Zulassen(k, {"KO"});
+        j.Zulassen(k, {"KM", "KMO", "KVO"}, {"KO"});
         break;
       default:
         break;
@@ -228,8 +227,7 @@ void TeleskopbrueckeVorschlagen(std::string_view name, std::string_view beschrif
     if (!IstInnen(s) || s.laenge > 2) continue;
     for (int k = s.anfang; k <= s.ende; ++k)
       if (j.Planung(k) == 'E') {
-        j.Zulassen(k, {"BV", "BM"});
-        if (!j.Zone(k)) j.Zulassen(k, {"B"});
+        j.Zulassen(k, {"BV", "BM"}, {"B"});
       }
   }
   const tspannen innen = InnereSpannen(spannen);
@@ -251,15 +249,13 @@ void TeleskopbrueckeVorschlagen(std::string_view name, std::string_view beschrif
   const auto ankerSetzen = [&](int k) {
     if (!InKiefer(k) || !IstLeerstelle(j.Code(k)) || j.Luecke(k)) return;
     j.Setzen(k, j.Conv(k, "TM"));
-    j.Zulassen(k, {"KM", "KV"});
-    if (!j.Zone(k)) j.Zulassen(k, {"K"});
+    j.Zulassen(k, {"KM", "KV"}, {"K"});
   };
   for (const Tspanne& s : innen) {
     if (s.laenge > 4) continue;
     for (int k = s.anfang; k <= s.ende; ++k) {
       j.Setzen(k, j.Conv(k, "BM"));
-      j.Zulassen(k, {"BM", "BV"});
-      if (!j.Zone(k)) j.Zulassen(k, {"B"});
+      j.Zulassen(k, {"BM", "BV"}, {"B"});
       ++pontics;
     }
     ankerSetzen(s.anfang - 1);
@@ -336,8 +332,7 @@ void GeschiebeVorschlagen(std::string_view name, std::string_view beschriftung, 
         break;
       case '+':
         if (j.Luecke(k)) break;
-        j.Zulassen(k, {"KM", "KMO", "KVO"});
-        if (!j.Zone(k)) j.Zulassen(k, {"KO"});
+        j.Zulassen(k, {"KM", "KMO", "KVO"}, {"KO"});
         break;
       default:
         break;
@@ -374,8 +369,7 @@ void GeschiebeVorschlagen(std::string_view name, std::string_view beschriftung, 
     if (!IstInnen(s) || s.laenge > 2) continue;
     for (int k = s.anfang; k <= s.ende; ++k)
       if (j.Planung(k) == 'E') {
-        j.Zulassen(k, {"BV", "BM"});
-        if (!j.Zone(k)) j.Zulassen(k, {"B"});
+        j.Zulassen(k, {"BV", "BM"}, {"B"});
       }
   }
   // Inner gaps: short ones and front gaps of three or four across the
@@ -412,14 +406,12 @@ void GeschiebeVorschlagen(std::string_view name, std::string_view beschriftung, 
   const auto brueckenanker = [&](int k) {
     if (!InKiefer(k) || !IstLeerstelle(j.Code(k))) return;
     j.Setzen(k, j.Conv(k, "KM"));
-    j.Zulassen(k, {"KM", "KV"});
-    if (!j.Zone(k)) j.Zulassen(k, {"K"});
+    j.Zulassen(k, {"KM", "KV"}, {"K"});
   };
   for (const Tspanne& s : gebrueckt) {
     for (int k = s.anfang; k <= s.ende; ++k) {
       j.Setzen(k, j.Conv(k, "BM"));
-      j.Zulassen(k, {"BM", "BV"});
-      if (!j.Zone(k)) j.Zulassen(k, {"B"});
+      j.Zulassen(k, {"BM", "BV"}, {"B"});
     }
     brueckenanker(s.anfang - 1);
     brueckenanker(s.ende + 1);

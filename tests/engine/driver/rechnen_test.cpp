@@ -77,6 +77,16 @@ TEST(RechnenSchritte, FrontProtheseOderBruecke) {
   EXPECT_TRUE(FrontProtheseGeplant(Zahnreihe(". . . . . . . . . . e . . . . .", kLeer, '+')));
   EXPECT_FALSE(FrontProtheseGeplant(bruecke));
   EXPECT_FALSE(FrontProtheseGeplant(seitlich));
+  // A list of fewer than 32 items has no front; a quoted front item reads as
+  // its text, a blank-protected one with its blanks.
+  const std::string kurz = prothese.substr(0, prothese.rfind(','));
+  EXPECT_FALSE(FrontProtheseGeplant(kurz));
+  EXPECT_FALSE(FrontProtheseStattBruecke(bruecke, kurz));
+  EXPECT_FALSE(FrontProtheseStattBruecke(kurz, prothese));
+  const std::string quotiert = Zahnreihe(". . . . . . \"EO\" . . . . . . . . .", kLeer, '+');
+  EXPECT_TRUE(FrontProtheseGeplant(quotiert));
+  EXPECT_TRUE(FrontProtheseStattBruecke(bruecke, quotiert));
+  EXPECT_FALSE(FrontProtheseGeplant(Zahnreihe(". . . . . . ^E . . . . . . . . .", kLeer, '+')));
   // Without a front prosthesis planned no standard care makes a bridge in
   // its place.
   for (const std::string* t : {&bruecke, &prothese, &seitlich, &seitlichB}) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/subsidy/zahnlisten.h"
 #include "tests/engine/subsidy/zahnreihen.h"
 #include "tests/engine/subsidy/listentexte.h"
 
@@ -24,7 +25,7 @@ struct Ergebnis {
 Ergebnis Pruefen(const std::string& befunde, const std::string& therapie) {
   Ergebnis e;
   e.maske = "vorher";
-  ElongationenPruefen(befunde, therapie, e.ok, e.maske, e.uk);
+  ElongationenPruefen(befunde, TherapieOhneSGeteilt(therapie), e.ok, e.maske, e.uk);
   return e;
 }
 

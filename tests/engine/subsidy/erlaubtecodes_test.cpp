@@ -182,6 +182,39 @@ TEST(Suprakonstruktion, ZulassenImStapelWieEinzeln) {
   }
 }
 
+// Allowing a batch and then, outside the veneer zone, a second batch in one
+// call gives the item that allowing every code one by one gives, inside and
+// outside the zone, at an implant and a renewal, and outside the jaw.
+TEST(Suprakonstruktion, ZulassenMitZoneWieEinzeln) {
+  const TKieferplanung kiefer = Planung(UK, "fi . kw ww . . . . . . . . . . . sw");
+  struct Fall {
+    std::string posten;
+    std::initializer_list<std::string_view> immer;
+    std::initializer_list<std::string_view> ausserhalb;
+  };
+  const Fall faelle[] = {
+      {"", {"BM", "BV", "E"}, {"B"}},
+      {",K", {"KM", "KV", "TV", "TM", "KVO", "KMO"}, {"K", "T", "KO"}},
+      {"km,kv", {"KM", "KV"}, {"K", "KM", "H"}},
+      {",H", {"H"}, {"H", "KH"}},
+  };
+  for (const Fall& f : faelle) {
+    for (int k : {0, 1, 3, 4, 5, 8, 12, 13, 16, 17}) {
+      Tplan einzeln;
+      if (k >= 1 && k <= 16) einzeln[PositionSpiegeln(UK, Kieferposition(k))] = f.posten;
+      Tplan zusammen = einzeln;
+      for (std::string_view code : f.immer) TherapieZulassen(UK, Kieferposition(k), einzeln, kiefer, code);
+      if (!ImVerblendbereich(UK, Kieferposition(k))) {
+        for (std::string_view code : f.ausserhalb) TherapieZulassen(UK, Kieferposition(k), einzeln, kiefer, code);
+      }
+      Tkiefereingabe codes;
+      const Kieferbau bau{UK, kiefer, codes, zusammen};
+      bau.Zulassen(k, f.immer, f.ausserhalb);
+      EXPECT_EQ(zusammen, einzeln) << f.posten << " at " << k;
+    }
+  }
+}
+
 TEST(Lueckenstellen, LueckeUndBrueckenluecke) {
   const TKieferplanung kiefer = Planung(OK, "f x b e ew )( sx fi sw i . k f . . .");
   //                                        1 2 3 4 5  6  7  8  9  10 . 12 13

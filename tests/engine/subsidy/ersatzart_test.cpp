@@ -60,7 +60,7 @@ TEST(Ersatzart, AusBefundkette) {
       {". . e . . . . . . . . . . . . .", kPunkte, Kette(kRuhig, kRuhig), false, taUnbekannt},
   };
   for (const KettenFall& f : faelle)
-    EXPECT_STREQ(Name(ErsatzartAusBefundkette(Zahnreihe(f.oben, f.unten), f.kette, f.oberkiefer)), Name(f.erwartet))
+    EXPECT_STREQ(Name(ErsatzartAusBefundkette(Zahnreihenposten(Zahnreihe(f.oben, f.unten)), f.kette, f.oberkiefer)), Name(f.erwartet))
         << f.oben << " | " << f.unten << " chain " << f.kette;
 }
 
@@ -86,8 +86,8 @@ TEST(Ersatzart, AusBefundUndTherapie) {
       {". . . . . t . . . . . . . . . .", kPlus, Kette(kRuhig, kRuhig), taUnbekannt},
   };
   for (const TherapieFall& f : faelle)
-    EXPECT_STREQ(Name(ErsatzartAusBefundUndTherapie(Zahnreihe(f.befund, kPunkte), f.kette,
-                                                    Zahnreihe(f.therapie, kPlus), true)),
+    EXPECT_STREQ(Name(ErsatzartAusBefundUndTherapie(Zahnreihenposten(Zahnreihe(f.befund, kPunkte)), f.kette,
+                                                    Zahnreihenposten(Zahnreihe(f.therapie, kPlus)), true)),
                  Name(f.erwartet))
         << f.befund << " / " << f.therapie;
 }
@@ -108,7 +108,7 @@ TEST(Ersatzart, AusBefund) {
       {"f f f f f f f f f f f f f f f f", taFestKombi},
   };
   for (const Fall& f : faelle)
-    EXPECT_STREQ(Name(ErsatzartAusBefund(Zahnreihe(f.befund, kPunkte), true)), Name(f.erwartet)) << f.befund;
+    EXPECT_STREQ(Name(ErsatzartAusBefund(Zahnreihenposten(Zahnreihe(f.befund, kPunkte)), true)), Name(f.erwartet)) << f.befund;
 }
 
 TEST(Ersatzart, AusTherapie) {
@@ -134,7 +134,8 @@ TEST(Ersatzart, AusTherapie) {
       {kPunkte, kPlus, "", taFestKombi},
   };
   for (const TherapieFall& f : faelle)
-    EXPECT_STREQ(Name(ErsatzartAusTherapie(Zahnreihe(f.therapie, kPlus), Zahnreihe(f.befund, kPunkte), true)),
+    EXPECT_STREQ(Name(ErsatzartAusTherapie(Zahnreihenposten(Zahnreihe(f.therapie, kPlus)),
+                                      Zahnreihenposten(Zahnreihe(f.befund, kPunkte)), true)),
                  Name(f.erwartet))
         << f.befund << " / " << f.therapie;
 }
@@ -144,15 +145,17 @@ TEST(Ersatzart, FalscheLaengenGebenUnbekannt) {
   const std::string therapie = Zahnreihe("+ + E E + + + + + + + + + + + +", kPlus);
   const std::string kette = Kette(kRuhig, kRuhig);
   const std::string kurz = befund.substr(0, befund.rfind(','));  // 31 items
-  EXPECT_EQ(ErsatzartAusBefundkette(kurz, kette, true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusBefundkette(befund + ",.", kette, true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusBefundkette(befund, kette.substr(1), true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusBefundkette(befund, kette + "~", true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusBefundUndTherapie(befund, kette, "+", true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusBefundUndTherapie(befund, "", therapie, true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusBefund("", true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusTherapie(therapie, kurz, true), taUnbekannt);
-  EXPECT_EQ(ErsatzartAusTherapie(kurz, befund, true), taUnbekannt);
+  const std::string zuLang = befund + ",.";
+  const Zahnreihenposten b(befund), t(therapie), k(kurz), l(zuLang), plus("+"), leer("");
+  EXPECT_EQ(ErsatzartAusBefundkette(k, kette, true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusBefundkette(l, kette, true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusBefundkette(b, kette.substr(1), true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusBefundkette(b, kette + "~", true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusBefundUndTherapie(b, kette, plus, true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusBefundUndTherapie(b, "", t, true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusBefund(leer, true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusTherapie(t, k, true), taUnbekannt);
+  EXPECT_EQ(ErsatzartAusTherapie(k, b, true), taUnbekannt);
 }
 
 // TherapieartErmitteln: therapy and findings rows of the jaw under test, the
@@ -237,43 +240,6 @@ TEST(Ersatzart, TherapieartErmittelnMitSchlechtenListen) {
             taSchlappen);
   EXPECT_TRUE(rili.kreuzINT_uk);
   EXPECT_EQ(rili.interimsersatz, "E" + std::string(30, ' ') + "E");
-}
-
-// The classifications on lists already split answer as on their texts, for
-// every jaw, also for lists of the wrong length and for quoted items (which
-// the split hands to the full comma-text reader).
-TEST(Ersatzart, GeteilteListenWieTexte) {
-  const std::string befunde[] = {
-      Zahnreihe(". . e e . . . . . . t e ew . . .", ". . . . . t e . . . . . . . . ."),
-      Zahnreihe(". . i e . . . . . . . . . . . tw", "e . . . . . . . . . . . . . . i"),
-      Zahnreihe("k k . . . . . . . . . . . . k k", kPunkte),
-      Zahnreihe(". . e ko . . r . . . . . e ew . .", kPunkte),
-      ". . e , e",
-      "\"e,e\"," + Zahnreihe(". e . . . . . . . . . . . . . .", kPunkte).substr(2),
-  };
-  const std::string zeilen[] = {
-      Zahnreihe("+ + E E + + + + + + T E E + + +", "+ + + + + + E + + + + + + + + +"),
-      Zahnreihe("+ + S E E + + + + + + + + + + SV", "E E E E E E E E S S S S S S S S"),
-      Zahnreihe("+ + E E + + + + + + TV E E + + +", kPlus),
-      kPlus,
-      "E,E,+",
-  };
-  const std::string ketten[] = {Kette(kRuhig, kRuhig), Kette("~~ff~~~~~~w~~~~~", "~~~~~~f~~~~~~~~~"), "~~~"};
-  for (const std::string& b : befunde) {
-    const Zahnreihenposten bp(b);
-    for (const bool ok : {true, false}) {
-      EXPECT_EQ(ErsatzartAusBefund(bp, ok), ErsatzartAusBefund(b, ok)) << b << " " << ok;
-      for (const std::string& k : ketten) {
-        EXPECT_EQ(ErsatzartAusBefundkette(bp, k, ok), ErsatzartAusBefundkette(b, k, ok)) << b << " " << k;
-        for (const std::string& z : zeilen) {
-          const Zahnreihenposten zp(z);
-          EXPECT_EQ(ErsatzartAusBefundUndTherapie(bp, k, zp, ok), ErsatzartAusBefundUndTherapie(b, k, z, ok))
-              << b << " " << k << " " << z;
-          EXPECT_EQ(ErsatzartAusTherapie(zp, bp, ok), ErsatzartAusTherapie(z, b, ok)) << b << " " << z;
-        }
-      }
-    }
-  }
 }
 
 }  // namespace

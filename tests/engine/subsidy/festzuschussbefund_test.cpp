@@ -221,15 +221,19 @@ TEST(Regelversorgungseintrag, Eintraege) {
     versorgung[static_cast<std::size_t>(f.position - 1)] = f.versorgung;
     halte[static_cast<std::size_t>(f.position - 1)] = f.halteelement;
     int anzahl = 0, verschoben = 0;
+    const Befundliste liste = Liste(OK, f.befunde);
     EXPECT_EQ(RegelversorgungseintragBilden(OK, Kieferposition(f.position), versorgung, halte, anzahl, verschoben,
-                                            Liste(OK, f.befunde)),
+                                            liste, VerblendbereichErmitteln(OK, liste)),
               f.eintrag)
         << f.position << f.versorgung << f.halteelement;
     EXPECT_EQ(anzahl, f.anzahl) << f.position << f.versorgung;
   }
   // A position past the strings reads "+".
   int anzahl = 0, verschoben = 0;
-  EXPECT_EQ(RegelversorgungseintragBilden(UK, Kieferposition(3), "K", "H", anzahl, verschoben, Liste(UK, kLeer)), "+");
+  const Befundliste liste = Liste(UK, kLeer);
+  EXPECT_EQ(RegelversorgungseintragBilden(UK, Kieferposition(3), "K", "H", anzahl, verschoben, liste,
+                                          VerblendbereichErmitteln(UK, liste)),
+            "+");
   EXPECT_EQ(anzahl, 0);
 }
 

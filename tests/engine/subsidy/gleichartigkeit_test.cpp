@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/subsidy/zahnlisten.h"
 #include "tests/engine/subsidy/kieferzeilen.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
 
@@ -255,7 +256,7 @@ TEST(Gleichartigkeit, HinweiseJeKiefer) {
     rili.ukatromoeglich = f.atro_uk;
     rili.schneidezahnbruecke = f.schneidezahnbruecke;
     GleichartigkeitErmitteln(Zahnreihe(f.befund_ok, f.befund_uk), Zahnreihe(f.rv_ok, f.rv_uk, '+'),
-                             Zahnreihe(f.therapie_ok, f.therapie_uk, '+'), Zahnreihe(f.klassen_ok, f.klassen_uk, '+'),
+                             TherapieOhneSGeteilt(Zahnreihe(f.therapie_ok, f.therapie_uk, '+')), Zahnreihe(f.klassen_ok, f.klassen_uk, '+'),
                              NbMarken(f.nb), ok, uk, rili);
     EXPECT_EQ(Schluessel(ok), f.erwartet_ok) << f.name << " (OK)";
     EXPECT_EQ(Schluessel(uk), f.erwartet_uk) << f.name << " (UK)";

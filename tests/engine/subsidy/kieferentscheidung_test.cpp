@@ -83,6 +83,51 @@ TEST_F(Kieferentscheidung, Entscheidungen) {
   }
 }
 
+// The measures read once are the single counts, and a decision handed them
+// decides as one that reads them itself.
+TEST_F(Kieferentscheidung, MasseEinmalGelesen) {
+  struct Jaw {
+    const char* befunde;
+    const char* kette;
+  };
+  const Jaw faelle[] = {
+      {". . ww . . . . . . . . . . . . .", "~~w~~~~~~~~~~~~~"},
+      {". . . f . . . . . . . . . . . .", "~~~f~~~~~~~~~~~~"},
+      {"f f f f f f . . . f f f f f f f", "ffffff~~~fffffff"},
+      {". f f f . . f f . . . . f . . .", "~fff~~ff~~~~f~~~"},
+      {". . . f f )( )( f f . . . . . . .", "~~~ff--ff~~~~~~~"},
+      {"f f f . . . . . . . . . . . . .", "fff~~~~~~~~~~~~~"},
+      {"b e ew x ix . . . . . . . . . . .", "bffxf~~~~~~~~~~~"},
+  };
+  for (const Jaw& f : faelle) {
+    for (const bool ok : {true, false}) {
+      const Befundliste liste = Liste(ok, f.befunde);
+      const TKiefermasse m = KiefermasseErmitteln(f.kette, ok, liste);
+      EXPECT_EQ(m.fehlend, FehlendeZaehlen(f.kette, ok, liste)) << f.kette;
+      EXPECT_EQ(m.stehend, StehendeZaehneZaehlen(ok, liste)) << f.kette;
+      EXPECT_EQ(m.luecken.luecken, LueckenZaehlen(f.kette, ok, liste)) << f.kette;
+      Kieferposition ende(0);
+      EXPECT_EQ(m.luecken.groesste, GroessteLuecke(f.kette, ende, ok, liste)) << f.kette;
+      EXPECT_EQ(m.luecken.groessteEnde.nr, ende.nr) << f.kette;
+      EXPECT_EQ(m.schluesse, LueckenschluesseZaehlen(f.kette, ok, liste)) << f.kette;
+    }
+    const Befundliste liste = Liste(OK, f.befunde);
+    const TKiefermasse m = KiefermasseErmitteln(f.kette, OK, liste);
+    Entscheidung selbst, gegeben;
+    Tg_ba gbaSelbst, gbaGegeben;
+    std::string ketteSelbst = f.kette, ketteGegeben = f.kette;
+    KieferversorgungFestlegen(ketteSelbst, "~~~~~~~~~~~~~~~~", f.kette, OK, selbst.versorgung, selbst.halteelemente,
+                              selbst.w.oxymoron, selbst.hinweise, selbst.w, liste, "", gbaSelbst);
+    KieferversorgungFestlegen(ketteGegeben, "~~~~~~~~~~~~~~~~", f.kette, OK, gegeben.versorgung,
+                              gegeben.halteelemente, gegeben.w.oxymoron, gegeben.hinweise, gegeben.w, liste, "",
+                              gbaGegeben, &m);
+    EXPECT_EQ(ketteGegeben, ketteSelbst) << f.kette;
+    EXPECT_EQ(gegeben.versorgung, selbst.versorgung) << f.kette;
+    EXPECT_EQ(gegeben.halteelemente, selbst.halteelemente) << f.kette;
+    EXPECT_EQ(gegeben.hinweise.Zeilen(), selbst.hinweise.Zeilen()) << f.kette;
+  }
+}
+
 struct A3Fall {
   const char* name;
   plattform::Datum heute;

@@ -29,7 +29,7 @@ TEST(Kieferplanung, PlanungszeichenSetzen) {
   };
   for (const Fall& f : faelle) {
     TKieferplanung k;
-    PlanungszeichenFuellen({}, 0, 15, k);
+    PlanungszeichenFuellen(Zahnreihenposten(""), 0, 15, k);
     PlanungszeichenSetzen(f.eintrag, k, Kieferposition(5));
     const std::string an5 = {k.planung[4], k.verblendung[4], k.klammern[4], k.geschiebe[4]};
     EXPECT_EQ(an5, f.zeichen) << f.eintrag;
@@ -55,8 +55,9 @@ TEST(Kieferplanung, PlanungszeichenSetzenAufLeeremSatz) {
 
 TEST(Kieferplanung, PlanungszeichenFuellen) {
   // Upper jaw 18..28, lower jaw 38..31, 41..48 in chart order.
-  const Ttextfeld eintraege = KommaTextTeilen(zahnreihen::Zahnreihe("BV + KH + + + + + + + + + E EO T TV",
-                                                                    "K + + + + + + + + + + + H + + PK"));
+  const std::string text = zahnreihen::Zahnreihe("BV + KH + + + + + + + + + E EO T TV",
+                                                 "K + + + + + + + + + + + H + + PK");
+  const Zahnreihenposten eintraege(text);
   TKieferplanung ok;
   ok.planung = "alt";
   PlanungszeichenFuellen(eintraege, 0, 15, ok);
@@ -67,7 +68,7 @@ TEST(Kieferplanung, PlanungszeichenFuellen) {
   EXPECT_EQ(Buchstaben(uk), "P++++++++++++++K/++++++++++++++++/+++H++++++++++++/++++++++++++++++");
   // Item numbers the list lacks leave "+"; at most 16 items are read.
   TKieferplanung kurz;
-  PlanungszeichenFuellen(Ttextfeld{"K", "B"}, 0, 15, kurz);
+  PlanungszeichenFuellen(Zahnreihenposten("K,B"), 0, 15, kurz);
   EXPECT_EQ(kurz.planung, "KB++++++++++++++");
   PlanungszeichenFuellen(eintraege, 0, 31, kurz);
   EXPECT_EQ(kurz.planung, ok.planung);

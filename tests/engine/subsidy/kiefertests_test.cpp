@@ -290,7 +290,7 @@ TEST(Kiefertests, Zaehlen) {
     EXPECT_EQ(FehlendeZaehlen(f.jaw.kette, ok, l), f.fehlende) << Name(f.jaw);
     EXPECT_EQ(LueckenschluesseZaehlen(f.jaw.kette, ok, l), f.lueckenschluesse) << Name(f.jaw);
     EXPECT_EQ(LueckenZaehlen(f.jaw.kette, ok, l), f.luecken) << Name(f.jaw);
-    EXPECT_EQ(SchaltlueckenZaehlen(f.jaw.kette, ok, l), f.schaltluecken) << Name(f.jaw);
+    EXPECT_EQ(LueckenmasseErmitteln(f.jaw.kette, ok, l).schaltluecken, f.schaltluecken) << Name(f.jaw);
     Kieferposition letzte(99);
     EXPECT_EQ(GroessteLuecke(f.jaw.kette, letzte, ok, l), f.groesste) << Name(f.jaw);
     EXPECT_EQ(letzte.nr, f.letzte) << Name(f.jaw);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "platform/uhr.h"
 #include "tests/engine/subsidy/planungssatz.h"
 #include "tests/engine/subsidy/zahnreihentext.h"
@@ -372,12 +373,12 @@ TEST_F(Planzuschuesse, IstWiederherstellung) {
     const std::string befunde = Zahnreihe(f.befunde_ok);
     const std::string therapie = Zahnreihe(f.therapie_ok, kPunkte, '+');
     const std::string regel = Zahnreihe(f.regel_ok, kPunkte, '+');
-    EXPECT_EQ(IstWiederherstellung(befunde, therapie, regel), f.wiederherstellung)
+    EXPECT_EQ(IstWiederherstellung(befunde, TherapieOhneSGeteilt(therapie), regel), f.wiederherstellung)
         << f.befunde_ok << " / " << f.therapie_ok << " / " << f.regel_ok;
   }
   // The lower jaw is tested over its own inner positions.
   EXPECT_TRUE(IstWiederherstellung(Zahnreihe(kPunkte, ". e f . . . . . . . . . . . . ."),
-                                   Zahnreihe(kPunkte, ". . E . . . . . . . . . . . . .", '+'),
+                                   TherapieOhneSGeteilt(Zahnreihe(kPunkte, ". . E . . . . . . . . . . . . .", '+')),
                                    Zahnreihe(kPunkte, kPunkte, '+')));
 }
 

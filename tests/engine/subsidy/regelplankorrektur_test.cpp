@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/subsidy/zahnlisten.h"
 #include "tests/engine/subsidy/zahnreihen.h"
 
 namespace {
@@ -50,7 +51,7 @@ struct Ausgabe {
 Ausgabe Pruefen(const Eingabe& e) {
   Ausgabe a;
   a.markierungen = e.markierungen;
-  RegelplanNachbarnPruefen(e.plan, a.markierungen, e.befunde, e.nb, e.therapie, e.okatrophiert, e.ukatrophiert,
+  RegelplanNachbarnPruefen(e.plan, a.markierungen, e.befunde, e.nb, TherapieOhneSGeteilt(e.therapie), e.okatrophiert, e.ukatrophiert,
                            e.fz75Ok, e.fz75Uk, a.ok, a.uk, a.plan);
   return a;
 }
