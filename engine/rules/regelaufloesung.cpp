@@ -51,16 +51,29 @@ struct Markerzeilen {
   bool xam = false;  // "XAM_": deferred to the very end
 };
 
-// One walk over the target column answers for all three markers.
+// One walk over the target column answers for all three markers; it ends
+// once all three are found. The first letter tells which marker a target can
+// begin with, so each target is compared with one marker at most.
 Markerzeilen MarkerzeilenSuchen(const Tgitter& g) {
   Markerzeilen m;
   if (g.rowcount() == 0) return m;
   for (const std::string& ziel : g.cells[sp::kZiel]) {
     if (ziel.size() < 4 || ziel[3] != '_') continue;
     const std::string_view anfang(ziel.data(), 4);
-    m.reg = m.reg || anfang == "REG_";
-    m.max = m.max || anfang == "MAX_";
-    m.xam = m.xam || anfang == "XAM_";
+    switch (anfang[0]) {
+      case 'R':
+        m.reg = m.reg || anfang == "REG_";
+        break;
+      case 'M':
+        m.max = m.max || anfang == "MAX_";
+        break;
+      case 'X':
+        m.xam = m.xam || anfang == "XAM_";
+        break;
+      default:
+        continue;
+    }
+    if (m.reg && m.max && m.xam) break;
   }
   return m;
 }
