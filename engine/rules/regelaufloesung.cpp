@@ -438,6 +438,9 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
+  // The rule steps of the walks, for the walks after them: the teeth of a row
+  // and rows of one target follow the same rules.
+  TRegelschritte schritte;
   int z = 0;
   while (z < g.rowcount()) {
     // The row's cells are read in place: the evaluations only read the grid,
@@ -458,7 +461,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     // One tooth or none: the whole tooth text; the row keeps its teeth.
     if (zaehne.size() <= 1) {
       zahn = zaehneText;
-      std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung);
+      std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, nullptr, &schritte);
       Melden(meldungen, meldung);
       std::string& spur = Zelle(g, sp::kSpur, z);
       spur += '=';
@@ -474,7 +477,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     std::string gesammelt;
     for (const Kommaeintrag& zahnVorher : zaehne) {
       zahnVorher.Schreiben(zahn);
-      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker));
+      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker, &schritte));
       Melden(meldungen, meldung);
       gesammelt += ' ';
       gesammelt += zahn;
