@@ -508,6 +508,12 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       return plattform::KollationOhneFall(ergebnisse[a], b) < 0;
     };
     for (std::size_t t = 0; t < ergebnisse.size(); ++t) {
+      // A result equal to the one before joins the same distinct result
+      // (equal texts collate alike): neighbouring teeth mostly agree.
+      if (t > 0 && ergebnisse[t] == ergebnisse[t - 1]) {
+        vertreter[t] = vertreter[t - 1];
+        continue;
+      }
       const auto stelle = std::lower_bound(verschieden.begin(), verschieden.end(), ergebnisse[t], vor);
       if (stelle != verschieden.end() && plattform::KollationOhneFall(ergebnisse[*stelle], ergebnisse[t]) == 0) {
         vertreter[t] = *stelle;
