@@ -628,19 +628,25 @@ void GleichePositionenVereinen(Tgitter& g) {
   // gone: the last row kept. A joined row is marked and all of them are
   // removed together at the end.
   std::vector<bool> vereint(static_cast<std::size_t>(g.rowcount()), false);
-  int vorige = 0;
-  for (int z = 1; z < g.rowcount(); ++z) {
-    const std::string& modus = Zelle(g, sp::kModus, z);
+  // Targets and modes are read as columns taken once; only teeth and traces
+  // are written, and the rows stay until the end.
+  const auto ziele = std::as_const(g).cells[sp::kZiel];
+  const auto modi = std::as_const(g).cells[sp::kModus];
+  std::ptrdiff_t vorige = 0;
+  for (std::ptrdiff_t z = 1; z < static_cast<std::ptrdiff_t>(ziele.size()); ++z) {
+    const std::string& modus = modi[z];
     const bool vereinbar =
-        plattform::GleichOhneFall(Zelle(g, sp::kZiel, z), Zelle(g, sp::kZiel, vorige)) &&
-        modus == Zelle(g, sp::kModus, vorige) &&
+        plattform::GleichOhneFall(ziele[z], ziele[vorige]) && modus == modi[vorige] &&
         std::find(std::begin(kNieVereint), std::end(kNieVereint), modus) == std::end(kNieVereint);
     if (!vereinbar) {
       vorige = z;
       continue;
     }
-    Zelle(g, sp::kZaehne, vorige) = ZahnlisteNormieren(Zelle(g, sp::kZaehne, vorige) + "," + Zelle(g, sp::kZaehne, z));
-    Zelle(g, sp::kSpur, vorige) += "," + Zelle(g, sp::kSpur, z);
+    const auto zaehne = g.cells[sp::kZaehne];
+    zaehne[vorige] = ZahnlisteNormieren(zaehne[vorige] + "," + zaehne[z]);
+    const auto spuren = g.cells[sp::kSpur];
+    spuren[vorige] += ',';
+    spuren[vorige] += spuren[z];
     vereint[static_cast<std::size_t>(z)] = true;
   }
   g.RemoveRows(vereint);
@@ -649,16 +655,23 @@ void GleichePositionenVereinen(Tgitter& g) {
 void AnzahlenBestimmen(Tgitter& g, const Tkiefer& kiefer) {
   std::string modus;
   std::string maske;  // the mask of each row's teeth, in one buffer for all rows
-  for (int z = 0; z < g.rowcount(); ++z) {
-    // Teeth and target are rewritten in their cells; the mode only as a copy,
-    // which decides whether the row stays.
-    const std::string& modusZelle = Zelle(std::as_const(g), sp::kModus, z);
-    modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
-    std::string& schluessel = Zelle(g, sp::kZiel, z);
-    const int anzahl = AnzahlNachModus(Zelle(g, sp::kZaehne, z), modus, schluessel, kiefer, maske);
-    const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
-    if (!behalten) schluessel.clear();
-    Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);
+  if (g.rowcount() > 0) {
+    // The columns taken once: teeth, target and quantity are rewritten in
+    // their cells; the mode only as a copy, which decides whether the row
+    // stays.
+    const auto modi = std::as_const(g).cells[sp::kModus];
+    const auto ziele = g.cells[sp::kZiel];
+    const auto zaehne = g.cells[sp::kZaehne];
+    const auto anzahlen = g.cells[sp::kAnzahl];
+    for (std::ptrdiff_t z = 0; z < static_cast<std::ptrdiff_t>(modi.size()); ++z) {
+      const std::string& modusZelle = modi[z];
+      modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
+      std::string& schluessel = ziele[z];
+      const int anzahl = AnzahlNachModus(zaehne[z], modus, schluessel, kiefer, maske);
+      const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
+      if (!behalten) schluessel.clear();
+      anzahlen[z] = std::to_string(anzahl);
+    }
   }
   ZeilenOhneZielEntfernen(g);
 }
