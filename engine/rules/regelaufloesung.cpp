@@ -441,15 +441,21 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   // The rule steps of the walks, for the walks after them: the teeth of a row
   // and rows of one target follow the same rules.
   TRegelschritte schritte;
-  int z = 0;
-  while (z < g.rowcount()) {
+  // The rows to evaluate, found in one walk of the target column. Evaluating
+  // a row writes only that row and inserts its copies before it: the rows
+  // after it keep their targets and move down by the copies inserted.
+  std::vector<int> auszuwerten;
+  int zeile = 0;
+  for (const std::string& ziel : lesen.cells[sp::kZiel]) {
+    if (BeginntGenau(ziel, praefix)) auszuwerten.push_back(zeile);
+    ++zeile;
+  }
+  int eingefuegt = 0;
+  for (const int gefunden : auszuwerten) {
+    int z = gefunden + eingefuegt;
     // The row's cells are read in place: the evaluations only read the grid,
     // and the row is written once they are done.
     const std::string& ziel = Zelle(lesen, sp::kZiel, z);
-    if (!BeginntGenau(ziel, praefix)) {
-      ++z;
-      continue;
-    }
     const std::string& sitzung = Zelle(lesen, sp::kSitzung, z);
     const std::string& modus = Zelle(lesen, sp::kModus, z);
     const std::string& zaehneText = Zelle(lesen, sp::kZaehne, z);
@@ -467,7 +473,6 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       spur += '=';
       spur += ergebnis;
       Zelle(g, sp::kZiel, z) = std::move(ergebnis);
-      ++z;
       continue;
     }
 
@@ -494,7 +499,6 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       spur += '=';
       spur += ergebnisse.back();
       Zelle(g, sp::kZiel, z) = std::move(ergebnisse.back());
-      ++z;
       continue;
     }
 
@@ -534,13 +538,14 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     Zelle(g, sp::kZiel, z) = ergebnisse[verschieden[0]];
     Zelle(g, sp::kZaehne, z) = zaehneJeErgebnis[0];
     // The copies, all inserted at once; the row moves down past them.
-    g.InsertRows(z, static_cast<int>(verschieden.size()) - 1);
+    const int kopien = static_cast<int>(verschieden.size()) - 1;
+    g.InsertRows(z, kopien);
     for (std::size_t i = 1; i < verschieden.size(); ++i) {
       Zelle(g, sp::kZiel, z) = std::move(ergebnisse[verschieden[i]]);
       Zelle(g, sp::kZaehne, z) = std::move(zaehneJeErgebnis[i]);
       ++z;
     }
-    ++z;  // past the row itself
+    eingefuegt += kopien;
   }
 }
 
