@@ -762,7 +762,14 @@ void ZahnangabeNachModusSetzen(std::string& zahnliste, std::string_view modus, c
     return;
   }
   switch (modus.empty() ? ' ' : modus[0]) {
-    case 'D': case 'Y': case 'd': case 'F': case 'S': case 'f': case 'G': case 'I': case 'M': case 'b':
+    case 'D': case 'Y': case 'd':
+      // Both jaws: written only when the text is not that already.
+      if (zahnliste != "OK,UK") zahnliste = "OK,UK";
+      return;
+    case 'F': case 'S': case 'f':
+      zahnliste.clear();
+      return;
+    case 'G': case 'I': case 'M': case 'b':
       break;
     case 'K': case 'k':
       // A list that names whole jaws already is its own jaw text.

@@ -259,7 +259,12 @@ bool IstKasseneinzelkrone(std::string_view zahn, const Tkiefer& kiefer) {
   const int basis = KieferBasis(IstOberkieferPosition(p));
   std::string buchstaben(16, ' ');
   for (int k = 1; k <= 16; ++k) buchstaben[static_cast<std::size_t>(k - 1)] = BuchstabeAn(kiefer.plan, basis + k);
-  PrivatbrueckenAbsetzen(buchstaben);
   const auto anzahl = [&](char c) { return std::count(buchstaben.begin(), buchstaben.end(), c); };
-  return anzahl('B') == 0 && anzahl('T') == 0 && anzahl('K') <= 1;
+  // Setting private bridges apart turns only "B" letters into "b": the
+  // telescopes and crowns decide first, and the bridges are set apart only
+  // when there is a "B" to count.
+  if (anzahl('T') != 0 || anzahl('K') > 1) return false;
+  if (anzahl('B') == 0) return true;
+  PrivatbrueckenAbsetzen(buchstaben);
+  return anzahl('B') == 0;
 }

@@ -9,11 +9,6 @@ Tkieferbereich KieferbereichVon(bool oberkiefer) {
 
 Tkieferbereich KieferbereichDer(int pos) { return KieferbereichVon(pos <= 16); }
 
-const std::string& Eintrag(const Tplan& liste, const Tkieferbereich& kiefer, int pos) {
-  static const std::string leer;
-  return kiefer.Enthaelt(pos) ? liste[pos] : leer;
-}
-
 std::vector<Tlauf> Laeufe(const Tplan& liste, const Tkieferbereich& kiefer, std::string_view praefix) {
   std::vector<Tlauf> laeufe;
   int pos = kiefer.erste;

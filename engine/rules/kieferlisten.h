@@ -45,8 +45,13 @@ Tkieferbereich KieferbereichVon(bool oberkiefer);
 // The jaw of a chart position 1..32.
 Tkieferbereich KieferbereichDer(int pos);
 
+// The text an item outside the jaw reads as.
+inline const std::string kEintragAusserhalb;
+
 // The item of `liste` at `pos`; an empty text when `pos` lies outside the jaw.
-const std::string& Eintrag(const Tplan& liste, const Tkieferbereich& kiefer, int pos);
+inline const std::string& Eintrag(const Tplan& liste, const Tkieferbereich& kiefer, int pos) {
+  return kiefer.Enthaelt(pos) ? liste[pos] : kEintragAusserhalb;
+}
 
 // A run of neighbouring positions [anfang, ende] of one jaw.
 struct Tlauf {

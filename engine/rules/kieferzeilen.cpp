@@ -14,11 +14,6 @@ int ZahnPositionLesen(std::string_view zahn, bool auchKieferwort) {
   return 0;
 }
 
-char BuchstabeAn(std::string_view text, int i) {
-  if (i < 1 || static_cast<std::size_t>(i) > text.size()) return ' ';
-  return text[static_cast<std::size_t>(i - 1)];
-}
-
 int Buchstabenzeile::Anzahl(char c) const {
   return static_cast<int>(std::count(zeichen.begin(), zeichen.end(), c));
 }
@@ -37,15 +32,30 @@ Kieferbereich KieferbereichDerListe(std::string_view zahn) {
   return KieferbereichDerMaske(maske);
 }
 
+namespace {
+
+// The letters at chart positions basis + 1 .. basis + 16 of a letter text
+// into `zeile` (which starts as blanks); places past the text's end stay
+// blank. The letters of a jaw stand side by side in the text: they are taken
+// as one piece.
+void ZeileLesen(std::string_view text, int basis, Buchstabenzeile& zeile) {
+  const auto anfang = static_cast<std::size_t>(basis);
+  if (text.size() <= anfang) return;
+  const std::string_view teil = text.substr(anfang, zeile.zeichen.size());
+  std::copy(teil.begin(), teil.end(), zeile.zeichen.begin());
+}
+
+}  // namespace
+
 Kieferzeilen KieferzeilenLesen(const Tkiefer& kiefer, bool oben) {
   Kieferzeilen z;
   z.oben = oben;
   z.basis = KieferBasis(oben);
+  ZeileLesen(kiefer.plan, z.basis, z.plan);
+  ZeileLesen(kiefer.halt, z.basis, z.halt);
   for (int k = 1; k <= 16; ++k) {
     const int position = z.basis + k;
     const auto i = static_cast<std::size_t>(k);
-    z.plan[i - 1] = BuchstabeAn(kiefer.plan, position);
-    z.halt[i - 1] = BuchstabeAn(kiefer.halt, position);
     z.befund[i] = &kiefer.befu[position];
     z.therapie[i] = &kiefer.tp[position];
   }

@@ -31,7 +31,10 @@ inline int KieferStelleVon(int position) { return position - KieferBasis(IstOber
 
 // Character i (counted from 1) of the text; a blank when i < 1 or i exceeds
 // the text's length.
-char BuchstabeAn(std::string_view text, int i);
+inline char BuchstabeAn(std::string_view text, int i) {
+  if (i < 1 || static_cast<std::size_t>(i) > text.size()) return ' ';
+  return text[static_cast<std::size_t>(i - 1)];
+}
 
 // A letter row of one jaw: 16 characters, one per jaw position, kept in the
 // record itself (reading a jaw takes no heap text). Reads as a text of 16

@@ -371,21 +371,28 @@ Tpositionen PositionenAusErgebnis(Tgitter&& ergebnis, bool mitFaktor) {
   Tpositionen positionen;
   if (ergebnis.colcount() < es::kAnzahlSpalten) return positionen;
   positionen.reserve(static_cast<std::size_t>(ergebnis.rowcount()));
-  for (int z = 0; z < ergebnis.rowcount(); ++z) {
-    if (IstLeer(Zelle(std::as_const(ergebnis), es::kZiel, z))) continue;
-    // Each text moves from its cell into the position.
-    const auto nehmen = [&](int spalte) -> std::string&& { return std::move(Zelle(ergebnis, spalte, z)); };
-    Tposition p;
-    p.gebnr = nehmen(es::kZiel);
+  // The columns taken once; each text moves from its cell into the position,
+  // which is built in its place in the list.
+  const auto ziele = ergebnis.cells[es::kZiel];
+  const auto zaehne = ergebnis.cells[es::kZaehne];
+  const auto modi = ergebnis.cells[es::kModus];
+  const auto sitzungen = ergebnis.cells[es::kSitzung];
+  const auto faktoren = ergebnis.cells[es::kMult];
+  const auto raenge = ergebnis.cells[es::kRang];
+  const auto spuren = ergebnis.cells[es::kSpur];
+  const auto anzahlen = ergebnis.cells[es::kAnzahl];
+  for (std::ptrdiff_t z = 0; z < ergebnis.rowcount(); ++z) {
+    if (IstLeer(ziele[z])) continue;
+    Tposition& p = positionen.emplace_back();
+    p.gebnr = std::move(ziele[z]);
     std::replace(p.gebnr.begin(), p.gebnr.end(), '^', ' ');
-    p.zahn = nehmen(es::kZaehne);
-    p.pfg = nehmen(es::kModus);
-    p.sitzung = nehmen(es::kSitzung);
-    if (mitFaktor && TextZuZahlReal(Zelle(std::as_const(ergebnis), es::kMult, z)) > 1.0L) p.faktor = nehmen(es::kMult);
-    p.reihe = nehmen(es::kRang);
-    p.woher = nehmen(es::kSpur);
-    p.anz = TextZuZahl(Zelle(std::as_const(ergebnis), es::kAnzahl, z));
-    positionen.push_back(std::move(p));
+    p.zahn = std::move(zaehne[z]);
+    p.pfg = std::move(modi[z]);
+    p.sitzung = std::move(sitzungen[z]);
+    if (mitFaktor && TextZuZahlReal(faktoren[z]) > 1.0L) p.faktor = std::move(faktoren[z]);
+    p.reihe = std::move(raenge[z]);
+    p.woher = std::move(spuren[z]);
+    p.anz = TextZuZahl(anzahlen[z]);
   }
   return positionen;
 }

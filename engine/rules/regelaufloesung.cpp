@@ -51,16 +51,29 @@ struct Markerzeilen {
   bool xam = false;  // "XAM_": deferred to the very end
 };
 
-// One walk over the target column answers for all three markers.
+// One walk over the target column answers for all three markers; it ends
+// once all three are found. The first letter tells which marker a target can
+// begin with, so each target is compared with one marker at most.
 Markerzeilen MarkerzeilenSuchen(const Tgitter& g) {
   Markerzeilen m;
   if (g.rowcount() == 0) return m;
   for (const std::string& ziel : g.cells[sp::kZiel]) {
     if (ziel.size() < 4 || ziel[3] != '_') continue;
     const std::string_view anfang(ziel.data(), 4);
-    m.reg = m.reg || anfang == "REG_";
-    m.max = m.max || anfang == "MAX_";
-    m.xam = m.xam || anfang == "XAM_";
+    switch (anfang[0]) {
+      case 'R':
+        m.reg = m.reg || anfang == "REG_";
+        break;
+      case 'M':
+        m.max = m.max || anfang == "MAX_";
+        break;
+      case 'X':
+        m.xam = m.xam || anfang == "XAM_";
+        break;
+      default:
+        continue;
+    }
+    if (m.reg && m.max && m.xam) break;
   }
   return m;
 }
@@ -425,15 +438,24 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
-  int z = 0;
-  while (z < g.rowcount()) {
+  // The rule steps of the walks, for the walks after them: the teeth of a row
+  // and rows of one target follow the same rules.
+  TRegelschritte schritte;
+  // The rows to evaluate, found in one walk of the target column. Evaluating
+  // a row writes only that row and inserts its copies before it: the rows
+  // after it keep their targets and move down by the copies inserted.
+  std::vector<int> auszuwerten;
+  int zeile = 0;
+  for (const std::string& ziel : lesen.cells[sp::kZiel]) {
+    if (BeginntGenau(ziel, praefix)) auszuwerten.push_back(zeile);
+    ++zeile;
+  }
+  int eingefuegt = 0;
+  for (const int gefunden : auszuwerten) {
+    int z = gefunden + eingefuegt;
     // The row's cells are read in place: the evaluations only read the grid,
     // and the row is written once they are done.
     const std::string& ziel = Zelle(lesen, sp::kZiel, z);
-    if (!BeginntGenau(ziel, praefix)) {
-      ++z;
-      continue;
-    }
     const std::string& sitzung = Zelle(lesen, sp::kSitzung, z);
     const std::string& modus = Zelle(lesen, sp::kModus, z);
     const std::string& zaehneText = Zelle(lesen, sp::kZaehne, z);
@@ -445,13 +467,12 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     // One tooth or none: the whole tooth text; the row keeps its teeth.
     if (zaehne.size() <= 1) {
       zahn = zaehneText;
-      std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung);
+      std::string ergebnis = RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, nullptr, &schritte);
       Melden(meldungen, meldung);
       std::string& spur = Zelle(g, sp::kSpur, z);
       spur += '=';
       spur += ergebnis;
       Zelle(g, sp::kZiel, z) = std::move(ergebnis);
-      ++z;
       continue;
     }
 
@@ -461,7 +482,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     std::string gesammelt;
     for (const Kommaeintrag& zahnVorher : zaehne) {
       zahnVorher.Schreiben(zahn);
-      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker));
+      ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker, &schritte));
       Melden(meldungen, meldung);
       gesammelt += ' ';
       gesammelt += zahn;
@@ -478,7 +499,6 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       spur += '=';
       spur += ergebnisse.back();
       Zelle(g, sp::kZiel, z) = std::move(ergebnisse.back());
-      ++z;
       continue;
     }
 
@@ -492,6 +512,12 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
       return plattform::KollationOhneFall(ergebnisse[a], b) < 0;
     };
     for (std::size_t t = 0; t < ergebnisse.size(); ++t) {
+      // A result equal to the one before joins the same distinct result
+      // (equal texts collate alike): neighbouring teeth mostly agree.
+      if (t > 0 && ergebnisse[t] == ergebnisse[t - 1]) {
+        vertreter[t] = vertreter[t - 1];
+        continue;
+      }
       const auto stelle = std::lower_bound(verschieden.begin(), verschieden.end(), ergebnisse[t], vor);
       if (stelle != verschieden.end() && plattform::KollationOhneFall(ergebnisse[*stelle], ergebnisse[t]) == 0) {
         vertreter[t] = *stelle;
@@ -512,13 +538,14 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     Zelle(g, sp::kZiel, z) = ergebnisse[verschieden[0]];
     Zelle(g, sp::kZaehne, z) = zaehneJeErgebnis[0];
     // The copies, all inserted at once; the row moves down past them.
-    g.InsertRows(z, static_cast<int>(verschieden.size()) - 1);
+    const int kopien = static_cast<int>(verschieden.size()) - 1;
+    g.InsertRows(z, kopien);
     for (std::size_t i = 1; i < verschieden.size(); ++i) {
       Zelle(g, sp::kZiel, z) = std::move(ergebnisse[verschieden[i]]);
       Zelle(g, sp::kZaehne, z) = std::move(zaehneJeErgebnis[i]);
       ++z;
     }
-    ++z;  // past the row itself
+    eingefuegt += kopien;
   }
 }
 
@@ -606,19 +633,25 @@ void GleichePositionenVereinen(Tgitter& g) {
   // gone: the last row kept. A joined row is marked and all of them are
   // removed together at the end.
   std::vector<bool> vereint(static_cast<std::size_t>(g.rowcount()), false);
-  int vorige = 0;
-  for (int z = 1; z < g.rowcount(); ++z) {
-    const std::string& modus = Zelle(g, sp::kModus, z);
+  // Targets and modes are read as columns taken once; only teeth and traces
+  // are written, and the rows stay until the end.
+  const auto ziele = std::as_const(g).cells[sp::kZiel];
+  const auto modi = std::as_const(g).cells[sp::kModus];
+  std::ptrdiff_t vorige = 0;
+  for (std::ptrdiff_t z = 1; z < static_cast<std::ptrdiff_t>(ziele.size()); ++z) {
+    const std::string& modus = modi[z];
     const bool vereinbar =
-        plattform::GleichOhneFall(Zelle(g, sp::kZiel, z), Zelle(g, sp::kZiel, vorige)) &&
-        modus == Zelle(g, sp::kModus, vorige) &&
+        plattform::GleichOhneFall(ziele[z], ziele[vorige]) && modus == modi[vorige] &&
         std::find(std::begin(kNieVereint), std::end(kNieVereint), modus) == std::end(kNieVereint);
     if (!vereinbar) {
       vorige = z;
       continue;
     }
-    Zelle(g, sp::kZaehne, vorige) = ZahnlisteNormieren(Zelle(g, sp::kZaehne, vorige) + "," + Zelle(g, sp::kZaehne, z));
-    Zelle(g, sp::kSpur, vorige) += "," + Zelle(g, sp::kSpur, z);
+    const auto zaehne = g.cells[sp::kZaehne];
+    zaehne[vorige] = ZahnlisteNormieren(zaehne[vorige] + "," + zaehne[z]);
+    const auto spuren = g.cells[sp::kSpur];
+    spuren[vorige] += ',';
+    spuren[vorige] += spuren[z];
     vereint[static_cast<std::size_t>(z)] = true;
   }
   g.RemoveRows(vereint);
@@ -627,16 +660,23 @@ void GleichePositionenVereinen(Tgitter& g) {
 void AnzahlenBestimmen(Tgitter& g, const Tkiefer& kiefer) {
   std::string modus;
   std::string maske;  // the mask of each row's teeth, in one buffer for all rows
-  for (int z = 0; z < g.rowcount(); ++z) {
-    // Teeth and target are rewritten in their cells; the mode only as a copy,
-    // which decides whether the row stays.
-    const std::string& modusZelle = Zelle(std::as_const(g), sp::kModus, z);
-    modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
-    std::string& schluessel = Zelle(g, sp::kZiel, z);
-    const int anzahl = AnzahlNachModus(Zelle(g, sp::kZaehne, z), modus, schluessel, kiefer, maske);
-    const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
-    if (!behalten) schluessel.clear();
-    Zelle(g, sp::kAnzahl, z) = std::to_string(anzahl);
+  if (g.rowcount() > 0) {
+    // The columns taken once: teeth, target and quantity are rewritten in
+    // their cells; the mode only as a copy, which decides whether the row
+    // stays.
+    const auto modi = std::as_const(g).cells[sp::kModus];
+    const auto ziele = g.cells[sp::kZiel];
+    const auto zaehne = g.cells[sp::kZaehne];
+    const auto anzahlen = g.cells[sp::kAnzahl];
+    for (std::ptrdiff_t z = 0; z < static_cast<std::ptrdiff_t>(modi.size()); ++z) {
+      const std::string& modusZelle = modi[z];
+      modus.assign(modusZelle.empty() ? std::string_view(" ") : std::string_view(modusZelle));
+      std::string& schluessel = ziele[z];
+      const int anzahl = AnzahlNachModus(zaehne[z], modus, schluessel, kiefer, maske);
+      const bool behalten = anzahl != 0 || (!modus.empty() && (modus[0] == '0' || modus[0] == '?' || modus[0] == '!'));
+      if (!behalten) schluessel.clear();
+      anzahlen[z] = std::to_string(anzahl);
+    }
   }
   ZeilenOhneZielEntfernen(g);
 }

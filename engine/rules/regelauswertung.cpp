@@ -266,17 +266,38 @@ const TBedingungseintrag* EintragVerknuepft(std::span<const TBedingungseintrag> 
 
 std::span<const TBedingungseintrag> Bedingungstabelle() { return kTabelle; }
 
+TRegelschritte::Schritt* TRegelschritte::Nehmen(const Tbasis& basis, std::span<const TBedingungseintrag> tabelle,
+                                                int tiefe, std::string_view id, bool& bekannt) {
+  bekannt = false;
+  if (tiefe < 0 || tiefe >= kTiefen) return nullptr;
+  if (&basis != basis_ || tabelle.data() != tabelle_ || tabelle.size() != tabellengroesse_) {
+    basis_ = &basis;
+    tabelle_ = tabelle.data();
+    tabellengroesse_ = tabelle.size();
+    belegt_.fill(false);
+  }
+  const auto i = static_cast<std::size_t>(tiefe);
+  Schritt& schritt = schritte_[i];
+  if (belegt_[i] && schritt.id == id) {
+    bekannt = true;
+  } else {
+    schritt.id.assign(id);
+    belegt_[i] = true;
+  }
+  return &schritt;
+}
+
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
-                           std::string* meldung, TGebietsmerker* merker) {
+                           std::string* meldung, TGebietsmerker* merker, TRegelschritte* schritte) {
   return RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, gitter, nurRegUnterstrich, Bedingungstabelle(),
-                        meldung, merker);
+                        meldung, merker, schritte);
 }
 
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
                            std::span<const TBedingungseintrag> tabelle, std::string* meldung,
-                           TGebietsmerker* merker) {
+                           TGebietsmerker* merker, TRegelschritte* schritte) {
   const bool goz2012 = IstGoz2012Basis(basis);
   // The target is a view of `ziel` or of a cell of the base's rules grid, both
   // unchanged while the walk lasts; the rewritten id of the 2012 supplement
@@ -286,6 +307,8 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
   // The trimmed tooth text the tooth conditions are given, one buffer for the
   // walk; what a condition writes into it is not kept.
   std::string getrimmt;
+  // The step of a walk whose steps are not kept.
+  TRegelschritte::Schritt einzeln;
   // The walk as a loop: each pass follows one rule of the chain.
   for (int tiefe = 0;; ++tiefe) {
     // The target is the result until a rule says otherwise.
@@ -300,8 +323,17 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
 
     // A target that names no rule row is a leaf.
     if (!IstRegelId(id, nurRegUnterstrich)) return std::string(aktuell);
-    TRegelAnsicht satz;
-    if (!RegelZeileAnsehen(basis, id, satz)) return std::string(aktuell);
+    // The rules row and its condition entry: the step a walk before took
+    // with the same id, or looked up (and kept for the walks after).
+    bool bekannt = false;
+    TRegelschritte::Schritt* schritt = schritte != nullptr ? schritte->Nehmen(basis, tabelle, tiefe, id, bekannt) : nullptr;
+    if (schritt == nullptr) schritt = &einzeln;
+    if (!bekannt) {
+      schritt->gefunden = RegelZeileAnsehen(basis, id, schritt->satz);
+      schritt->eintrag = schritt->gefunden ? EintragVerknuepft(tabelle, schritt->satz.Bedingung) : nullptr;
+    }
+    if (!schritt->gefunden) return std::string(aktuell);
+    const TRegelAnsicht& satz = schritt->satz;
 
     // A chain that never reaches a leaf ends here, naming the rule.
     if (tiefe >= kRegelTiefeMax) {
@@ -313,7 +345,7 @@ std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_v
     }
 
     // The condition of the rule; an unknown name is the result.
-    const TBedingungseintrag* eintrag = EintragVerknuepft(tabelle, satz.Bedingung);
+    const TBedingungseintrag* eintrag = schritt->eintrag;
     if (eintrag == nullptr) return "???_" + std::string(id);
 
     // The parameter is everything after the first ":".

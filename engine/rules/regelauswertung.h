@@ -25,6 +25,7 @@
 // given) names it. The compiled-in bases have chains of at most five rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,6 +33,7 @@
 
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/typen.h"
+#include "engine/rules/regelbasis.h"
 
 struct TGebietsmerker;  // bedingungsfamilien.h
 
@@ -73,6 +75,38 @@ std::span<const TBedingungseintrag> Bedingungstabelle();
 // The longest chain of rules one walk follows.
 inline constexpr int kRegelTiefeMax = 256;
 
+// The rule steps the walks over one base took last, one per depth of the
+// chain: the id looked up, whether the base has a rules row for it, that
+// row's columns and its condition entry. Walks that follow the same ids (the
+// teeth of one result row, rows of one target) take a step from here instead
+// of looking it up again. A step is taken only for the same base and
+// condition table and an id of the same text, so what it gives is what the
+// lookup would give; the base must stay unchanged while the steps are kept.
+class TRegelschritte {
+ public:
+  struct Schritt {
+    std::string id;
+    bool gefunden = false;
+    TRegelAnsicht satz;
+    const TBedingungseintrag* eintrag = nullptr;
+  };
+  // The depths kept; deeper steps are looked up every time.
+  static constexpr int kTiefen = 8;
+
+  // The step at `tiefe` for `id`: `bekannt` tells whether it was kept
+  // already (the same base, table and id text). Otherwise the place now holds
+  // the id, and the caller fills in the rest. Null beyond kTiefen.
+  Schritt* Nehmen(const Tbasis& basis, std::span<const TBedingungseintrag> tabelle, int tiefe, std::string_view id,
+                  bool& bekannt);
+
+ private:
+  const Tbasis* basis_ = nullptr;
+  const TBedingungseintrag* tabelle_ = nullptr;
+  std::size_t tabellengroesse_ = 0;
+  std::array<Schritt, kTiefen> schritte_{};
+  std::array<bool, kTiefen> belegt_{};
+};
+
 // Follows `ziel` as described above and returns the result. `zahn` is the tooth
 // context (usually one FDI number), `sitzung` and `modus` those of the grid
 // row, `gitter` the result grid the grid conditions read (no condition writes
@@ -80,13 +114,16 @@ inline constexpr int kRegelTiefeMax = 256;
 // when given, receives a message when the walk was cut (otherwise it is left
 // as it is). `merker`, when given, is handed to the conditions that keep
 // what they select from `gitter` (TGebietsmerker, bedingungsfamilien.h): the
-// caller empties it before it changes `gitter`. No exception of its own.
+// caller empties it before it changes `gitter`. `schritte`, when given, keeps
+// the steps of the walk for the next walk over the same base (TRegelschritte).
+// No exception of its own.
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
-                           std::string* meldung = nullptr, TGebietsmerker* merker = nullptr);
+                           std::string* meldung = nullptr, TGebietsmerker* merker = nullptr,
+                           TRegelschritte* schritte = nullptr);
 
 // The same with another condition table (tests put stand-ins in place).
 std::string RegelAuswerten(const Tbasis& basis, std::string& zahn, std::string_view ziel, std::string_view sitzung,
                            std::string_view modus, Tkiefer& kiefer, const Tgitter& gitter, bool nurRegUnterstrich,
                            std::span<const TBedingungseintrag> tabelle, std::string* meldung = nullptr,
-                           TGebietsmerker* merker = nullptr);
+                           TGebietsmerker* merker = nullptr, TRegelschritte* schritte = nullptr);

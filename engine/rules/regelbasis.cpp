@@ -324,11 +324,15 @@ void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string
   std::string_view vorigerRang, vorigeSitzung;
   std::size_t vorigerIndex = 0;
   bool vorige = false;
+  // Whether the line before left " " + symbol in the entry at its key's index:
+  // a line of the same key then finds it there and changes nothing.
+  bool eingetragen = false;
   for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
     const std::string_view rang = bloecke.cells[kBlockRang][zeile];
     const std::string_view sitzung = bloecke.cells[kBlockSitzung][zeile];
     std::size_t index = vorigerIndex;
     bool neu = false;
+    if (vorige && eingetragen && rang == vorigerRang && sitzung == vorigeSitzung) continue;
     if (!vorige || rang != vorigerRang || sitzung != vorigeSitzung) {
       schl.assign(rang).append(sitzung);
       // The sorted list: the index of the key, and whether it was there. The
@@ -351,9 +355,12 @@ void BlockZahnSammeln(const Tbasis& basis, std::string_view kuerzel, std::string
       vorigerIndex = index;
     }
     if (neu || index >= symbole.size()) {
-      symbole.insert(symbole.begin() + static_cast<std::ptrdiff_t>(std::min(index, symbole.size())), eintrag);
-    } else if (!EintragVorLeerzeichen(symbole[index], eintrag)) {
-      symbole[index] += eintrag;
+      const std::size_t stelle = std::min(index, symbole.size());
+      symbole.insert(symbole.begin() + static_cast<std::ptrdiff_t>(stelle), eintrag);
+      eingetragen = stelle == index;
+    } else {
+      if (!EintragVorLeerzeichen(symbole[index], eintrag)) symbole[index] += eintrag;
+      eingetragen = true;
     }
   }
 }

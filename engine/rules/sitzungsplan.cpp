@@ -54,6 +54,18 @@ void BuchstabeSetzen(std::string& text, int c, char buchstabe) {
   text[static_cast<std::size_t>(c - 1)] = buchstabe;
 }
 
+// Whether two element keys are equal without regard to case. Keys of one
+// plan share their date and often their appointment, and differ in the symbol
+// at their end: they are compared from the end, which tells unequal keys
+// apart after a character or two.
+bool SchluesselGleich(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = a.size(); i-- > 0;) {
+    if (a[i] != b[i] && plattform::GrossZeichen(a[i]) != plattform::GrossZeichen(b[i])) return false;
+  }
+  return true;
+}
+
 void LeerenMitSpalten(Tgitter& g, int spalten, int zeilen) {
   g = Tgitter{};
   g.Size(spalten, zeilen);
@@ -370,7 +382,7 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
         int vorhanden = -1;
         int e = 0;
         for (const std::string& vorhandenerSchluessel : std::as_const(elementgitter).cells[el::kSchluessel]) {
-          if (plattform::GleichOhneFall(vorhandenerSchluessel, schluessel)) vorhanden = e;
+          if (SchluesselGleich(vorhandenerSchluessel, schluessel)) vorhanden = e;
           ++e;
         }
         if (vorhanden >= 0) {

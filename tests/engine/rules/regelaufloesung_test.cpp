@@ -179,6 +179,32 @@ TEST_F(Aufloesung, RegelJeZahnMitVerschiedenenErgebnissen) {
   EXPECT_EQ(g.cells[sp::kSpur][2], "reg_o=x");
 }
 
+// Rows split before a later row move it down: every row of the prefix is
+// evaluated once, wherever the copies before it put it.
+TEST_F(Aufloesung, GeteilteZeilenVerschiebenSpaetere) {
+  const Tbasis basis = Basis("b", {"reg_a,Frontzahn,Einzelzahn,bem_front,bem_seite"}, {});
+  Tgitter g;
+  g.Size(sp::kAnzahlSpalten, 4);
+  const char* const ziele[] = {"reg_a", "bem_x", "reg_a", "reg_a"};
+  const char* const zaehne[] = {"13 14", "11", "15 12", "11"};
+  for (int r = 0; r < 4; ++r) {
+    g.cells[sp::kZiel][r] = ziele[r];
+    g.cells[sp::kZaehne][r] = zaehne[r];
+  }
+  ZielJeZahnAuswerten(basis, g, kiefer, "reg_");
+  struct Zeile {
+    const char* ziel;
+    const char* zaehne;
+  };
+  const Zeile erwartet[] = {{"bem_seite", " 14 "}, {"bem_front", " 13 "}, {"bem_x", "11"},
+                            {"bem_seite", " 15 "}, {"bem_front", " 12 "}, {"bem_front", "11"}};
+  ASSERT_EQ(g.rowcount(), 6);
+  for (int r = 0; r < 6; ++r) {
+    EXPECT_EQ(g.cells[sp::kZiel][r], erwartet[r].ziel) << r;
+    EXPECT_EQ(g.cells[sp::kZaehne][r], erwartet[r].zaehne) << r;
+  }
+}
+
 TEST_F(Aufloesung, BlockgruppenInEinemDurchlauf) {
   const Tbasis basis = Basis("b", {}, {"gum_a,,001,Z,gum_b,,", "gum_b,Labor,500,K,bel_b1,2,grund",
                                        "gum_b,,001,Z,mat_b2,3,x", "gum_b,,001,Z,goz_b3,4,", "gum_s,,001,Z,gum_s,,",

@@ -86,6 +86,48 @@ TEST_F(Kzv, Ketten) {
   }
 }
 
+// Walks that keep their steps for the walks after them give what walks
+// without kept steps give: over the chains of the base with changing teeth
+// and findings, twice over in turn, switching to another base (and back) and
+// with a chain deeper than the steps kept.
+TEST_F(Kzv, GemerkteSchritteGebenDieWegeOhneSie) {
+  Tbasis tief = Basis("tief", {"reg_1,Oberkiefer,,reg_2,nein", "reg_2,Oberkiefer,,reg_3,nein",
+                               "reg_3,Oberkiefer,,reg_4,nein", "reg_4,Oberkiefer,,reg_5,nein",
+                               "reg_5,Oberkiefer,,reg_6,nein", "reg_6,Oberkiefer,,reg_7,nein",
+                               "reg_7,Oberkiefer,,reg_8,nein", "reg_8,Oberkiefer,,reg_9,nein",
+                               "reg_9,Oberkiefer,,reg_10,nein", "reg_10,Frontzahn,,vorn,hinten"});
+  struct Fall {
+    const Tbasis* basis;
+    const char* befund16;
+    const char* zahn;
+    const char* ziel;
+  };
+  const Fall faelle[] = {
+      {&kzv, "kw", "16", "reg_akr"},   {&kzv, "kw", "16", "reg_akr"},        {&kzv, "c", "16", "reg_akr"},
+      {&kzv, "", "16", "reg_inj"},     {&kzv, "", "36", "reg_inj"},          {&kzv, "", "", "reg_inj"},
+      {&kzv, "", "16", "reg_anae"},    {&kzv, "kw", "16", "reg_anae"},       {&tief, "", "11", "reg_1"},
+      {&tief, "", "16", "reg_1"},      {&tief, "", "36", "reg_1"},           {&kzv, "", "13", "reg_zemschraub"},
+      {&kzv, "", "16", "reg_zemschraub"}, {&kzv, "", "16", "reg_gibtsnicht"}, {&kzv, "kw", "16", "reg_bmf"},
+      {&tief, "", "11", "reg_1"},      {&kzv, "ww", "16", "reg_exc"},        {&kzv, "", "16", "bem_bmf"},
+  };
+  TRegelschritte schritte;
+  Tgitter gitter;
+  for (int runde = 0; runde < 2; ++runde) {
+    for (const auto& f : faelle) {
+      kiefer.befu[3] = f.befund16;
+      kiefer.privat = runde == 1;
+      std::string zahnOhne = f.zahn;
+      std::string zahnMit = f.zahn;
+      const std::string ohne = RegelAuswerten(*f.basis, zahnOhne, f.ziel, "", "", kiefer, gitter, false);
+      const std::string mit =
+          RegelAuswerten(*f.basis, zahnMit, f.ziel, "", "", kiefer, gitter, false, nullptr, nullptr, &schritte);
+      EXPECT_EQ(mit, ohne) << f.basis->name << " " << f.ziel << " " << f.zahn << " " << f.befund16 << " " << runde;
+      EXPECT_EQ(zahnMit, zahnOhne) << f.basis->name << " " << f.ziel << " " << f.zahn;
+    }
+  }
+  EXPECT_EQ(Auswerten(tief, "11", "reg_1", kiefer), "vorn");
+}
+
 TEST_F(Kzv, ReinerBrueckenankerUndStift) {
   kiefer.plan[3] = 'B';  // pontic at 15 beside 16
   EXPECT_EQ(Auswerten(kzv, "16", "reg_227s", kiefer), "goz_512");
