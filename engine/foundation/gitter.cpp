@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/foundation/motorzustand.h"
@@ -186,42 +185,103 @@ std::uint64_t TextStreuwert(std::string_view text) { return WortStreuwert(text, 
 // with that bit cleared in every byte, and hash alike.
 constexpr std::uint64_t kOhneFallMaske = 0xDFDFDFDFDFDFDFDFULL;
 
-// Hash and equality of texts without regard to case, usable with a
-// std::string_view key without building a string.
-struct FallHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return WortStreuwert(text, kOhneFallMaske); }
-};
+// The hash of a text without regard to case.
+std::uint64_t FallStreuwert(std::string_view text) { return WortStreuwert(text, kOhneFallMaske); }
 
-struct FallGleich {
-  using is_transparent = void;
-  // Keys looked up mostly match a text of the column byte for byte, which one
-  // block comparison settles; only the rest is compared letter by letter.
-  bool operator()(std::string_view a, std::string_view b) const {
-    return GleicheBytes(a, b) || plattform::GleichOhneFall(a, b);
-  }
-};
+// Texts equal without regard to case. Keys looked up mostly match a text of
+// the column byte for byte, which one comparison settles; only the rest is
+// compared letter by letter.
+bool FallGleich(std::string_view a, std::string_view b) { return GleicheBytes(a, b) || plattform::GleichOhneFall(a, b); }
 
 }  // namespace
 
+// The groups of a column's texts equal without regard to case, found through
+// an open-addressing table: each group's hash, its text (that of its first
+// row) and its rows lie in a few flat lists, so that a lookup reads a table
+// cell, a group and the bytes of one text, without a division for a bucket
+// and without following nodes.
 class TSpaltenindex {
  public:
   // Indexes rows 1 .. texte.size()-1.
   explicit TSpaltenindex(TgitterSpalte<const std::string> texte) {
-    for (std::size_t z = 1; z < texte.size(); ++z) {
-      zeilen_[texte[static_cast<std::ptrdiff_t>(z)]].push_back(static_cast<std::int32_t>(z));
+    const std::size_t n = texte.size();
+    // Room for every row as a group of its own, the table at most half full.
+    std::size_t groesse = 16;
+    unsigned bits = 4;
+    while (groesse < 2 * n) {
+      groesse *= 2;
+      ++bits;
+    }
+    tabelle_.assign(groesse, kFrei);
+    verschiebung_ = 64 - bits;
+    // Each row joins the group of its text, which the first row of a new
+    // text founds.
+    std::vector<std::uint32_t> gruppeJeZeile(n, kFrei);
+    for (std::size_t z = 1; z < n; ++z) {
+      const std::string& text = texte[static_cast<std::ptrdiff_t>(z)];
+      const std::uint64_t streuwert = FallStreuwert(text);
+      std::size_t zelle = Zelle(streuwert);
+      for (; tabelle_[zelle] != kFrei; zelle = (zelle + 1) & (groesse - 1)) {
+        const Gruppe& gruppe = gruppen_[tabelle_[zelle]];
+        if (gruppe.streuwert == streuwert && FallGleich(Text(gruppe), text)) break;
+      }
+      if (tabelle_[zelle] == kFrei) {
+        tabelle_[zelle] = static_cast<std::uint32_t>(gruppen_.size());
+        gruppen_.push_back({streuwert, texte_.size(), text.size(), 0, 0});
+        texte_ += text;
+      }
+      gruppeJeZeile[z] = tabelle_[zelle];
+      ++gruppen_[tabelle_[zelle]].anzahl;
+    }
+    // The rows of each group one after the other, in row order.
+    std::size_t anfang = 0;
+    for (Gruppe& gruppe : gruppen_) {
+      gruppe.zeilenAnfang = anfang;
+      anfang += gruppe.anzahl;
+      gruppe.anzahl = 0;
+    }
+    zeilen_.resize(anfang);
+    for (std::size_t z = 1; z < n; ++z) {
+      Gruppe& gruppe = gruppen_[gruppeJeZeile[z]];
+      zeilen_[gruppe.zeilenAnfang + gruppe.anzahl++] = static_cast<std::int32_t>(z);
     }
   }
 
   std::span<const std::int32_t> Zeilen(std::string_view schluessel) const {
-    const auto treffer = zeilen_.find(schluessel);
-    if (treffer == zeilen_.end()) return {};
-    return treffer->second;
+    const std::uint64_t streuwert = FallStreuwert(schluessel);
+    for (std::size_t zelle = Zelle(streuwert); tabelle_[zelle] != kFrei; zelle = (zelle + 1) & (tabelle_.size() - 1)) {
+      const Gruppe& gruppe = gruppen_[tabelle_[zelle]];
+      if (gruppe.streuwert == streuwert && FallGleich(Text(gruppe), schluessel)) {
+        return std::span<const std::int32_t>(zeilen_).subspan(gruppe.zeilenAnfang, gruppe.anzahl);
+      }
+    }
+    return {};
   }
 
  private:
-  // The text of the first row of each group stands for all spellings.
-  std::unordered_map<std::string, std::vector<std::int32_t>, FallHash, FallGleich> zeilen_;
+  static constexpr std::uint32_t kFrei = 0xFFFFFFFFu;
+  struct Gruppe {
+    std::uint64_t streuwert;
+    // The group's text in texte_.
+    std::size_t textAnfang;
+    std::size_t textLaenge;
+    // The group's rows in zeilen_.
+    std::size_t zeilenAnfang;
+    std::size_t anzahl;
+  };
+  std::size_t Zelle(std::uint64_t streuwert) const { return static_cast<std::size_t>(streuwert >> verschiebung_); }
+  std::string_view Text(const Gruppe& gruppe) const {
+    return std::string_view(texte_).substr(gruppe.textAnfang, gruppe.textLaenge);
+  }
+
+  // Per cell the group whose hash selects it or a cell before it, or kFrei.
+  std::vector<std::uint32_t> tabelle_;
+  unsigned verschiebung_ = 64;
+  std::vector<Gruppe> gruppen_;
+  // The groups' texts, one after the other.
+  std::string texte_;
+  // The rows of all groups, group after group.
+  std::vector<std::int32_t> zeilen_;
 };
 
 EGitterFormat::EGitterFormat(std::string quelle, std::int32_t zeile, std::int32_t felder, std::int32_t spalten)

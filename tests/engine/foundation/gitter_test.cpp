@@ -855,6 +855,33 @@ TEST(Gitter, ZeilenMitWieGleichOhneFall) {
   }
 }
 
+// A column of many rows: texts repeated in several spellings, far more
+// groups than a small table holds, looked up by every text and by texts
+// that are not there; the rows are those of a walk with GleichOhneFall.
+TEST(Gitter, ZeilenMitVieleZeilenWieGleichOhneFall) {
+  const std::vector<std::string> staemme = {"bel_", "GOZ_", "\xE4rzt_", "reg_zahn_ersatz_", "", "x"};
+  std::vector<std::string> zeilen = {"Key,Wert"};
+  for (int i = 0; i < 400; ++i) {
+    std::string text = staemme[static_cast<std::size_t>(i) % staemme.size()] + std::to_string((i * 37) % 151);
+    if (i % 3 == 1) std::transform(text.begin(), text.end(), text.begin(), [](char c) { return plattform::GrossZeichen(c); });
+    zeilen.push_back("\"" + text + "\"," + std::to_string(i));
+  }
+  Tgitter g;
+  g.LoadFromConst(std::span<const std::string>(zeilen));
+  std::vector<std::string> schluessel;
+  for (std::int32_t z = 0; z < g.rowcount(); ++z) schluessel.push_back(g.cells[0][z]);
+  schluessel.insert(schluessel.end(), {"bel_999", "GOZ_", "\xC4RZT_5", "reg_zahn_ersatz_1000", "y"});
+  for (const auto& s : schluessel) {
+    std::string soll;
+    for (std::int32_t z = 1; z < g.rowcount(); ++z) {
+      if (plattform::GleichOhneFall(g.cells[0][z], s)) soll += std::to_string(z) + " ";
+    }
+    std::string ist;
+    for (const std::int32_t z : g.ZeilenMit(0, s)) ist += std::to_string(z) + " ";
+    EXPECT_EQ(ist, soll) << s;
+  }
+}
+
 TEST(Gitter, ZellenAusserhalb) {
   Tgitter g = Laden({"a,b", "1,2"});
   EXPECT_THROW(g.cells[2], std::out_of_range);
