@@ -827,23 +827,18 @@ TEST(Gitter, ZeilenMit) {
   EXPECT_EQ(zeilen("a"), "2 ");
 }
 
-// Keys of every length up to past two words, in other case and with
-// umlauts anywhere, against a walk over the rows with GleichOhneFall; texts
-// that differ only where case folding does not apply (a digit against the
-// control byte with the same bits but 0x20) are different keys.
-TEST(Gitter, ZeilenMitWieGleichOhneFall) {
+namespace {
+
+// A grid whose column 0 holds `texte` from row 1 on, looked up by every text
+// and by the `weitere` keys: each lookup gives the rows of a walk over the
+// rows with GleichOhneFall, in row order.
+void ZeilenMitWieGleichOhneFallPruefen(const std::vector<std::string>& texte, const std::vector<std::string>& weitere) {
   std::vector<std::string> zeilen = {"Key,Wert"};
-  const std::vector<std::string> texte = {
-      "bel_0010",         "BEL_0010",         "Bel_0010 1",        "goz_2210",          "GOZ_2210",
-      "\xE4rztlich",      "\xC4RZTLICH",      "reg_zahn_ersatz_x", "REG_ZAHN_ERSATZ_X", "reg_zahn_ersatz_y",
-      "abc",              "ABC",              "a0c",               "a\x10" "c",            "\xFC" "ber_alles_gut_",
-      "\xDC" "BER_ALLES_GUT_", "12345678",       "12345679",          "x",                 ""};
   for (std::size_t i = 0; i < texte.size(); ++i) zeilen.push_back("\"" + texte[i] + "\"," + std::to_string(i));
   Tgitter g;
   g.LoadFromConst(std::span<const std::string>(zeilen));
   std::vector<std::string> schluessel = texte;
-  schluessel.insert(schluessel.end(), {"Bel_0010", "bel_001", "\xE4RZTLICH", "Reg_Zahn_Ersatz_X", "aBc", "A0C",
-                                       "A\x10" "C", "\xFC" "BER_alles_gut_", "1234567", "X", "y"});
+  schluessel.insert(schluessel.end(), weitere.begin(), weitere.end());
   for (const auto& s : schluessel) {
     std::string soll;
     for (std::int32_t z = 1; z < g.rowcount(); ++z) {
@@ -855,31 +850,34 @@ TEST(Gitter, ZeilenMitWieGleichOhneFall) {
   }
 }
 
+}  // namespace
+
+// Keys of every length up to past two words, in other case and with
+// umlauts anywhere, against a walk over the rows with GleichOhneFall; texts
+// that differ only where case folding does not apply (a digit against the
+// control byte with the same bits but 0x20) are different keys.
+TEST(Gitter, ZeilenMitWieGleichOhneFall) {
+  const std::vector<std::string> texte = {
+      "bel_0010",         "BEL_0010",         "Bel_0010 1",        "goz_2210",          "GOZ_2210",
+      "\xE4rztlich",      "\xC4RZTLICH",      "reg_zahn_ersatz_x", "REG_ZAHN_ERSATZ_X", "reg_zahn_ersatz_y",
+      "abc",              "ABC",              "a0c",               "a\x10" "c",            "\xFC" "ber_alles_gut_",
+      "\xDC" "BER_ALLES_GUT_", "12345678",       "12345679",          "x",                 ""};
+  ZeilenMitWieGleichOhneFallPruefen(texte, {"Bel_0010", "bel_001", "\xE4RZTLICH", "Reg_Zahn_Ersatz_X", "aBc", "A0C",
+                                            "A\x10" "C", "\xFC" "BER_alles_gut_", "1234567", "X", "y"});
+}
+
 // A column of many rows: texts repeated in several spellings, far more
 // groups than a small table holds, looked up by every text and by texts
-// that are not there; the rows are those of a walk with GleichOhneFall.
+// that are not there (the column name among them).
 TEST(Gitter, ZeilenMitVieleZeilenWieGleichOhneFall) {
   const std::vector<std::string> staemme = {"bel_", "GOZ_", "\xE4rzt_", "reg_zahn_ersatz_", "", "x"};
-  std::vector<std::string> zeilen = {"Key,Wert"};
+  std::vector<std::string> texte;
   for (int i = 0; i < 400; ++i) {
     std::string text = staemme[static_cast<std::size_t>(i) % staemme.size()] + std::to_string((i * 37) % 151);
     if (i % 3 == 1) std::transform(text.begin(), text.end(), text.begin(), [](char c) { return plattform::GrossZeichen(c); });
-    zeilen.push_back("\"" + text + "\"," + std::to_string(i));
+    texte.push_back(text);
   }
-  Tgitter g;
-  g.LoadFromConst(std::span<const std::string>(zeilen));
-  std::vector<std::string> schluessel;
-  for (std::int32_t z = 0; z < g.rowcount(); ++z) schluessel.push_back(g.cells[0][z]);
-  schluessel.insert(schluessel.end(), {"bel_999", "GOZ_", "\xC4RZT_5", "reg_zahn_ersatz_1000", "y"});
-  for (const auto& s : schluessel) {
-    std::string soll;
-    for (std::int32_t z = 1; z < g.rowcount(); ++z) {
-      if (plattform::GleichOhneFall(g.cells[0][z], s)) soll += std::to_string(z) + " ";
-    }
-    std::string ist;
-    for (const std::int32_t z : g.ZeilenMit(0, s)) ist += std::to_string(z) + " ";
-    EXPECT_EQ(ist, soll) << s;
-  }
+  ZeilenMitWieGleichOhneFallPruefen(texte, {"Key", "bel_999", "GOZ_", "\xC4RZT_5", "reg_zahn_ersatz_1000", "y"});
 }
 
 TEST(Gitter, ZellenAusserhalb) {
