@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/foundation/motorzustand.h"
@@ -117,6 +116,40 @@ Sortierpuffer& SortierpufferDesThreads() {
   return puffer;
 }
 
+// Eight and four bytes of a text as one word.
+std::uint64_t Wort8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+std::uint64_t Wort4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return std::uint64_t{w};
+}
+
+// Two texts equal byte for byte, compared a word at a time: the texts
+// compared are mostly short, and a library call per comparison costs more
+// than the comparison itself. The last word of a text of eight bytes or more
+// overlaps the word before.
+bool GleicheBytes(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (Wort8(p + i) != Wort8(q + i)) return false;
+    }
+    return Wort8(p + n - 8) == Wort8(q + n - 8);
+  }
+  if (n >= 4) return Wort4(p) == Wort4(q) && Wort4(p + n - 4) == Wort4(q + n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
+
 // A hash of a text read eight bytes at a time, each word and-ed with
 // `maske` first: the texts hashed are mostly short. The last word (or a
 // text's only one) overlaps the word before, and texts of fewer than four
@@ -128,23 +161,13 @@ std::uint64_t WortStreuwert(std::string_view text, std::uint64_t maske) {
     h = (h ^ (wort & maske)) * kFaktor;
     h ^= h >> 29;
   };
-  const auto wort8 = [](const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-  };
-  const auto wort4 = [](const char* p) {
-    std::uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return std::uint64_t{w};
-  };
   const char* p = text.data();
   std::size_t rest = text.size();
-  for (; rest > 8; rest -= 8, p += 8) mischen(wort8(p));
+  for (; rest > 8; rest -= 8, p += 8) mischen(Wort8(p));
   if (rest == 8) {
-    mischen(wort8(p));
+    mischen(Wort8(p));
   } else if (rest >= 4) {
-    mischen(wort4(p) | wort4(p + rest - 4) << 32);
+    mischen(Wort4(p) | Wort4(p + rest - 4) << 32);
   } else if (rest > 0) {
     const auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
     mischen(byte(p[0]) | byte(p[rest / 2]) << 8 | byte(p[rest - 1]) << 16);
@@ -162,40 +185,103 @@ std::uint64_t TextStreuwert(std::string_view text) { return WortStreuwert(text, 
 // with that bit cleared in every byte, and hash alike.
 constexpr std::uint64_t kOhneFallMaske = 0xDFDFDFDFDFDFDFDFULL;
 
-// Hash and equality of texts without regard to case, usable with a
-// std::string_view key without building a string.
-struct FallHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return WortStreuwert(text, kOhneFallMaske); }
-};
+// The hash of a text without regard to case.
+std::uint64_t FallStreuwert(std::string_view text) { return WortStreuwert(text, kOhneFallMaske); }
 
-struct FallGleich {
-  using is_transparent = void;
-  // Keys looked up mostly match a text of the column byte for byte, which one
-  // block comparison settles; only the rest is compared letter by letter.
-  bool operator()(std::string_view a, std::string_view b) const { return a == b || plattform::GleichOhneFall(a, b); }
-};
+// Texts equal without regard to case. Keys looked up mostly match a text of
+// the column byte for byte, which one comparison settles; only the rest is
+// compared letter by letter.
+bool FallGleich(std::string_view a, std::string_view b) { return GleicheBytes(a, b) || plattform::GleichOhneFall(a, b); }
 
 }  // namespace
 
+// The groups of a column's texts equal without regard to case, found through
+// an open-addressing table: each group's hash, its text (that of its first
+// row) and its rows lie in a few flat lists, so that a lookup reads a table
+// cell, a group and the bytes of one text, without a division for a bucket
+// and without following nodes.
 class TSpaltenindex {
  public:
   // Indexes rows 1 .. texte.size()-1.
   explicit TSpaltenindex(TgitterSpalte<const std::string> texte) {
-    for (std::size_t z = 1; z < texte.size(); ++z) {
-      zeilen_[texte[static_cast<std::ptrdiff_t>(z)]].push_back(static_cast<std::int32_t>(z));
+    const std::size_t n = texte.size();
+    // Room for every row as a group of its own, the table at most half full.
+    std::size_t groesse = 16;
+    unsigned bits = 4;
+    while (groesse < 2 * n) {
+      groesse *= 2;
+      ++bits;
+    }
+    tabelle_.assign(groesse, kFrei);
+    verschiebung_ = 64 - bits;
+    // Each row joins the group of its text, which the first row of a new
+    // text founds.
+    std::vector<std::uint32_t> gruppeJeZeile(n, kFrei);
+    for (std::size_t z = 1; z < n; ++z) {
+      const std::string& text = texte[static_cast<std::ptrdiff_t>(z)];
+      const std::uint64_t streuwert = FallStreuwert(text);
+      std::size_t zelle = Zelle(streuwert);
+      for (; tabelle_[zelle] != kFrei; zelle = (zelle + 1) & (groesse - 1)) {
+        const Gruppe& gruppe = gruppen_[tabelle_[zelle]];
+        if (gruppe.streuwert == streuwert && FallGleich(Text(gruppe), text)) break;
+      }
+      if (tabelle_[zelle] == kFrei) {
+        tabelle_[zelle] = static_cast<std::uint32_t>(gruppen_.size());
+        gruppen_.push_back({streuwert, texte_.size(), text.size(), 0, 0});
+        texte_ += text;
+      }
+      gruppeJeZeile[z] = tabelle_[zelle];
+      ++gruppen_[tabelle_[zelle]].anzahl;
+    }
+    // The rows of each group one after the other, in row order.
+    std::size_t anfang = 0;
+    for (Gruppe& gruppe : gruppen_) {
+      gruppe.zeilenAnfang = anfang;
+      anfang += gruppe.anzahl;
+      gruppe.anzahl = 0;
+    }
+    zeilen_.resize(anfang);
+    for (std::size_t z = 1; z < n; ++z) {
+      Gruppe& gruppe = gruppen_[gruppeJeZeile[z]];
+      zeilen_[gruppe.zeilenAnfang + gruppe.anzahl++] = static_cast<std::int32_t>(z);
     }
   }
 
   std::span<const std::int32_t> Zeilen(std::string_view schluessel) const {
-    const auto treffer = zeilen_.find(schluessel);
-    if (treffer == zeilen_.end()) return {};
-    return treffer->second;
+    const std::uint64_t streuwert = FallStreuwert(schluessel);
+    for (std::size_t zelle = Zelle(streuwert); tabelle_[zelle] != kFrei; zelle = (zelle + 1) & (tabelle_.size() - 1)) {
+      const Gruppe& gruppe = gruppen_[tabelle_[zelle]];
+      if (gruppe.streuwert == streuwert && FallGleich(Text(gruppe), schluessel)) {
+        return std::span<const std::int32_t>(zeilen_).subspan(gruppe.zeilenAnfang, gruppe.anzahl);
+      }
+    }
+    return {};
   }
 
  private:
-  // The text of the first row of each group stands for all spellings.
-  std::unordered_map<std::string, std::vector<std::int32_t>, FallHash, FallGleich> zeilen_;
+  static constexpr std::uint32_t kFrei = 0xFFFFFFFFu;
+  struct Gruppe {
+    std::uint64_t streuwert;
+    // The group's text in texte_.
+    std::size_t textAnfang;
+    std::size_t textLaenge;
+    // The group's rows in zeilen_.
+    std::size_t zeilenAnfang;
+    std::size_t anzahl;
+  };
+  std::size_t Zelle(std::uint64_t streuwert) const { return static_cast<std::size_t>(streuwert >> verschiebung_); }
+  std::string_view Text(const Gruppe& gruppe) const {
+    return std::string_view(texte_).substr(gruppe.textAnfang, gruppe.textLaenge);
+  }
+
+  // Per cell the group whose hash selects it or a cell before it, or kFrei.
+  std::vector<std::uint32_t> tabelle_;
+  unsigned verschiebung_ = 64;
+  std::vector<Gruppe> gruppen_;
+  // The groups' texts, one after the other.
+  std::string texte_;
+  // The rows of all groups, group after group.
+  std::vector<std::int32_t> zeilen_;
 };
 
 EGitterFormat::EGitterFormat(std::string quelle, std::int32_t zeile, std::int32_t felder, std::int32_t spalten)
@@ -203,14 +289,6 @@ EGitterFormat::EGitterFormat(std::string quelle, std::int32_t zeile, std::int32_
 
 EGitterDatei::EGitterDatei(const std::string& dateiname)
     : std::runtime_error("Die Datei \"" + dateiname + "\" kann nicht gelesen werden.") {}
-
-void TSortiernummern::Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern) {
-  std::vector<std::string_view> ansichten(texte.size());
-  for (std::size_t i = 0; i < texte.size(); ++i) ansichten[i] = *texte[i];
-  std::vector<std::uint32_t> hinweise(texte.size(), kKeinHinweis);
-  nummern.resize(texte.size());
-  Nummern(ansichten, hinweise, nummern);
-}
 
 void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
                               std::span<std::uint32_t> nummern) {
@@ -226,7 +304,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
   const std::size_t bekannt = eintraege_.size();
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const std::uint32_t hinweis = hinweise[i];
-    if (!(hinweis < eintraege_.size() && eintraege_[hinweis].text == texte[i])) hinweise[i] = Platz(texte[i]);
+    if (!(hinweis < eintraege_.size() && GleicheBytes(eintraege_[hinweis].text, texte[i]))) hinweise[i] = Platz(texte[i]);
     nummern[i] = eintraege_[hinweise[i]].nummer;
   }
   // New texts join the key order, and all entries are numbered afresh.
@@ -256,7 +334,7 @@ std::uint32_t TSortiernummern::Platz(std::string_view text) {
       const std::uint32_t platz = tabelle_[zelle];
       if (platz == kKeinHinweis) break;
       const Eintrag& eintrag = eintraege_[platz];
-      if (eintrag.streuwert == streuwert && eintrag.text == text) return platz;
+      if (eintrag.streuwert == streuwert && GleicheBytes(eintrag.text, text)) return platz;
     }
   }
   // A new text: the table keeps at least half of its cells free.
@@ -297,16 +375,14 @@ std::int32_t Tzellen::NeuerPlatz() {
     frei_.pop_back();
     return platz;
   }
-  // A grid that grows from nothing one row at a time starts with room for 64
-  // rows: the rule engine's result grids, built row by row, mostly stay
-  // within it and so never move their texts.
-  constexpr std::size_t kErsterRaum = 64;
   if (plaetze_ == kapazitaet_) Einrichten(spaltenzahl_, std::max(plaetze_ + 1, kErsterRaum));
   return static_cast<std::int32_t>(plaetze_++);
 }
 
 void Tzellen::PlatzFreigeben(std::int32_t platz) {
   for (std::size_t s = 0; s < spaltenzahl_; ++s) Platztext(s, static_cast<std::size_t>(platz)).clear();
+  // The list of free slots starts with room for several, not for one.
+  if (frei_.empty() && frei_.capacity() == 0) frei_.reserve(kErsterRaum / 4);
   frei_.push_back(platz);
 }
 
@@ -361,9 +437,14 @@ void Tgitter::Size(std::int32_t neueSpalten, std::int32_t neueZeilen) {
 }
 
 void Tgitter::AddRow() {
-  // As Size(spalten, zeilen + 1), without walking the columns that stay.
+  // As Size(spalten, zeilen + 1), without walking the columns that stay. The
+  // row list starts with the room of the texts' block.
   cells.IndizesVerwerfen();
-  cells.ordnung_.push_back(cells.NeuerPlatz());
+  auto& ordnung = cells.ordnung_;
+  if (ordnung.size() == ordnung.capacity()) {
+    ordnung.reserve(std::max(Tzellen::kErsterRaum, ordnung.capacity() + ordnung.capacity() / 2));
+  }
+  ordnung.push_back(cells.NeuerPlatz());
   ++zeilen;
 }
 
@@ -404,10 +485,12 @@ void Tgitter::LeereZeilenEinfuegen(std::int32_t zeile, std::int32_t anzahl) {
   }
   // A slot taken from the free ones was emptied when it was freed; a new
   // slot starts empty.
+  // The new rows' places open in the list of slots first and get their
+  // slots there, without a list of their own.
   cells.IndizesVerwerfen();
-  std::vector<std::int32_t> neu(static_cast<std::size_t>(anzahl));
-  for (auto& platz : neu) platz = cells.NeuerPlatz();
-  cells.ordnung_.insert(cells.ordnung_.begin() + zeile, neu.begin(), neu.end());
+  auto& ordnung = cells.ordnung_;
+  ordnung.insert(ordnung.begin() + zeile, static_cast<std::size_t>(anzahl), 0);
+  for (std::int32_t i = 0; i < anzahl; ++i) ordnung[static_cast<std::size_t>(zeile + i)] = cells.NeuerPlatz();
   zeilen += anzahl;
 }
 
@@ -447,7 +530,12 @@ void Tgitter::NachSchluesselnSortieren(std::span<const std::string_view> texte, 
   auto& ordnung = cells.ordnung_;
   const std::size_t n = ordnung.size();
   Sortierpuffer& puffer = SortierpufferDesThreads();
-  if (hinweise.size() < cells.plaetze_) hinweise.resize(cells.plaetze_, TSortiernummern::kKeinHinweis);
+  // The hints have room for every slot the block has, so that a grid sorted
+  // again as it grows does not move them each time.
+  if (hinweise.size() < cells.plaetze_) {
+    hinweise.reserve(cells.kapazitaet_);
+    hinweise.resize(cells.plaetze_, TSortiernummern::kKeinHinweis);
+  }
   puffer.zeilenhinweise.resize(n);
   puffer.nummern.resize(n);
   puffer.plaetze.resize(n);

@@ -135,11 +135,9 @@ class TSortiernummern {
 
   // `nummern` gets the number of each text, in the order of `texte`. Texts
   // not known yet are added first, all at once (the numbers of the others
-  // may change with that, never their order).
-  void Nummern(std::span<const std::string* const> texte, std::vector<std::uint32_t>& nummern);
-
-  // As above, with a hint per text (`hinweise` as long as `texte`, and
-  // `nummern` too): each hint is used when it is the text's place, and every
+  // may change with that, never their order). Each text comes with a hint
+  // (`hinweise` as long as `texte`, and `nummern` too; kKeinHinweis where
+  // none is known): a hint is used when it is the text's place, and every
   // hint is the text's place afterwards.
   void Nummern(std::span<const std::string_view> texte, std::span<std::uint32_t> hinweise,
                std::span<std::uint32_t> nummern);
@@ -198,6 +196,10 @@ class Tzellen {
 
  private:
   friend class Tgitter;
+  // A grid that grows from nothing one row at a time starts with room for
+  // this many rows: the rule engine's result grids, built row by row, mostly
+  // stay within it and so never move their texts.
+  static constexpr std::size_t kErsterRaum = 64;
   // Out of line, so that cell access stays small enough to inline.
   void IndizesVerwerfen();
   // The text of slot `platz` in column `spalte`, unchecked.

@@ -116,6 +116,25 @@ const std::array<char, 256>& Wuerfeltabelle() {
   return tabelle;
 }
 
+// Appends the text to `ziel` as BeiBedarfQuoten gives it, without a text of
+// its own.
+void BeiBedarfQuotiertAnhaengen(std::string& ziel, std::string_view text) {
+  bool quoten = false;
+  for (char c : text) {
+    if (c == ',' || IstBisLeerzeichen(c)) {
+      quoten = true;
+      break;
+    }
+  }
+  if (!quoten) {
+    ziel.append(text);
+    return;
+  }
+  ziel += '"';
+  ziel.append(text);
+  ziel += '"';
+}
+
 }  // namespace
 
 std::string Getrimmt(std::string_view text) { return std::string(OhneRand(text)); }
@@ -301,6 +320,7 @@ Ttextfeld KommaTextTeilen(std::string_view text) {
 
 void TextTeilenAn(std::string_view text, Ttextfeld& feld, char trenner) {
   feld.clear();
+  feld.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), trenner)) + 1);
   std::size_t anfang = 0;
   for (;;) {
     const std::size_t stelle = text.find(trenner, anfang);
@@ -325,7 +345,8 @@ void TextTeilen(std::string_view text, Ttextfeld& feld, char trenner) {
   } else if (text.find(trenner) != std::string_view::npos) {
     TextTeilenAn(text, feld, trenner);
   } else {
-    feld.assign(1, std::string(text));
+    feld.clear();
+    feld.emplace_back(text);
   }
 }
 
@@ -337,6 +358,9 @@ Ttextfeld TextTeilen(std::string_view text, char trenner) {
 
 std::string TextVerbinden(const Ttextfeld& feld, char trenner) {
   std::string ergebnis;
+  std::size_t laenge = feld.size();
+  for (const auto& eintrag : feld) laenge += eintrag.size();
+  ergebnis.reserve(laenge);
   for (std::size_t i = 0; i < feld.size(); ++i) {
     if (i > 0) ergebnis += trenner;
     ergebnis += feld[i];
@@ -348,18 +372,24 @@ std::string KommaTextVerbinden(const Ttextfeld& feld) { return TextVerbinden(fel
 
 std::string KommaTextQuotiertVerbinden(const Ttextfeld& feld) {
   std::string ergebnis;
+  // Room for every item quoted and its comma: the text is built in place.
+  std::size_t laenge = 3 * feld.size();
+  for (const auto& eintrag : feld) laenge += eintrag.size();
+  ergebnis.reserve(laenge);
   for (std::size_t i = 0; i < feld.size(); ++i) {
     if (i > 0) ergebnis += ',';
-    ergebnis += BeiBedarfQuoten(feld[i]);
+    BeiBedarfQuotiertAnhaengen(ergebnis, feld[i]);
   }
   return ergebnis;
 }
 
 std::string AllesErsetzen(std::string_view text, std::string_view alt, std::string_view neu) {
-  if (alt.empty()) return std::string(text);
+  const std::size_t erste = alt.empty() ? std::string_view::npos : text.find(alt);
+  if (erste == std::string_view::npos) return std::string(text);
   std::string ergebnis;
+  ergebnis.reserve(text.size() + (neu.size() > alt.size() ? 4 * (neu.size() - alt.size()) : 0));
   std::size_t von = 0;
-  for (std::size_t i = text.find(alt); i != std::string_view::npos; i = text.find(alt, von)) {
+  for (std::size_t i = erste; i != std::string_view::npos; i = text.find(alt, von)) {
     ergebnis.append(text, von, i - von);
     ergebnis += neu;
     von = i + alt.size();
@@ -369,10 +399,10 @@ std::string AllesErsetzen(std::string_view text, std::string_view alt, std::stri
 }
 
 std::string BeiBedarfQuoten(std::string_view text) {
-  for (char c : text) {
-    if (c == ',' || IstBisLeerzeichen(c)) return "\"" + std::string(text) + "\"";
-  }
-  return std::string(text);
+  std::string ergebnis;
+  ergebnis.reserve(text.size() + 2);
+  BeiBedarfQuotiertAnhaengen(ergebnis, text);
+  return ergebnis;
 }
 
 char ZeichenEntwuerfeln(char zeichen) {

@@ -391,9 +391,12 @@ std::string ZahnlisteNormieren(std::string_view liste) {
 
 void ZahnlisteZuZahlen(std::string_view liste, std::vector<std::string>& zahlen) {
   zahlen.clear();
+  // Room for a whole chart at once, so that the lists do not grow by steps.
   Positionsstapel stapel;
+  stapel.reserve(32);
   std::string fehler;
   if (!ZahnlisteZuPositionen(liste, stapel, fehler)) return;
+  zahlen.reserve(stapel.size());
   // Taken off the stack: last pushed first.
   for (auto it = stapel.rbegin(); it != stapel.rend(); ++it) zahlen.push_back(std::to_string(PositionZuZahn(*it)));
 }

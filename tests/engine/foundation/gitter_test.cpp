@@ -398,6 +398,19 @@ TEST(Gitter, SortierungWieTextfeldSortieren) {
   }
 }
 
+namespace {
+
+// The numbers of `texte` from `store`, asked without hints.
+void NummernOhneHinweise(TSortiernummern& store, const std::vector<std::string>& texte,
+                         std::vector<std::uint32_t>& nummern) {
+  const std::vector<std::string_view> ansichten(texte.begin(), texte.end());
+  std::vector<std::uint32_t> hinweise(texte.size(), TSortiernummern::kKeinHinweis);
+  nummern.assign(texte.size(), 0);
+  store.Nummern(ansichten, hinweise, nummern);
+}
+
+}  // namespace
+
 // The sort numbers against the collation keys they stand for: texts added in
 // several calls (new texts falling between, before and after known ones) keep
 // numbers that compare exactly as their keys do, in every later call too.
@@ -411,17 +424,13 @@ TEST(Gitter, SortiernummernWieKollationsschluessel) {
   TSortiernummern store;
   std::vector<std::string> bekannt;
   for (const auto& aufruf : aufrufe) {
-    std::vector<const std::string*> texte;
-    for (const auto& t : aufruf) texte.push_back(&t);
     std::vector<std::uint32_t> nummern;
-    store.Nummern(texte, nummern);
+    NummernOhneHinweise(store, aufruf, nummern);
     ASSERT_EQ(nummern.size(), aufruf.size());
     bekannt.insert(bekannt.end(), aufruf.begin(), aufruf.end());
     // All texts known so far, asked again in one call.
-    std::vector<const std::string*> alle;
-    for (const auto& t : bekannt) alle.push_back(&t);
     std::vector<std::uint32_t> alleNummern;
-    store.Nummern(alle, alleNummern);
+    NummernOhneHinweise(store, bekannt, alleNummern);
     for (std::size_t a = 0; a < bekannt.size(); ++a) {
       for (std::size_t b = 0; b < bekannt.size(); ++b) {
         const std::string ka = plattform::KollationsSchluessel(bekannt[a], true);
@@ -458,10 +467,8 @@ TEST(Gitter, SortiernummernMitHinweisen) {
   for (const auto& fall : faelle) {
     TSortiernummern store;
     std::vector<std::string> alsText(texte.begin(), texte.end());
-    std::vector<const std::string*> zeiger;
-    for (const auto& t : alsText) zeiger.push_back(&t);
     std::vector<std::uint32_t> soll;
-    store.Nummern(zeiger, soll);
+    NummernOhneHinweise(store, alsText, soll);
     std::vector<std::uint32_t> hinweise = fall.hinweise;
     std::vector<std::uint32_t> ist(texte.size());
     store.Nummern(texte, hinweise, ist);
@@ -475,6 +482,47 @@ TEST(Gitter, SortiernummernMitHinweisen) {
     std::vector<std::uint32_t> wieder(texte.size());
     store.Nummern(texte, hinweise, wieder);
     EXPECT_EQ(wieder, soll) << fall.name;
+  }
+}
+
+// A hint is taken only for the very text it names: texts of every length
+// up to three words, each differing from the next in one byte at one place
+// (or in the case of one letter, or in its length), are asked with the hint
+// of their neighbour; the numbers are those of a call without hints.
+TEST(Gitter, SortiernummernHinweisNurFuerGleicheBytes) {
+  std::vector<std::string> texte;
+  for (std::size_t laenge = 0; laenge <= 24; ++laenge) {
+    const std::string grund = std::string("reg_203bem_20agoz_221XYZW").substr(0, laenge);
+    texte.push_back(grund);
+    for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
+      std::string anders = grund;
+      anders[stelle] = static_cast<char>(anders[stelle] ^ 0x20);
+      texte.push_back(anders);
+      anders[stelle] = '\xE4';
+      texte.push_back(anders);
+    }
+    texte.push_back(grund + '\0');
+  }
+  TSortiernummern store;
+  std::vector<std::uint32_t> soll;
+  NummernOhneHinweise(store, texte, soll);
+  // Every text with the place of the text before it, and of the one after it.
+  for (const std::ptrdiff_t versatz : {1, -1}) {
+    TSortiernummern frisch;
+    const std::vector<std::string_view> ansichten(texte.begin(), texte.end());
+    // The place of each text, from a first call without hints.
+    std::vector<std::uint32_t> erst(texte.size(), TSortiernummern::kKeinHinweis);
+    std::vector<std::uint32_t> nummern(texte.size());
+    frisch.Nummern(ansichten, erst, nummern);
+    std::vector<std::uint32_t> hinweise(texte.size(), TSortiernummern::kKeinHinweis);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      const auto j = static_cast<std::ptrdiff_t>(i) + versatz;
+      if (j >= 0 && static_cast<std::size_t>(j) < texte.size()) hinweise[i] = erst[static_cast<std::size_t>(j)];
+    }
+    std::vector<std::uint32_t> ist(texte.size());
+    frisch.Nummern(ansichten, hinweise, ist);
+    EXPECT_EQ(ist, soll) << versatz;
+    for (std::size_t i = 0; i < texte.size(); ++i) EXPECT_EQ(hinweise[i], erst[i]) << versatz << " " << i;
   }
 }
 
@@ -779,23 +827,18 @@ TEST(Gitter, ZeilenMit) {
   EXPECT_EQ(zeilen("a"), "2 ");
 }
 
-// Keys of every length up to past two words, in other case and with
-// umlauts anywhere, against a walk over the rows with GleichOhneFall; texts
-// that differ only where case folding does not apply (a digit against the
-// control byte with the same bits but 0x20) are different keys.
-TEST(Gitter, ZeilenMitWieGleichOhneFall) {
+namespace {
+
+// A grid whose column 0 holds `texte` from row 1 on, looked up by every text
+// and by the `weitere` keys: each lookup gives the rows of a walk over the
+// rows with GleichOhneFall, in row order.
+void ZeilenMitWieGleichOhneFallPruefen(const std::vector<std::string>& texte, const std::vector<std::string>& weitere) {
   std::vector<std::string> zeilen = {"Key,Wert"};
-  const std::vector<std::string> texte = {
-      "bel_0010",         "BEL_0010",         "Bel_0010 1",        "goz_2210",          "GOZ_2210",
-      "\xE4rztlich",      "\xC4RZTLICH",      "reg_zahn_ersatz_x", "REG_ZAHN_ERSATZ_X", "reg_zahn_ersatz_y",
-      "abc",              "ABC",              "a0c",               "a\x10" "c",            "\xFC" "ber_alles_gut_",
-      "\xDC" "BER_ALLES_GUT_", "12345678",       "12345679",          "x",                 ""};
   for (std::size_t i = 0; i < texte.size(); ++i) zeilen.push_back("\"" + texte[i] + "\"," + std::to_string(i));
   Tgitter g;
   g.LoadFromConst(std::span<const std::string>(zeilen));
   std::vector<std::string> schluessel = texte;
-  schluessel.insert(schluessel.end(), {"Bel_0010", "bel_001", "\xE4RZTLICH", "Reg_Zahn_Ersatz_X", "aBc", "A0C",
-                                       "A\x10" "C", "\xFC" "BER_alles_gut_", "1234567", "X", "y"});
+  schluessel.insert(schluessel.end(), weitere.begin(), weitere.end());
   for (const auto& s : schluessel) {
     std::string soll;
     for (std::int32_t z = 1; z < g.rowcount(); ++z) {
@@ -805,6 +848,36 @@ TEST(Gitter, ZeilenMitWieGleichOhneFall) {
     for (const std::int32_t z : g.ZeilenMit(0, s)) ist += std::to_string(z) + " ";
     EXPECT_EQ(ist, soll) << s;
   }
+}
+
+}  // namespace
+
+// Keys of every length up to past two words, in other case and with
+// umlauts anywhere, against a walk over the rows with GleichOhneFall; texts
+// that differ only where case folding does not apply (a digit against the
+// control byte with the same bits but 0x20) are different keys.
+TEST(Gitter, ZeilenMitWieGleichOhneFall) {
+  const std::vector<std::string> texte = {
+      "bel_0010",         "BEL_0010",         "Bel_0010 1",        "goz_2210",          "GOZ_2210",
+      "\xE4rztlich",      "\xC4RZTLICH",      "reg_zahn_ersatz_x", "REG_ZAHN_ERSATZ_X", "reg_zahn_ersatz_y",
+      "abc",              "ABC",              "a0c",               "a\x10" "c",            "\xFC" "ber_alles_gut_",
+      "\xDC" "BER_ALLES_GUT_", "12345678",       "12345679",          "x",                 ""};
+  ZeilenMitWieGleichOhneFallPruefen(texte, {"Bel_0010", "bel_001", "\xE4RZTLICH", "Reg_Zahn_Ersatz_X", "aBc", "A0C",
+                                            "A\x10" "C", "\xFC" "BER_alles_gut_", "1234567", "X", "y"});
+}
+
+// A column of many rows: texts repeated in several spellings, far more
+// groups than a small table holds, looked up by every text and by texts
+// that are not there (the column name among them).
+TEST(Gitter, ZeilenMitVieleZeilenWieGleichOhneFall) {
+  const std::vector<std::string> staemme = {"bel_", "GOZ_", "\xE4rzt_", "reg_zahn_ersatz_", "", "x"};
+  std::vector<std::string> texte;
+  for (int i = 0; i < 400; ++i) {
+    std::string text = staemme[static_cast<std::size_t>(i) % staemme.size()] + std::to_string((i * 37) % 151);
+    if (i % 3 == 1) std::transform(text.begin(), text.end(), text.begin(), [](char c) { return plattform::GrossZeichen(c); });
+    texte.push_back(text);
+  }
+  ZeilenMitWieGleichOhneFallPruefen(texte, {"Key", "bel_999", "GOZ_", "\xC4RZT_5", "reg_zahn_ersatz_1000", "y"});
 }
 
 TEST(Gitter, ZellenAusserhalb) {
