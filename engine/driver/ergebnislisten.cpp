@@ -11,6 +11,7 @@
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/laborkatalog.h"
 #include "engine/foundation/modus.h"
+#include "engine/foundation/runden.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -212,7 +213,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     FaktorAnheben(p, z);
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
-    if (std::nearbyintl(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
+    if (GanzRunden(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
     else faktor = IstLeer(p.faktor) ? 2.3L : TextZuZahlReal(p.faktor);
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);

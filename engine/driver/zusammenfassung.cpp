@@ -24,6 +24,7 @@
 #include "engine/foundation/mengen.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/runden.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 
@@ -285,7 +286,7 @@ void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextf
     einzeln = GebuehrBetragBerechnen(z.gebnr, z.satz, z.faktor);
   } else {
     const long double punktwert = plattform::BeginntMitOhneFall(z.gebnr, "\xC4") ? kGoaePunktwert : kGozPunktwert;
-    einzeln = std::nearbyintl(TextZuZahlReal(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
+    einzeln = GanzRunden(TextZuZahlReal(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
               0.01L;
   }
   z.euro = GeldText(anzahl * einzeln, 2);
@@ -630,8 +631,8 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
   SummenzeileAnhaengen(zeilen, "Eigenanteil Patient", "+EIG", pat - zuschuss);
   if (kosten.stundensatz > 0) {
     const long double stunden = hon / static_cast<long double>(kosten.stundensatz);
-    SummenzeileAnhaengen(zeilen, "Behandlungszeit (Min.)", "+BEH", std::nearbyintl(stunden * 48.0L));
-    SummenzeileAnhaengen(zeilen, "Dokumentation/Beratung (Min.)", "+DOK", std::nearbyintl(stunden * 12.0L));
+    SummenzeileAnhaengen(zeilen, "Behandlungszeit (Min.)", "+BEH", GanzRunden(stunden * 48.0L));
+    SummenzeileAnhaengen(zeilen, "Dokumentation/Beratung (Min.)", "+DOK", GanzRunden(stunden * 12.0L));
   }
   if (!IstLeer(laborliste)) SummenzeileAnhaengen(zeilen, laborliste, "+LAL", 0.0L);
 }
