@@ -1,6 +1,8 @@
 #include "engine/driver/ergebnislisten.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -88,24 +90,39 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
+// `ziel` set to the field through the rule of BeiBedarfQuoten, written into
+// its own room at once.
+void BeiBedarfQuotiertSetzen(std::string& ziel, std::string_view feld) {
+  const bool quoten = BrauchtQuoten(feld);
+  ziel.clear();
+  ziel.reserve(feld.size() + (quoten ? 2 : 0));
+  if (quoten) ziel += '"';
+  ziel += feld;
+  if (quoten) ziel += '"';
+}
+
 // The lab rows of one prefix, with the text of one catalogue: the four fields
-// quoted where needed, no row for a field holding ";".
+// quoted where needed, no row for a field holding ";". The catalogue text is
+// read into one text used again for every position.
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
+  reihen.reserve(static_cast<std::size_t>(
+      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
+  std::string text;
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, praefix)) continue;
-    const std::string nummer = Rest(p);
-    std::string text;
+    const std::string_view nummer = std::string_view(p.gebnr).substr(4);
     if (!suche(nummer, text)) continue;
-    const std::string anzahl = std::to_string(p.anz);
     const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
     if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
+    char ziffern[24];
+    const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
     tBELS& reihe = reihen.emplace_back();
-    reihe.zahn = BeiBedarfQuoten(p.zahn);
-    reihe.anzahl = BeiBedarfQuoten(anzahl);
-    reihe.nummer = BeiBedarfQuoten(nummer);
-    reihe.text = BeiBedarfQuoten(text);
+    BeiBedarfQuotiertSetzen(reihe.zahn, p.zahn);
+    BeiBedarfQuotiertSetzen(reihe.anzahl, std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
+    BeiBedarfQuotiertSetzen(reihe.nummer, nummer);
+    BeiBedarfQuotiertSetzen(reihe.text, text);
   }
 }
 
@@ -282,8 +299,16 @@ void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen) { Lesen<tMATS, 4>(zei
 void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
   reihen.reserve(positionen.size());
+  // Each row is filled in its place in the list.
   for (const Tposition& p : positionen) {
-    reihen.push_back(tPOSI{p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
+    tPOSI& r = reihen.emplace_back();
+    r.zahn = p.zahn;
+    r.anzahl = std::to_string(p.anz);
+    r.kuerzel = p.gebnr;
+    r.faktor = p.faktor;
+    r.pfg = p.pfg;
+    r.sitzung = p.sitzung;
+    r.reihe = p.reihe;
   }
 }
 
