@@ -145,8 +145,8 @@ void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
 
 }  // namespace
 
-std::string ZaehneOderKiefer(std::string_view zahnliste) {
-  return IstLeer(zahnliste) ? std::string("OK,UK") : std::string(zahnliste);
+std::string_view ZaehneOderKiefer(std::string_view zahnliste) {
+  return IstLeer(zahnliste) ? std::string_view("OK,UK") : zahnliste;
 }
 
 void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {

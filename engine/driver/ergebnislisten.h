@@ -59,8 +59,9 @@ void ReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<R
   std::apply([&](auto... feld) { reihen.push_back(Reihe{std::string(feld)...}); }, felder);
 }
 
-// The tooth-list text, or "OK,UK" when it is blank.
-std::string ZaehneOderKiefer(std::string_view zahnliste);
+// The tooth-list text, or "OK,UK" when it is blank: a view of `zahnliste`
+// (valid as long as the text it views) or of a constant.
+std::string_view ZaehneOderKiefer(std::string_view zahnliste);
 
 // The four BEMA line lists and their sums.
 struct TBemaListen {
