@@ -300,16 +300,7 @@ void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
   reihen.reserve(positionen.size());
   // Each row is filled in its place in the list.
-  for (const Tposition& p : positionen) {
-    tPOSI& r = reihen.emplace_back();
-    r.zahn = p.zahn;
-    r.anzahl = std::to_string(p.anz);
-    r.kuerzel = p.gebnr;
-    r.faktor = p.faktor;
-    r.pfg = p.pfg;
-    r.sitzung = p.sitzung;
-    r.reihe = p.reihe;
-  }
+  for (const Tposition& p : positionen) PositionsfelderFuellen(p, reihen.emplace_back());
 }
 
 long double FestzuschuesseAusPositionen(const Tpositionen& positionen, TFestzuschuss& festzuschuesse) {

@@ -38,17 +38,6 @@ bool HatPraefix(std::string_view code, std::string_view praefix) {
 
 std::string Rest(std::string_view code) { return std::string(code.size() > 4 ? code.substr(4) : std::string_view()); }
 
-// The fields every position line takes from its entry, written into the line.
-void ZeileFuellen(const Tposition& e, tZA& z) {
-  z.zahn = e.zahn;
-  z.anzahl = std::to_string(e.anz);
-  z.kuerzel = e.gebnr;
-  z.faktor = e.faktor;
-  z.pfg = e.pfg;
-  z.sitzung = e.sitzung;
-  z.reihe = e.reihe;
-}
-
 // Appends a summary line, built in its place in the list: the text is
 // `textvorsatz` + `textus`, the group `gruppenvorsatz` + `gruppe`.
 void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textvorsatz, std::string_view textus,
@@ -352,7 +341,7 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
   // Lab lines leave the rule's mode column empty.
   tZA& z = zeilen.emplace_back();
-  ZeileFuellen(e, z);
+  PositionsfelderFuellen(e, z);
   z.pfg.clear();
   z.gebnr = std::move(nummer);
   z.textus = std::move(text);
@@ -528,7 +517,7 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
     if (HatPraefix(code, "met_") || HatPraefix(code, "nem_") || HatPraefix(code, "lab_")) continue;
     // Every other entry gives a line, built in its place in the list.
     tZA& z = zeilen.emplace_back();
-    ZeileFuellen(e, z);
+    PositionsfelderFuellen(e, z);
     bool bekannt = true;
     if (IstGebuehr(code)) {
       // A fee the fee list lacks keeps the entry's fields only.
@@ -557,7 +546,7 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
       continue;
     }
     tZA& z = zeilen.emplace_back();
-    ZeileFuellen(e, z);
+    PositionsfelderFuellen(e, z);
     z.pfg.clear();
     z.textus = std::move(langtext);
     z.satz = GeldText(preis, 4);
