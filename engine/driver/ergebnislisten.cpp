@@ -222,7 +222,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     const std::string nummer = Rest(p);
     const TGozZeile* gefunden = GozPositionZeile(nummer);
     if (gefunden == nullptr) {
-      listen.zeText += ", " + p.gebnr;
+      listen.zeText.append(", ").append(p.gebnr);
       continue;
     }
     const TGozZeile& z = *gefunden;
@@ -239,9 +239,9 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     // The summary entry: count, fee number, factor.
     std::string& text = ze ? listen.zeText : listen.kcText;
     if (!text.empty()) text += ", ";
-    if (p.anz != 1) text += std::to_string(p.anz) + "x";
+    if (p.anz != 1) text.append(std::to_string(p.anz)).append("x");
     text += z.gebNr;
-    if (!IstLeer(p.faktor)) text += "*" + p.faktor;
+    if (!IstLeer(p.faktor)) text.append("*").append(p.faktor);
   }
 }
 
