@@ -1,6 +1,8 @@
 #include "engine/driver/ergebnislisten.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -11,6 +13,7 @@
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/laborkatalog.h"
 #include "engine/foundation/modus.h"
+#include "engine/foundation/runden.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -87,24 +90,39 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
+// `ziel` set to the field through the rule of BeiBedarfQuoten, written into
+// its own room at once.
+void BeiBedarfQuotiertSetzen(std::string& ziel, std::string_view feld) {
+  const bool quoten = BrauchtQuoten(feld);
+  ziel.clear();
+  ziel.reserve(feld.size() + (quoten ? 2 : 0));
+  if (quoten) ziel += '"';
+  ziel += feld;
+  if (quoten) ziel += '"';
+}
+
 // The lab rows of one prefix, with the text of one catalogue: the four fields
-// quoted where needed, no row for a field holding ";".
+// quoted where needed, no row for a field holding ";". The catalogue text is
+// read into one text used again for every position.
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
+  reihen.reserve(static_cast<std::size_t>(
+      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
+  std::string text;
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, praefix)) continue;
-    const std::string nummer = Rest(p);
-    std::string text;
+    const std::string_view nummer = std::string_view(p.gebnr).substr(4);
     if (!suche(nummer, text)) continue;
-    const std::string anzahl = std::to_string(p.anz);
     const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
     if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
+    char ziffern[24];
+    const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
     tBELS& reihe = reihen.emplace_back();
-    reihe.zahn = BeiBedarfQuoten(p.zahn);
-    reihe.anzahl = BeiBedarfQuoten(anzahl);
-    reihe.nummer = BeiBedarfQuoten(nummer);
-    reihe.text = BeiBedarfQuoten(text);
+    BeiBedarfQuotiertSetzen(reihe.zahn, p.zahn);
+    BeiBedarfQuotiertSetzen(reihe.anzahl, std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
+    BeiBedarfQuotiertSetzen(reihe.nummer, nummer);
+    BeiBedarfQuotiertSetzen(reihe.text, text);
   }
 }
 
@@ -127,8 +145,8 @@ void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
 
 }  // namespace
 
-std::string ZaehneOderKiefer(std::string_view zahnliste) {
-  return IstLeer(zahnliste) ? std::string("OK,UK") : std::string(zahnliste);
+std::string_view ZaehneOderKiefer(std::string_view zahnliste) {
+  return IstLeer(zahnliste) ? std::string_view("OK,UK") : zahnliste;
 }
 
 void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
@@ -204,7 +222,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     const std::string nummer = Rest(p);
     const TGozZeile* gefunden = GozPositionZeile(nummer);
     if (gefunden == nullptr) {
-      listen.zeText += ", " + p.gebnr;
+      listen.zeText.append(", ").append(p.gebnr);
       continue;
     }
     const TGozZeile& z = *gefunden;
@@ -212,7 +230,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     FaktorAnheben(p, z);
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
-    if (std::nearbyintl(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
+    if (GanzRunden(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
     else faktor = IstLeer(p.faktor) ? 2.3L : TextZuZahlReal(p.faktor);
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
@@ -221,9 +239,9 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     // The summary entry: count, fee number, factor.
     std::string& text = ze ? listen.zeText : listen.kcText;
     if (!text.empty()) text += ", ";
-    if (p.anz != 1) text += std::to_string(p.anz) + "x";
+    if (p.anz != 1) text.append(std::to_string(p.anz)).append("x");
     text += z.gebNr;
-    if (!IstLeer(p.faktor)) text += "*" + p.faktor;
+    if (!IstLeer(p.faktor)) text.append("*").append(p.faktor);
   }
 }
 
@@ -281,9 +299,8 @@ void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen) { Lesen<tMATS, 4>(zei
 void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen) {
   reihen.clear();
   reihen.reserve(positionen.size());
-  for (const Tposition& p : positionen) {
-    reihen.push_back(tPOSI{p.zahn, std::to_string(p.anz), p.gebnr, p.faktor, p.pfg, p.sitzung, p.reihe});
-  }
+  // Each row is filled in its place in the list.
+  for (const Tposition& p : positionen) PositionsfelderFuellen(p, reihen.emplace_back());
 }
 
 long double FestzuschuesseAusPositionen(const Tpositionen& positionen, TFestzuschuss& festzuschuesse) {

@@ -59,8 +59,9 @@ void ReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<R
   std::apply([&](auto... feld) { reihen.push_back(Reihe{std::string(feld)...}); }, felder);
 }
 
-// The tooth-list text, or "OK,UK" when it is blank.
-std::string ZaehneOderKiefer(std::string_view zahnliste);
+// The tooth-list text, or "OK,UK" when it is blank: a view of `zahnliste`
+// (valid as long as the text it views) or of a constant.
+std::string_view ZaehneOderKiefer(std::string_view zahnliste);
 
 // The four BEMA line lists and their sums.
 struct TBemaListen {
@@ -135,8 +136,21 @@ void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen);
 void MatZeilenLesen(const Ttextfeld& zeilen, tMAT& reihen);
 
-// One POS row per position (teeth, count, code, factor, mode, appointment,
-// sequence). The rows are emptied first.
+// The fields a POS row and a ZADA row take from their position, written
+// into the row: teeth, count, code, factor, mode, appointment, sequence.
+template <class Reihe>
+void PositionsfelderFuellen(const Tposition& p, Reihe& reihe) {
+  reihe.zahn = p.zahn;
+  reihe.anzahl = std::to_string(p.anz);
+  reihe.kuerzel = p.gebnr;
+  reihe.faktor = p.faktor;
+  reihe.pfg = p.pfg;
+  reihe.sitzung = p.sitzung;
+  reihe.reihe = p.reihe;
+}
+
+// One POS row per position (PositionsfelderFuellen). The rows are emptied
+// first.
 void PosZeilenBilden(const Tpositionen& positionen, tPOS& reihen);
 
 // Appends a subsidy entry (number, teeth, count) for every "fez_" position

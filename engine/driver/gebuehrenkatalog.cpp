@@ -12,6 +12,7 @@
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/runden.h"
 #include "engine/foundation/zeilenindex.h"
 #include "platform/kollation.h"
 
@@ -69,7 +70,7 @@ struct TGeldbetrag {
 TGeldbetrag GeldRunden(long double wert, int& stellen) {
   if (stellen < 0) stellen = 0;
   if (stellen > 4) stellen = 4;
-  long double einheiten = std::isnan(wert) ? 0.0L : std::nearbyintl(wert * 10000.0L);
+  long double einheiten = std::isnan(wert) ? 0.0L : GanzRunden(wert * 10000.0L);
   if (einheiten > kGeldGrenze) einheiten = kGeldGrenze;
   if (einheiten < -kGeldGrenze) einheiten = -kGeldGrenze;
   const auto waehrung = static_cast<std::int64_t>(einheiten);
@@ -176,16 +177,14 @@ TBemaZeile BemaZeileLesen(int zeile) {
 const TBemaZeile* BemaZeileZurNummer(std::string_view nummer) {
   constexpr std::size_t kHoechstensGemerkt = 4096;
   const std::string_view nr = OhneRand(nummer);
-  auto& gelesen = Motorzustand().bemazeilen;
-  auto vorhanden = gelesen.find(nr);
-  if (vorhanden == gelesen.end()) {
-    if (gelesen.size() >= kHoechstensGemerkt) gelesen.clear();
-    int zeile = 0;
-    std::optional<TBemaZeile> z;
-    if (BemaZeileSuchen(nr, zeile)) z = BemaZeileLesen(zeile);
-    vorhanden = gelesen.emplace(std::string(nr), std::move(z)).first;
-  }
-  return vorhanden->second ? &*vorhanden->second : nullptr;
+  const std::optional<TBemaZeile>& gelesen =
+      GemerktOderErmittelt(Motorzustand().bemazeilen, nr, kHoechstensGemerkt, [&] {
+        int zeile = 0;
+        std::optional<TBemaZeile> z;
+        if (BemaZeileSuchen(nr, zeile)) z = BemaZeileLesen(zeile);
+        return z;
+      });
+  return gelesen ? &*gelesen : nullptr;
 }
 
 }  // namespace
@@ -281,7 +280,7 @@ long double GebuehrBetragBerechnen(std::string_view nummer, std::string_view ein
     std::int32_t punkte = 0;
     std::string schwelle;
     GoaePositionSuchen(nummer, punkte, schwelle);
-    return std::nearbyintl(f * 100.0L * static_cast<long double>(punkte) * kGoaePunktwert) * 0.01L;
+    return GanzRunden(f * 100.0L * static_cast<long double>(punkte) * kGoaePunktwert) * 0.01L;
   }
   // GOZ fees by the catalogue's points, else by the points the single fee
   // stands for.
@@ -290,13 +289,13 @@ long double GebuehrBetragBerechnen(std::string_view nummer, std::string_view ein
   if (GozPunkteSuchen(NurZiffern(nummer), katalogpunkte)) {
     punkte = static_cast<long double>(katalogpunkte);
   } else {
-    punkte = std::nearbyintl(TextZuZahlReal(einfachsatz) / kGozPunktwert);
+    punkte = GanzRunden(TextZuZahlReal(einfachsatz) / kGozPunktwert);
   }
-  return std::nearbyintl(f * 100.0L * punkte * kGozPunktwert) * 0.01L;
+  return GanzRunden(f * 100.0L * punkte * kGozPunktwert) * 0.01L;
 }
 
 std::string GoaeBetragText(std::string_view punkte, std::string_view faktor, std::int32_t anzahl) {
-  const long double cent = std::nearbyintl(TextZuZahlReal(punkte) * 100.0L * static_cast<long double>(anzahl) *
+  const long double cent = GanzRunden(TextZuZahlReal(punkte) * 100.0L * static_cast<long double>(anzahl) *
                                            kGoaePunktwert);
   return GeldText(TextZuZahlReal(faktor) * cent * 0.01L, 2);
 }

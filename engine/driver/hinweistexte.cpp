@@ -1,5 +1,6 @@
 #include "engine/driver/hinweistexte.h"
 
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -67,10 +68,14 @@ void HinweiseFormatieren(std::string_view schluessel, bool& alarm, std::string& 
 
     // A separator line between two keys' texts.
     if (!ausgabe.empty()) ausgabe.emplace_back(kTrenner);
-    ausgabe.insert(ausgabe.end(), zeilen.begin(), zeilen.end());
+    ausgabe.insert(ausgabe.end(), std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
   }
 
-  for (const std::string& zeile : ausgabe) text += zeile + "\r\n";
+  // The lines joined in one text, each followed by CR LF.
+  std::size_t laenge = 0;
+  for (const std::string& zeile : ausgabe) laenge += zeile.size() + 2;
+  text.reserve(laenge);
+  for (const std::string& zeile : ausgabe) text.append(zeile).append("\r\n");
 }
 
 namespace {

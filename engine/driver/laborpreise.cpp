@@ -167,18 +167,14 @@ bool BelPreisSuchen(std::string_view region, std::string_view nummer, long doubl
   // are compiled in. The numbers come partly from the practice's data, so
   // the memory starts afresh once it holds kHoechstensGemerkt of them.
   constexpr std::size_t kHoechstensGemerkt = 4096;
-  auto& gemerkt = Motorzustand().belpreise;
   std::string schluessel;
   schluessel.reserve(region.size() + 1 + nummer.size());
   schluessel.append(region).append(1, '\0').append(nummer);
-  auto it = gemerkt.find(schluessel);
-  if (it == gemerkt.end()) {
-    if (gemerkt.size() >= kHoechstensGemerkt) gemerkt.clear();
-    it = gemerkt.emplace(std::move(schluessel), BelPreisErmitteln(region, nummer)).first;
-  }
-  preis = it->second.preis;
-  text = it->second.text;
-  return it->second.gefunden;
+  const TBelPreisGemerkt& gemerkt = GemerktOderErmittelt(Motorzustand().belpreise, schluessel, kHoechstensGemerkt,
+                                                         [&] { return BelPreisErmitteln(region, nummer); });
+  preis = gemerkt.preis;
+  text = gemerkt.text;
+  return gemerkt.gefunden;
 }
 
 bool BelPraxispreisSuchen(std::string_view region, std::string_view nummer, const Ttextfeld& belDaten,

@@ -14,6 +14,7 @@
 #include "engine/driver/laborpreise.h"
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/runden.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 
@@ -195,7 +196,7 @@ void MetallZeilenSammeln(const Tpositionen& positionen, const Tplan& nemz, const
     if (!Preis(klasse, legierung, e.gebnr, kRegion, preis, name)) continue;
     const long double gramm = static_cast<long double>(e.anz) * klasse.gewichtsfaktor;
     if (gramm <= 0.01L) continue;
-    zeilen.push_back(BeiBedarfQuoten(e.zahn) + ";" + std::to_string(static_cast<long long>(std::nearbyintl(gramm))) +
+    zeilen.push_back(BeiBedarfQuoten(e.zahn) + ";" + std::to_string(static_cast<long long>(GanzRunden(gramm))) +
                      ";" + BeiBedarfQuoten(Art(e.gebnr)) + ";" + BeiBedarfQuoten(klasse.name) + ";" +
                      BeiBedarfQuoten(name));
     gesammelt += Trenner(gesammelt) + e.zahn;

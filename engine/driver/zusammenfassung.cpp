@@ -24,6 +24,7 @@
 #include "engine/foundation/mengen.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/runden.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 
@@ -36,17 +37,6 @@ bool HatPraefix(std::string_view code, std::string_view praefix) {
 }
 
 std::string Rest(std::string_view code) { return std::string(code.size() > 4 ? code.substr(4) : std::string_view()); }
-
-// The fields every position line takes from its entry, written into the line.
-void ZeileFuellen(const Tposition& e, tZA& z) {
-  z.zahn = e.zahn;
-  z.anzahl = std::to_string(e.anz);
-  z.kuerzel = e.gebnr;
-  z.faktor = e.faktor;
-  z.pfg = e.pfg;
-  z.sitzung = e.sitzung;
-  z.reihe = e.reihe;
-}
 
 // Appends a summary line, built in its place in the list: the text is
 // `textvorsatz` + `textus`, the group `gruppenvorsatz` + `gruppe`.
@@ -285,7 +275,7 @@ void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextf
     einzeln = GebuehrBetragBerechnen(z.gebnr, z.satz, z.faktor);
   } else {
     const long double punktwert = plattform::BeginntMitOhneFall(z.gebnr, "\xC4") ? kGoaePunktwert : kGozPunktwert;
-    einzeln = std::nearbyintl(TextZuZahlReal(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
+    einzeln = GanzRunden(TextZuZahlReal(z.faktor) * 100.0L * static_cast<long double>(g.punkte) * punktwert) *
               0.01L;
   }
   z.euro = GeldText(anzahl * einzeln, 2);
@@ -351,7 +341,7 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
   // Lab lines leave the rule's mode column empty.
   tZA& z = zeilen.emplace_back();
-  ZeileFuellen(e, z);
+  PositionsfelderFuellen(e, z);
   z.pfg.clear();
   z.gebnr = std::move(nummer);
   z.textus = std::move(text);
@@ -527,7 +517,7 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
     if (HatPraefix(code, "met_") || HatPraefix(code, "nem_") || HatPraefix(code, "lab_")) continue;
     // Every other entry gives a line, built in its place in the list.
     tZA& z = zeilen.emplace_back();
-    ZeileFuellen(e, z);
+    PositionsfelderFuellen(e, z);
     bool bekannt = true;
     if (IstGebuehr(code)) {
       // A fee the fee list lacks keeps the entry's fields only.
@@ -556,7 +546,7 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
       continue;
     }
     tZA& z = zeilen.emplace_back();
-    ZeileFuellen(e, z);
+    PositionsfelderFuellen(e, z);
     z.pfg.clear();
     z.textus = std::move(langtext);
     z.satz = GeldText(preis, 4);
@@ -630,8 +620,8 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
   SummenzeileAnhaengen(zeilen, "Eigenanteil Patient", "+EIG", pat - zuschuss);
   if (kosten.stundensatz > 0) {
     const long double stunden = hon / static_cast<long double>(kosten.stundensatz);
-    SummenzeileAnhaengen(zeilen, "Behandlungszeit (Min.)", "+BEH", std::nearbyintl(stunden * 48.0L));
-    SummenzeileAnhaengen(zeilen, "Dokumentation/Beratung (Min.)", "+DOK", std::nearbyintl(stunden * 12.0L));
+    SummenzeileAnhaengen(zeilen, "Behandlungszeit (Min.)", "+BEH", GanzRunden(stunden * 48.0L));
+    SummenzeileAnhaengen(zeilen, "Dokumentation/Beratung (Min.)", "+DOK", GanzRunden(stunden * 12.0L));
   }
   if (!IstLeer(laborliste)) SummenzeileAnhaengen(zeilen, laborliste, "+LAL", 0.0L);
 }

@@ -90,18 +90,16 @@ bool GozPositionSuchen(std::string_view nummer, TGozZeile& zeile) {
 
 const TGozZeile* GozPositionZeile(std::string_view nummer) {
   constexpr std::size_t kHoechstensGemerkt = 4096;
-  auto& gemerkt = Motorzustand().gozpositionen;
   // The key: the switch, then the number.
   std::string schluessel(1, NeueGozNummern() ? '1' : '0');
   schluessel += nummer;
-  auto it = gemerkt.find(schluessel);
-  if (it == gemerkt.end()) {
-    if (gemerkt.size() >= kHoechstensGemerkt) gemerkt.clear();
-    std::optional<TGozZeile> zeile{std::in_place};
-    if (!GozPositionSuchen(nummer, *zeile)) zeile.reset();
-    it = gemerkt.emplace(std::move(schluessel), std::move(zeile)).first;
-  }
-  return it->second ? &*it->second : nullptr;
+  const std::optional<TGozZeile>& zeile =
+      GemerktOderErmittelt(Motorzustand().gozpositionen, schluessel, kHoechstensGemerkt, [&] {
+        std::optional<TGozZeile> gefunden{std::in_place};
+        if (!GozPositionSuchen(nummer, *gefunden)) gefunden.reset();
+        return gefunden;
+      });
+  return zeile ? &*zeile : nullptr;
 }
 
 bool IstZePosition(std::string_view nummer) {

@@ -284,9 +284,11 @@ template <class Werte>
 void ObjektSchreiben(tJSON& json, const Werte& felder) {
   const std::size_t spalten = json.spalten.size();
   // Room: opening and closing lines, the field starts and, per column, its
-  // masked value and the closing quote.
-  std::size_t hoechstens = 6 + json.spaltenraum;
-  for (std::size_t i = 0; i < spalten; ++i) hoechstens += MaskiertHoechstens(std::string_view(felder[i]).size()) + 1;
+  // masked value (MaskiertHoechstens of its length) and the closing quote.
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < spalten; ++i) zeichen += std::string_view(felder[i]).size();
+  const std::size_t hoechstens =
+      6 + json.spaltenraum + zeichen * kErsatzHoechstens + spalten * (kErsatzUeberhang + 1);
   const bool ersteZeile = json.rumpf.empty();
   TAnhang anhang(json.rumpf, hoechstens);
   char* z = anhang.ziel;
@@ -301,10 +303,14 @@ void ObjektSchreiben(tJSON& json, const Werte& felder) {
   *z++ = '{';
 
   // One line per column; with nixweg the first field is always written.
+  // The writer's settings are read once: the bytes written go through a
+  // char pointer, which may alias them as far as the compiler knows.
+  const bool nixweg = json.nixweg;
+  const tJsonSpalte* const spaltenliste = json.spalten.data();
   for (std::size_t i = 0; i < spalten; ++i) {
     const std::string_view wert = felder[i];
-    if (i > 0 && json.nixweg && IstLeer(wert)) continue;
-    const tJsonSpalte& spalte = json.spalten[i];
+    if (i > 0 && nixweg && IstLeer(wert)) continue;
+    const tJsonSpalte& spalte = spaltenliste[i];
     z = FeldanfangSchreiben(z, spalte);
     if (spalte.roh) {
       // A "#" key carries a raw value (a number or nested JSON).

@@ -57,6 +57,23 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
+// The value remembered under `schluessel` in `gemerkt`, a map of the engine
+// state keyed by text (with TextHash, so looked up without a copy); on a miss
+// `ermitteln()` works it out and it is remembered. Part of the keys come from
+// outside, so the map starts afresh once it holds `hoechstens` entries. The
+// reference stays valid until the map starts afresh, which a later call on
+// it may do.
+template <class Karte, class Ermitteln>
+const typename Karte::mapped_type& GemerktOderErmittelt(Karte& gemerkt, std::string_view schluessel,
+                                                       std::size_t hoechstens, Ermitteln&& ermitteln) {
+  auto it = gemerkt.find(schluessel);
+  if (it == gemerkt.end()) {
+    if (gemerkt.size() >= hoechstens) gemerkt.clear();
+    it = gemerkt.emplace(std::string(schluessel), ermitteln()).first;
+  }
+  return it->second;
+}
+
 // What the request in progress keeps of the files beside the host (TJeAnfrage,
 // modus.h): the point value once worked out, and each period marker file
 // looked for with whether it was there.

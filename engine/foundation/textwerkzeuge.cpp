@@ -527,27 +527,6 @@ constexpr std::array<long double, kExaktePotenzen> ZehnerPotenzen() {
 }
 constexpr std::array<long double, kExaktePotenzen> kZehnerPotenzen = ZehnerPotenzen();
 
-// Digits with at most one "." (no sign, no exponent), of at most 19 digits of
-// which at most 27 follow the point: true with their value.
-bool EinfacheDezimalzahl(std::string_view zahl, long double& wert) {
-  std::uint64_t ziffern = 0;
-  int anzahl = 0;
-  int nachkomma = 0;
-  bool punkt = false;
-  for (char c : zahl) {
-    if (c == '.') {
-      punkt = true;
-      continue;
-    }
-    if (!IstZiffer(c) || ++anzahl > 19) return false;
-    ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
-    if (punkt) ++nachkomma;
-  }
-  if (nachkomma >= kExaktePotenzen) return false;
-  wert = static_cast<long double>(ziffern) / kZehnerPotenzen[static_cast<std::size_t>(nachkomma)];
-  return true;
-}
-
 // The common number read straight from the text, blanks skipped and the
 // comma taken as the point: an optional sign, then digits with at most one
 // point, at most 19 digits, and no exponent letter after them. True with its
@@ -593,6 +572,8 @@ long double TextZuZahlReal(std::string_view text) {
   // Most texts are plain decimals, read without a copy.
   long double einfach = 0.0L;
   if (EinfacheZahlLesen(text, einfach)) return einfach;
+  // The rest (an exponent letter, more than 19 digits) is read by from_chars
+  // from a copy without blanks and with the point.
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
@@ -618,13 +599,6 @@ long double TextZuZahlReal(std::string_view text) {
       while (e < s.size() && IstZiffer(s[e])) ++e;
       pos = e;
     }
-  }
-  // A plain decimal of at most 19 digits, at most 27 of them after the point:
-  // its digits as a whole number and the power of ten are both exact in long
-  // double, so their quotient is the correctly rounded value, the one
-  // from_chars gives too, without its conversion through the "C" locale.
-  if (EinfacheDezimalzahl(std::string_view(s).substr(zahlAnfang, pos - zahlAnfang), einfach)) {
-    return !s.empty() && s[0] == '-' ? -einfach : einfach;
   }
   // from_chars reads in long double without regard to the locale; it takes no
   // "+", so a plus sign is skipped.
