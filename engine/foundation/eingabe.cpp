@@ -322,30 +322,30 @@ bool ZahnanfangLesen(std::string_view s, std::size_t& p) {
 }
 
 bool BefundkuerzelLesen(std::string_view s, std::size_t& p) {
-  // 1. Blanks before the code.
+  // Blanks before the code.
   while (p < s.size() && s[p] == ' ') ++p;
   if (p >= s.size()) return false;
-  // 2. The first letter.
+  // The first letter.
   const char c = s[p];
   const Befundbuchstabe* b = BefundbuchstabeSuchen(c);
   if (b == nullptr) return false;
-  // 3. A letter that always stands alone.
+  // A letter that always stands alone.
   ++p;
   if (b->zweite.empty()) return true;
-  // 4. End of the text after the first letter.
+  // End of the text after the first letter.
   if (p >= s.size()) return b->allein;
-  // 5. No second letter follows.
+  // No second letter follows.
   const char c2 = s[p];
   if (c2 == ' ' || !In(b->zweite, c2)) return b->allein;
-  // 6. "kww": the letter stands alone and "ww" follows (but "kwww" is "kw", "ww").
+  // "kww": the letter stands alone and "ww" follows (but "kwww" is "kw", "ww").
   if (c2 == 'w' && p + 1 < s.size() && s[p + 1] == 'w' && (p + 2 >= s.size() || s[p + 2] != 'w')) return true;
-  // 7. The second letter.
+  // The second letter.
   ++p;
-  // 8. "wsk", "wsg", "wsa".
+  // "wsk", "wsg", "wsa".
   if (c2 == 's' && p < s.size() && In("kga", s[p])) ++p;
-  // 9. "abw".
+  // "abw".
   if (c2 == 'b' && p < s.size() && s[p] == 'w') ++p;
-  // 10. "sbw", "sew", "skw", "sow", "stw".
+  // "sbw", "sew", "skw", "sow", "stw".
   if (c == 's' && p < s.size() && s[p] == 'w') ++p;
   return true;
 }
@@ -385,19 +385,19 @@ bool TherapiekuerzelLesen(std::string_view s, std::size_t& p) {
 }
 
 std::string KompaktnotationTrennen(std::string_view text) {
-  // 1. Words that are never split.
+  // Words that are never split.
   const std::string eingabe = Getrimmt(text);
   std::string s = eingabe;
   if (s.empty() || plattform::GleichOhneFall(s, "24a") || plattform::GleichOhneFall(s, "24b")) return s;
-  // 2. Only a line that begins with a tooth group is compact notation.
+  // Only a line that begins with a tooth group is compact notation.
   std::size_t p = 0;
   if (!ZahnanfangLesen(s, p)) return s;
-  // 3. A blank after the first tooth group.
+  // A blank after the first tooth group.
   BlankEinfuegenWennNoetig(s, p);
-  // 4. "wsg" and "wsa" stand apart.
+  // "wsg" and "wsa" stand apart.
   s = WsgWsaFreistellen(s);
-  // 5. Passes over finding codes, one repetition and tooth groups, until a
-  //    pass makes no progress.
+  // Passes over finding codes, one repetition and tooth groups, until a
+  // pass makes no progress.
   int kuerzel = 0;
   // The last code read, as its place in s: the text before p never changes.
   std::size_t letzterAnfang = 0;
@@ -422,7 +422,7 @@ std::string KompaktnotationTrennen(std::string_view text) {
     }
     while (ZahnanfangLesen(s, p)) BlankEinfuegenWennNoetig(s, p);
   } while (p < s.size() && p != m);
-  // 6. Without any finding code the line is left as it was.
+  // Without any finding code the line is left as it was.
   return kuerzel > 0 ? s : eingabe;
 }
 
@@ -452,35 +452,35 @@ std::string TherapienWiederholen(std::string_view text) {
 }
 
 bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teile) {
-  // 1. A blank line: empty lists, nothing else.
+  // A blank line: empty lists, nothing else.
   if (IstLeer(eingabe)) {
     LeereListenSchreiben(teile);
     return true;
   }
 
-  // 2. The bracketed texts, braces first.
+  // The bracketed texts, braces first.
   std::string text(eingabe);
   teile.geschweift = KlammerAusschneiden(text, '{', '}');
   teile.kode = KlammerAusschneiden(text, '(', ')');
   teile.eckig = KlammerAusschneiden(text, '[', ']');
 
-  // 3. Compact notation. 4. Therapy repetitions.
+  // Compact notation, then therapy repetitions.
   text = TherapienWiederholen(KompaktnotationTrennen(text));
 
-  // 5. Separators.
+  // Separators.
   text = TrennerErsetzen(text);
 
-  // 6. Words: blanks become commas, split by the comma-text rules; empty
-  //    words are dropped.
+  // Words: blanks become commas, split by the comma-text rules; empty
+  // words are dropped.
   std::replace(text.begin(), text.end(), ' ', ',');
   Ttextfeld roh;
   roh.reserve(text.size() / 2 + 1);
   KommaTextRohTeilen(text, roh);
   roh.erase(std::remove_if(roh.begin(), roh.end(), [](const std::string& w) { return w.empty(); }), roh.end());
 
-  // 7. Multi-tooth words (only when there are at least two words), unless a
-  //    price ("=") stands before them. 8. Option words and 9. profile words
-  //    are taken out.
+  // Multi-tooth words (only when there are at least two words), unless a
+  // price ("=") stands before them. Option words and profile words are
+  // taken out.
   const bool mehrzahnwoerter = roh.size() >= 2;
   std::vector<std::string> woerter;
   woerter.reserve(roh.size() + 8);
@@ -503,7 +503,7 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
   }
   teile.profil = KommaTextQuotiertVerbinden(profil);
 
-  // 10./11. Grouping, only when the line begins with a tooth word other
+  // Grouping, only when the line begins with a tooth word other
   // than "-".
   if (woerter.empty() || !IstZahnangabe(woerter[0]) || woerter[0] == "-") return !IstLeer(teile.geschweift);
 
@@ -520,16 +520,16 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
       zaehne += woerter[i];
     }
     zaehne = AllesErsetzen(zaehne, ",-,", "-");
-    // 12. The code part, sorted into the five code lines.
+    // The code part, sorted into the five code lines.
     for (auto& zeile : kodes.zeilen) zeile.clear();
     for (; i < woerter.size() && !IstZahnangabe(woerter[i]); ++i) WortEinsortieren(woerter[i], kodes);
-    // 13. Distribution; a tooth part that does not parse is skipped.
+    // Distribution; a tooth part that does not parse is skipped.
     positionen.clear();
     if (!ZahnlisteZuPositionen(zaehne, positionen, fehler) || positionen.empty()) continue;
     Verteilen(positionen, kodes, komplett);
   }
 
-  // 14. "l" is the closed gap ")("; "g" becomes "+" or nothing.
+  // "l" is the closed gap ")("; "g" becomes "+" or nothing.
   for (std::string& e : komplett.bef) {
     if (e.size() == 1 && plattform::KleinZeichen(e[0]) == 'l') {
       e = ")(";
@@ -538,7 +538,7 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
     }
   }
 
-  // 15. The five Zahnreihe texts.
+  // The five Zahnreihe texts.
   teile.befund = ZahnreiheVerbinden(komplett.bef, '.');
   teile.therapie = ZahnreiheVerbinden(komplett.ter, '+');
   teile.labor = ZahnreiheVerbinden(komplett.lab, '+');

@@ -614,21 +614,21 @@ void Tgitter::SortByColumns(const Tintarray& spaltenliste, bool aufsteigend) {
 template <typename Zeile>
 void Tgitter::ZeilenLaden(std::span<const Zeile> quellzeilen, std::string_view quelle, bool ausDatei) {
   const auto n = static_cast<std::int32_t>(quellzeilen.size());
-  // 1. No lines, or (constant arrays only) a line 1 of exactly ";": unchanged.
+  // No lines, or (constant arrays only) a line 1 of exactly ";": unchanged.
   if (n == 0) return;
   if (!ausDatei && n > 1 && std::string_view(quellzeilen[1]) == ";") return;
 
-  // 2. Line 0 names the columns; one row per line, all but row 0 empty.
+  // Line 0 names the columns; one row per line, all but row 0 empty.
   const Ttextfeld kopf = KommaTextRohTeilen(quellzeilen[0]);
   cells = Tzellen{};
   Size(static_cast<std::int32_t>(kopf.size()), n);
   for (std::size_t s = 0; s < kopf.size(); ++s) cells.Text(s, 0) = kopf[s];
 
-  // 3. A single column holds only its name.
+  // A single column holds only its name.
   if (spalten == 1) return;
 
-  // 4. Every other line fills its row; ";" lines (and, from files, blank
-  //    lines) stay empty.
+  // Every other line fills its row; ";" lines (and, from files, blank
+  // lines) stay empty.
   Ttextfeld felder;
   for (std::int32_t i = 1; i < n; ++i) {
     const std::string_view zeile = quellzeilen[static_cast<std::size_t>(i)];

@@ -215,24 +215,24 @@ char Groessenbuchstabe(const std::string& maske, int k, const Tkiefer& kiefer) {
   std::array<bool, 17> t{};
   std::array<bool, 17> e{};
   for (int i = 1; i <= 16; ++i) t[static_cast<std::size_t>(i)] = Markiert(maske, basis + i);
-  // 1. A marked place at either end whose neighbour is unmarked does not count.
+  // A marked place at either end whose neighbour is unmarked does not count.
   if (t[1] && !t[2]) t[1] = false;
   if (t[16] && !t[15]) t[16] = false;
   const std::array<bool, 17> t1 = t;
-  // 2. e: the replaced teeth over a closed gap; in the lower jaw they leave t.
+  // E: the replaced teeth over a closed gap; in the lower jaw they leave t.
   for (int i = 1; i <= 16; ++i) {
     const int p = basis + i;
     e[static_cast<std::size_t>(i)] =
         plattform::GrossZeichen(PlanBuchstabe(kiefer, p)) == 'E' && kiefer.befu[p] == ")(";
     if (k == 1 && e[static_cast<std::size_t>(i)]) t[static_cast<std::size_t>(i)] = false;
   }
-  // 3. Inside the jaw, e keeps only places whose neighbours were unmarked in t
-  //    once the lone end marks were dropped.
+  // Inside the jaw, e keeps only places whose neighbours were unmarked in t
+  // once the lone end marks were dropped.
   for (int i = 2; i <= 15; ++i) {
     const auto s = static_cast<std::size_t>(i);
     if (e[s] && !(!t1[s - 1] && !t1[s + 1])) e[s] = false;
   }
-  // 4. The size by the marks of t less those of e.
+  // The size by the marks of t less those of e.
   const auto zaehlen = [](const std::array<bool, 17>& a) { return static_cast<int>(std::count(a.begin() + 1, a.end(), true)); };
   const int d = zaehlen(t) - zaehlen(e);
   return d <= 4 ? 'a' : d > 8 ? 'c' : 'b';
@@ -252,17 +252,17 @@ std::string Blockmaske(const Tkiefer& kiefer) {
 
 // The span and block rule of "#", applied to the mask.
 void SpannenUndBloecke(std::string& maske, const Tkiefer& kiefer) {
-  // 1. A jaw with bone-chip entries "-" counts exactly those positions.
+  // A jaw with bone-chip entries "-" counts exactly those positions.
   for (const Bereich& b : kKiefer) {
     bool hatSpan = false;
     for (int p = b.von; p <= b.bis; ++p) hatSpan = hatSpan || kiefer.span[p] == "-";
     if (!hatSpan) continue;
     for (int p = b.von; p <= b.bis; ++p) Setzen(maske, p, kiefer.span[p] == "-");
   }
-  // 2. The bone-block mask.
+  // The bone-block mask.
   const std::string block = Blockmaske(kiefer);
-  // 3. Where a jaw has blocks: only in front, the front leaves the mask;
-  //    otherwise every half with a block leaves it.
+  // Where a jaw has blocks: only in front, the front leaves the mask;
+  // otherwise every half with a block leaves it.
   for (int k = 0; k < 2; ++k) {
     const int n = Anzahl(block, kKiefer[k]);
     if (n == 0) continue;
@@ -280,11 +280,11 @@ void SpannenUndBloecke(std::string& maske, const Tkiefer& kiefer) {
 // The bridges touched ("-"): the runs of "b" findings that hold a marked
 // position, counted per jaw.
 int BrueckenBeruehrt(const std::string& maske, const Tkiefer& kiefer) {
-  // 1. The first character of each finding.
+  // The first character of each finding.
   std::array<char, 33> f{};
   for (int p = 1; p <= 32; ++p) f[static_cast<std::size_t>(p)] = kiefer.befu[p].empty() ? ' ' : kiefer.befu[p].front();
-  // 2. A crown between bridge members (over closed gaps ")") is a bridge
-  //    member; earlier changes count for later positions.
+  // A crown between bridge members (over closed gaps ")") is a bridge
+  // member; earlier changes count for later positions.
   const auto naechstes = [&](int p, int schritt, Bereich b) {
     for (int q = p + schritt; q >= b.von && q <= b.bis; q += schritt) {
       if (f[static_cast<std::size_t>(q)] != ')') return f[static_cast<std::size_t>(q)];
@@ -297,7 +297,7 @@ int BrueckenBeruehrt(const std::string& maske, const Tkiefer& kiefer) {
       if (naechstes(p, -1, kKiefer[k]) == 'b' && naechstes(p, +1, kKiefer[k]) == 'b') f[static_cast<std::size_t>(p)] = 'b';
     }
   }
-  // 3. Every stretch of "b" around a marked position goes to the result.
+  // Every stretch of "b" around a marked position goes to the result.
   std::string ergebnis(kMaskenLaenge, ' ');
   for (int p = 1; p <= 32; ++p) {
     if (!Markiert(maske, p) || f[static_cast<std::size_t>(p)] != 'b') continue;
@@ -307,18 +307,18 @@ int BrueckenBeruehrt(const std::string& maske, const Tkiefer& kiefer) {
     while (bis < 32 && f[static_cast<std::size_t>(bis + 1)] == 'b') ++bis;
     for (int q = von; q <= bis; ++q) Setzen(ergebnis, q, true);
   }
-  // 4. Its runs, per jaw.
+  // Its runs, per jaw.
   return LaeufeZaehlen(ergebnis, kKiefer[0]) + LaeufeZaehlen(ergebnis, kKiefer[1]);
 }
 
 // The gap rule ("§").
 int Luecken(std::string maske, const Tkiefer& kiefer) {
-  // 1. Only positions whose therapy holds "K", "T" or "R" stay marked.
+  // Only positions whose therapy holds "K", "T" or "R" stay marked.
   for (int p = 1; p <= 32; ++p) {
     if (!EnthaeltKTR(kiefer.tp[p])) Setzen(maske, p, false);
   }
-  // 2. Per jaw still marked: the runs of its unmarked places plus its
-  //    positions with such a therapy.
+  // Per jaw still marked: the runs of its unmarked places plus its
+  // positions with such a therapy.
   int summe = 0;
   for (const Bereich& b : kKiefer) {
     if (Anzahl(maske, b) == 0) continue;
@@ -406,8 +406,8 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
   char buchstabe = ' ';
   int multiplikator = 1;
 
-  // 1. Wish forms: the wish list may name the count ("!") or drop the
-  //    position ("?"); otherwise the letter after the sign counts.
+  // Wish forms: the wish list may name the count ("!") or drop the
+  // position ("?"); otherwise the letter after the sign counts.
   if (!modus.empty() && (modus[0] == '?' || modus[0] == '!')) {
     const std::string wertText = WunschwertText(kiefer.wunschliste, schluessel);
     const int wert = TextZuZahl(wertText);
@@ -421,8 +421,8 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
     }
     buchstabe = modus.size() > 1 ? modus[1] : ' ';
   } else {
-    // 2. Other modes: the letter, a multiplier after "*", the antagonists
-    //    after "#".
+    // Other modes: the letter, a multiplier after "*", the antagonists
+    // after "#".
     buchstabe = modus.empty() ? ' ' : modus[0];
     const std::string_view rest = modus.size() > 1 ? std::string_view(modus).substr(1) : std::string_view();
     if (!rest.empty() && rest[0] == '*') {
@@ -434,10 +434,10 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
     }
   }
 
-  // 3. Once per case needs no teeth.
+  // Once per case needs no teeth.
   int anzahl = 1;
   if (buchstabe != 'F' && buchstabe != 'S' && buchstabe != 'f') {
-    // 4. The letter applied to the mask of the tooth list.
+    // The letter applied to the mask of the tooth list.
     MaskeFuellen(zahnliste, maske);
     const Bereich alle{1, kMaskenLaenge};
     const Zahnwerte& werte = ZahnwerteTabelle();
@@ -710,7 +710,7 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
     }
   }
 
-  // 5. The multiplier; the product is clamped to the int range.
+  // The multiplier; the product is clamped to the int range.
   const std::int64_t produkt = static_cast<std::int64_t>(anzahl) * multiplikator;
   return static_cast<int>(std::clamp<std::int64_t>(produkt, std::numeric_limits<int>::min(),
                                                    std::numeric_limits<int>::max()));

@@ -156,7 +156,7 @@ bool ZipSchreiben(const fs::path& archiv, const fs::path& datei) {
 
 void AnlegenAnweisungen(const Definition& d, Ttextfeld& zeilen, Ttextfeld& indexzeilen) {
   const std::string& t = d.tabelle;
-  // 1. the table with its bookkeeping columns; "#" columns are unique keys
+  // The table with its bookkeeping columns; "#" columns are unique keys
   std::string anlegen = "CREATE TABLE IF NOT EXISTS " + t + " (xSNR INTEGER PRIMARY KEY AUTOINCREMENT, xZEIT TEXT ";
   for (std::size_t k = 0; k < d.spalten.size(); ++k) {
     const bool schluessel = !d.markiert[k].empty() && d.markiert[k][0] == '#';
@@ -165,8 +165,8 @@ void AnlegenAnweisungen(const Definition& d, Ttextfeld& zeilen, Ttextfeld& index
   anlegen += ", xSATZ TEXT);";
   zeilen.push_back(anlegen);
 
-  // 2. one index per "_" column, in ascending order of the marked names, each
-  //    name once
+  // One index per "_" column, in ascending order of the marked names, each
+  // name once
   Ttextfeld indexspalten;
   for (const auto& m : d.markiert) {
     if (m.empty() || m[0] != '_') continue;
@@ -286,7 +286,7 @@ void Anlegen(int index, std::string_view prefix, const Ttextfeld& definitionen, 
   std::vector<bool> gueltig(definitionen.size(), false);
   for (std::size_t k = 0; k < definitionen.size(); ++k) gueltig[k] = DefinitionLesen(prefix, definitionen[k], gelesen[k]);
 
-  // 1. all tables and triggers in one SQL text
+  // All tables and triggers in one SQL text
   Ttextfeld zeilen;
   Ttextfeld indexzeilen;
   for (std::size_t k = 0; k < definitionen.size(); ++k) {
@@ -294,7 +294,7 @@ void Anlegen(int index, std::string_view prefix, const Ttextfeld& definitionen, 
   }
   if (!zeilen.empty()) SqlAusfuehren(index, ZeilenVerbinden(zeilen));
 
-  // 2. columns a newer definition names are added to existing tables
+  // Columns a newer definition names are added to existing tables
   for (std::size_t k = 0; k < definitionen.size(); ++k) {
     if (!gueltig[k]) continue;
     std::this_thread::sleep_for(std::chrono::milliseconds(108));
@@ -305,7 +305,7 @@ void Anlegen(int index, std::string_view prefix, const Ttextfeld& definitionen, 
   // could not be created before it
   if (!indexzeilen.empty()) SqlAusfuehren(index, ZeilenVerbinden(indexzeilen));
 
-  // 3. caption rows of empty tables
+  // Caption rows of empty tables
   for (std::size_t k = 0; k < definitionen.size(); ++k) {
     if (!gueltig[k]) continue;
     const std::string beschriftung = k < beschriftungen.size() ? beschriftungen[k] : std::string();

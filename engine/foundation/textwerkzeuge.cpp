@@ -432,19 +432,19 @@ void TextfeldSortieren(Ttextfeld& feld, Tintarray& permutation) {
     std::swap(permutation[static_cast<std::size_t>(a)], permutation[static_cast<std::size_t>(b)]);
   };
 
-  // 1. The permutation starts as the identity; one item or none is sorted.
+  // The permutation starts as the identity; one item or none is sorted.
   permutation.resize(feld.size());
   for (std::ptrdiff_t i = 0; i < n; ++i) permutation[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(i);
   if (n <= 1) return;
 
-  // 2. Two items: one comparison.
+  // Two items: one comparison.
   if (n == 2) {
     if (vor(1, 0)) tauschen(0, 1);
     return;
   }
 
-  // 3. Halving gaps down to 1; after each swap at a gap, a walk back in steps
-  //    of one index compares at the same gap.
+  // Halving gaps down to 1; after each swap at a gap, a walk back in steps
+  // of one index compares at the same gap.
   std::ptrdiff_t abstand = n - 1;
   while (abstand > 1) {
     abstand /= 2;

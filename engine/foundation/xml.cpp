@@ -153,12 +153,12 @@ std::string XmlEntitaetenDekodieren(std::string_view text) {
   aus.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    // 1. A byte other than "&" is copied.
+    // A byte other than "&" is copied.
     if (text[i] != '&') {
       aus += text[i++];
       continue;
     }
-    // 2. The ";" must lie among the next seven bytes.
+    // The ";" must lie among the next seven bytes.
     std::size_t ende = std::string_view::npos;
     for (std::size_t k = i + 1; k <= i + 7 && k < text.size(); ++k) {
       if (text[k] == ';') {
@@ -170,11 +170,11 @@ std::string XmlEntitaetenDekodieren(std::string_view text) {
     if (ende != std::string_view::npos) {
       const std::string_view name = text.substr(i + 1, ende - i - 1);
       if (!name.empty() && name.front() == '#') {
-        // 3. A character number: 0 to 255 is that byte.
+        // A character number: 0 to 255 is that byte.
         const std::int64_t wert = GanzzahlOderMinusEins(name.substr(1));
         if (wert >= 0 && wert <= 255) zeichen = static_cast<int>(wert);
       } else {
-        // 4. A named entity.
+        // A named entity.
         zeichen = BenannteEntitaet(name);
       }
     }
@@ -184,7 +184,7 @@ std::string XmlEntitaetenDekodieren(std::string_view text) {
       ++i;
       continue;
     }
-    // 5. After a decoded entity scanning goes on after its ";".
+    // After a decoded entity scanning goes on after its ";".
     aus += static_cast<char>(static_cast<unsigned char>(zeichen));
     i = ende + 1;
   }
@@ -192,28 +192,28 @@ std::string XmlEntitaetenDekodieren(std::string_view text) {
 }
 
 bool XmlZeileZerlegen(std::string& zeile, std::string& tag, std::string& wert) {
-  // 1. A blank line or one that does not begin with "<" holds no element.
+  // A blank line or one that does not begin with "<" holds no element.
   if (IstLeer(zeile)) return false;
   zeile = Getrimmt(zeile);
   if (zeile.front() != '<') return false;
 
-  // 2. The tag runs up to the first ">".
+  // The tag runs up to the first ">".
   zeile.erase(0, 1);
   const std::size_t tagEnde = zeile.find('>');
   if (tagEnde == std::string::npos) return false;
   tag = zeile.substr(0, tagEnde);
   zeile.erase(0, tagEnde + 1);
 
-  // 3. The value runs up to the next "<".
+  // The value runs up to the next "<".
   const std::size_t wertEnde = zeile.find('<');
   wert = zeile.substr(0, wertEnde);
   if (wertEnde == std::string::npos) return false;
   zeile.erase(0, wertEnde + 1);
 
-  // 4. Decode the value; a twice-escaped ampersand is reduced first.
+  // Decode the value; a twice-escaped ampersand is reduced first.
   wert = XmlEntitaetenDekodieren(DoppeltesAmpKuerzen(wert));
 
-  // 5. The rest of the closing tag runs up to the next ">".
+  // The rest of the closing tag runs up to the next ">".
   const std::size_t schluss = zeile.find('>');
   if (schluss == std::string::npos) return false;
   zeile.erase(0, schluss + 1);

@@ -229,9 +229,9 @@ class Konstruktion {
     const Tkieferbereich uk = KieferbereichVon(false);
     const std::array<Tkieferbereich, 2> kiefer{ok, uk};
 
-    // 1. A cast base: the first position without retention code gets the
-    //    clasp of the standard care, unless the plan is private or the jaw's
-    //    therapy is removable without telescopes.
+    // A cast base: the first position without retention code gets the
+    // clasp of the standard care, unless the plan is private or the jaw's
+    // therapy is removable without telescopes.
     for (const auto& [k, mogu] : {std::pair{ok, z_.okmogu}, std::pair{uk, z_.ukmogu}}) {
       if (!mogu || z_.privathkp) continue;
       const bool einfacherErsatz = KieferHat(k, [&](int q) { return BeginntMitOhneFall(tp_[q], "E"); }) &&
@@ -245,7 +245,7 @@ class Konstruktion {
       }
     }
 
-    // 2. An interim full denture is standard care.
+    // An interim full denture is standard care.
     for (const auto& [k, interim] : {std::pair{ok, z_.istinterimstotale_ok}, std::pair{uk, z_.istinterimstotale_uk}}) {
       if (!interim) continue;
       for (int p = k.erste; p <= k.letzte; ++p) {
@@ -256,7 +256,7 @@ class Konstruktion {
       }
     }
 
-    // 3. Root caps on implants under a removable replacement.
+    // Root caps on implants under a removable replacement.
     for (const auto& k : kiefer) {
       if (!KieferHat(k, [&](int q) { return EnthaeltOhneFall(plan_[q], "E"); })) continue;
       const bool mitEE = KieferHat(k, [&](int q) { return GleichOhneFall(plan_[q], "E~E"); });
@@ -265,7 +265,7 @@ class Konstruktion {
       }
     }
 
-    // 4. Removable work of the care and without care in one jaw is care.
+    // Removable work of the care and without care in one jaw is care.
     for (const auto& k : kiefer) {
       if (!KieferHat(k, [&](int q) { return GleichOhneFall(plan_[q], "E~E"); }) ||
           !KieferHat(k, [&](int q) { return GleichOhneFall(plan_[q], "~E"); })) {
@@ -276,7 +276,7 @@ class Konstruktion {
       }
     }
 
-    // 5. A private plan keeps only the therapy part of every code.
+    // A private plan keeps only the therapy part of every code.
     if (z_.privathkp) {
       for (int p = 1; p <= 32; ++p) {
         for (std::string* code : {&plan_[p], &halt_[p], &aufbau_[p]}) {
@@ -286,7 +286,7 @@ class Konstruktion {
       }
     }
 
-    // 6. A special system written in the lab text.
+    // A special system written in the lab text.
     auto spezSystem = [&](int p) { return EnthaeltOhneFall(z_.labor[p], "spez. System"); };
     for (int p = 1; p <= 32; ++p) {
       if (!spezSystem(p)) continue;
@@ -316,7 +316,7 @@ class Konstruktion {
       }
     }
 
-    // 7. An overdenture that is not possible by the care is of the same kind.
+    // An overdenture that is not possible by the care is of the same kind.
     for (const auto& [k, deck] : {std::pair{ok, z_.okdeck && !z_.deckmoeglich_ok},
                                   std::pair{uk, z_.ukdeck && !z_.deckmoeglich_uk}}) {
       if (!deck) continue;
@@ -328,13 +328,13 @@ class Konstruktion {
       }
     }
 
-    // 8. An "o" of the therapy alone names no element.
+    // An "o" of the therapy alone names no element.
     for (int p = 1; p <= 32; ++p) {
       if (halt_[p] == "~o") halt_[p].clear();
     }
 
-    // 9. Root caps in a jaw with cast base, clasps on teeth or many caps are
-    //    of the same kind.
+    // Root caps in a jaw with cast base, clasps on teeth or many caps are
+    // of the same kind.
     for (const auto& [k, mogu] : {std::pair{ok, z_.okmogu}, std::pair{uk, z_.ukmogu}}) {
       int kappen = 0;
       for (int p = k.erste; p <= k.letzte; ++p) {
@@ -352,7 +352,7 @@ class Konstruktion {
       }
     }
 
-    // 10. Adhesive anchors beside an implant in a bridge gap of the care.
+    // Adhesive anchors beside an implant in a bridge gap of the care.
     for (int p = 2; p <= 31; ++p) {
       if (p == 16 || p == 17) continue;
       if (!GleichOhneFall(bef_[p], "fi") || !BeginntMitOhneFall(rvEin_[p], "B")) continue;
@@ -367,12 +367,12 @@ class Konstruktion {
       }
     }
 
-    // 11. An attachment-retained prosthesis is different-kind.
+    // An attachment-retained prosthesis is different-kind.
     for (int p = 1; p <= 32; ++p) {
       if (plan_[p] == "E~AP" || plan_[p] == "L~AP") Setzen(p, "a");
     }
 
-    // 12. A private cast base of the prosthesis.
+    // A private cast base of the prosthesis.
     for (const auto& [k, privat98e] : {std::pair{ok, z_.OK_98eprivat}, std::pair{uk, z_.UK_98eprivat}}) {
       if (!privat98e) continue;
       for (int p = k.erste; p <= k.letzte; ++p) {
@@ -383,7 +383,7 @@ class Konstruktion {
       }
     }
 
-    // 13. A chairside ceramic pontic.
+    // A chairside ceramic pontic.
     for (int p = 1; p <= 32; ++p) {
       if (!EnthaeltOhneFall(z_.labor[p], "Cerec") || !plattform::EndetMitOhneFall(plan_[p], "~BM")) continue;
       std::string neu;
@@ -399,12 +399,12 @@ class Konstruktion {
       plan_[p] = neu;
     }
 
-    // 14. An adhesive wing on a crown of the care, of the same kind.
+    // An adhesive wing on a crown of the care, of the same kind.
     for (int p = 1; p <= 32; ++p) {
       if (GleichEinemOhneFall(plan_[p], {"KV~A", "K~A"}) && KlasseGenau(p, "g")) plan_[p] = "G~A";
     }
 
-    // 15. A two-wing adhesive bridge at the incisors.
+    // A two-wing adhesive bridge at the incisors.
     for (const auto& [von, bis] : {std::pair{7, 10}, std::pair{23, 26}}) {
       for (int p = von; p <= bis; ++p) {
         if (GleichEinemOhneFall(plan_[p], {"BV~AV", "B~AV", "BV~ABV", "B~ABV"}) && KlasseGenau(p, "z") &&
@@ -414,12 +414,12 @@ class Konstruktion {
       }
     }
 
-    // 16. Adhesive and attachment work over a removable care is different-kind.
+    // Adhesive and attachment work over a removable care is different-kind.
     for (int p = 1; p <= 32; ++p) {
       if (GleichEinemOhneFall(plan_[p], {"E~AV", "E~AM", "E~ABV", "E~ABM", "~A"})) Setzen(p, "a");
     }
 
-    // 17. A removable jaw end beside a telescope or crown without care.
+    // A removable jaw end beside a telescope or crown without care.
     for (const auto& [ende, nachbar] :
          {std::pair{16, 15}, std::pair{32, 31}, std::pair{1, 2}, std::pair{17, 18}}) {
       if (KlasseGenau(ende, "g") && IstLeer(rv_[ende]) && tp_[ende] == "E" &&
@@ -428,7 +428,7 @@ class Konstruktion {
       }
     }
 
-    // 18. Crowns beside an implant crown in a bridge of the care.
+    // Crowns beside an implant crown in a bridge of the care.
     for (int p = 2; p <= 31; ++p) {
       if (p == 16 || p == 17) continue;
       if (!BeginntMitOhneFall(tp_[p], "SK") || !BeginntMitOhneFall(rv_[p], "B")) continue;
@@ -437,8 +437,8 @@ class Konstruktion {
       }
     }
 
-    // 19. Crowns held with a telescope of the care: the bridge they anchor is
-    //     of the same kind.
+    // Crowns held with a telescope of the care: the bridge they anchor is
+    // of the same kind.
     for (const auto& k : kiefer) {
       const Tkieferlisten l = Listen(k);
       for (int p = k.erste; p <= k.letzte; ++p) {
@@ -455,7 +455,7 @@ class Konstruktion {
       }
     }
 
-    // 20. A same-kind bridge over a removable care.
+    // A same-kind bridge over a removable care.
     for (int p = 1; p <= 32; ++p) {
       if (BeginntMitOhneFall(rv_[p], "E") && BeginntMitOhneFall(tp_[p], "B") && KlasseGenau(p, "g")) plan_[p] = "G~" + tp_[p];
     }

@@ -407,17 +407,17 @@ void FallAuswerten(std::string_view basisname, std::string_view befundText, std:
                    std::string_view therapieText, std::string& artdesze, const Tkieferzustand& zustand,
                    const TFestzuschuss& festzuschuss, Tgitter& ergebnis, Tgitter& ergebnisGleichartig,
                    Tgitter& elementliste, Ttextfeld* meldungen) {
-  // 1. The lists; the class letters only from a text of 32 characters or more.
+  // The lists; the class letters only from a text of 32 characters or more.
   const Tplan befund = ZahnreiheLesen(befundText);
   const Tplan rv = ZahnreiheLesen(rvText);
   const Tplan tp = ZahnreiheLesen(therapieText);
   Tplan klassen = KlassenAusText(artdesze);
 
-  // 2. The construction analysis.
+  // The construction analysis.
   Tplan aufbau, plan, halt;
   KieferKonstruktionAnalysieren(befund, rv, tp, zustand, klassen, aufbau, plan, halt);
 
-  // 3. The case record.
+  // The case record.
   Tzusatzinfo info;
   info.befund = befund;
   info.tp = tp;
@@ -476,7 +476,7 @@ void FallAuswerten(std::string_view basisname, std::string_view befundText, std:
   info.r3wbh = zustand.r3wbh;
   info.falnummern = zustand.falziffern;
 
-  // 4. The symbol grids: the upper jaw top down, the lower jaw bottom up.
+  // The symbol grids: the upper jaw top down, the lower jaw bottom up.
   Tgitter oben, unten;
   oben.Size(kSymbolSpalten, 3);
   unten.Size(kSymbolSpalten, 3);
@@ -492,7 +492,7 @@ void FallAuswerten(std::string_view basisname, std::string_view befundText, std:
   }
   BasisAnwenden(basisname, oben, unten, info, elementliste, ergebnisGleichartig, ergebnis, meldungen);
 
-  // 5. The rewritten class letters.
+  // The rewritten class letters.
   artdesze = KlassenAlsKommatext(klassen);
 }
 
@@ -508,17 +508,17 @@ void PositionenErmitteln(std::string_view basisname, std::string_view befund, st
   elementzeilen.clear();
   elementsymbole.clear();
 
-  // 1.-2. The therapy without the S codes, and the case run.
+  // The therapy without the S codes, and the case run.
   const std::string therapieOhneS = ZahnreiheOhneS(therapie);
   Tgitter ergebnis, gleichartig, elementliste;
   FallAuswerten(basisname, befund, regelversorgung, therapieOhneS, artdesze, zustand, festzuschuss, ergebnis,
                 gleichartig, elementliste, meldungen);
 
-  // 3. All positions, joined.
+  // All positions, joined.
   PositionenZusammenfassen(ergebnis);
   positionen = PositionenAusErgebnis(std::move(ergebnis), true);
 
-  // 4. The element list, then the case state's per-tooth texts.
+  // The element list, then the case state's per-tooth texts.
   ElementlisteZusammenfassen(elementliste);
   if (elementliste.colcount() < 3) elementliste.Size(3, elementliste.rowcount());
   TextzeilenAnfuegen(elementliste, zustand.labor, nullptr);
@@ -526,10 +526,10 @@ void PositionenErmitteln(std::string_view basisname, std::string_view befund, st
   TextzeilenAnfuegen(elementliste, zustand.peka, &zustand.labor);
   TextzeilenAnfuegen(elementliste, zustand.inlay, nullptr);
 
-  // 5. The element lines and their symbols.
+  // The element lines and their symbols.
   ElementzeilenFuellen(elementliste, elementzeilen, &elementsymbole);
 
-  // 6. The same-kind positions.
+  // The same-kind positions.
   PositionenZusammenfassen(gleichartig);
   positionenGleichartig = PositionenAusErgebnis(std::move(gleichartig), true);
 }
@@ -540,12 +540,12 @@ void GozPositionenErmitteln(std::string_view basisname, std::string_view wunschl
                             std::string_view befund, std::string_view therapie, std::string& artdesze,
                             Tpositionen& positionen, Tpositionen& positionenLeer, Ttextfeld& elementzeilen,
                             Ttextfeld* meldungen) {
-  // 1. The planning elements and the lists.
+  // The planning elements and the lists.
   Tplanungselemente elemente;
   const Tplan befundliste = ZahnreiheGeteilt(befund);
   Tplan therapieliste = ZahnreiheGeteilt(therapie);
 
-  // 2. The wishes of each position, at most three.
+  // The wishes of each position, at most three.
   for (int p = 1; p <= 32; ++p) {
     if (EintragIstLeer(therapieliste[p])) continue;
     std::string item = therapieliste[p];
@@ -555,13 +555,13 @@ void GozPositionenErmitteln(std::string_view basisname, std::string_view wunschl
     therapieliste[p].clear();
   }
 
-  // 3. The outputs.
+  // The outputs.
   positionen.clear();
   positionenLeer.clear();
   elementzeilen.clear();
   artdesze = LeereArtDesZe();
 
-  // 4. The base.
+  // The base.
   PlanungselementePositionen(basisname, wunschliste, elemente, "", profil, false, true, befundliste, therapieliste,
                              Wunschlisten{}, positionen, elementzeilen, meldungen);
 }
@@ -571,20 +571,20 @@ void ImplantatPositionenErmitteln(std::string_view basisname, std::string_view w
                                   std::string_view implantatangaben, std::string& artdesze, Tpositionen& positionen,
                                   Tpositionen& positionenLeer, Ttextfeld& elementzeilen, Tkieferzustand& zustand,
                                   Ttextfeld* meldungen) {
-  // 1. The outputs.
+  // The outputs.
   positionen.clear();
   positionenLeer.clear();
   elementzeilen.clear();
   artdesze = LeereArtDesZe();
 
-  // 2.-3. The wishes per tooth.
+  // The wishes per tooth.
   Implantatwuensche w;
   WuenscheLesen(implantatangaben, w, zustand);
 
-  // 4. Empty planning elements.
+  // Empty planning elements.
   Tplanungselemente elemente;
 
-  // 5. The wish columns of the case state.
+  // The wish columns of the case state.
   zustand.impl = w.impl;
   zustand.ging = w.ging;
   zustand.bohr = w.bohr;
@@ -599,14 +599,14 @@ void ImplantatPositionenErmitteln(std::string_view basisname, std::string_view w
   zustand.sili = w.sili;
   zustand.sile = w.sile;
 
-  // 6. The companion lists of the materials spread over several teeth.
+  // The companion lists of the materials spread over several teeth.
   const Tplan granBegleit = Begleitliste(w.gran, "gran");
   const Tplan netzBegleit = Begleitliste(w.netz, "netz");
   const Tplan lochBegleit = Begleitliste(w.loch, "loch");
   const Tplan drehBegleit = Begleitliste(w.dreh, "dreh");
   const Tplan sileBegleit = Begleitliste(w.sile, "sile");
 
-  // 7. The planning items, kind by kind.
+  // The planning items, kind by kind.
   auto eintragen = [&](const Tplan& liste, auto&& passt, std::string_view item) {
     for (int p = 1; p <= 32; ++p) {
       if (passt(liste[p])) elemente.Eintragen(p, std::string(item));
@@ -629,10 +629,10 @@ void ImplantatPositionenErmitteln(std::string_view basisname, std::string_view w
   eintragen(sileBegleit, belegt, "sile+");
   eintragen(w.rohr, ist("+"), "rohr+");
 
-  // 8. Without implants the augmentation runs in two stages.
+  // Without implants the augmentation runs in two stages.
   if (!ListeHatEintrag(w.impl)) zustand.zweizeitig = true;
 
-  // 9. The base.
+  // The base.
   Wunschlisten listen;
   listen.span = w.span;
   listen.blok = w.blok;
@@ -653,7 +653,7 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
   positionen.clear();
   elementzeilen.clear();
 
-  // 1. The symbol grids, without overflow rows; the case record.
+  // The symbol grids, without overflow rows; the case record.
   const Tgitter oben = SymbolgitterAusPlanung(planungselemente, true, false);
   const Tgitter unten = SymbolgitterAusPlanung(planungselemente, false, false);
   Tzusatzinfo info;
@@ -663,8 +663,8 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
   info.riliverletzt = richtlinieVerletzt;
   info.willgoz2012 = BeiGoz2012();
 
-  // 2. The class letters of the repaired positions: the analysis sees no care
-  //    where nothing is planned.
+  // The class letters of the repaired positions: the analysis sees no care
+  // where nothing is planned.
   Tplan rvAnalyse;
   for (int p = 1; p <= 32; ++p) rvAnalyse[p] = therapie[p] == "+" ? std::string("+") : regelversorgung[p];
   Tkieferzustand zustand;
@@ -675,14 +675,14 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
     if (therapie[p] != "+" && !IstLeer(therapie[p])) info.artdesze[p] = artdesze[p];
   }
 
-  // 3. The base; the result sorted by appointment and id, joined.
+  // The base; the result sorted by appointment and id, joined.
   Tgitter ergebnis, gleichartig, elementliste;
   BasisAnwenden(basisname, oben, unten, info, elementliste, gleichartig, ergebnis, meldungen);
   ergebnis.SortByColumns(Tintarray{es::kDatum, es::kZiel}, true);
   PositionenZusammenfassen(ergebnis);
   positionen = PositionenAusErgebnis(std::move(ergebnis), false);
 
-  // 4. The element lines.
+  // The element lines.
   ElementlisteZusammenfassen(elementliste);
   ElementzeilenFuellen(elementliste, elementzeilen, nullptr);
 }

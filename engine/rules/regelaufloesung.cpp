@@ -683,22 +683,22 @@ void AnzahlenBestimmen(Tgitter& g, const Tkiefer& kiefer) {
 
 void RegelnUndBloeckeAnwenden(const Tbasis& basis, const Tgitter& elementgitter, Tgitter& ergebnis, Tkiefer& kiefer,
                               std::vector<std::string>* meldungen) {
-  // 1. Block expansion into an empty grid of ten columns.
+  // Block expansion into an empty grid of ten columns.
   ergebnis = Tgitter{};
   ergebnis.Size(sp::kAnzahlSpalten, 0);
   BloeckeAusbreiten(basis, elementgitter, ergebnis);
-  // 2. Once-per-case positions.
+  // Once-per-case positions.
   EinmalPositionenEntfernen(ergebnis);
-  // 3. The "reg_" rules, tooth by tooth.
+  // The "reg_" rules, tooth by tooth.
   ZielJeZahnAuswerten(basis, ergebnis, kiefer, "reg_", meldungen);
-  // 4. Block groups.
+  // Block groups.
   BlockgruppenBisZumEnde(basis, ergebnis, kiefer, meldungen);
-  // 5. Tooth texts by mode.
+  // Tooth texts by mode.
   ZahnangabenSetzen(ergebnis, kiefer);
-  // 6. Second phase: "REG_" rows one at a time, then "MAX_", the 2012
-  //    supplement and "XAM_".
+  // Second phase: "REG_" rows one at a time, then "MAX_", the 2012
+  // supplement and "XAM_".
   ZweitePhase(basis, ergebnis, kiefer, meldungen);
-  // 7. Finishing.
+  // Finishing.
   ZahnangabenSetzen(ergebnis, kiefer);
   EinmalPositionenEntfernen(ergebnis);
   ZahnangabenSetzen(ergebnis, kiefer);

@@ -92,7 +92,7 @@ bool SpaltenLeer(const Tgitter& plan) {
 }  // namespace
 
 void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, Tgitter& plan, bool oberkiefer) {
-  // 1. Each key: the Rang (its first three characters) and the Sitzung.
+  // Each key: the Rang (its first three characters) and the Sitzung.
   std::vector<std::string> raenge, sitzungen;
   raenge.reserve(schluessel.size());
   sitzungen.reserve(schluessel.size());
@@ -100,13 +100,13 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
     raenge.push_back(s.substr(0, 3));
     sitzungen.push_back(s.size() > 3 ? s.substr(3) : std::string());
   }
-  // 2. The symbol lists in the form "|a|b|".
+  // The symbol lists in the form "|a|b|".
   std::vector<std::string> listen;
   listen.reserve(symbole.size());
   for (const auto& s : symbole) listen.push_back(SymbolListe(s));
 
-  // 3. A plan without entries in its tooth columns starts afresh; otherwise
-  //    the appointments that are gone are cleared out from the bottom up.
+  // A plan without entries in its tooth columns starts afresh; otherwise
+  // the appointments that are gone are cleared out from the bottom up.
   if (SpaltenLeer(plan)) {
     LeerenMitSpalten(plan, kPlanSpalten, kPlanZeilenNeu);
   } else {
@@ -135,11 +135,11 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
     }
   }
 
-  // 4. Each appointment in key order: its row gets the symbols; a new
-  //    appointment takes a blank row (upper jaw the lowest, lower jaw the
-  //    highest) or a new one (upper jaw at the top, lower jaw at the bottom).
-  //    Each key's texts are used here for the last time: they move into the
-  //    plan.
+  // Each appointment in key order: its row gets the symbols; a new
+  // appointment takes a blank row (upper jaw the lowest, lower jaw the
+  // highest) or a new one (upper jaw at the top, lower jaw at the bottom).
+  // Each key's texts are used here for the last time: they move into the
+  // plan.
   for (std::size_t i = 0; i < sitzungen.size(); ++i) {
     std::string liste = i < listen.size() ? std::move(listen[i]) : std::string("|");
     int vorhanden = -1;
@@ -176,7 +176,7 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
     Zelle(plan, kPlanRang, frei) = std::move(raenge[i]);
   }
 
-  // 5. Blank rows sort last in time; upper jaw descending, lower ascending.
+  // Blank rows sort last in time; upper jaw descending, lower ascending.
   for (int z = 0; z < plan.rowcount(); ++z) {
     if (IstLeer(Zelle(plan, kPlanSitzung, z))) Zelle(plan, kPlanRang, z) = kRangLeer;
   }
@@ -189,8 +189,8 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
   Ttextfeld symbole, schluessel;
   std::string label, kuerzel;  // of the element at hand, one buffer each for all
 
-  // 1. Every element of the jaw: its appointments and a line of the element
-  //    list (plan row first, then retention, build-up and the overflow rows).
+  // Every element of the jaw: its appointments and a line of the element
+  // list (plan row first, then retention, build-up and the overflow rows).
   for (int k = 1; k <= 16; ++k) {
     // The plan row, retention and build-up, then the overflow rows.
     const int reihenfolge[3] = {zeilen.plan, zeilen.halt, zeilen.aufbau};
@@ -207,10 +207,10 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
       Zelle(elementliste, ls::kSymbol, neu) = zelle;
     }
   }
-  // 2. The jaw's appointment plan.
+  // The jaw's appointment plan.
   SitzungsplanFuellen(schluessel, symbole, plan, oberkiefer);
 
-  // 3. The elements of the same kind ("G~"), rows 0 to 2 only.
+  // The elements of the same kind ("G~"), rows 0 to 2 only.
   symbole.clear();
   schluessel.clear();
   LeerenMitSpalten(symbolgitterGleichartig, symbolgitter.colcount(), symbolgitter.rowcount());
@@ -224,7 +224,7 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
       Zelle(symbolgitterGleichartig, k, z) = Zelle(symbolgitter, k, z);
     }
   }
-  // 4. The same-kind appointment plan.
+  // The same-kind appointment plan.
   SitzungsplanFuellen(schluessel, symbole, planGleichartig, oberkiefer);
 }
 
@@ -332,7 +332,7 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   std::vector<Platz> stellen;
   stellen.reserve(16);
   for (int k = 1; k <= 16; ++k) {
-    // 1. The symbols of the position, cut before "*".
+    // The symbols of the position, cut before "*".
     const std::string_view halt = VorStern(Symbolzelle(symbolgitter, k, zeilen.halt));
     const std::string_view planSymbol = VorStern(Symbolzelle(symbolgitter, k, zeilen.plan));
     const std::string_view aufbau = VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau));
@@ -355,7 +355,7 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     stellen.push_back(std::move(stelle));
   }
 
-  // 2. The positions' letters, the same for every appointment of the plan.
+  // The positions' letters, the same for every appointment of the plan.
   if (plan.rowcount() > 0) {
     for (const Platz& stelle : stellen) {
       BuchstabeSetzen(kiefer.plan, stelle.c, stelle.planBuchstabe);
@@ -371,8 +371,8 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     const std::string& rang = Zelle(plan, kPlanRang, p);
     std::string datum;  // the appointment's date key, made when first needed
     for (const Platz& stelle : stellen) {
-      // 3.-4. Each symbol with block lines in this appointment joins its
-      //    element row (or starts one).
+      // Each symbol with block lines in this appointment joins its
+      // element row (or starts one).
       for (std::size_t i = stelle.erstes; i < stelle.ende; ++i) {
         const Symbol& symbol = symbole[i];
         if (liste.find(symbol.muster) == std::string::npos) continue;
@@ -407,17 +407,17 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
 void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, const Tgitter& symbolgitterOben,
                          const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
                          Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {
-  // 1. An empty element grid and the jaw record of this run.
+  // An empty element grid and the jaw record of this run.
   LeerenMitSpalten(elementgitter, el::kAnzahlSpalten, 1);
   Tkiefer kiefer = KieferAusZusatzinfo(zusatzinfo);
 
-  // 2. The elements of the upper jaw, then of the lower jaw.
+  // The elements of the upper jaw, then of the lower jaw.
   ElementeSammeln(basis, true, kiefer, elementgitter, symbolgitterOben, planOben);
   ElementeSammeln(basis, false, kiefer, elementgitter, symbolgitterUnten, planUnten);
 
-  // 3. The Kürzel of each element; the rows in date order. The date keys
-  //    begin with the day of the month, so they are sorted as dates: sorted as
-  //    plain text their order would change from day to day.
+  // The Kürzel of each element; the rows in date order. The date keys
+  // begin with the day of the month, so they are sorted as dates: sorted as
+  // plain text their order would change from day to day.
   if (elementgitter.rowcount() > 0) {
     if (IstLeer(Zelle(elementgitter, el::kSchluessel, 0))) elementgitter.RemoveRow(0);
     const bool nurLeerzeile = elementgitter.rowcount() == 1 && IstLeer(Zelle(elementgitter, el::kSchluessel, 0));
@@ -429,10 +429,10 @@ void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, con
     }
   }
 
-  // 4. Rules and blocks.
+  // Rules and blocks.
   RegelnUndBloeckeAnwenden(basis, elementgitter, ergebnis, kiefer, meldungen);
 
-  // 5. Normalised tooth lists.
+  // Normalised tooth lists.
   if (ergebnis.rowcount() == 0) return;
   for (std::string& zaehne : ergebnis.cells[ergebnisspalte::kZaehne]) zaehne = ZahnlisteNormieren(zaehne);
 }
@@ -440,30 +440,30 @@ void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, con
 void BasisAnwenden(std::string_view basisname, const Tgitter& symbolgitterOben, const Tgitter& symbolgitterUnten,
                    const Tzusatzinfo& zusatzinfo, Tgitter& elementliste, Tgitter& ergebnisGleichartig,
                    Tgitter& ergebnis, std::vector<std::string>* meldungen) {
-  // 1. The base (a compiled-in base is shared, read-only, with every run).
+  // The base (a compiled-in base is shared, read-only, with every run).
   std::string meldung;
   const std::shared_ptr<const Tbasis> geladen = BasisGeteilt(basisname, meldung);
   const Tbasis& basis = *geladen;
   if (meldungen != nullptr && !meldung.empty()) meldungen->push_back(meldung);
 
-  // 2. Both jaws' plans; the element list is filled on the way.
+  // Both jaws' plans; the element list is filled on the way.
   LeerenMitSpalten(elementliste, ls::kAnzahlSpalten, 0);
   Tgitter planOben, planUnten, planObenGleich, planUntenGleich, symboleObenGleich, symboleUntenGleich;
   SitzungsplanAufbauen(basis, true, symbolgitterOben, elementliste, planObenGleich, symboleObenGleich, planOben);
   SitzungsplanAufbauen(basis, false, symbolgitterUnten, elementliste, planUntenGleich, symboleUntenGleich,
                        planUnten);
 
-  // 3. All elements.
+  // All elements.
   Tgitter elementgitter;
   KieferpaarAuswerten(basis, zusatzinfo, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter,
                       ergebnis, meldungen);
   ergebnis.SortByColumn(ergebnisspalte::kZiel, true);
 
-  // 4. The elements of the same kind.
+  // The elements of the same kind.
   KieferpaarAuswerten(basis, zusatzinfo, symboleObenGleich, planObenGleich, symboleUntenGleich, planUntenGleich,
                       elementgitter, ergebnisGleichartig, meldungen);
   ergebnisGleichartig.SortByColumn(ergebnisspalte::kZiel, true);
 
-  // 5. The base is released with `geladen` (a shared one stays in the engine
-  //    state).
+  // The base is released with `geladen` (a shared one stays in the engine
+  // state).
 }
