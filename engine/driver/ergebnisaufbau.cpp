@@ -177,12 +177,13 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   // Fee, lab, metal, material and priced rows of the positions.
   KostenzeilenBilden(std::move(fall.positionen), fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);
 
-  // The case state is not read after this: it moves into the record.
-  motor.KIZU = std::move(kz);
   if (p.praxis.mitinhalt) motor.PRAXIS = p.praxis;
   motor.meldung.clear();
   // Entered repairs that were refused leave the result empty: the message
   // says why, so that the answer never looks like an empty result.
   ReparaturAblehnungMelden(fall.reparaturtext, p.reparatur, motor.meldung, motor.markierung);
-  dokument = ErgebnisJsonMitZustand(motor);
+  // The document carries the case state straight from the case, which is
+  // not read after this: moving its ~1,100 texts into the record would be
+  // work for nothing.
+  dokument = ErgebnisJsonMitZustand(motor, kz);
 }
