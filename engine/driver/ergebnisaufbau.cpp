@@ -56,6 +56,8 @@ std::string BetragMitPunkt(long double betrag) {
 void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathkp, std::int32_t bonusprozent,
                               bool orvan, tFEZU& zeilen, tfez& preise) {
   if (festzuschuesse.empty() || privathkp) return;
+  zeilen.reserve(zeilen.size() + festzuschuesse.size());
+  preise.reserve(preise.size() + festzuschuesse.size());
   for (const TFestzuschussSatz& satz : festzuschuesse) {
     // The row with the short text of the number.
     tFEZ zeile;

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +54,8 @@ void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textus, std::string_vi
 
 Ttextfeld Zeilen(std::string_view text) {
   Ttextfeld zeilen;
+  // A setting left empty has no lines: nothing to split.
+  if (text.empty()) return zeilen;
   for (const std::string& z : TextTeilenAn(AllesErsetzen(text, "\r", ""), '\n')) {
     if (!IstLeer(z)) zeilen.push_back(z);
   }
@@ -352,18 +352,29 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
 
 // The sum of the amount texts of each group's lines, each summed in line
 // order. Read once before the group sums are appended: their lines belong to
-// groups of their own ("+" and the group), so they would add to none.
-using Tgruppensummen = std::map<std::string, long double, std::less<>>;
+// groups of their own ("+" and the group), so they would add to none. A case
+// has a handful of groups, so they are kept in one short list in the order
+// they first occur rather than one tree node each.
+struct TGruppenbetrag {
+  std::string gruppe;
+  long double summe = 0.0L;
+};
+using Tgruppensummen = std::vector<TGruppenbetrag>;
 
 Tgruppensummen GruppenSummieren(const tZADA& zeilen) {
   Tgruppensummen summen;
-  for (const tZA& z : zeilen) summen[z.gruppe] += TextZuZahlReal(z.euro);
+  summen.reserve(16);
+  for (const tZA& z : zeilen) {
+    auto it = std::find_if(summen.begin(), summen.end(), [&](const TGruppenbetrag& g) { return g.gruppe == z.gruppe; });
+    if (it == summen.end()) it = summen.insert(summen.end(), TGruppenbetrag{z.gruppe});
+    it->summe += TextZuZahlReal(z.euro);
+  }
   return summen;
 }
 
 long double Gruppensumme(tZADA& zeilen, const Tgruppensummen& summen, std::string_view gruppe, long double faktor) {
-  const auto it = summen.find(gruppe);
-  long double summe = it == summen.end() ? 0.0L : it->second;
+  const auto it = std::find_if(summen.begin(), summen.end(), [&](const TGruppenbetrag& g) { return g.gruppe == gruppe; });
+  long double summe = it == summen.end() ? 0.0L : it->summe;
   summe *= faktor;
   SummenzeileAnhaengen(zeilen, "Summe Gruppe ", gruppe, "+", gruppe, summe);
   return summe;
