@@ -167,7 +167,10 @@ std::string ErgebnisJsonMitZustand(const Tmotor& motor, const Tkieferzustand& zu
 std::string ErgebnisJsonOhneZustand(const Tmotor& motor) { return ErgebnisJson(motor, false); }
 
 std::string ZahnreiheAlsZeilen(const Tplan& eintraege) {
+  std::size_t laenge = 0;
+  for (const std::string& eintrag : eintraege) laenge += eintrag.size() + 2;
   std::string text;
+  text.reserve(laenge);
   for (const std::string& eintrag : eintraege) {
     text += eintrag;
     text += "\r\n";

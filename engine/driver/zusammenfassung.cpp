@@ -8,6 +8,7 @@
 #include "engine/driver/zusammenfassung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -78,36 +79,39 @@ Tpositionen Ausklappen(Tpositionen positionen) {
       liste.push_back(std::move(p));
       continue;
     }
-    std::vector<std::string> teile;
+    // At most three parts, copied out of the code before the entry moves
+    // on: the entry itself becomes the last part.
+    std::array<std::string, 3> teile;
+    std::size_t anzahl = 0;
     std::string_view rest = p.gebnr;
-    while (teile.size() < 2) {
+    while (anzahl < 2) {
       const std::size_t und = rest.find('&');
       if (und == std::string_view::npos) break;
-      teile.emplace_back(rest.substr(0, und));
+      teile[anzahl++] = rest.substr(0, und);
       rest.remove_prefix(und + 1);
     }
-    teile.emplace_back(rest);
+    teile[anzahl++] = rest;
     // Each part starts from the entry; the last part takes the entry itself.
     const auto ausDemEintrag = [&](std::size_t teil) {
-      return teil + 1 == teile.size() ? std::move(p) : Tposition(p);
+      return teil + 1 == anzahl ? std::move(p) : Tposition(p);
     };
     // The first part without its bracket.
     Tposition erste = ausDemEintrag(0);
-    erste.gebnr = teile[0];
+    erste.gebnr = std::move(teile[0]);
     if (const std::size_t klammer = erste.gebnr.find('['); klammer != std::string::npos) {
       erste.gebnr = Getrimmt(std::string_view(erste.gebnr).substr(0, klammer));
     }
     liste.push_back(std::move(erste));
     // The second part, count 0 when it begins with "?".
-    if (teile.size() > 1) {
+    if (anzahl > 1) {
       Tposition zweite = ausDemEintrag(1);
       zweite.gebnr = AllesErsetzen(teile[1], "?", "");
       if (teile[1].starts_with('?')) zweite.anz = 0;
       liste.push_back(std::move(zweite));
     }
-    if (teile.size() > 2) {
+    if (anzahl > 2) {
       Tposition dritte = ausDemEintrag(2);
-      dritte.gebnr = teile[2];
+      dritte.gebnr = std::move(teile[2]);
       liste.push_back(std::move(dritte));
     }
   }
