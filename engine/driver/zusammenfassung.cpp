@@ -255,6 +255,20 @@ std::string Gebuehrenfaktor(const Tposition& e, const TGozZeile& z, const Ttextf
   return GeldText(eigener >= 1.0L ? eigener : z.mult, 4);
 }
 
+// The fields of PositionsfelderFuellen from a working entry whose teeth,
+// mode, appointment and sequence nothing reads again: those move into the
+// row; code, count and factor, which the priced fields still read, are
+// copied.
+void PositionsfelderUebernehmen(Tposition& e, tZA& z) {
+  z.zahn = std::move(e.zahn);
+  z.anzahl = std::to_string(e.anz);
+  z.kuerzel = e.gebnr;
+  z.faktor = e.faktor;
+  z.pfg = std::move(e.pfg);
+  z.sitzung = std::move(e.sitzung);
+  z.reihe = std::move(e.reihe);
+}
+
 // The fee line of an entry with its fee-list line `g`.
 void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextfeld& impfak,
                     const Ttextfeld& knafak) {
@@ -336,8 +350,9 @@ bool Praxislaborzeile(const Tposition& e, tZA& z, bool belNummerierung) {
   return true;
 }
 
-// The lab lines of the commercial lab, by BEL or BEB.
-void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
+// The lab lines of the commercial lab, by BEL or BEB. The entry gives its
+// fields over to the line (PositionsfelderUebernehmen).
+void Laborzeile(Tposition& e, bool privathkp, tZADA& zeilen) {
   std::string nummer = Rest(e.gebnr);
   std::string text;
   long double preis = 0.0L;
@@ -345,7 +360,7 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
   // Lab lines leave the rule's mode column empty.
   tZA& z = zeilen.emplace_back();
-  PositionsfelderFuellen(e, z);
+  PositionsfelderUebernehmen(e, z);
   z.pfg.clear();
   z.gebnr = std::move(nummer);
   z.textus = std::move(text);
@@ -518,12 +533,14 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
   Materialien(zustand, parameter, zeilen);
 
   // One line per fee, material and practice-lab entry; room for them and
-  // for the sum lines after them.
+  // for the sum lines after them. Only the metal and prefabricated-part
+  // entries are read after this loop, so each entry it makes a line of gives
+  // its fields over to the line.
   zeilen.reserve(zeilen.size() + liste.size() + 32);
   const Ttextfeld impfak = Zeilen(parameter.impfak);
   const Ttextfeld knafak = Zeilen(parameter.knafak);
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    const Tposition& e = liste[i];
+    Tposition& e = liste[i];
     const std::string& code = e.gebnr;
     if (HatPraefix(code, "bel_") || HatPraefix(code, "beb_")) {
       Laborzeile(e, zustand.privathkp, zeilen);
@@ -532,7 +549,7 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
     if (HatPraefix(code, "met_") || HatPraefix(code, "nem_") || HatPraefix(code, "lab_")) continue;
     // Every other entry gives a line, built in its place in the list.
     tZA& z = zeilen.emplace_back();
-    PositionsfelderFuellen(e, z);
+    PositionsfelderUebernehmen(e, z);
     bool bekannt = true;
     if (IstGebuehr(code)) {
       // A fee the fee list lacks keeps the entry's fields only.
