@@ -1,7 +1,7 @@
 #include "engine/driver/ergebnisaufbau.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -48,9 +48,17 @@ std::string BetragMitPunkt(long double betrag) {
   const long double cent = std::round(std::fabs(betrag) * 100.0L);
   if (cent > static_cast<long double>(std::numeric_limits<long long>::max() / 2)) return "0.00";
   const long long ganz = static_cast<long long>(cent);
-  char puffer[48];
-  std::snprintf(puffer, sizeof puffer, "%s%lld.%02lld", betrag < 0 && ganz != 0 ? "-" : "", ganz / 100, ganz % 100);
-  return puffer;
+  // Sign, euros, point and the two cent digits written straight into a
+  // buffer that holds the longest text.
+  char puffer[32];
+  char* ende = puffer;
+  if (betrag < 0 && ganz != 0) *ende++ = '-';
+  ende = std::to_chars(ende, puffer + sizeof puffer, ganz / 100).ptr;
+  const long long rest = ganz % 100;
+  *ende++ = '.';
+  *ende++ = static_cast<char>('0' + rest / 10);
+  *ende++ = static_cast<char>('0' + rest % 10);
+  return std::string(puffer, ende);
 }
 
 void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathkp, std::int32_t bonusprozent,
