@@ -269,12 +269,17 @@ void PositionsfelderUebernehmen(Tposition& e, tZA& z) {
   z.reihe = std::move(e.reihe);
 }
 
-// The fee line of an entry with its fee-list line `g`.
-void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextfeld& impfak,
+// The fee line of an entry with its fee-list line `g`, whose service text
+// moves into the line.
+void Gebuehrenzeile(const Tposition& e, TGozZeile& g, tZA& z, const Ttextfeld& impfak,
                     const Ttextfeld& knafak) {
   const std::string nummer = Rest(e.gebnr);
   const bool mkv = HatPraefix(e.gebnr, "goz+");
-  z.textus = AllesErsetzen(g.bezeichnung, " (ZE)", "");
+  // The service text without " (ZE)": most texts have none and move as
+  // they are.
+  constexpr std::string_view kZeVermerk = " (ZE)";
+  z.textus = std::move(g.bezeichnung);
+  if (z.textus.find(kZeVermerk) != std::string::npos) z.textus = AllesErsetzen(z.textus, kZeVermerk, "");
   z.gebnr = g.gebNr;
   if (plattform::EndetMit(z.gebnr, "\xA7" "6")) z.gebnr = AllesErsetzen(z.gebnr, "\xA7" "6", "a");
   z.satz = GeldText(g.satz, 4);
@@ -527,7 +532,7 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
   Tpositionen liste = Ausklappen(std::move(positionen));
 
   // Per-tooth factors split fee entries.
-  const Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
+  Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
 
   // Implant and augmentation materials come first.
   Materialien(zustand, parameter, zeilen);
@@ -552,7 +557,8 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
     PositionsfelderUebernehmen(e, z);
     bool bekannt = true;
     if (IstGebuehr(code)) {
-      // A fee the fee list lacks keeps the entry's fields only.
+      // A fee the fee list lacks keeps the entry's fields only. Each entry's
+      // fee-list line is read for this line only.
       if (gebuehrenzeilen[i]) Gebuehrenzeile(e, *gebuehrenzeilen[i], z, impfak, knafak);
     } else if (HatPraefix(code, "bem_") || HatPraefix(code, "bem-")) {
       bekannt = Bemazeile(e, z, HatPraefix(code, "bem-"));
