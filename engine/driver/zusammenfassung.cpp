@@ -309,14 +309,17 @@ bool Bemazeile(const Tposition& e, tZA& z, bool mkv) {
   if (plattform::GleichOhneFall(nummer, "98ak")) nummer = "98a";
   std::string text, punktwert, punkte, bemaNummer, art;
   if (!BemaPositionSuchen(nummer, text, punktwert, punkte, bemaNummer, art)) return false;
-  z.textus = text;
-  z.gebnr = bemaNummer;
-  z.satz = punkte;
-  z.faktor = punktwert;
+  // The found texts move into the line and are read from there.
+  z.textus = std::move(text);
+  z.gebnr = std::move(bemaNummer);
+  z.satz = std::move(punkte);
+  z.faktor = std::move(punktwert);
   const long double anzahl = mkv ? -static_cast<long double>(e.anz) : static_cast<long double>(e.anz);
   if (mkv) z.anzahl = std::to_string(-static_cast<std::int64_t>(e.anz));
-  z.euro = GeldText(TextZuZahlReal(punkte) * anzahl * TextZuZahlReal(punktwert), 2);
-  z.gruppe = mkv ? "MKV" : IstBemaZusatznummer(bemaNummer) ? "NTL" : art;
+  z.euro = GeldText(TextZuZahlReal(z.satz) * anzahl * TextZuZahlReal(z.faktor), 2);
+  if (mkv) z.gruppe = "MKV";
+  else if (IstBemaZusatznummer(z.gebnr)) z.gruppe = "NTL";
+  else z.gruppe = std::move(art);
   return true;
 }
 
@@ -324,11 +327,11 @@ bool PraxismaterialZeile(const Tposition& e, tZA& z) {
   const std::string schluessel = Rest(e.gebnr);
   std::string text, bestellnummer, preis;
   if (!MaterialTabelleSuchen(schluessel, text, bestellnummer, preis)) return false;
-  z.textus = text;
-  z.satz = preis;
+  z.textus = std::move(text);
+  z.satz = std::move(preis);
   z.faktor = "1,0000";
   z.gruppe = "MAT";
-  z.euro = GeldText(TextZuZahlReal(preis) * static_cast<long double>(e.anz), 2);
+  z.euro = GeldText(TextZuZahlReal(z.satz) * static_cast<long double>(e.anz), 2);
   // Materials billed under the GOZ.
   if (plattform::GleichEinemOhneFall(schluessel,
                                      {"feile", "anaest", "glasstift", "abdeckset", "naht", "knochen", "anker"})) {
@@ -345,11 +348,11 @@ bool Praxislaborzeile(const Tposition& e, tZA& z, bool belNummerierung) {
   const std::string schluessel = belNummerierung ? AllesErsetzen(nummer, " ", "-") : nummer;
   std::string text, preis;
   if (!PebTabelleSuchen(schluessel, text, preis)) return false;
-  z.textus = text;
+  z.textus = std::move(text);
   z.gebnr = nummer;
-  z.satz = preis;
+  z.satz = std::move(preis);
   z.faktor = "1,0000";
-  z.euro = GeldText(static_cast<long double>(e.anz) * TextZuZahlReal(preis), 2);
+  z.euro = GeldText(static_cast<long double>(e.anz) * TextZuZahlReal(z.satz), 2);
   if (belNummerierung) z.gruppe = "PEL";
   else z.gruppe = plattform::GleichEinem(nummer, {"0732", "8213", "8123"}) ? "PEZ" : "PEB";
   return true;
