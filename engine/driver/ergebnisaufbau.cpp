@@ -149,9 +149,9 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.kom_uk = AlsKommatext(fall.hinweise.uk);
   HinweistexteFormatieren(motor.kom_ok, motor.kom_uk, motor);
 
-  // Plain fields.
-  motor.elongationen = fall.elongationen;
-  motor.therapiekorrektur = fall.therapiekorrektur;
+  // Plain fields; the case's own texts move into the record.
+  motor.elongationen = std::move(fall.elongationen);
+  motor.therapiekorrektur = std::move(fall.therapiekorrektur);
   MotorKopfFuellen(p, motor);
   motor.okbild = p.okbild;
   motor.ukbild = p.ukbild;
@@ -161,12 +161,12 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.nem = p.leg_nem;
   motor.spar = p.leg_spar;
   motor.reduz = p.leg_reduz;
-  motor.befund = fall.befundAngefragt;
-  motor.therapieplan = fall.therapie;
-  motor.regelplan = fall.regelplan;
+  motor.befund = std::move(fall.befundAngefragt);
+  motor.therapieplan = std::move(fall.therapie);
+  motor.regelplan = std::move(fall.regelplan);
   motor.gesamtplan = fall.gesamtplan;
-  motor.zeigeplan = fall.zeigeplan;
-  motor.artdesze = fall.artdesze;
+  motor.zeigeplan = std::move(fall.zeigeplan);
+  motor.artdesze = std::move(fall.artdesze);
   motor.TPkuerzel = ZahnreiheAlsZeilen(fall.tpKuerzel);
   motor.verbal = KommaTextQuotiertVerbinden(fall.verbal);
   motor.okdeckmoeglich = fall.rili.okdeckmoeglich;
@@ -188,7 +188,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
                            preise);
 
   // Fee, lab, metal, material and priced rows of the positions.
-  KostenzeilenBilden(std::move(fall.positionen), fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);
+  KostenzeilenBilden(std::move(fall.positionen), fall.positionenGozGa, kz, p, motor.artdesze, preise, motor);
 
   if (p.praxis.mitinhalt) motor.PRAXIS = p.praxis;
   motor.meldung.clear();
