@@ -78,9 +78,6 @@ std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeil
                     GeldText(z.satz, 2), GeldText(z.mult, 1), text});
 }
 
-// The fields, each through the rule of BeiBedarfQuoten, joined by ";".
-std::string QuotierteFeldzeile(std::initializer_list<std::string_view> felder) { return FelderVerbinden(felder, true); }
-
 std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   return QuotierteFeldzeile({a, b, c, d});
 }
@@ -144,6 +141,8 @@ void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
 }
 
 }  // namespace
+
+std::string QuotierteFeldzeile(std::initializer_list<std::string_view> felder) { return FelderVerbinden(felder, true); }
 
 std::string_view ZaehneOderKiefer(std::string_view zahnliste) {
   return IstLeer(zahnliste) ? std::string_view("OK,UK") : zahnliste;
