@@ -204,16 +204,26 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   // Whether each position is a prosthetic fee is worked out once here.
   int prothetisch = 0;
   int loeffel = 0;
+  std::size_t gebuehren = 0;
   std::vector<char> istZe(positionen.size(), 0);
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     GozFaktorAbtrennen(positionen, i);
-    if (HatPraefix(positionen[i], "goz_") && IstZePosition(Rest(positionen[i]))) {
-      istZe[i] = 1;
-      ++prothetisch;
+    if (HatPraefix(positionen[i], "goz_")) {
+      ++gebuehren;
+      if (IstZePosition(Rest(positionen[i]))) {
+        istZe[i] = 1;
+        ++prothetisch;
+      }
     }
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
+  // Each list takes room for every fee at once instead of growing line by
+  // line.
+  if (gebuehren > 0) {
+    listen.ze.reserve(gebuehren);
+    listen.kc.reserve(gebuehren);
+  }
   // Second pass: one line per fee the fee list knows.
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     Tposition& p = positionen[i];
