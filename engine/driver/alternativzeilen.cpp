@@ -1,14 +1,22 @@
 #include "engine/driver/alternativzeilen.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 
 void AlternativenZeilenBilden(const Tvorschlag& vorschlaege, tALT& zeilen) {
   zeilen.clear();
+  zeilen.reserve(vorschlaege.size());
   for (const Tkiefervorschlag& vorschlag : vorschlaege) {
     if (KieferreiheIstLeer(vorschlag.vorschlag)) continue;
+    // The 16 items joined into one text that takes its room once.
+    std::size_t laenge = 15;
+    for (int k = 1; k <= 16; ++k) laenge += std::max<std::size_t>(vorschlag.vorschlag[k].size(), 1);
     std::string therapie;
+    therapie.reserve(laenge);
     for (int k = 1; k <= 16; ++k) {
       if (k > 1) therapie += ',';
       therapie += EintragOderFueller(vorschlag.vorschlag[k], '+');
@@ -16,6 +24,6 @@ void AlternativenZeilenBilden(const Tvorschlag& vorschlaege, tALT& zeilen) {
     bool doppelt = false;
     for (const tALTI& zeile : zeilen) doppelt = doppelt || plattform::GleichOhneFall(zeile.therapie16, therapie);
     if (doppelt) continue;
-    zeilen.push_back({vorschlag.name, vorschlag.beschriftung, therapie});
+    zeilen.push_back({vorschlag.name, vorschlag.beschriftung, std::move(therapie)});
   }
 }

@@ -71,9 +71,9 @@ void Feld(tJSON& json, std::string_view schluessel, std::string_view kopf, const
 
 void Flagge(tJSON& json, std::string_view schluessel, bool wert) { JsonPaar(json, schluessel, wert ? "W" : "F"); }
 
-}  // namespace
-
-std::string ErgebnisJson(const Tmotor& m, bool mitZustand) {
+// The document of the record with `zustand` as KIZU64, or an empty KIZU64
+// without it.
+std::string Dokument(const Tmotor& m, const Tkieferzustand* zustand) {
   tJSON json;
   JsonAnfang(json);
 
@@ -106,7 +106,7 @@ std::string ErgebnisJson(const Tmotor& m, bool mitZustand) {
   JsonPaar(json, "PATAUF", m.aufklaerung);
 
   // The two records in their byte form, as Base64 written escaped at once.
-  JsonPaarMaskiert(json, "KIZU64", mitZustand ? DatensatzZuBase64FuerJson(m.KIZU) : std::string());
+  JsonPaarMaskiert(json, "KIZU64", zustand != nullptr ? DatensatzZuBase64FuerJson(*zustand) : std::string());
   JsonPaarMaskiert(json, "PRAXIS", m.PRAXIS.mitinhalt ? DatensatzZuBase64FuerJson(m.PRAXIS) : std::string());
 
   // Flags.
@@ -152,12 +152,25 @@ std::string ErgebnisJson(const Tmotor& m, bool mitZustand) {
   return JsonText(json);
 }
 
+}  // namespace
+
+std::string ErgebnisJson(const Tmotor& motor, bool mitZustand) {
+  return Dokument(motor, mitZustand ? &motor.KIZU : nullptr);
+}
+
 std::string ErgebnisJsonMitZustand(const Tmotor& motor) { return ErgebnisJson(motor, true); }
+
+std::string ErgebnisJsonMitZustand(const Tmotor& motor, const Tkieferzustand& zustand) {
+  return Dokument(motor, &zustand);
+}
 
 std::string ErgebnisJsonOhneZustand(const Tmotor& motor) { return ErgebnisJson(motor, false); }
 
 std::string ZahnreiheAlsZeilen(const Tplan& eintraege) {
+  std::size_t laenge = 0;
+  for (const std::string& eintrag : eintraege) laenge += eintrag.size() + 2;
   std::string text;
+  text.reserve(laenge);
   for (const std::string& eintrag : eintraege) {
     text += eintrag;
     text += "\r\n";

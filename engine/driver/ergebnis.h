@@ -157,6 +157,10 @@ Ttextfeld Zeilenfelder(const tALTI& zeile);
 // case state, else it is empty. Throws nothing for any content of the record.
 std::string ErgebnisJson(const Tmotor& motor, bool mitZustand);
 std::string ErgebnisJsonMitZustand(const Tmotor& motor);
+// The document of the record with `zustand` as its KIZU64 in place of the
+// record's own case state, which is not read: a case state that is not needed
+// afterwards is written without first moving it into the record.
+std::string ErgebnisJsonMitZustand(const Tmotor& motor, const Tkieferzustand& zustand);
 std::string ErgebnisJsonOhneZustand(const Tmotor& motor);
 
 // The 32 entries of a per-tooth array (chart positions 1..32) as one text of

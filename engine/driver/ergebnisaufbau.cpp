@@ -1,7 +1,7 @@
 #include "engine/driver/ergebnisaufbau.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -48,14 +48,24 @@ std::string BetragMitPunkt(long double betrag) {
   const long double cent = std::round(std::fabs(betrag) * 100.0L);
   if (cent > static_cast<long double>(std::numeric_limits<long long>::max() / 2)) return "0.00";
   const long long ganz = static_cast<long long>(cent);
-  char puffer[48];
-  std::snprintf(puffer, sizeof puffer, "%s%lld.%02lld", betrag < 0 && ganz != 0 ? "-" : "", ganz / 100, ganz % 100);
-  return puffer;
+  // Sign, euros, point and the two cent digits written straight into a
+  // buffer that holds the longest text.
+  char puffer[32];
+  char* ende = puffer;
+  if (betrag < 0 && ganz != 0) *ende++ = '-';
+  ende = std::to_chars(ende, puffer + sizeof puffer, ganz / 100).ptr;
+  const long long rest = ganz % 100;
+  *ende++ = '.';
+  *ende++ = static_cast<char>('0' + rest / 10);
+  *ende++ = static_cast<char>('0' + rest % 10);
+  return std::string(puffer, ende);
 }
 
 void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathkp, std::int32_t bonusprozent,
                               bool orvan, tFEZU& zeilen, tfez& preise) {
   if (festzuschuesse.empty() || privathkp) return;
+  zeilen.reserve(zeilen.size() + festzuschuesse.size());
+  preise.reserve(preise.size() + festzuschuesse.size());
   for (const TFestzuschussSatz& satz : festzuschuesse) {
     // The row with the short text of the number.
     tFEZ zeile;
@@ -126,7 +136,10 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
 
   if (PatientenaufklaerungGewuenscht(p)) {
     std::string vorlage;
-    for (const std::string& zeile : fall.kasse) vorlage += zeile + "\r\n";
+    std::size_t laenge = 0;
+    for (const std::string& zeile : fall.kasse) laenge += zeile.size() + 2;
+    vorlage.reserve(laenge);
+    for (const std::string& zeile : fall.kasse) vorlage.append(zeile).append("\r\n");
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 
@@ -136,9 +149,9 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.kom_uk = AlsKommatext(fall.hinweise.uk);
   HinweistexteFormatieren(motor.kom_ok, motor.kom_uk, motor);
 
-  // Plain fields.
-  motor.elongationen = fall.elongationen;
-  motor.therapiekorrektur = fall.therapiekorrektur;
+  // Plain fields; the case's own texts move into the record.
+  motor.elongationen = std::move(fall.elongationen);
+  motor.therapiekorrektur = std::move(fall.therapiekorrektur);
   MotorKopfFuellen(p, motor);
   motor.okbild = p.okbild;
   motor.ukbild = p.ukbild;
@@ -148,12 +161,12 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   motor.nem = p.leg_nem;
   motor.spar = p.leg_spar;
   motor.reduz = p.leg_reduz;
-  motor.befund = fall.befundAngefragt;
-  motor.therapieplan = fall.therapie;
-  motor.regelplan = fall.regelplan;
+  motor.befund = std::move(fall.befundAngefragt);
+  motor.therapieplan = std::move(fall.therapie);
+  motor.regelplan = std::move(fall.regelplan);
   motor.gesamtplan = fall.gesamtplan;
-  motor.zeigeplan = fall.zeigeplan;
-  motor.artdesze = fall.artdesze;
+  motor.zeigeplan = std::move(fall.zeigeplan);
+  motor.artdesze = std::move(fall.artdesze);
   motor.TPkuerzel = ZahnreiheAlsZeilen(fall.tpKuerzel);
   motor.verbal = KommaTextQuotiertVerbinden(fall.verbal);
   motor.okdeckmoeglich = fall.rili.okdeckmoeglich;
@@ -175,14 +188,15 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
                            preise);
 
   // Fee, lab, metal, material and priced rows of the positions.
-  KostenzeilenBilden(std::move(fall.positionen), fall.positionenGozGa, kz, p, fall.artdesze, preise, motor);
+  KostenzeilenBilden(std::move(fall.positionen), fall.positionenGozGa, kz, p, motor.artdesze, preise, motor);
 
-  // The case state is not read after this: it moves into the record.
-  motor.KIZU = std::move(kz);
   if (p.praxis.mitinhalt) motor.PRAXIS = p.praxis;
   motor.meldung.clear();
   // Entered repairs that were refused leave the result empty: the message
   // says why, so that the answer never looks like an empty result.
   ReparaturAblehnungMelden(fall.reparaturtext, p.reparatur, motor.meldung, motor.markierung);
-  dokument = ErgebnisJsonMitZustand(motor);
+  // The document carries the case state straight from the case, which is
+  // not read after this: moving its ~1,100 texts into the record would be
+  // work for nothing.
+  dokument = ErgebnisJsonMitZustand(motor, kz);
 }

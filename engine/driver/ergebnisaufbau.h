@@ -85,9 +85,14 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
 bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter);
 
 // Fills the result record from the working state and writes its document with
-// the case state into `dokument`. The case state and the main position array
-// move into the record and its cost overview: `fall.zustand` and
-// `fall.positionen` are not to be read afterwards. Exceptions of the hint texts pass through.
+// the case state of `fall` into `dokument`. The case state is written from
+// the case, not taken into the record (`motor.KIZU` stays as it was); the
+// main position array moves into the cost overview and the findings as
+// requested, the therapy, the standard care, the display list, the kind list,
+// the elongation mask and the therapy correction move into the record:
+// `fall.positionen`, `befundAngefragt`, `therapie`, `regelplan`, `zeigeplan`,
+// `artdesze`, `elongationen` and `therapiekorrektur` are not to be read
+// afterwards. Exceptions of the hint texts pass through.
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument);
 
 // The hint keys of a jaw as a comma text that gives each key back whole, its

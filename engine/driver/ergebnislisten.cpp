@@ -78,9 +78,6 @@ std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeil
                     GeldText(z.satz, 2), GeldText(z.mult, 1), text});
 }
 
-// The fields, each through the rule of BeiBedarfQuoten, joined by ";".
-std::string QuotierteFeldzeile(std::initializer_list<std::string_view> felder) { return FelderVerbinden(felder, true); }
-
 std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   return QuotierteFeldzeile({a, b, c, d});
 }
@@ -145,6 +142,8 @@ void Lesen(const Ttextfeld& zeilen, std::vector<Reihe>& reihen) {
 
 }  // namespace
 
+std::string QuotierteFeldzeile(std::initializer_list<std::string_view> felder) { return FelderVerbinden(felder, true); }
+
 std::string_view ZaehneOderKiefer(std::string_view zahnliste) {
   return IstLeer(zahnliste) ? std::string_view("OK,UK") : zahnliste;
 }
@@ -205,16 +204,26 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   // Whether each position is a prosthetic fee is worked out once here.
   int prothetisch = 0;
   int loeffel = 0;
+  std::size_t gebuehren = 0;
   std::vector<char> istZe(positionen.size(), 0);
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     GozFaktorAbtrennen(positionen, i);
-    if (HatPraefix(positionen[i], "goz_") && IstZePosition(Rest(positionen[i]))) {
-      istZe[i] = 1;
-      ++prothetisch;
+    if (HatPraefix(positionen[i], "goz_")) {
+      ++gebuehren;
+      if (IstZePosition(Rest(positionen[i]))) {
+        istZe[i] = 1;
+        ++prothetisch;
+      }
     }
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
+  // Each list takes room for every fee at once instead of growing line by
+  // line.
+  if (gebuehren > 0) {
+    listen.ze.reserve(gebuehren);
+    listen.kc.reserve(gebuehren);
+  }
   // Second pass: one line per fee the fee list knows.
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     Tposition& p = positionen[i];

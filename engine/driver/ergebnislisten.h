@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -58,6 +59,11 @@ template <typename Reihe, std::size_t N>
 void ReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
   std::apply([&](auto... feld) { reihen.push_back(Reihe{std::string(feld)...}); }, felder);
 }
+
+// The fields joined by ";" into one line built in one reserved text, each
+// field through the rule of BeiBedarfQuoten (in double quotes when it holds
+// "," or a character with a code up to 32).
+std::string QuotierteFeldzeile(std::initializer_list<std::string_view> felder);
 
 // The tooth-list text, or "OK,UK" when it is blank: a view of `zahnliste`
 // (valid as long as the text it views) or of a constant.

@@ -25,7 +25,7 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
   GozZeilenLesen(goz.kc, motor.GOZ_KC);
   TGozListen gozGa;
   GozZeilenSammeln(privat, p.istgoz88, positionenGozGa, gozGa);
-  Ttextfeld gaZeilen = gozGa.ze;
+  Ttextfeld gaZeilen = std::move(gozGa.ze);
   gaZeilen.insert(gaZeilen.end(), gozGa.kc.begin(), gozGa.kc.end());
   GozZeilenLesen(gaZeilen, motor.GOZ_GA);
 

@@ -196,17 +196,15 @@ void MetallZeilenSammeln(const Tpositionen& positionen, const Tplan& nemz, const
     if (!Preis(klasse, legierung, e.gebnr, kRegion, preis, name)) continue;
     const long double gramm = static_cast<long double>(e.anz) * klasse.gewichtsfaktor;
     if (gramm <= 0.01L) continue;
-    zeilen.push_back(BeiBedarfQuoten(e.zahn) + ";" + std::to_string(static_cast<long long>(GanzRunden(gramm))) +
-                     ";" + BeiBedarfQuoten(Art(e.gebnr)) + ";" + BeiBedarfQuoten(klasse.name) + ";" +
-                     BeiBedarfQuoten(name));
+    zeilen.push_back(QuotierteFeldzeile({e.zahn, std::to_string(static_cast<long long>(GanzRunden(gramm))),
+                                         Art(e.gebnr), klasse.name, name}));
     gesammelt += Trenner(gesammelt) + e.zahn;
   }
   // Posts and electroformed gold by their own count.
   StiftUndGalvano(positionen, klasse, legierung, kRegion,
                   [&](const Tposition& p, long double, const std::string& name) {
-                    zeilen.push_back(BeiBedarfQuoten(p.zahn) + ";" + std::to_string(p.anz) + ";" +
-                                     BeiBedarfQuoten(Art(p.gebnr)) + ";" + BeiBedarfQuoten(klasse.name) + ";" +
-                                     BeiBedarfQuoten(name));
+                    zeilen.push_back(
+                        QuotierteFeldzeile({p.zahn, std::to_string(p.anz), Art(p.gebnr), klasse.name, name}));
                   });
   // The teeth of the alloy lines.
   zaehne = ZahnlisteNormieren(gesammelt);

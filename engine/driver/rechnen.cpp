@@ -87,12 +87,11 @@ void ErgebnisMelden(const Tfallrechnung& fall, Rechenergebnis& ergebnis) {
 }
 
 // An early end: the head fields, the message and the case state, which the
-// case hands over (nothing reads it after the end).
-void FruehesEnde(Tfallrechnung& fall, Tmotor& motor, std::string_view meldung, Rechenergebnis& ergebnis) {
+// document takes straight from the case.
+void FruehesEnde(const Tfallrechnung& fall, Tmotor& motor, std::string_view meldung, Rechenergebnis& ergebnis) {
   MotorKopfFuellen(fall.parameter, motor);
   motor.meldung = std::string(meldung);
-  motor.KIZU = std::move(fall.zustand);
-  ergebnis.dokument = ErgebnisJsonMitZustand(motor);
+  ergebnis.dokument = ErgebnisJsonMitZustand(motor, fall.zustand);
   ErgebnisMelden(fall, ergebnis);
 }
 

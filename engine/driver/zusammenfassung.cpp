@@ -8,9 +8,8 @@
 #include "engine/driver/zusammenfassung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +55,8 @@ void SummenzeileAnhaengen(tZADA& zeilen, std::string_view textus, std::string_vi
 
 Ttextfeld Zeilen(std::string_view text) {
   Ttextfeld zeilen;
+  // A setting left empty has no lines: nothing to split.
+  if (text.empty()) return zeilen;
   for (const std::string& z : TextTeilenAn(AllesErsetzen(text, "\r", ""), '\n')) {
     if (!IstLeer(z)) zeilen.push_back(z);
   }
@@ -78,36 +79,39 @@ Tpositionen Ausklappen(Tpositionen positionen) {
       liste.push_back(std::move(p));
       continue;
     }
-    std::vector<std::string> teile;
+    // At most three parts, copied out of the code before the entry moves
+    // on: the entry itself becomes the last part.
+    std::array<std::string, 3> teile;
+    std::size_t anzahl = 0;
     std::string_view rest = p.gebnr;
-    while (teile.size() < 2) {
+    while (anzahl < 2) {
       const std::size_t und = rest.find('&');
       if (und == std::string_view::npos) break;
-      teile.emplace_back(rest.substr(0, und));
+      teile[anzahl++] = rest.substr(0, und);
       rest.remove_prefix(und + 1);
     }
-    teile.emplace_back(rest);
+    teile[anzahl++] = rest;
     // Each part starts from the entry; the last part takes the entry itself.
     const auto ausDemEintrag = [&](std::size_t teil) {
-      return teil + 1 == teile.size() ? std::move(p) : Tposition(p);
+      return teil + 1 == anzahl ? std::move(p) : Tposition(p);
     };
     // The first part without its bracket.
     Tposition erste = ausDemEintrag(0);
-    erste.gebnr = teile[0];
+    erste.gebnr = std::move(teile[0]);
     if (const std::size_t klammer = erste.gebnr.find('['); klammer != std::string::npos) {
       erste.gebnr = Getrimmt(std::string_view(erste.gebnr).substr(0, klammer));
     }
     liste.push_back(std::move(erste));
     // The second part, count 0 when it begins with "?".
-    if (teile.size() > 1) {
+    if (anzahl > 1) {
       Tposition zweite = ausDemEintrag(1);
       zweite.gebnr = AllesErsetzen(teile[1], "?", "");
       if (teile[1].starts_with('?')) zweite.anz = 0;
       liste.push_back(std::move(zweite));
     }
-    if (teile.size() > 2) {
+    if (anzahl > 2) {
       Tposition dritte = ausDemEintrag(2);
-      dritte.gebnr = teile[2];
+      dritte.gebnr = std::move(teile[2]);
       liste.push_back(std::move(dritte));
     }
   }
@@ -251,12 +255,31 @@ std::string Gebuehrenfaktor(const Tposition& e, const TGozZeile& z, const Ttextf
   return GeldText(eigener >= 1.0L ? eigener : z.mult, 4);
 }
 
-// The fee line of an entry with its fee-list line `g`.
-void Gebuehrenzeile(const Tposition& e, const TGozZeile& g, tZA& z, const Ttextfeld& impfak,
+// The fields of PositionsfelderFuellen from a working entry whose teeth,
+// mode, appointment and sequence nothing reads again: those move into the
+// row; code, count and factor, which the priced fields still read, are
+// copied.
+void PositionsfelderUebernehmen(Tposition& e, tZA& z) {
+  z.zahn = std::move(e.zahn);
+  z.anzahl = std::to_string(e.anz);
+  z.kuerzel = e.gebnr;
+  z.faktor = e.faktor;
+  z.pfg = std::move(e.pfg);
+  z.sitzung = std::move(e.sitzung);
+  z.reihe = std::move(e.reihe);
+}
+
+// The fee line of an entry with its fee-list line `g`, whose service text
+// moves into the line.
+void Gebuehrenzeile(const Tposition& e, TGozZeile& g, tZA& z, const Ttextfeld& impfak,
                     const Ttextfeld& knafak) {
   const std::string nummer = Rest(e.gebnr);
   const bool mkv = HatPraefix(e.gebnr, "goz+");
-  z.textus = AllesErsetzen(g.bezeichnung, " (ZE)", "");
+  // The service text without " (ZE)": most texts have none and move as
+  // they are.
+  constexpr std::string_view kZeVermerk = " (ZE)";
+  z.textus = std::move(g.bezeichnung);
+  if (z.textus.find(kZeVermerk) != std::string::npos) z.textus = AllesErsetzen(z.textus, kZeVermerk, "");
   z.gebnr = g.gebNr;
   if (plattform::EndetMit(z.gebnr, "\xA7" "6")) z.gebnr = AllesErsetzen(z.gebnr, "\xA7" "6", "a");
   z.satz = GeldText(g.satz, 4);
@@ -286,14 +309,17 @@ bool Bemazeile(const Tposition& e, tZA& z, bool mkv) {
   if (plattform::GleichOhneFall(nummer, "98ak")) nummer = "98a";
   std::string text, punktwert, punkte, bemaNummer, art;
   if (!BemaPositionSuchen(nummer, text, punktwert, punkte, bemaNummer, art)) return false;
-  z.textus = text;
-  z.gebnr = bemaNummer;
-  z.satz = punkte;
-  z.faktor = punktwert;
+  // The found texts move into the line and are read from there.
+  z.textus = std::move(text);
+  z.gebnr = std::move(bemaNummer);
+  z.satz = std::move(punkte);
+  z.faktor = std::move(punktwert);
   const long double anzahl = mkv ? -static_cast<long double>(e.anz) : static_cast<long double>(e.anz);
   if (mkv) z.anzahl = std::to_string(-static_cast<std::int64_t>(e.anz));
-  z.euro = GeldText(TextZuZahlReal(punkte) * anzahl * TextZuZahlReal(punktwert), 2);
-  z.gruppe = mkv ? "MKV" : IstBemaZusatznummer(bemaNummer) ? "NTL" : art;
+  z.euro = GeldText(TextZuZahlReal(z.satz) * anzahl * TextZuZahlReal(z.faktor), 2);
+  if (mkv) z.gruppe = "MKV";
+  else if (IstBemaZusatznummer(z.gebnr)) z.gruppe = "NTL";
+  else z.gruppe = std::move(art);
   return true;
 }
 
@@ -301,11 +327,11 @@ bool PraxismaterialZeile(const Tposition& e, tZA& z) {
   const std::string schluessel = Rest(e.gebnr);
   std::string text, bestellnummer, preis;
   if (!MaterialTabelleSuchen(schluessel, text, bestellnummer, preis)) return false;
-  z.textus = text;
-  z.satz = preis;
+  z.textus = std::move(text);
+  z.satz = std::move(preis);
   z.faktor = "1,0000";
   z.gruppe = "MAT";
-  z.euro = GeldText(TextZuZahlReal(preis) * static_cast<long double>(e.anz), 2);
+  z.euro = GeldText(TextZuZahlReal(z.satz) * static_cast<long double>(e.anz), 2);
   // Materials billed under the GOZ.
   if (plattform::GleichEinemOhneFall(schluessel,
                                      {"feile", "anaest", "glasstift", "abdeckset", "naht", "knochen", "anker"})) {
@@ -322,18 +348,19 @@ bool Praxislaborzeile(const Tposition& e, tZA& z, bool belNummerierung) {
   const std::string schluessel = belNummerierung ? AllesErsetzen(nummer, " ", "-") : nummer;
   std::string text, preis;
   if (!PebTabelleSuchen(schluessel, text, preis)) return false;
-  z.textus = text;
+  z.textus = std::move(text);
   z.gebnr = nummer;
-  z.satz = preis;
+  z.satz = std::move(preis);
   z.faktor = "1,0000";
-  z.euro = GeldText(static_cast<long double>(e.anz) * TextZuZahlReal(preis), 2);
+  z.euro = GeldText(static_cast<long double>(e.anz) * TextZuZahlReal(z.satz), 2);
   if (belNummerierung) z.gruppe = "PEL";
   else z.gruppe = plattform::GleichEinem(nummer, {"0732", "8213", "8123"}) ? "PEZ" : "PEB";
   return true;
 }
 
-// The lab lines of the commercial lab, by BEL or BEB.
-void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
+// The lab lines of the commercial lab, by BEL or BEB. The entry gives its
+// fields over to the line (PositionsfelderUebernehmen).
+void Laborzeile(Tposition& e, bool privathkp, tZADA& zeilen) {
   std::string nummer = Rest(e.gebnr);
   std::string text;
   long double preis = 0.0L;
@@ -341,7 +368,7 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
   if (bel ? !BelKostenpreis(nummer, text, preis) : !BebKostenpreis(nummer, privathkp, text, preis)) return;
   // Lab lines leave the rule's mode column empty.
   tZA& z = zeilen.emplace_back();
-  PositionsfelderFuellen(e, z);
+  PositionsfelderUebernehmen(e, z);
   z.pfg.clear();
   z.gebnr = std::move(nummer);
   z.textus = std::move(text);
@@ -352,18 +379,29 @@ void Laborzeile(const Tposition& e, bool privathkp, tZADA& zeilen) {
 
 // The sum of the amount texts of each group's lines, each summed in line
 // order. Read once before the group sums are appended: their lines belong to
-// groups of their own ("+" and the group), so they would add to none.
-using Tgruppensummen = std::map<std::string, long double, std::less<>>;
+// groups of their own ("+" and the group), so they would add to none. A case
+// has a handful of groups, so they are kept in one short list in the order
+// they first occur rather than one tree node each.
+struct TGruppenbetrag {
+  std::string gruppe;
+  long double summe = 0.0L;
+};
+using Tgruppensummen = std::vector<TGruppenbetrag>;
 
 Tgruppensummen GruppenSummieren(const tZADA& zeilen) {
   Tgruppensummen summen;
-  for (const tZA& z : zeilen) summen[z.gruppe] += TextZuZahlReal(z.euro);
+  summen.reserve(16);
+  for (const tZA& z : zeilen) {
+    auto it = std::find_if(summen.begin(), summen.end(), [&](const TGruppenbetrag& g) { return g.gruppe == z.gruppe; });
+    if (it == summen.end()) it = summen.insert(summen.end(), TGruppenbetrag{z.gruppe});
+    it->summe += TextZuZahlReal(z.euro);
+  }
   return summen;
 }
 
 long double Gruppensumme(tZADA& zeilen, const Tgruppensummen& summen, std::string_view gruppe, long double faktor) {
-  const auto it = summen.find(gruppe);
-  long double summe = it == summen.end() ? 0.0L : it->second;
+  const auto it = std::find_if(summen.begin(), summen.end(), [&](const TGruppenbetrag& g) { return g.gruppe == gruppe; });
+  long double summe = it == summen.end() ? 0.0L : it->summe;
   summe *= faktor;
   SummenzeileAnhaengen(zeilen, "Summe Gruppe ", gruppe, "+", gruppe, summe);
   return summe;
@@ -497,18 +535,20 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
   Tpositionen liste = Ausklappen(std::move(positionen));
 
   // Per-tooth factors split fee entries.
-  const Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
+  Tgebuehrenzeilen gebuehrenzeilen = FaktorenJeZahn(liste, zustand.zahnfaktoren);
 
   // Implant and augmentation materials come first.
   Materialien(zustand, parameter, zeilen);
 
   // One line per fee, material and practice-lab entry; room for them and
-  // for the sum lines after them.
+  // for the sum lines after them. Only the metal and prefabricated-part
+  // entries are read after this loop, so each entry it makes a line of gives
+  // its fields over to the line.
   zeilen.reserve(zeilen.size() + liste.size() + 32);
   const Ttextfeld impfak = Zeilen(parameter.impfak);
   const Ttextfeld knafak = Zeilen(parameter.knafak);
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    const Tposition& e = liste[i];
+    Tposition& e = liste[i];
     const std::string& code = e.gebnr;
     if (HatPraefix(code, "bel_") || HatPraefix(code, "beb_")) {
       Laborzeile(e, zustand.privathkp, zeilen);
@@ -517,10 +557,11 @@ void ZadaZeilenBilden(Tpositionen positionen, const Tkieferzustand& zustand, std
     if (HatPraefix(code, "met_") || HatPraefix(code, "nem_") || HatPraefix(code, "lab_")) continue;
     // Every other entry gives a line, built in its place in the list.
     tZA& z = zeilen.emplace_back();
-    PositionsfelderFuellen(e, z);
+    PositionsfelderUebernehmen(e, z);
     bool bekannt = true;
     if (IstGebuehr(code)) {
-      // A fee the fee list lacks keeps the entry's fields only.
+      // A fee the fee list lacks keeps the entry's fields only. Each entry's
+      // fee-list line is read for this line only.
       if (gebuehrenzeilen[i]) Gebuehrenzeile(e, *gebuehrenzeilen[i], z, impfak, knafak);
     } else if (HatPraefix(code, "bem_") || HatPraefix(code, "bem-")) {
       bekannt = Bemazeile(e, z, HatPraefix(code, "bem-"));

@@ -124,6 +124,22 @@ TEST(Ergebnis, ZustandUndPraxisAlsBase64) {
   EXPECT_EQ(ErgebnisJsonMitZustand(m).find(",\"PRAXIS\":\"\"\r"), std::string::npos);
 }
 
+TEST(Ergebnis, ZustandNebenDemSatzWieImSatz) {
+  // A case state given beside the record is written exactly as the same
+  // state inside the record; the record's own state is not read.
+  Tkieferzustand zustand;
+  zustand.profil = "profil.j";
+  zustand.okatro = true;
+  zustand.labor[4] = "vmk";
+  Tmotor m;
+  m.befund = "f,ww";
+  m.KIZU.profil = "nicht dieses";
+  Tmotor mitSatz = m;
+  mitSatz.KIZU = zustand;
+  EXPECT_EQ(ErgebnisJsonMitZustand(m, zustand), ErgebnisJsonMitZustand(mitSatz));
+  EXPECT_NE(ErgebnisJsonMitZustand(m, zustand), ErgebnisJsonMitZustand(m));
+}
+
 TEST(Ergebnis, FeldlistenInSatzfolge) {
   EXPECT_EQ(Zeilenfelder(tGOS{"11", "1", "K", "2210", "73,11", "2,3", "Krone"}),
             (Ttextfeld{"11", "1", "K", "2210", "73,11", "2,3", "Krone"}));

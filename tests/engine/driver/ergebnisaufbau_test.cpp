@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "engine/driver/alternativzeilen.h"
@@ -32,6 +35,24 @@ TEST(Betragstext, ZweiStellenMitPunkt) {
   EXPECT_EQ(BetragMitPunkt(0.0L), "0.00");
   EXPECT_EQ(BetragMitPunkt(1234567.5L), "1234567.50");
   EXPECT_EQ(BetragMitPunkt(-3.1L), "-3.10");
+}
+
+TEST(Betragstext, WieDieFormatierteAusgabe) {
+  // The text agrees with the C library's "%lld.%02lld" of the whole cents
+  // across signs, roundings, carries into the euros and large amounts.
+  const long double werte[] = {0.0L,    0.004L,  -0.004L, 0.005L,  0.01L,     0.099L,         0.995L,
+                               -0.995L, 9.999L,  10.0L,   99.995L, -123.456L, 100000000.01L, 9.2e15L,
+                               -7.05L,  1e-30L,  0.5L,    12.3449L};
+  for (const long double wert : werte) {
+    const long double cent = std::round(std::fabs(wert) * 100.0L);
+    const long long ganz = static_cast<long long>(cent);
+    char erwartet[48];
+    std::snprintf(erwartet, sizeof erwartet, "%s%lld.%02lld", wert < 0 && ganz != 0 ? "-" : "", ganz / 100,
+                  ganz % 100);
+    EXPECT_EQ(BetragMitPunkt(wert), erwartet) << static_cast<double>(wert);
+  }
+  EXPECT_EQ(BetragMitPunkt(std::numeric_limits<long double>::infinity()), "0.00");
+  EXPECT_EQ(BetragMitPunkt(1e30L), "0.00");
 }
 
 TEST_F(Ergebnisaufbau, BonuswertJeZeitraum) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/foundation/gebuehren.h"
 #include "engine/foundation/konstanten.h"
@@ -285,4 +288,20 @@ TEST(Zeilenfelder, ReiheInFeldreihenfolge) {
   EXPECT_EQ(reihe.kuerzel, "lab_x");
   EXPECT_EQ(reihe.nummer, "0010");
   EXPECT_EQ(reihe.text, "Text");
+}
+
+TEST(QuotierteFeldzeile, WieDieEinzelnGequotetenFelder) {
+  // The line agrees with each field through BeiBedarfQuoten joined by ";".
+  const std::vector<std::array<std::string, 5>> faelle = {
+      {"11", "2", "edel", "Goldlegierung", "Bio 2000"},
+      {"13,12,11", "1", "verb", "", "Name, mit Komma"},
+      {"", "0", "", "", ""},
+      {" ", "-3", "a\tb", "\"zitat\"", "x\x01y"},
+      {"48", "12", "galvano", "Klasse", "Ende "},
+  };
+  for (const auto& f : faelle) {
+    const std::string erwartet = BeiBedarfQuoten(f[0]) + ";" + BeiBedarfQuoten(f[1]) + ";" + BeiBedarfQuoten(f[2]) +
+                                 ";" + BeiBedarfQuoten(f[3]) + ";" + BeiBedarfQuoten(f[4]);
+    EXPECT_EQ(QuotierteFeldzeile({f[0], f[1], f[2], f[3], f[4]}), erwartet) << f[0] << "|" << f[4];
+  }
 }
