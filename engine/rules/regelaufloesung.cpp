@@ -1,6 +1,7 @@
 #include "engine/rules/regelaufloesung.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -178,21 +179,34 @@ bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view
 // it was, every further pass would do the same again and only lengthen the
 // traces.
 struct Aufloesungsstand {
-  std::vector<std::string> zellen;
+  std::string texte;                 // the cells' texts one after another
+  std::vector<std::uint32_t> enden;  // where each cell's text ends in texte
   std::string plan;
 };
 
 // Made only for the passes that compare it.
 using Stand = std::unique_ptr<const Aufloesungsstand>;
 
+// The cells are noted in one text and a list of their ends, not as a string
+// each: a snapshot takes a few allocations however many cells the grid has.
 Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
-  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer.plan});
-  stand->zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
+  auto stand = std::make_unique<Aufloesungsstand>();
+  stand->plan = kiefer.plan;
+  std::size_t laenge = 0;
+  for (int s = 0; s < g.colcount(); ++s) {
+    if (s == sp::kSpur) continue;
+    for (const std::string& text : g.cells[s]) laenge += text.size();
+  }
+  stand->texte.reserve(laenge);
+  stand->enden.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
   // Column by column: each column is walked once, without a bounds check per
   // cell. WieVorher compares in the same order.
   for (int s = 0; s < g.colcount(); ++s) {
     if (s == sp::kSpur) continue;
-    for (const std::string& text : g.cells[s]) stand->zellen.push_back(text);
+    for (const std::string& text : g.cells[s]) {
+      stand->texte += text;
+      stand->enden.push_back(static_cast<std::uint32_t>(stand->texte.size()));
+    }
   }
   return stand;
 }
@@ -202,14 +216,18 @@ Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
 bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& kiefer) {
   const std::size_t spalten = g.colcount() > sp::kSpur ? static_cast<std::size_t>(g.colcount()) - 1
                                                        : static_cast<std::size_t>(g.colcount());
-  if (vorher.zellen.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
+  if (vorher.enden.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
   // The plan letters first: one comparison that may spare the cells.
   if (vorher.plan != kiefer.plan) return false;
+  const std::string_view texte = vorher.texte;
   std::size_t i = 0;
+  std::size_t anfang = 0;
   for (int s = 0; s < g.colcount(); ++s) {
     if (s == sp::kSpur) continue;
     for (const std::string& text : g.cells[s]) {
-      if (!(vorher.zellen[i++] == text)) return false;
+      const std::size_t ende = vorher.enden[i++];
+      if (texte.substr(anfang, ende - anfang) != text) return false;
+      anfang = ende;
     }
   }
   return true;
