@@ -453,6 +453,12 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   Ttextfeld ergebnisse;
   std::string zahn;
   std::string meldung;
+  // The teeth as the evaluations left them, and the grouping of different
+  // results: buffers for all rows, cleared per row.
+  std::string gesammelt;
+  std::vector<std::size_t> verschieden;  // indexes into ergebnisse, in collation order
+  std::vector<std::size_t> vertreter;    // per tooth, the index of its distinct result
+  std::vector<std::size_t> platz;        // by index into ergebnisse, the place in verschieden
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
@@ -497,7 +503,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     // Several teeth: each tooth on its own, against the same grid.
     merker.Leeren();
     ergebnisse.clear();
-    std::string gesammelt;
+    gesammelt.clear();
     for (const Kommaeintrag& zahnVorher : zaehne) {
       zahnVorher.Schreiben(zahn);
       ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker, &schritte));
@@ -524,8 +530,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     // the first), sorted, each with the teeth that produced it; the row takes
     // the first, a copy before it each other. Each tooth notes the result it
     // joined, so its teeth are grouped without comparing the texts again.
-    std::vector<std::size_t> verschieden;                 // indexes into ergebnisse, in collation order
-    std::vector<std::size_t> vertreter(ergebnisse.size());  // per tooth, the index of its distinct result
+    verschieden.clear();
+    vertreter.assign(ergebnisse.size(), 0);
     const auto vor = [&](std::size_t a, const std::string& b) {
       return plattform::KollationOhneFall(ergebnisse[a], b) < 0;
     };
@@ -544,7 +550,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
         verschieden.insert(stelle, t);
       }
     }
-    std::vector<std::size_t> platz(ergebnisse.size());  // by index into ergebnisse, the place in verschieden
+    platz.assign(ergebnisse.size(), 0);
     for (std::size_t i = 0; i < verschieden.size(); ++i) platz[verschieden[i]] = i;
     std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
     for (std::size_t t = 0; t < zaehne.size(); ++t) {
