@@ -661,6 +661,8 @@ void GleichePositionenVereinen(Tgitter& g) {
   // are written, and the rows stay until the end.
   const auto ziele = std::as_const(g).cells[sp::kZiel];
   const auto modi = std::as_const(g).cells[sp::kModus];
+  // Both rows' teeth, joined in one buffer for all rows.
+  std::string verbunden;
   std::ptrdiff_t vorige = 0;
   for (std::ptrdiff_t z = 1; z < static_cast<std::ptrdiff_t>(ziele.size()); ++z) {
     const std::string& modus = modi[z];
@@ -672,10 +674,14 @@ void GleichePositionenVereinen(Tgitter& g) {
       continue;
     }
     const auto zaehne = g.cells[sp::kZaehne];
-    zaehne[vorige] = ZahnlisteNormieren(zaehne[vorige] + "," + zaehne[z]);
+    verbunden.assign(zaehne[vorige]).append(1, ',').append(zaehne[z]);
+    zaehne[vorige] = ZahnlisteNormieren(verbunden);
+    // The joined trace grows once, to its whole length.
     const auto spuren = g.cells[sp::kSpur];
-    spuren[vorige] += ',';
-    spuren[vorige] += spuren[z];
+    std::string& spur = spuren[vorige];
+    spur.reserve(spur.size() + 1 + spuren[z].size());
+    spur += ',';
+    spur += spuren[z];
     vereint[static_cast<std::size_t>(z)] = true;
   }
   g.RemoveRows(vereint);
