@@ -294,13 +294,16 @@ Tkiefer KieferAusZusatzinfo(const Tzusatzinfo& info) {
     if (info.r3wbh[i] != ' ') kiefer.wbhzaehne[i] = 'X';
   }
   // Subsidy numbers per position.
+  // One mask for all numbers; each position's list grows in place.
+  std::string maske;
   for (const auto& satz : info.fezu) {
-    std::string maske(32, ' ');
+    maske.assign(32, ' ');
     ZahnlisteMarkieren(satz.zaehne, 'X', maske);
     for (int pos = 1; pos <= 32; ++pos) {
       if (maske[static_cast<std::size_t>(pos - 1)] == ' ') continue;
       std::string& fz = kiefer.fz[pos];
-      fz = fz.empty() ? satz.nummer : fz + "," + satz.nummer;
+      if (!fz.empty()) fz += ',';
+      fz += satz.nummer;
     }
   }
   return kiefer;
