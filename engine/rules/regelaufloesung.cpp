@@ -471,9 +471,15 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   std::vector<int> auszuwerten;
   int zeile = 0;
   for (const std::string& ziel : lesen.cells[sp::kZiel]) {
-    if (BeginntGenau(ziel, praefix)) auszuwerten.push_back(zeile);
+    if (BeginntGenau(ziel, praefix)) {
+      // Room for every row from the first found on: the list grows once.
+      if (auszuwerten.empty()) auszuwerten.reserve(static_cast<std::size_t>(lesen.rowcount() - zeile));
+      auszuwerten.push_back(zeile);
+    }
     ++zeile;
   }
+  // Room for the teeth of a whole chart, taken once for all rows.
+  if (!auszuwerten.empty()) zaehne.reserve(32);
   int eingefuegt = 0;
   for (const int gefunden : auszuwerten) {
     int z = gefunden + eingefuegt;
