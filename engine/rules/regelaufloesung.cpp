@@ -478,8 +478,12 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     }
     ++zeile;
   }
-  // Room for the teeth of a whole chart, taken once for all rows.
-  if (!auszuwerten.empty()) zaehne.reserve(32);
+  // Room for the teeth of a whole chart and their results, taken once for
+  // all rows.
+  if (!auszuwerten.empty()) {
+    zaehne.reserve(32);
+    ergebnisse.reserve(32);
+  }
   int eingefuegt = 0;
   for (const int gefunden : auszuwerten) {
     int z = gefunden + eingefuegt;
