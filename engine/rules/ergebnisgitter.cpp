@@ -10,6 +10,8 @@
 #include "engine/rules/ergebnisgitter.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -54,10 +56,12 @@ std::string_view ModusAlsText(const TDeckung& d) { return {&d.modus, 1}; }
 bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
   // No qualifying row: the teeth stand as they are.
   if (zeilen.empty()) return true;
-  // The caller's teeth.
-  std::vector<std::string> zaehne;
-  ZahnlisteZuZahlen(zahn, zaehne);
-  if (zaehne.empty()) return false;
+  // The caller's teeth, as the list names them (taken off the stack of its
+  // positions, last pushed first); an invalid list names none.
+  Positionsstapel stapel;
+  stapel.reserve(32);
+  std::string fehler;
+  if (!ZahnlisteZuPositionen(zahn, stapel, fehler) || stapel.empty()) return false;
   // Covered teeth drop out. A row's own count does not depend on the tooth:
   // it is counted once, when first needed.
   const auto anzahlDerZeile = [&](std::size_t i) {
@@ -65,20 +69,26 @@ bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
     if (!zeile.anzahl) zeile.anzahl = AnzahlNachModusEinfach(zeile.zaehne, ModusAlsText(zeile));
     return *zeile.anzahl;
   };
-  std::vector<std::string> rest;
+  // The teeth left, joined by blanks as they are found.
+  std::string rest;
   // The tooth followed by a row's teeth, built in one buffer.
   std::string mitZahn;
-  for (const std::string& z : zaehne) {
+  for (auto it = stapel.rbegin(); it != stapel.rend(); ++it) {
+    char ziffern[16];
+    const auto ende = std::to_chars(std::begin(ziffern), std::end(ziffern), PositionZuZahn(*it)).ptr;
+    const std::string_view z(ziffern, static_cast<std::size_t>(ende - ziffern));
     bool gedeckt = false;
     for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
       mitZahn.assign(z).append(1, ',').append(zeilen[i].zaehne);
       gedeckt = AnzahlNachModusEinfach(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
     }
-    if (!gedeckt) rest.push_back(z);
+    if (gedeckt) continue;
+    if (!rest.empty()) rest += ' ';
+    rest += z;
   }
   // Holds while a tooth is left; the text names those left.
   if (rest.empty()) return false;
-  zahn = TextVerbinden(rest, ' ');
+  zahn = std::move(rest);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/rules/regelaufloesung.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -178,21 +179,34 @@ bool GruppeKreist(const Tbasis& basis, std::string_view gruppe, std::string_view
 // it was, every further pass would do the same again and only lengthen the
 // traces.
 struct Aufloesungsstand {
-  std::vector<std::string> zellen;
+  std::string texte;                 // the cells' texts one after another
+  std::vector<std::uint32_t> enden;  // where each cell's text ends in texte
   std::string plan;
 };
 
 // Made only for the passes that compare it.
 using Stand = std::unique_ptr<const Aufloesungsstand>;
 
+// The cells are noted in one text and a list of their ends, not as a string
+// each: a snapshot takes a few allocations however many cells the grid has.
 Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
-  auto stand = std::make_unique<Aufloesungsstand>(Aufloesungsstand{{}, kiefer.plan});
-  stand->zellen.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
+  auto stand = std::make_unique<Aufloesungsstand>();
+  stand->plan = kiefer.plan;
+  std::size_t laenge = 0;
+  for (int s = 0; s < g.colcount(); ++s) {
+    if (s == sp::kSpur) continue;
+    for (const std::string& text : g.cells[s]) laenge += text.size();
+  }
+  stand->texte.reserve(laenge);
+  stand->enden.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
   // Column by column: each column is walked once, without a bounds check per
   // cell. WieVorher compares in the same order.
   for (int s = 0; s < g.colcount(); ++s) {
     if (s == sp::kSpur) continue;
-    for (const std::string& text : g.cells[s]) stand->zellen.push_back(text);
+    for (const std::string& text : g.cells[s]) {
+      stand->texte += text;
+      stand->enden.push_back(static_cast<std::uint32_t>(stand->texte.size()));
+    }
   }
   return stand;
 }
@@ -202,14 +216,18 @@ Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
 bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& kiefer) {
   const std::size_t spalten = g.colcount() > sp::kSpur ? static_cast<std::size_t>(g.colcount()) - 1
                                                        : static_cast<std::size_t>(g.colcount());
-  if (vorher.zellen.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
+  if (vorher.enden.size() != static_cast<std::size_t>(g.rowcount()) * spalten) return false;
   // The plan letters first: one comparison that may spare the cells.
   if (vorher.plan != kiefer.plan) return false;
+  const std::string_view texte = vorher.texte;
   std::size_t i = 0;
+  std::size_t anfang = 0;
   for (int s = 0; s < g.colcount(); ++s) {
     if (s == sp::kSpur) continue;
     for (const std::string& text : g.cells[s]) {
-      if (!(vorher.zellen[i++] == text)) return false;
+      const std::size_t ende = vorher.enden[i++];
+      if (texte.substr(anfang, ende - anfang) != text) return false;
+      anfang = ende;
     }
   }
   return true;
@@ -435,6 +453,12 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   Ttextfeld ergebnisse;
   std::string zahn;
   std::string meldung;
+  // The teeth as the evaluations left them, and the grouping of different
+  // results: buffers for all rows, cleared per row.
+  std::string gesammelt;
+  std::vector<std::size_t> verschieden;  // indexes into ergebnisse, in collation order
+  std::vector<std::size_t> vertreter;    // per tooth, the index of its distinct result
+  std::vector<std::size_t> platz;        // by index into ergebnisse, the place in verschieden
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
@@ -447,8 +471,18 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   std::vector<int> auszuwerten;
   int zeile = 0;
   for (const std::string& ziel : lesen.cells[sp::kZiel]) {
-    if (BeginntGenau(ziel, praefix)) auszuwerten.push_back(zeile);
+    if (BeginntGenau(ziel, praefix)) {
+      // Room for every row from the first found on: the list grows once.
+      if (auszuwerten.empty()) auszuwerten.reserve(static_cast<std::size_t>(lesen.rowcount() - zeile));
+      auszuwerten.push_back(zeile);
+    }
     ++zeile;
+  }
+  // Room for the teeth of a whole chart and their results, taken once for
+  // all rows.
+  if (!auszuwerten.empty()) {
+    zaehne.reserve(32);
+    ergebnisse.reserve(32);
   }
   int eingefuegt = 0;
   for (const int gefunden : auszuwerten) {
@@ -479,7 +513,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     // Several teeth: each tooth on its own, against the same grid.
     merker.Leeren();
     ergebnisse.clear();
-    std::string gesammelt;
+    gesammelt.clear();
     for (const Kommaeintrag& zahnVorher : zaehne) {
       zahnVorher.Schreiben(zahn);
       ergebnisse.push_back(RegelAuswerten(basis, zahn, ziel, sitzung, modus, kiefer, g, false, &meldung, &merker, &schritte));
@@ -506,8 +540,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     // the first), sorted, each with the teeth that produced it; the row takes
     // the first, a copy before it each other. Each tooth notes the result it
     // joined, so its teeth are grouped without comparing the texts again.
-    std::vector<std::size_t> verschieden;                 // indexes into ergebnisse, in collation order
-    std::vector<std::size_t> vertreter(ergebnisse.size());  // per tooth, the index of its distinct result
+    verschieden.clear();
+    vertreter.assign(ergebnisse.size(), 0);
     const auto vor = [&](std::size_t a, const std::string& b) {
       return plattform::KollationOhneFall(ergebnisse[a], b) < 0;
     };
@@ -526,7 +560,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
         verschieden.insert(stelle, t);
       }
     }
-    std::vector<std::size_t> platz(ergebnisse.size());  // by index into ergebnisse, the place in verschieden
+    platz.assign(ergebnisse.size(), 0);
     for (std::size_t i = 0; i < verschieden.size(); ++i) platz[verschieden[i]] = i;
     std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
     for (std::size_t t = 0; t < zaehne.size(); ++t) {
@@ -637,6 +671,8 @@ void GleichePositionenVereinen(Tgitter& g) {
   // are written, and the rows stay until the end.
   const auto ziele = std::as_const(g).cells[sp::kZiel];
   const auto modi = std::as_const(g).cells[sp::kModus];
+  // Both rows' teeth, joined in one buffer for all rows.
+  std::string verbunden;
   std::ptrdiff_t vorige = 0;
   for (std::ptrdiff_t z = 1; z < static_cast<std::ptrdiff_t>(ziele.size()); ++z) {
     const std::string& modus = modi[z];
@@ -648,10 +684,14 @@ void GleichePositionenVereinen(Tgitter& g) {
       continue;
     }
     const auto zaehne = g.cells[sp::kZaehne];
-    zaehne[vorige] = ZahnlisteNormieren(zaehne[vorige] + "," + zaehne[z]);
+    verbunden.assign(zaehne[vorige]).append(1, ',').append(zaehne[z]);
+    zaehne[vorige] = ZahnlisteNormieren(verbunden);
+    // The joined trace grows once, to its whole length.
     const auto spuren = g.cells[sp::kSpur];
-    spuren[vorige] += ',';
-    spuren[vorige] += spuren[z];
+    std::string& spur = spuren[vorige];
+    spur.reserve(spur.size() + 1 + spuren[z].size());
+    spur += ',';
+    spur += spuren[z];
     vereint[static_cast<std::size_t>(z)] = true;
   }
   g.RemoveRows(vereint);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
@@ -264,7 +266,10 @@ void BlocksaetzeDerSitzungAnsehen(const Tbasis& basis, std::string_view kuerzel,
   saetze.clear();
   const Tgitter& bloecke = basis.bloecke;
   if (!HatSpalte(bloecke, kBlockGrund)) return;
-  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) {
+  // The Kürzel's lines bound the count: the buffer grows at most once.
+  const std::span<const std::int32_t> zeilen = bloecke.ZeilenMit(kBlockKuerzel, kuerzel);
+  saetze.reserve(zeilen.size());
+  for (const int zeile : zeilen) {
     if (plattform::GleichOhneFall(bloecke.cells[kBlockSitzung][zeile], sitzung)) {
       saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
     }
@@ -281,7 +286,9 @@ void BlocksaetzeAnsehen(const Tbasis& basis, std::string_view kuerzel, std::vect
   saetze.clear();
   const Tgitter& bloecke = basis.bloecke;
   if (!HatSpalte(bloecke, kBlockGrund)) return;
-  for (const int zeile : bloecke.ZeilenMit(kBlockKuerzel, kuerzel)) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
+  const std::span<const std::int32_t> zeilen = bloecke.ZeilenMit(kBlockKuerzel, kuerzel);
+  saetze.reserve(zeilen.size());
+  for (const int zeile : zeilen) saetze.push_back(BlockzeileAnsehen(bloecke, zeile));
 }
 
 void BlocksaetzeDerSitzung(const Tbasis& basis, std::string_view kuerzel, std::string_view sitzung,

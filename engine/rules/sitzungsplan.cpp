@@ -294,13 +294,16 @@ Tkiefer KieferAusZusatzinfo(const Tzusatzinfo& info) {
     if (info.r3wbh[i] != ' ') kiefer.wbhzaehne[i] = 'X';
   }
   // Subsidy numbers per position.
+  // One mask for all numbers; each position's list grows in place.
+  std::string maske;
   for (const auto& satz : info.fezu) {
-    std::string maske(32, ' ');
+    maske.assign(32, ' ');
     ZahnlisteMarkieren(satz.zaehne, 'X', maske);
     for (int pos = 1; pos <= 32; ++pos) {
       if (maske[static_cast<std::size_t>(pos - 1)] == ' ') continue;
       std::string& fz = kiefer.fz[pos];
-      fz = fz.empty() ? satz.nummer : fz + "," + satz.nummer;
+      if (!fz.empty()) fz += ',';
+      fz += satz.nummer;
     }
   }
   return kiefer;
@@ -317,10 +320,11 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   // entered, each with the text "|" + symbol + "|" that finds it in an
   // appointment's symbol list. The symbols of all positions stand in one
   // list, as views into the symbol grid (unchanged while this runs); each
-  // position names its stretch of it.
+  // position names its stretch of it. The search texts stand one after
+  // another in one buffer, each symbol noting where its own begins.
   struct Symbol {
     std::string_view text;
-    std::string muster;
+    std::size_t musterAnfang;  // "|" + text + "|" in `muster`, text.size() + 2 long
   };
   struct Platz {
     int c;
@@ -329,8 +333,10 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     std::size_t erstes, ende;  // its symbols: symbole[erstes] up to before symbole[ende]
   };
   std::vector<Symbol> symbole;
+  std::string muster;
   std::vector<Platz> stellen;
   stellen.reserve(16);
+  symbole.reserve(16 * 3);
   for (int k = 1; k <= 16; ++k) {
     // The symbols of the position, cut before "*".
     const std::string_view halt = VorStern(Symbolzelle(symbolgitter, k, zeilen.halt));
@@ -342,10 +348,8 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
                   ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), symbole.size(), 0};
     const auto aufnehmen = [&](std::string_view text) {
       if (IstLeer(text)) return;
-      std::string muster;
-      muster.reserve(text.size() + 2);
+      symbole.push_back({text, muster.size()});
       muster.append(1, '|').append(text).append(1, '|');
-      symbole.push_back({text, std::move(muster)});
     };
     aufnehmen(planSymbol);
     aufnehmen(halt);
@@ -375,7 +379,9 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
       // element row (or starts one).
       for (std::size_t i = stelle.erstes; i < stelle.ende; ++i) {
         const Symbol& symbol = symbole[i];
-        if (liste.find(symbol.muster) == std::string::npos) continue;
+        if (liste.find(std::string_view(muster).substr(symbol.musterAnfang, symbol.text.size() + 2)) ==
+            std::string::npos)
+          continue;
         if (datum.empty()) datum = Datumsschluessel(rang);
         schluessel.assign(datum).append(sitzung).append(symbol.text);
         // The last row of the same key; the key column is walked once.
