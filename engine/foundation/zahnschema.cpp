@@ -376,17 +376,36 @@ std::string ZahnlisteNormieren(std::string_view liste, std::string& fehler) {
   return Normieren<PositionsSchema>(liste, fehler);
 }
 
-std::string ZahnlisteNormieren(std::string_view liste) {
-  // The normal form depends on the text alone; the rule engine asks for the
-  // same few lists again and again, so each is worked out once per engine
-  // state. The memo is emptied when it has grown large.
+namespace {
+
+// The normal form of the list out of the engine state's memo, worked out on
+// a miss. The normal form depends on the text alone; the rule engine asks for
+// the same few lists again and again, so each is worked out once per engine
+// state. The memo is emptied when it has grown large, so the reference holds
+// until the next lookup.
+const std::string& GemerkteNormalform(std::string_view liste) {
+  return GemerktOderErmittelt(Motorzustand().zahnlistennormalformen, liste, kNormalformMemoMax, [liste] {
+    std::string fehler;
+    return Normieren<PositionsSchema>(liste, fehler);
+  });
+}
+
+}  // namespace
+
+std::string ZahnlisteNormieren(std::string_view liste) { return GemerkteNormalform(liste); }
+
+void ZahnlisteNormierenIn(std::string& liste) {
+  const std::string& normal = GemerkteNormalform(liste);
+  if (normal != liste) liste.assign(normal);
+}
+
+bool ZahnlistenGleichNormiert(std::string_view a, std::string_view b) {
+  // Room for both forms first: the second lookup then cannot empty the memo
+  // that holds the first form.
   auto& memo = Motorzustand().zahnlistennormalformen;
-  if (const auto gefunden = memo.find(liste); gefunden != memo.end()) return gefunden->second;
-  if (memo.size() >= kNormalformMemoMax) memo.clear();
-  std::string fehler;
-  std::string normal = Normieren<PositionsSchema>(liste, fehler);
-  memo.emplace(std::string(liste), normal);
-  return normal;
+  if (memo.size() + 2 > kNormalformMemoMax) memo.clear();
+  const std::string& normalA = GemerkteNormalform(a);
+  return normalA == GemerkteNormalform(b);
 }
 
 void ZahnlisteZuZahlen(std::string_view liste, std::vector<std::string>& zahlen) {
