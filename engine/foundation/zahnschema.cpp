@@ -18,6 +18,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -435,11 +436,36 @@ std::string MarkierteZaehneZaehlen(std::string_view maske, char zeichen, int& an
   return Markierte<PositionsSchema>(maske, zeichen, anzahl);
 }
 
+namespace {
+
+constexpr std::uint64_t kJedesByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kNiedereBits = 0x7F7F7F7F7F7F7F7FULL;
+
+// The number of the eight bytes of `w` that are not blanks: a byte is one
+// when, with the blank taken off by exclusive or, any of its bits is left.
+int NichtLeerzeichenImWort(std::uint64_t w) {
+  const std::uint64_t x = w ^ (kJedesByte * ' ');
+  const std::uint64_t gesetzt = (((x & kNiedereBits) + kNiedereBits) | x) & ~kNiedereBits;
+  return std::popcount(gesetzt);
+}
+
+}  // namespace
+
 int MarkierungenZaehlen(std::string_view maske, int erste, int letzte) {
-  int n = 0;
   const int bis = std::min(letzte, static_cast<int>(maske.size()));
-  for (int i = std::max(erste, 1); i <= bis; ++i) {
-    if (maske[static_cast<std::size_t>(i - 1)] != ' ') ++n;
+  const int von = std::max(erste, 1);
+  if (von > bis) return 0;
+  // Eight places at a time, the rest one by one.
+  const char* zeiger = maske.data() + (von - 1);
+  std::size_t rest = static_cast<std::size_t>(bis - von + 1);
+  int n = 0;
+  for (; rest >= sizeof(std::uint64_t); rest -= sizeof(std::uint64_t), zeiger += sizeof(std::uint64_t)) {
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, zeiger, sizeof wort);
+    n += NichtLeerzeichenImWort(wort);
+  }
+  for (; rest > 0; --rest, ++zeiger) {
+    if (*zeiger != ' ') ++n;
   }
   return n;
 }
