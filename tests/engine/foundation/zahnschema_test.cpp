@@ -267,6 +267,31 @@ TEST(Zahnliste, MarkierteZaehne) {
   }
 }
 
+// Normalising in place and comparing normal forms give what comparing and
+// assigning the copied normal forms gives, also when the memo is full.
+TEST(Zahnliste, NormierenInUndGleichNormiertWieNormieren) {
+  MotorzustandZuruecksetzen();
+  const std::string listen[] = {"", ",", "11", "11,12", "12,11", "11-13", "11,12,13", "OK", "18-11,21-28",
+                                "ok", "x7", "11 12", "31-38,41-48", "UK"};
+  for (int voll = 0; voll < 2; ++voll) {
+    for (const std::string& a : listen) {
+      std::string inPlatz = a;
+      ZahnlisteNormierenIn(inPlatz);
+      EXPECT_EQ(inPlatz, ZahnlisteNormieren(a)) << "[" << a << "]";
+      for (const std::string& b : listen) {
+        if (voll == 1) {
+          // A memo just short of full: the comparison must not lose the first form.
+          auto& memo = Motorzustand().zahnlistennormalformen;
+          for (int k = 0; memo.size() < 20000 - 1; ++k) memo.emplace("f" + std::to_string(k), "");
+        }
+        EXPECT_EQ(ZahnlistenGleichNormiert(a, b), ZahnlisteNormieren(a) == ZahnlisteNormieren(b))
+            << "[" << a << "] [" << b << "]";
+      }
+    }
+  }
+  MotorzustandZuruecksetzen();
+}
+
 TEST(Zahnliste, MarkierungenUndSpannenZaehlen) {
   struct Markierungen { const char* maske; int von; int bis; int n; };
   const Markierungen m[] = {{"X X  Y", 1, 6, 3}, {"X X  Y", 2, 3, 1}, {"X X  Y", 0, 100, 3},
