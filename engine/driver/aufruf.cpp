@@ -290,13 +290,13 @@ void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_
 
   Rechenergebnis rechnung;
   Rechnen(teile.befund, therapie, parameter, rechnung);
-  ergebnis.hinweiseOk = rechnung.hinweiseOk;
-  ergebnis.hinweiseUk = rechnung.hinweiseUk;
-  ergebnis.regelplan = rechnung.regelplan;
+  ergebnis.hinweiseOk = std::move(rechnung.hinweiseOk);
+  ergebnis.hinweiseUk = std::move(rechnung.hinweiseUk);
+  ergebnis.regelplan = std::move(rechnung.regelplan);
 
   // A refused case passes its message up unpacked.
   if (!IstLeer(rechnung.fehler)) {
-    ergebnis.fehler = rechnung.fehler;
+    ergebnis.fehler = std::move(rechnung.fehler);
     return;
   }
   ergebnis.antwort = TextPacken(rechnung.dokument);
@@ -307,6 +307,6 @@ std::string ZeAntworten(std::string_view anfrage) {
   if (!EingabeZerlegen(anfrage, false, teile)) return "-";
   ZeErgebnis ergebnis;
   ZeRechnen(anfrage, teile, "DLL", ergebnis);
-  if (IstLeer(ergebnis.fehler)) return ergebnis.antwort;
+  if (IstLeer(ergebnis.fehler)) return std::move(ergebnis.antwort);
   return "-" + ergebnis.fehler;
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <span>
 
 #include "engine/driver/fallakte.h"
 #include "engine/driver/ressourcen.h"
@@ -32,50 +33,52 @@ std::string HtmlMaskieren(std::string_view text) {
   return aus;
 }
 
+namespace {
+
+// Appends the line with the key's parameters put in ("%1" first, then "%2"
+// in what that gave), its alert sign removed, and CR LF; true when it carried
+// the sign. A line without "%" and without the sign is appended as it is.
+bool HinweiszeileAnhaengen(std::string_view zeile, const Ttextfeld& teile, std::string& text) {
+  if (zeile.find('%') == std::string_view::npos && zeile.find(kAlarm) == std::string_view::npos) {
+    text.append(zeile).append("\r\n");
+    return false;
+  }
+  std::string z(zeile);
+  if (teile.size() >= 2) z = AllesErsetzen(z, "%1", teile[1]);
+  if (teile.size() >= 3) z = AllesErsetzen(z, "%2", teile[2]);
+  const bool alarm = z.find(kAlarm) != std::string::npos;
+  if (alarm) z = AllesErsetzen(z, kAlarm, "");
+  text.append(z).append("\r\n");
+  return alarm;
+}
+
+}  // namespace
+
 void HinweiseFormatieren(std::string_view schluessel, bool& alarm, std::string& text) {
   text.clear();
   alarm = false;
   if (IstLeer(schluessel)) return;
 
-  Ttextfeld ausgabe;
+  // Each key's lines are written straight into the text; a separator line
+  // goes before them once the text holds anything.
   for (const std::string& eintrag : KommaTextTeilen(schluessel)) {
     if (IstLeer(eintrag)) continue;
 
-    // The key's text with its parameters put in.
     const Ttextfeld teile = TextTeilenAn(eintrag, '|');
-    Ttextfeld zeilen;
-    bool gefunden = true;
+    std::span<const std::string_view> zeilen;
     try {
-      RessourceLesen(RessourcenName(teile[0]), zeilen);
+      zeilen = RessourceZeilen(RessourcenName(teile[0]));
     } catch (const RessourceFehlt&) {
       // A key without text must not end the calculation: it stands for itself.
-      zeilen = {"<b>" + HtmlMaskieren(teile[0]) + "</b><br>"};
-      gefunden = false;
+      if (!text.empty()) text.append(kTrenner).append("\r\n");
+      text.append("<b>").append(HtmlMaskieren(teile[0])).append("</b><br>\r\n");
+      continue;
     }
-    if (gefunden) {
-      for (std::string& zeile : zeilen) {
-        if (teile.size() >= 2) zeile = AllesErsetzen(zeile, "%1", teile[1]);
-        if (teile.size() >= 3) zeile = AllesErsetzen(zeile, "%2", teile[2]);
-      }
-
-      // The alert sign marks the hint and is not shown.
-      for (std::string& zeile : zeilen) {
-        if (zeile.find(kAlarm) == std::string::npos) continue;
-        alarm = true;
-        zeile = AllesErsetzen(zeile, kAlarm, "");
-      }
+    if (!text.empty()) text.append(kTrenner).append("\r\n");
+    for (std::string_view zeile : zeilen) {
+      if (HinweiszeileAnhaengen(zeile, teile, text)) alarm = true;
     }
-
-    // A separator line between two keys' texts.
-    if (!ausgabe.empty()) ausgabe.emplace_back(kTrenner);
-    ausgabe.insert(ausgabe.end(), std::make_move_iterator(zeilen.begin()), std::make_move_iterator(zeilen.end()));
   }
-
-  // The lines joined in one text, each followed by CR LF.
-  std::size_t laenge = 0;
-  for (const std::string& zeile : ausgabe) laenge += zeile.size() + 2;
-  text.reserve(laenge);
-  for (const std::string& zeile : ausgabe) text.append(zeile).append("\r\n");
 }
 
 namespace {

@@ -37,15 +37,21 @@ const std::map<std::string, Eintrag, std::less<>>& Verzeichnis() {
 RessourceFehlt::RessourceFehlt(std::string_view name)
     : std::runtime_error("Ressource nicht gefunden: " + std::string(name)) {}
 
-void RessourceLesen(std::string_view name, Ttextfeld& zeilen) {
+std::span<const std::string_view> RessourceZeilen(std::string_view name) {
   const auto& v = Verzeichnis();
-  const auto it = v.find(plattform::Gross(name));
+  const auto it = v.find(GefalteterText(name, GefalteterText::Fall::gross).Text());
   if (it == v.end()) throw RessourceFehlt(name);
-  const auto datei = EingebetteteDatei(it->second.pfad);
+  return EingebetteteDatei(it->second.pfad);
+}
+
+void RessourceLesen(std::string_view name, Ttextfeld& zeilen) {
+  const auto datei = RessourceZeilen(name);
   zeilen.assign(datei.begin(), datei.end());
 }
 
-bool RessourceVorhanden(std::string_view name) { return Verzeichnis().contains(plattform::Gross(name)); }
+bool RessourceVorhanden(std::string_view name) {
+  return Verzeichnis().contains(GefalteterText(name, GefalteterText::Fall::gross).Text());
+}
 
 std::vector<std::string> RessourcenImOrdner(std::string_view ordner) {
   std::vector<std::string> namen;

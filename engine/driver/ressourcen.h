@@ -6,6 +6,7 @@
 // named by its file name without the extension, without regard to case.
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class RessourceFehlt : public std::runtime_error {
 // The lines of the resource (without line ends). Throws RessourceFehlt when
 // there is none; `zeilen` is then unchanged.
 void RessourceLesen(std::string_view name, Ttextfeld& zeilen);
+// The same lines as views into the compiled-in data, valid for the life of
+// the program. Throws RessourceFehlt when there is none.
+std::span<const std::string_view> RessourceZeilen(std::string_view name);
 
 // True when the resource exists.
 bool RessourceVorhanden(std::string_view name);

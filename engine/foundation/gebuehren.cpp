@@ -106,12 +106,12 @@ bool IstZePosition(std::string_view nummer) {
   if (!nummer.empty() && (nummer.back() == 'x' || nummer.back() == 'X')) nummer.remove_suffix(1);
   // Two texts are equal without regard to case exactly when their upper-case
   // forms are equal, so a set of the list's numbers in upper case answers.
-  static const std::unordered_set<std::string> kNummern = [] {
-    std::unordered_set<std::string> nummern;
+  static const std::unordered_set<std::string, TextHash, std::equal_to<>> kNummern = [] {
+    std::unordered_set<std::string, TextHash, std::equal_to<>> nummern;
     for (std::string_view eintrag : EingebetteteDatei(kZeNummern)) nummern.insert(plattform::Gross(eintrag));
     return nummern;
   }();
-  return kNummern.contains(plattform::Gross(nummer));
+  return kNummern.contains(GefalteterText(nummer, GefalteterText::Fall::gross).Text());
 }
 
 bool IstBemaWahlleistung(std::string_view nummer) {

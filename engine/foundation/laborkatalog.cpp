@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/foundation/daten.h"
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/kollation.h"
 
@@ -62,7 +63,7 @@ struct TBebKatalog {
     std::string text, planzeit;
   };
   std::vector<Zeile> zeilen;
-  std::unordered_map<std::string, std::size_t> index;
+  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> index;
 
   TBebKatalog() {
     const auto linien = EingebetteteDatei(kBeb);
@@ -86,8 +87,10 @@ struct TBebKatalog {
 // (header included), in upper case, the second item of the last such line
 // that splits into exactly two comma-text items: the text BelTextSuchen finds
 // for that number.
-std::unordered_map<std::string, std::string> BelTexte() {
-  std::unordered_map<std::string, std::string> texte;
+using TBelTexte = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+TBelTexte BelTexte() {
+  TBelTexte texte;
   for (std::string_view zeile : EingebetteteDatei(kBel)) {
     const std::size_t komma = zeile.find(',');
     if (komma == std::string_view::npos) continue;
@@ -107,8 +110,8 @@ bool BelTextSuchen(std::string_view nummer, std::string& text) {
   if (nummer.find(',') == std::string_view::npos) {
     // A number without a comma is the text before the first comma of the
     // lines that begin with it, so the table of those texts answers.
-    static const std::unordered_map<std::string, std::string> tabelle = BelTexte();
-    const auto it = tabelle.find(plattform::Gross(nummer));
+    static const TBelTexte tabelle = BelTexte();
+    const auto it = tabelle.find(GefalteterText(nummer, GefalteterText::Fall::gross).Text());
     if (it != tabelle.end()) text = it->second;
     return !IstLeer(text);
   }
@@ -131,7 +134,7 @@ bool BebTextSuchen(std::string_view nummer, std::string& text, std::string& plan
   if (nummer.find(',') == std::string_view::npos) {
     // A number without a comma lies exactly between two neighbouring commas
     // of the line that holds it, so the index of those fields finds its line.
-    const auto it = katalog.index.find(plattform::Klein(nummer));
+    const auto it = katalog.index.find(GefalteterText(nummer, GefalteterText::Fall::klein).Text());
     if (it != katalog.index.end()) treffer = it->second;
   } else {
     const auto zeilen = EingebetteteDatei(kBeb);

@@ -338,7 +338,15 @@ std::string DatensatzZuBase64(const Tkieferzustand& satz) { return TextZuBase64(
 std::string DatensatzZuBase64(const Tpraxis& satz) { return TextZuBase64(DatensatzZuBytes(satz)); }
 
 std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz) {
-  return TextZuBase64FuerJson(DatensatzZuBytes(satz));
+  // The byte form is written into a buffer kept per thread from call to
+  // call, so that each result document does not take and give back a large
+  // block; a buffer grown beyond the usual size is given back.
+  constexpr std::size_t kBytesVorratMax = 64 * 1024;
+  thread_local std::string bytes;
+  DatensatzZuBytes(satz, bytes);
+  std::string base64 = TextZuBase64FuerJson(bytes);
+  if (bytes.capacity() > kBytesVorratMax) std::string().swap(bytes);
+  return base64;
 }
 std::string DatensatzZuBase64FuerJson(const Tpraxis& satz) { return TextZuBase64FuerJson(DatensatzZuBytes(satz)); }
 

@@ -57,7 +57,7 @@ constexpr std::size_t kSatzVorrat = 8 * 1024;
 
 class Schreiber {
  public:
-  std::string bytes;
+  std::string& bytes;
 
   void Byte(unsigned char b) { bytes += static_cast<char>(b); }
 
@@ -138,15 +138,15 @@ class Schreiber {
 };
 
 template <class S>
-std::string Schreiben(const S& satz, char art) {
-  Schreiber s;
+void Schreiben(const S& satz, char art, std::string& bytes) {
+  Schreiber s{bytes};
+  s.bytes.clear();
   s.bytes.reserve(kSatzVorrat);
   s.bytes += kMarke;
   s.Byte(kSatzstromVersion);
   s.Byte(static_cast<unsigned char>(art));
   s.Zahl32(FeldAnzahl(satz));
   FelderBesuchen(satz, s);
-  return std::move(s.bytes);
 }
 
 // ---------------------------------------------------------------- reading
@@ -318,8 +318,17 @@ bool Lesen(std::string_view bytes, S& satz, char art) {
 
 }  // namespace
 
-std::string DatensatzZuBytes(const Tkieferzustand& satz) { return Schreiben(satz, 'K'); }
-std::string DatensatzZuBytes(const Tpraxis& satz) { return Schreiben(satz, 'P'); }
+std::string DatensatzZuBytes(const Tkieferzustand& satz) {
+  std::string bytes;
+  Schreiben(satz, 'K', bytes);
+  return bytes;
+}
+std::string DatensatzZuBytes(const Tpraxis& satz) {
+  std::string bytes;
+  Schreiben(satz, 'P', bytes);
+  return bytes;
+}
+void DatensatzZuBytes(const Tkieferzustand& satz, std::string& bytes) { Schreiben(satz, 'K', bytes); }
 
 bool BytesZuDatensatz(std::string_view bytes, Tkieferzustand& satz) { return Lesen(bytes, satz, 'K'); }
 bool BytesZuDatensatz(std::string_view bytes, Tpraxis& satz) { return Lesen(bytes, satz, 'P'); }

@@ -38,6 +38,9 @@ inline constexpr unsigned char kSatzstromVersion = 1;
 
 std::string DatensatzZuBytes(const Tkieferzustand& satz);
 std::string DatensatzZuBytes(const Tpraxis& satz);
+// The same bytes written into `bytes` (its contents replaced, its room kept),
+// for a caller that reuses one buffer from call to call.
+void DatensatzZuBytes(const Tkieferzustand& satz, std::string& bytes);
 
 // True when `bytes` hold a streamed record of that kind; `satz` then holds it.
 // On false `satz` is unchanged.

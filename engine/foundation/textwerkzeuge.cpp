@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/foundation/daten.h"
+#include "engine/foundation/runden.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -166,10 +167,22 @@ std::string DatumKurz(std::string_view datum) {
   return s;
 }
 
+GefalteterText::GefalteterText(std::string_view text, Fall fall) {
+  char* ziel = puffer_.data();
+  if (text.size() > puffer_.size()) {
+    lang_.resize(text.size());
+    ziel = lang_.data();
+  }
+  const bool gross = fall == Fall::gross;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    ziel[i] = gross ? plattform::GrossZeichen(text[i]) : plattform::KleinZeichen(text[i]);
+  text_ = std::string_view(ziel, text.size());
+}
+
 long double AufCentRunden(long double wert) {
   if (!std::isfinite(wert)) return wert;
-  // nearbyintl rounds in the current mode, which is to nearest, ties to even.
-  return std::nearbyintl(wert * 100.0L) * 0.01L;
+  // Rounded in the current mode, which is to nearest, ties to even.
+  return GanzRunden(wert * 100.0L) * 0.01L;
 }
 
 void Kommaeintrag::Umschreiben(std::string& ziel) const {

@@ -7,6 +7,7 @@
 // pure function or changes only the array passed in; none keeps state.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -57,6 +58,26 @@ std::string PfadMitTrenner(std::string_view pfad);
 // exactly 10 characters loses its century. Other texts come back with only
 // these steps applied ("1.2.20" gives "01.02.20").
 std::string DatumKurz(std::string_view datum);
+
+// A text folded to upper case (plattform::GrossZeichen) or lower case
+// (plattform::KleinZeichen), as plattform::Gross and plattform::Klein fold it,
+// for looking it up in a table keyed by folded texts: a short text is folded
+// into a buffer of its own, so the lookup makes no heap text; a longer one
+// goes to a heap text. Text() is valid while the object lives, which is
+// therefore neither copied nor moved.
+class GefalteterText {
+ public:
+  enum class Fall : unsigned char { gross, klein };
+  GefalteterText(std::string_view text, Fall fall);
+  GefalteterText(const GefalteterText&) = delete;
+  GefalteterText& operator=(const GefalteterText&) = delete;
+  std::string_view Text() const { return text_; }
+
+ private:
+  std::array<char, 32> puffer_;
+  std::string lang_;
+  std::string_view text_;
+};
 
 // The value rounded to two decimals: wert * 100 rounded to the nearest
 // integer, ties to even, times 0.01 — all in long double. Infinity and NaN come

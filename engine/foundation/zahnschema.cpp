@@ -18,6 +18,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -376,17 +377,36 @@ std::string ZahnlisteNormieren(std::string_view liste, std::string& fehler) {
   return Normieren<PositionsSchema>(liste, fehler);
 }
 
-std::string ZahnlisteNormieren(std::string_view liste) {
-  // The normal form depends on the text alone; the rule engine asks for the
-  // same few lists again and again, so each is worked out once per engine
-  // state. The memo is emptied when it has grown large.
+namespace {
+
+// The normal form of the list out of the engine state's memo, worked out on
+// a miss. The normal form depends on the text alone; the rule engine asks for
+// the same few lists again and again, so each is worked out once per engine
+// state. The memo is emptied when it has grown large, so the reference holds
+// until the next lookup.
+const std::string& GemerkteNormalform(std::string_view liste) {
+  return GemerktOderErmittelt(Motorzustand().zahnlistennormalformen, liste, kNormalformMemoMax, [liste] {
+    std::string fehler;
+    return Normieren<PositionsSchema>(liste, fehler);
+  });
+}
+
+}  // namespace
+
+std::string ZahnlisteNormieren(std::string_view liste) { return GemerkteNormalform(liste); }
+
+void ZahnlisteNormierenIn(std::string& liste) {
+  const std::string& normal = GemerkteNormalform(liste);
+  if (normal != liste) liste.assign(normal);
+}
+
+bool ZahnlistenGleichNormiert(std::string_view a, std::string_view b) {
+  // Room for both forms first: the second lookup then cannot empty the memo
+  // that holds the first form.
   auto& memo = Motorzustand().zahnlistennormalformen;
-  if (const auto gefunden = memo.find(liste); gefunden != memo.end()) return gefunden->second;
-  if (memo.size() >= kNormalformMemoMax) memo.clear();
-  std::string fehler;
-  std::string normal = Normieren<PositionsSchema>(liste, fehler);
-  memo.emplace(std::string(liste), normal);
-  return normal;
+  if (memo.size() + 2 > kNormalformMemoMax) memo.clear();
+  const std::string& normalA = GemerkteNormalform(a);
+  return normalA == GemerkteNormalform(b);
 }
 
 void ZahnlisteZuZahlen(std::string_view liste, std::vector<std::string>& zahlen) {
@@ -416,11 +436,36 @@ std::string MarkierteZaehneZaehlen(std::string_view maske, char zeichen, int& an
   return Markierte<PositionsSchema>(maske, zeichen, anzahl);
 }
 
+namespace {
+
+constexpr std::uint64_t kJedesByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kNiedereBits = 0x7F7F7F7F7F7F7F7FULL;
+
+// The number of the eight bytes of `w` that are not blanks: a byte is one
+// when, with the blank taken off by exclusive or, any of its bits is left.
+int NichtLeerzeichenImWort(std::uint64_t w) {
+  const std::uint64_t x = w ^ (kJedesByte * ' ');
+  const std::uint64_t gesetzt = (((x & kNiedereBits) + kNiedereBits) | x) & ~kNiedereBits;
+  return std::popcount(gesetzt);
+}
+
+}  // namespace
+
 int MarkierungenZaehlen(std::string_view maske, int erste, int letzte) {
-  int n = 0;
   const int bis = std::min(letzte, static_cast<int>(maske.size()));
-  for (int i = std::max(erste, 1); i <= bis; ++i) {
-    if (maske[static_cast<std::size_t>(i - 1)] != ' ') ++n;
+  const int von = std::max(erste, 1);
+  if (von > bis) return 0;
+  // Eight places at a time, the rest one by one.
+  const char* zeiger = maske.data() + (von - 1);
+  std::size_t rest = static_cast<std::size_t>(bis - von + 1);
+  int n = 0;
+  for (; rest >= sizeof(std::uint64_t); rest -= sizeof(std::uint64_t), zeiger += sizeof(std::uint64_t)) {
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, zeiger, sizeof wort);
+    n += NichtLeerzeichenImWort(wort);
+  }
+  for (; rest > 0; --rest, ++zeiger) {
+    if (*zeiger != ' ') ++n;
   }
   return n;
 }

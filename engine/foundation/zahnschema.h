@@ -141,6 +141,12 @@ std::string PositionsmaskeZuZahnliste(std::string_view maske);
 // list is valid or blank).
 std::string ZahnlisteNormieren(std::string_view liste, std::string& fehler);
 std::string ZahnlisteNormieren(std::string_view liste);
+// `liste` receives its own normal form (as ZahnlisteNormieren(liste)); its
+// room is reused, so a list already in normal form costs no new text.
+void ZahnlisteNormierenIn(std::string& liste);
+// True when both lists have the same normal form (ZahnlisteNormieren(a) ==
+// ZahnlisteNormieren(b)), compared without copying either form.
+bool ZahnlistenGleichNormiert(std::string_view a, std::string_view b);
 
 // `zahlen` is cleared and receives one FDI number per listed position, in the
 // order the positions come off the stack: the last item's positions first, a

@@ -528,7 +528,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     if (alleGleich) {
       // One result: the row takes it, and the teeth as the evaluations left
       // them unless they name the same teeth.
-      if (ZahnlisteNormieren(gesammelt) != ZahnlisteNormieren(zaehneText)) Zelle(g, sp::kZaehne, z) = gesammelt;
+      if (!ZahnlistenGleichNormiert(gesammelt, zaehneText)) Zelle(g, sp::kZaehne, z) = gesammelt;
       std::string& spur = Zelle(g, sp::kSpur, z);
       spur += '=';
       spur += ergebnisse.back();

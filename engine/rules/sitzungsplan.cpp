@@ -440,7 +440,7 @@ void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, con
 
   // Normalised tooth lists.
   if (ergebnis.rowcount() == 0) return;
-  for (std::string& zaehne : ergebnis.cells[ergebnisspalte::kZaehne]) zaehne = ZahnlisteNormieren(zaehne);
+  for (std::string& zaehne : ergebnis.cells[ergebnisspalte::kZaehne]) ZahnlisteNormierenIn(zaehne);
 }
 
 void BasisAnwenden(std::string_view basisname, const Tgitter& symbolgitterOben, const Tgitter& symbolgitterUnten,

@@ -32,6 +32,21 @@ TEST(Satzstrom, Kopf) {
   EXPECT_EQ(DatensatzZuBytes(Tkieferzustand{})[5], 'K');
 }
 
+// Written into a buffer, a record gives the same bytes as written into a
+// fresh text, whatever the buffer held before.
+TEST(Satzstrom, InPufferWieFrisch) {
+  const Tkieferzustand leer;
+  const Tkieferzustand gefuellt = Gefuellt();
+  const std::string vorher[] = {"", "alt", std::string(20000, 'x')};
+  for (const std::string& alt : vorher) {
+    for (const Tkieferzustand* kz : {&leer, &gefuellt}) {
+      std::string puffer = alt;
+      DatensatzZuBytes(*kz, puffer);
+      EXPECT_EQ(puffer, DatensatzZuBytes(*kz)) << alt.size();
+    }
+  }
+}
+
 TEST(Satzstrom, BetraegeGenau) {
   const long double werte[] = {0.0L,
                                -0.0L,

@@ -525,4 +525,19 @@ TEST(Textwerkzeuge, ZahlAuffuellen) {
   for (const auto& f : faelle) EXPECT_EQ(ZahlAuffuellen(f.zahl, f.breite, f.fuell), f.aus) << f.zahl << "/" << f.breite;
 }
 
+// The folded text is the one plattform::Gross and plattform::Klein give, for
+// short texts in the object's own buffer and for long ones beyond it.
+TEST(Textwerkzeuge, GefalteterTextWieGrossUndKlein) {
+  const std::string faelle[] = {
+      "",          "a",         "Ab1-x",       "\xE4\xF6\xFC\xC4\xD6\xDC\xDF", std::string("a\0B", 3),
+      "98ak",      "ZE-Nr",     std::string(32, 'q'), std::string(33, 'Q'),  "Eine lange Nummer mit Umlaut \xE4 am Ende",
+  };
+  for (const std::string& text : faelle) {
+    const GefalteterText gross(text, GefalteterText::Fall::gross);
+    const GefalteterText klein(text, GefalteterText::Fall::klein);
+    EXPECT_EQ(gross.Text(), plattform::Gross(text)) << "[" << text << "]";
+    EXPECT_EQ(klein.Text(), plattform::Klein(text)) << "[" << text << "]";
+  }
+}
+
 }  // namespace

@@ -267,11 +267,52 @@ TEST(Zahnliste, MarkierteZaehne) {
   }
 }
 
+// Normalising in place and comparing normal forms give what comparing and
+// assigning the copied normal forms gives, also when the memo is full.
+TEST(Zahnliste, NormierenInUndGleichNormiertWieNormieren) {
+  MotorzustandZuruecksetzen();
+  const std::string listen[] = {"", ",", "11", "11,12", "12,11", "11-13", "11,12,13", "OK", "18-11,21-28",
+                                "ok", "x7", "11 12", "31-38,41-48", "UK"};
+  for (int voll = 0; voll < 2; ++voll) {
+    for (const std::string& a : listen) {
+      std::string inPlatz = a;
+      ZahnlisteNormierenIn(inPlatz);
+      EXPECT_EQ(inPlatz, ZahnlisteNormieren(a)) << "[" << a << "]";
+      for (const std::string& b : listen) {
+        if (voll == 1) {
+          // A memo just short of full: the comparison must not lose the first form.
+          auto& memo = Motorzustand().zahnlistennormalformen;
+          for (int k = 0; memo.size() < 20000 - 1; ++k) memo.emplace("f" + std::to_string(k), "");
+        }
+        EXPECT_EQ(ZahnlistenGleichNormiert(a, b), ZahnlisteNormieren(a) == ZahnlisteNormieren(b))
+            << "[" << a << "] [" << b << "]";
+      }
+    }
+  }
+  MotorzustandZuruecksetzen();
+}
+
 TEST(Zahnliste, MarkierungenUndSpannenZaehlen) {
   struct Markierungen { const char* maske; int von; int bis; int n; };
   const Markierungen m[] = {{"X X  Y", 1, 6, 3}, {"X X  Y", 2, 3, 1}, {"X X  Y", 0, 100, 3},
                             {"X X  Y", 5, 2, 0}, {"", 1, 32, 0},      {"XX", -5, 1, 1}};
   for (const auto& f : m) EXPECT_EQ(MarkierungenZaehlen(f.maske, f.von, f.bis), f.n) << f.maske << f.von << f.bis;
+  // Whole charts, counted eight places at a time, against counting place by
+  // place: every byte value at every place, ranges of every length.
+  const auto gezaehlt = [](const std::string& maske, int von, int bis) {
+    int n = 0;
+    for (int i = std::max(von, 1); i <= std::min(bis, static_cast<int>(maske.size())); ++i)
+      if (maske[static_cast<std::size_t>(i - 1)] != ' ') ++n;
+    return n;
+  };
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string maske(32, ' ');
+    for (std::size_t p = 0; p < maske.size(); p += 3) maske[p] = static_cast<char>(byte);
+    maske[31] = static_cast<char>(byte ^ 0x80);
+    for (int von = 0; von <= 33; von += 1)
+      for (int bis : {von, von + 7, von + 8, von + 9, 16, 32, 40})
+        EXPECT_EQ(MarkierungenZaehlen(maske, von, bis), gezaehlt(maske, von, bis)) << byte << " " << von << " " << bis;
+  }
 
   struct Spannen { std::string maske; int n; };
   const Spannen s[] = {
