@@ -195,8 +195,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   // Entered repairs that were refused leave the result empty: the message
   // says why, so that the answer never looks like an empty result.
   ReparaturAblehnungMelden(fall.reparaturtext, p.reparatur, motor.meldung, motor.markierung);
-  // The document carries the case state straight from the case, which is
-  // not read after this: moving its ~1,100 texts into the record would be
-  // work for nothing.
+  // The document carries the case state straight from the case; the
+  // record's own case state is not filled.
   dokument = ErgebnisJsonMitZustand(motor, kz);
 }

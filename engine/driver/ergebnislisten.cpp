@@ -218,8 +218,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     if (plattform::BeginntMitOhneFall(positionen[i].gebnr, "goz_517")) ++loeffel;
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
-  // Each list takes room for every fee at once instead of growing line by
-  // line.
+  // Each list takes room for every fee at once.
   if (gebuehren > 0) {
     listen.ze.reserve(gebuehren);
     listen.kc.reserve(gebuehren);

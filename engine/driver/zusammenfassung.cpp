@@ -381,7 +381,7 @@ void Laborzeile(Tposition& e, bool privathkp, tZADA& zeilen) {
 // order. Read once before the group sums are appended: their lines belong to
 // groups of their own ("+" and the group), so they would add to none. A case
 // has a handful of groups, so they are kept in one short list in the order
-// they first occur rather than one tree node each.
+// they first occur.
 struct TGruppenbetrag {
   std::string gruppe;
   long double summe = 0.0L;

@@ -13,7 +13,7 @@ SqliteFehler::SqliteFehler(int code, const std::string& meldung) : std::runtime_
 namespace {
 
 // At most this many statements are kept prepared per connection; a statement
-// beyond them is prepared for its one use, as before.
+// beyond them is prepared for its one use and finalized after it.
 constexpr std::size_t kBehalteneAnweisungen = 32;
 
 void AnweisungenFreigeben(TSqliteHandle& handle) {
@@ -129,10 +129,6 @@ void ZeileUebernehmen(sqlite3_stmt* stmt, Tgitter& gitter, bool& erste, Zellkodi
     gitter.cells[s][zeile] = kodierung == Zellkodierung::utf8 ? Getrimmt(plattform::Utf8ZuCp1252(roh)) : Getrimmt(roh);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A statement of SqlMitWertenAbfragen: the kept one for the text when there
 // is one, otherwise freshly prepared and kept if there is room. Whatever way

@@ -219,7 +219,7 @@ char Groessenbuchstabe(const std::string& maske, int k, const Tkiefer& kiefer) {
   if (t[1] && !t[2]) t[1] = false;
   if (t[16] && !t[15]) t[16] = false;
   const std::array<bool, 17> t1 = t;
-  // E: the replaced teeth over a closed gap; in the lower jaw they leave t.
+  // e: the replaced teeth over a closed gap; in the lower jaw they leave t.
   for (int i = 1; i <= 16; ++i) {
     const int p = basis + i;
     e[static_cast<std::size_t>(i)] =

@@ -43,7 +43,7 @@ bool HoechsteVersion(std::string_view name, std::string_view tabelle, std::strin
 std::string RegelDaten(std::string_view name, std::string_view tabelle) {
   // The newest version of the name (empty when the name has no row)
   std::string version;
-  if (!HoechsteVersion(name, tabelle, version)) return {};  // 3. nothing found
+  if (!HoechsteVersion(name, tabelle, version)) return {};  // nothing found
   // The text stored under that version
   Tgitter ergebnis;
   if (!RegelAbfrage("select DATEN from " + std::string(tabelle) + " where BEZ like " + SqlWert(name) +

@@ -229,15 +229,12 @@ auto Stapeln(std::vector<Platz>& stapel) {
 // again and again: each is read once per engine state, and the memo is
 // emptied when it has grown large.
 std::int64_t PositionsbitsDerListe(std::string_view liste) {
-  auto& memo = Motorzustand().zahnlistenpositionen;
-  if (const auto gefunden = memo.find(liste); gefunden != memo.end()) return gefunden->second;
-  if (memo.size() >= kNormalformMemoMax) memo.clear();
-  Platzbits platzbits = 0;
-  std::string fehler;
-  const std::int64_t bits =
-      ListeAlsBits<PositionsSchema>(liste, platzbits, fehler) ? static_cast<std::int64_t>(platzbits) : -1;
-  memo.emplace(std::string(liste), bits);
-  return bits;
+  return GemerktOderErmittelt(Motorzustand().zahnlistenpositionen, liste, kNormalformMemoMax, [liste] {
+    Platzbits platzbits = 0;
+    std::string fehler;
+    return ListeAlsBits<PositionsSchema>(liste, platzbits, fehler) ? static_cast<std::int64_t>(platzbits)
+                                                                   : std::int64_t{-1};
+  });
 }
 
 // The blank-separated numbers of the places holding the mark, normalised.
