@@ -24,15 +24,18 @@ std::string DateiBeimHost(std::string_view relativ);
 // The same lookup below another folder.
 std::string DateiSuchenOhneFall(std::string_view ordner, std::string_view relativ);
 
-// While one lives on this thread, the lookups above read the executable's
-// folder and each folder's list of entries once and keep them: the next
-// lookups of the same folder answer from the kept list. Its end forgets them
-// (and nested ones keep what the outer one kept), so the next one sees the
-// folders anew. A request holds one: it looks for several files beside the
-// host program, and listing the same folder for each costs system calls
-// without seeing anything newer than the request's own start. Whether a file
-// exists under the exact name given is still asked of the file system each
-// time; only the search without regard to case uses the kept list.
+// While one lives on this thread, the lookups above look at each folder's
+// list of entries once: the next lookups of the same folder answer from the
+// list seen then (nested scopes share the outermost one's). A request holds
+// one: it looks for several files beside the host program, and listing the
+// same folder for each costs system calls without seeing anything newer than
+// the request's own start. The lists outlive the scope: the next scope asks
+// the file system only whether the folder changed since its list was read
+// (one call) and lists it anew when it did, or when the list was read so soon
+// after the folder's last change that a later change could bear the same time
+// stamp. The executable's folder is read in the first scope and kept. Whether
+// a file exists under the exact name given is still asked of the file system
+// each time; only the search without regard to case uses the lists.
 class OrdnerlistenBehalten {
  public:
   OrdnerlistenBehalten();

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -62,6 +68,53 @@ TEST_F(Ordnerlisten, GleicheAntwortenWieOhne) {
     const plattform::OrdnerlistenBehalten behalten;
     EXPECT_EQ(plattform::DateiBeimHost(fall), ohne) << fall;
     EXPECT_EQ(plattform::DateiBeimHost(fall), ohne) << fall << " (second lookup)";
+  }
+}
+
+// A later scope takes the list kept from an earlier one only while the
+// folder is unchanged: every change between the two is seen, including one
+// whose folder's modification time was set back afterwards (as unpacking an
+// archive does). The folder rests before the first scope, so that its list is
+// kept as trustworthy and the second scope must notice the change.
+TEST_F(Ordnerlisten, FolgenderBereichSiehtJedeAenderung) {
+  struct Fall {
+    const char* name;
+    const char* vorher;  // present before the first scope, or nullptr
+    std::function<void(const std::string& ordner)> aendern;
+    const char* nachher;  // found by the second scope, or "" for none
+  };
+  const Fall faelle[] = {
+      {"angelegt", nullptr, [](const std::string& o) { std::ofstream(o + "AbJanuar2026.txt") << "x"; },
+       "AbJanuar2026.txt"},
+      {"geloescht", "abJanuar2026.txt", [](const std::string& o) { fs::remove(o + "abJanuar2026.txt"); }, ""},
+      {"umbenannt", "abJanuar2026.txt",
+       [](const std::string& o) { fs::rename(o + "abJanuar2026.txt", o + "ABJANUAR2026.txt"); }, "ABJANUAR2026.txt"},
+      {"Zeit zurueckgesetzt", nullptr,
+       [](const std::string& o) {
+         struct stat vorher {};
+         ASSERT_EQ(::stat(o.c_str(), &vorher), 0);
+         std::ofstream(o + "abjanuar2026.txt") << "x";
+         const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, o.c_str(), zeiten, 0), 0);
+       },
+       "abjanuar2026.txt"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_);
+    if (fall.vorher != nullptr) Anlegen(fall.vorher);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    {
+      const plattform::OrdnerlistenBehalten erster;
+      const std::string gefunden = plattform::DateiBeimHost("abjanuar2026.TXT");
+      EXPECT_EQ(gefunden, fall.vorher != nullptr ? ordner_ + fall.vorher : "");
+    }
+    fall.aendern(ordner_);
+    const plattform::OrdnerlistenBehalten zweiter;
+    const std::string erwartet = *fall.nachher != '\0' ? ordner_ + fall.nachher : "";
+    EXPECT_EQ(plattform::DateiBeimHost("abjanuar2026.TXT"), erwartet);
+    EXPECT_EQ(plattform::DateiBeimHost("abjanuar2026.TXT"), erwartet) << "second lookup";
   }
 }
 
