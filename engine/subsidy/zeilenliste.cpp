@@ -46,10 +46,7 @@ constexpr std::array<Zeichenart, 256> kZeichenarten = [] {
 }  // namespace
 
 void Zahnreihenposten::Ablegen(std::size_t nummer, std::string_view posten) {
-  if (nummer < kEigene) {
-    eigene_[nummer] = posten;
-    return;
-  }
+  // The items so far move to the heap array once, when the own room is full.
   if (nummer == kEigene) weitere_.assign(eigene_.begin(), eigene_.end());
   weitere_.push_back(posten);
 }
@@ -66,11 +63,16 @@ Zahnreihenposten::Zahnreihenposten(std::string_view text) {
       posten_ = weitere_;
       return;
     }
-    Ablegen(anzahl++, text.substr(anfang, i - anfang));
+    const std::string_view posten = text.substr(anfang, i - anfang);
+    if (anzahl < kEigene) eigene_[anzahl] = posten;
+    else Ablegen(anzahl, posten);
+    ++anzahl;
     anfang = i + 1;
   }
   // The last item; a text without a comma is one item, the whole text.
-  Ablegen(anzahl++, text.substr(anfang));
+  if (anzahl < kEigene) eigene_[anzahl] = text.substr(anfang);
+  else Ablegen(anzahl, text.substr(anfang));
+  ++anzahl;
   if (anzahl <= kEigene) posten_ = std::span<const std::string_view>(eigene_.data(), anzahl);
   else posten_ = weitere_;
 }

@@ -42,6 +42,7 @@ class Zahnreihenposten {
   // usual text needs no heap array; a longer text moves to `weitere_`.
   static constexpr std::size_t kEigene = 33;
 
+  // Item `nummer` (kEigene or more) into the heap array.
   void Ablegen(std::size_t nummer, std::string_view posten);
 
   Ttextfeld geteilt_;  // the items of a text that is not read in place
