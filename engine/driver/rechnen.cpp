@@ -53,7 +53,10 @@ std::string AllePlus() {
 template <typename Liste>
 std::string Zeilentext(const Liste& zeilen) {
   std::string text;
-  for (const std::string& zeile : zeilen) text += zeile + "\r\n";
+  for (const std::string& zeile : zeilen) {
+    text += zeile;
+    text += "\r\n";
+  }
   return text;
 }
 
@@ -313,10 +316,10 @@ void NeuenErsatzEintragen(Tfallrechnung& fall, bool oberkiefer, bool neu) {
 // into the association's mode for the basis "kzv"; every request is a first
 // calculation, so the kinds of prosthesis are not known yet and no jaw counts
 // as a repair.
-Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapie, const tnutzerparams& parameter) {
+Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapie, tnutzerparams&& parameter) {
   Rechenlauf lauf;
   Tfallrechnung& fall = lauf.fall;
-  fall.parameter = parameter;
+  fall.parameter = std::move(parameter);
   fall.befundAngefragt = befund;
   fall.therapie = therapie;
   ImplantatkronenBestimmen(fall.therapie, fall.implantatkronen);
@@ -334,8 +337,8 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
     FuellungenUndWbhMarkieren(fall.befund, fall.rili);
   }
   fall.elongationen = LeereMaske();
-  if (IstOrvanBasis(parameter.basis)) ModusSetzen("Orvan");
-  if (PatientenaufklaerungGewuenscht(parameter) && RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
+  if (IstOrvanBasis(fall.parameter.basis)) ModusSetzen("Orvan");
+  if (PatientenaufklaerungGewuenscht(fall.parameter) && RessourceVorhanden("KASSE")) RessourceLesen("KASSE", fall.kasse);
   fall.gba.orvanunterbrochen = false;
   fall.gba.geteilteschneidezahnluecke = false;
   fall.gba.sw_fehlt = false;
@@ -780,7 +783,8 @@ void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void Rechnen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
              Rechenergebnis& ergebnis) {
   ergebnis = Rechenergebnis{};
-  Rechenlauf lauf = FallVorbereiten(befund, therapie, parameter);
+  // The call parameters move into the case and back out of it.
+  Rechenlauf lauf = FallVorbereiten(befund, therapie, std::move(parameter));
   if (BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis))
     PositionenUndErgebnis(lauf, ergebnis);
   parameter = std::move(lauf.fall.parameter);

@@ -42,7 +42,8 @@ struct Rechenergebnis {
 // also for a refused case, whose message lines go to `fehler` as well.
 // Lists of other than 32 items are read as far as they go; a finding list of
 // fewer than 32 items counts as empty. Exceptions of the callees (a hint key
-// without a text resource, a broken rule-base file) pass through.
+// without a text resource, a broken rule-base file) pass through; `parameter`
+// is then left in an unspecified state (it moves into the calculation).
 void Rechnen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
              Rechenergebnis& ergebnis);
 

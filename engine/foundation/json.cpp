@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/foundation/zahnschema.h"
+
 namespace {
 
 constexpr char kZeilentrenner = '\r';
@@ -454,16 +456,26 @@ std::string JsonText(tJSON& json) {
   return text;
 }
 
-std::string ErgebnisEintrag(std::string_view eintrag) {
+namespace {
+
+// ErgebnisEintrag as a view: into the entry itself, or the blank.
+std::string_view ErgebnisAnsicht(std::string_view eintrag) {
   if (eintrag == "+" || eintrag == ".") return " ";
-  return Getrimmt(eintrag);
+  return OhneRand(eintrag);
 }
 
+}  // namespace
+
+std::string ErgebnisEintrag(std::string_view eintrag) { return std::string(ErgebnisAnsicht(eintrag)); }
+
 void ZahnreiheFuerErgebnis(std::string_view zahnreihe, Tplan& eintraege) {
-  const Ttextfeld teile = KommaTextTeilen(zahnreihe);
-  // Fewer than 32 items: the entries stay as they were.
-  if (teile.size() < static_cast<std::size_t>(Tplan::Anzahl)) return;
+  // The first 32 items are read in place; fewer than 32 items leave the
+  // entries as they were.
+  Zahnreiheneintraege posten;
+  if (!ZahnreiheEintraegeLesen(zahnreihe, posten)) return;
+  std::string puffer;
   for (int i = 1; i <= Tplan::Anzahl; ++i) {
-    eintraege[i] = ErgebnisEintrag(teile[static_cast<std::size_t>(i - 1)]);
+    // ErgebnisEintrag, written into the entry's own storage.
+    eintraege[i].assign(ErgebnisAnsicht(posten[static_cast<std::size_t>(i - 1)].Ansicht(puffer)));
   }
 }

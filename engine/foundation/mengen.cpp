@@ -716,12 +716,28 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
                                                    std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// The texts AnzahlNachModusEinfach hands to AnzahlNachModus, kept from call to
+// call: the rules ask for the count of almost every result row, and reusing
+// the storage spares a heap text for the copied list and one for the mask each
+// time. Each call overwrites all of them before use.
+struct Einfachzaehlung {
+  std::string liste;
+  std::string modus;
+  std::string schluessel;
+  std::string maske;
+};
+
+}  // namespace
+
 int AnzahlNachModusEinfach(std::string_view zahnliste, std::string_view modus) {
-  std::string liste(zahnliste);
-  std::string m(modus);
-  std::string schluessel = "nix";
+  thread_local Einfachzaehlung texte;
+  texte.liste.assign(zahnliste);
+  texte.modus.assign(modus);
+  texte.schluessel.assign("nix");
   static const Tkiefer leer{};
-  return AnzahlNachModus(liste, m, schluessel, leer);
+  return AnzahlNachModus(texte.liste, texte.modus, texte.schluessel, leer, texte.maske);
 }
 
 std::string ZahnangabeNachModus(std::string_view zahnliste, std::string_view modus, const Tkiefer& kiefer) {

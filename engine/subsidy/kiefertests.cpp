@@ -501,20 +501,19 @@ namespace {
 // remaining laenge, 0 when the end does not qualify or nothing remains.
 template <typename Test>
 int Freiendlaenge(bool rechts, bool oberkiefer, const Befundliste& befundliste, Test gilt) {
-  tspannen spannen;
+  Tspanne spanne;
   if (rechts) {
     if (!gilt(1)) return 0;
     int ende = 1;
     while (ende < 16 && gilt(ende + 1)) ++ende;
-    spannen.push_back({1, ende, ende});
+    spanne = {1, ende, ende};
   } else {
     if (!gilt(16)) return 0;
     int anfang = 16;
     while (anfang > 2 && gilt(anfang - 1)) --anfang;
-    spannen.push_back({anfang, 16, 16 - anfang + 1});
+    spanne = {anfang, 16, 16 - anfang + 1};
   }
-  SpannenOhneLueckenschluesse(spannen, oberkiefer, befundliste);
-  return spannen.empty() ? 0 : spannen.front().laenge;
+  return SpanneOhneLueckenschluesse(spanne, oberkiefer, befundliste);
 }
 
 int FreiendeLaenge(bool rechts, std::string_view kette, bool oberkiefer, const Befundliste& befundliste) {

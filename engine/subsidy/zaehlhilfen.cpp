@@ -1,8 +1,7 @@
 #include "engine/subsidy/zaehlhilfen.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <functional>
-#include <utility>
 
 #include "engine/foundation/konstanten.h"
 #include "platform/kollation.h"
@@ -25,21 +24,29 @@ int VorhandeneZaehneZaehlen(bool oberkiefer, const Tplan& befunde) {
 
 namespace {
 
-// Shared by both forms: `befund` gives the finding of a chart position.
-void OhneLueckenschluesse(tspannen& spannen, bool oberkiefer,
-                          const std::function<const std::string&(Position)>& befund) {
-  if (spannen.empty()) return;
-  tspannen behalten;
+// The span's laenge less the closed gaps inside it; `befund` gives the
+// finding of a chart position.
+template <typename Befund>
+int LaengeOhneSchluesse(const Tspanne& s, bool oberkiefer, const Befund& befund) {
+  int geschlossen = 0;
+  for (int p = s.anfang; p <= s.ende; ++p) {
+    if (p < 1 || p > 16) continue;
+    if (GleichOhneFall(befund(PositionSpiegeln(oberkiefer, Kieferposition(p))), ")(")) ++geschlossen;
+  }
+  return s.laenge - geschlossen;
+}
+
+// Shared by both forms: the spans are filtered in place, in their order, so
+// the array keeps its storage.
+template <typename Befund>
+void OhneLueckenschluesse(tspannen& spannen, bool oberkiefer, const Befund& befund) {
+  std::size_t behalten = 0;
   for (const Tspanne& s : spannen) {
     // Closed gaps inside the span do not count towards its length.
-    int geschlossen = 0;
-    for (int p = s.anfang; p <= s.ende; ++p) {
-      if (p < 1 || p > 16) continue;
-      if (GleichOhneFall(befund(PositionSpiegeln(oberkiefer, Kieferposition(p))), ")(")) ++geschlossen;
-    }
-    if (s.laenge - geschlossen > 0) behalten.push_back({s.anfang, s.ende, s.laenge - geschlossen});
+    const int laenge = LaengeOhneSchluesse(s, oberkiefer, befund);
+    if (laenge > 0) spannen[behalten++] = {s.anfang, s.ende, laenge};
   }
-  spannen = std::move(behalten);
+  spannen.resize(behalten);
 }
 
 }  // namespace
@@ -47,6 +54,11 @@ void OhneLueckenschluesse(tspannen& spannen, bool oberkiefer,
 void SpannenOhneLueckenschluesse(tspannen& spannen, bool oberkiefer, const Befundliste& befundliste) {
   OhneLueckenschluesse(spannen, oberkiefer,
                        [&](Position p) -> const std::string& { return ZeilenlisteEintrag(befundliste, p); });
+}
+
+int SpanneOhneLueckenschluesse(const Tspanne& spanne, bool oberkiefer, const Befundliste& befundliste) {
+  return std::max(0, LaengeOhneSchluesse(spanne, oberkiefer,
+                                         [&](Position p) -> const std::string& { return ZeilenlisteEintrag(befundliste, p); }));
 }
 
 void SpannenOhneLueckenschluesseReihe(tspannen& spannen, bool oberkiefer, const Tplan& befunde) {

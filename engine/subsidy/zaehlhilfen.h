@@ -31,6 +31,11 @@ int VorhandeneZaehneZaehlen(bool oberkiefer, const Tplan& befunde);
 // Positions outside 1..16 and lines the list lacks count as no closed gap.
 void SpannenOhneLueckenschluesse(tspannen& spannen, bool oberkiefer, const Befundliste& befundliste);
 
+// The laenge one span keeps under SpannenOhneLueckenschluesse: its laenge
+// less its closed gaps, 0 when the span would be dropped. For a single span
+// without building an array.
+int SpanneOhneLueckenschluesse(const Tspanne& spanne, bool oberkiefer, const Befundliste& befundliste);
+
 // The same, reading the finding of each jaw position from a finding array in
 // chart order.
 void SpannenOhneLueckenschluesseReihe(tspannen& spannen, bool oberkiefer, const Tplan& befunde);

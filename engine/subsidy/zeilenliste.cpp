@@ -45,20 +45,34 @@ constexpr std::array<Zeichenart, 256> kZeichenarten = [] {
 
 }  // namespace
 
+void Zahnreihenposten::Ablegen(std::size_t nummer, std::string_view posten) {
+  // The items so far move to the heap array once, when the own room is full.
+  if (nummer == kEigene) weitere_.assign(eigene_.begin(), eigene_.end());
+  weitere_.push_back(posten);
+}
+
 Zahnreihenposten::Zahnreihenposten(std::string_view text) {
-  posten_.reserve(33);
+  std::size_t anzahl = 0;
   std::size_t anfang = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const Zeichenart art = kZeichenarten[static_cast<unsigned char>(text[i])];
     if (art == kPostenzeichen) continue;
     if (art == kSonderzeichen) {
       KommaTextTeilen(text, geteilt_);
-      posten_.assign(geteilt_.begin(), geteilt_.end());
+      weitere_.assign(geteilt_.begin(), geteilt_.end());
+      posten_ = weitere_;
       return;
     }
-    posten_.push_back(text.substr(anfang, i - anfang));
+    const std::string_view posten = text.substr(anfang, i - anfang);
+    if (anzahl < kEigene) eigene_[anzahl] = posten;
+    else Ablegen(anzahl, posten);
+    ++anzahl;
     anfang = i + 1;
   }
   // The last item; a text without a comma is one item, the whole text.
-  posten_.push_back(text.substr(anfang));
+  if (anzahl < kEigene) eigene_[anzahl] = text.substr(anfang);
+  else Ablegen(anzahl, text.substr(anfang));
+  ++anzahl;
+  if (anzahl <= kEigene) posten_ = std::span<const std::string_view>(eigene_.data(), anzahl);
+  else posten_ = weitere_;
 }

@@ -7,7 +7,9 @@
 // (konstanten.h): line p in the upper jaw, line 33 - p in the lower jaw.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +38,17 @@ class Zahnreihenposten {
   std::string_view operator[](std::size_t i) const { return posten_[i]; }
 
  private:
+  // Room for a Zahnreihe's 32 items and one more inside the object, so the
+  // usual text needs no heap array; a longer text moves to `weitere_`.
+  static constexpr std::size_t kEigene = 33;
+
+  // Item `nummer` (kEigene or more) into the heap array.
+  void Ablegen(std::size_t nummer, std::string_view posten);
+
   Ttextfeld geteilt_;  // the items of a text that is not read in place
-  std::vector<std::string_view> posten_;
+  std::array<std::string_view, kEigene> eigene_;
+  std::vector<std::string_view> weitere_;
+  std::span<const std::string_view> posten_;  // into eigene_ or weitere_
 };
 
 // 33 lines from a Zahnreihe comma text (KommaTextTeilen): line 0 empty, line k

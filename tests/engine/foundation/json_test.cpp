@@ -322,6 +322,30 @@ TEST(Json, ZahnreiheFuerErgebnis) {
   EXPECT_EQ(plan, vorher);
 }
 
+// The items read in place give what splitting the text and taking
+// ErgebnisEintrag of each item gives, also for quoted items, "^", blanks and
+// texts of more or fewer than 32 items.
+TEST(Json, ZahnreiheFuerErgebnisWieGeteilt) {
+  const auto reihe = [](std::string_view erstes, int anzahl) {
+    std::string text(erstes);
+    for (int i = 2; i <= anzahl; ++i) text += i % 4 == 0 ? ",+" : i % 4 == 1 ? ", k ." : ",kw";
+    return text;
+  };
+  const std::string faelle[] = {reihe("a", 32), reihe("\"x,y\"", 32), reihe("a^b", 32), reihe(" ^ ", 33),
+                                reihe("a\tb", 32), reihe("+", 40), reihe("a", 31), reihe("\"\"\"q\"", 32), ""};
+  for (const std::string& text : faelle) {
+    Tplan erwartet;
+    erwartet[7] = "vorher";
+    Tplan plan = erwartet;
+    const Ttextfeld teile = KommaTextTeilen(text);
+    if (teile.size() >= 32) {
+      for (int i = 1; i <= 32; ++i) erwartet[i] = ErgebnisEintrag(teile[static_cast<std::size_t>(i - 1)]);
+    }
+    ZahnreiheFuerErgebnis(text, plan);
+    EXPECT_EQ(plan, erwartet) << text;
+  }
+}
+
 TEST(Json, ErgebnisEintrag) {
   struct Fall {
     const char* ein;

@@ -65,6 +65,14 @@ TEST(Zaehlhilfen, SpannenOhneLueckenschluesse) {
     tspannen reihe = f.spannen;
     SpannenOhneLueckenschluesseReihe(reihe, f.oberkiefer, Reihe(f.oberkiefer, f.zeile));
     EXPECT_EQ(SpannenText(reihe), f.erwartet) << f.zeile;
+    // Each span alone keeps the laenge the array form leaves it, 0 when dropped.
+    for (const Tspanne& s : f.spannen) {
+      tspannen allein = {s};
+      SpannenOhneLueckenschluesse(allein, f.oberkiefer, Liste(f.oberkiefer, f.zeile));
+      EXPECT_EQ(SpanneOhneLueckenschluesse(s, f.oberkiefer, Liste(f.oberkiefer, f.zeile)),
+                allein.empty() ? 0 : allein.front().laenge)
+          << f.zeile << " " << s.anfang << "-" << s.ende;
+    }
   }
 }
 

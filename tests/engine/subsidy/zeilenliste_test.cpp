@@ -34,6 +34,15 @@ TEST(Zeilenliste, ZahnreihenpostenWieKommaTextTeilen) {
     ASSERT_EQ(posten.size(), erwartet.size()) << text;
     for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(posten[i], erwartet[i]) << text << " @" << i;
   }
+  // Texts of 33 items and more: the items beyond the object's own room.
+  for (const std::size_t anzahl : {32u, 33u, 34u, 40u, 70u}) {
+    std::string text = "p0";
+    for (std::size_t i = 1; i < anzahl; ++i) text += ",p" + std::to_string(i);
+    const Zahnreihenposten posten(text);
+    const Ttextfeld erwartet = KommaTextTeilen(text);
+    ASSERT_EQ(posten.size(), erwartet.size()) << anzahl;
+    for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(posten[i], erwartet[i]) << anzahl << " @" << i;
+  }
   std::string zahnreihe = ".";
   for (int k = 2; k <= 32; ++k) zahnreihe += k % 3 == 0 ? ",kw" : ",.";
   const Zahnreihenposten posten(zahnreihe);
