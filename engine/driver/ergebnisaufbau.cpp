@@ -137,9 +137,9 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   if (PatientenaufklaerungGewuenscht(p)) {
     std::string vorlage;
     std::size_t laenge = 0;
-    for (const std::string& zeile : fall.kasse) laenge += zeile.size() + 2;
+    for (const std::string_view zeile : fall.kasse) laenge += zeile.size() + 2;
     vorlage.reserve(laenge);
-    for (const std::string& zeile : fall.kasse) vorlage.append(zeile).append("\r\n");
+    for (const std::string_view zeile : fall.kasse) vorlage.append(zeile).append("\r\n");
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 

@@ -7,6 +7,7 @@
 // in long double. Text is Windows-1252.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,7 @@ struct Tfallrechnung {
   JeKiefer<Hinweisliste> planungshinweise;  // the hint keys of each jaw's planned subsidies
   Ttextfeld verbal;           // the verbal-description lines of the rule base
   Ttextfeld zweiteRegelliste;  // the element symbols of the rule base
-  Ttextfeld kasse;            // the patient-information template
+  std::span<const std::string_view> kasse;  // the patient-information template: its compiled-in lines
   Tplan implantatkronen;      // per chart position the implant-crown name
   Tplan planung;              // per chart position the standard-care code
   Tplan tpKuerzel;            // per chart position the allowed therapy codes
