@@ -338,7 +338,9 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
   }
   fall.elongationen = LeereMaske();
   if (IstOrvanBasis(fall.parameter.basis)) ModusSetzen("Orvan");
-  if (PatientenaufklaerungGewuenscht(fall.parameter) && RessourceVorhanden("KASSE")) fall.kasse = RessourceZeilen("KASSE");
+  if (PatientenaufklaerungGewuenscht(fall.parameter) && RessourceVorhanden("KASSE")) {
+    fall.kasse = RessourceZeilen("KASSE");
+  }
   fall.gba.orvanunterbrochen = false;
   fall.gba.geteilteschneidezahnluecke = false;
   fall.gba.sw_fehlt = false;
