@@ -228,11 +228,15 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
   SitzungsplanFuellen(schluessel, symbole, planGleichartig, oberkiefer);
 }
 
+void KieferbuchstabenLeeren(Tkiefer& kiefer) {
+  kiefer.plan.assign(32, ' ');
+  kiefer.wurz.assign(32, ' ');
+  kiefer.halt.assign(32, ' ');
+}
+
 Tkiefer KieferAusZusatzinfo(const Tzusatzinfo& info) {
   Tkiefer kiefer;
-  kiefer.plan = std::string(32, ' ');
-  kiefer.wurz = std::string(32, ' ');
-  kiefer.halt = std::string(32, ' ');
+  KieferbuchstabenLeeren(kiefer);
   // Per-tooth lists.
   kiefer.befu = info.befund;
   kiefer.labor = info.labor;
@@ -413,9 +417,17 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
 void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, const Tgitter& symbolgitterOben,
                          const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
                          Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {
-  // An empty element grid and the jaw record of this run.
-  LeerenMitSpalten(elementgitter, el::kAnzahlSpalten, 1);
   Tkiefer kiefer = KieferAusZusatzinfo(zusatzinfo);
+  KieferpaarAuswerten(basis, kiefer, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter, ergebnis,
+                      meldungen);
+}
+
+void KieferpaarAuswerten(const Tbasis& basis, Tkiefer& kiefer, const Tgitter& symbolgitterOben,
+                         const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
+                         Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {
+  // An empty element grid; the jaw's letters start blank in every run.
+  LeerenMitSpalten(elementgitter, el::kAnzahlSpalten, 1);
+  KieferbuchstabenLeeren(kiefer);
 
   // The elements of the upper jaw, then of the lower jaw.
   ElementeSammeln(basis, true, kiefer, elementgitter, symbolgitterOben, planOben);
@@ -459,14 +471,16 @@ void BasisAnwenden(std::string_view basisname, const Tgitter& symbolgitterOben, 
   SitzungsplanAufbauen(basis, false, symbolgitterUnten, elementliste, planUntenGleich, symboleUntenGleich,
                        planUnten);
 
-  // All elements.
+  // All elements. The jaw record is built once for both runs: a run
+  // changes only its letters, which each run starts afresh.
+  Tkiefer kiefer = KieferAusZusatzinfo(zusatzinfo);
   Tgitter elementgitter;
-  KieferpaarAuswerten(basis, zusatzinfo, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter,
+  KieferpaarAuswerten(basis, kiefer, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter,
                       ergebnis, meldungen);
   ergebnis.SortByColumn(ergebnisspalte::kZiel, true);
 
   // The elements of the same kind.
-  KieferpaarAuswerten(basis, zusatzinfo, symboleObenGleich, planObenGleich, symboleUntenGleich, planUntenGleich,
+  KieferpaarAuswerten(basis, kiefer, symboleObenGleich, planObenGleich, symboleUntenGleich, planUntenGleich,
                       elementgitter, ergebnisGleichartig, meldungen);
   ergebnisGleichartig.SortByColumn(ergebnisspalte::kZiel, true);
 
