@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -238,6 +239,13 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
 void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g) {
   if (elemente.colcount() <= el::kKuerzel) return;
   std::vector<TBlockAnsicht> saetze;  // the lines of the element row at hand
+  // The hash of every row's target, in row order: the merge test walks these
+  // and looks at a row's texts only where the hash matches. Targets do not
+  // change here, and rows are only appended.
+  const std::hash<std::string_view> streuwert;
+  std::vector<std::size_t> zielStreuwerte;
+  zielStreuwerte.reserve(static_cast<std::size_t>(g.rowcount()) + 64);
+  for (const std::string& leistung : std::as_const(g).cells[sp::kZiel]) zielStreuwerte.push_back(streuwert(leistung));
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
     const std::string& zaehne = Zelle(elemente, el::kZaehne, e);
@@ -246,19 +254,19 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       // Merge test: the first row of the same date and position with a
       // compatible mode takes the line (the position, compared exactly, is
       // tested first: it rules out most rows at the least cost).
+      const std::size_t satzStreuwert = streuwert(satz.Leistung);
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
         const Tgitter& lesen = g;
-        // The target column is walked once; date and mode are read only for
-        // the rows of the same position.
-        int z = 0;
-        for (const std::string& leistung : lesen.cells[sp::kZiel]) {
-          if (leistung == satz.Leistung && plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
-              !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, z), satz.Modus)) {
-            ziel = z;
+        for (std::size_t z = 0; z < zielStreuwerte.size(); ++z) {
+          if (zielStreuwerte[z] != satzStreuwert) continue;
+          const int zeile = static_cast<int>(z);
+          if (Zelle(lesen, sp::kZiel, zeile) == satz.Leistung &&
+              plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, zeile), datum) &&
+              !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, zeile), satz.Modus)) {
+            ziel = zeile;
             break;
           }
-          ++z;
         }
       }
       if (ziel >= 0) {
@@ -274,6 +282,7 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       // Otherwise a new row.
       g.AddRow();
       const int z = g.rowcount() - 1;
+      zielStreuwerte.push_back(satzStreuwert);
       Zelle(g, sp::kDatum, z) = datum;
       Zelle(g, sp::kZiel, z) = satz.Leistung;
       Zelle(g, sp::kZaehne, z) = zaehne;
