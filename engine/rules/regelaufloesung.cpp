@@ -241,10 +241,11 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
   std::vector<TBlockAnsicht> saetze;  // the lines of the element row at hand
   // The hash of every row's target, in row order: the merge test walks these
   // and looks at a row's texts only where the hash matches. Targets do not
-  // change here, and rows are only appended.
+  // change here, and rows are only appended. The list keeps its room from
+  // run to run.
   const std::hash<std::string_view> streuwert;
-  std::vector<std::size_t> zielStreuwerte;
-  zielStreuwerte.reserve(static_cast<std::size_t>(g.rowcount()) + 64);
+  thread_local std::vector<std::size_t> zielStreuwerte;
+  zielStreuwerte.clear();
   for (const std::string& leistung : std::as_const(g).cells[sp::kZiel]) zielStreuwerte.push_back(streuwert(leistung));
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
