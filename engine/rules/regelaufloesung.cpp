@@ -151,6 +151,15 @@ void ModusUndSitzungSetzen(Tgitter& g, int ziel, int herkunft, const TBlockAnsic
   }
 }
 
+// The block lines of the row at hand, for the walks over a whole grid: one
+// list per thread, kept from call to call, so that a walk allocates no list
+// once it has grown. Each walk takes it for its own rows and calls no other
+// walk that takes it meanwhile.
+std::vector<TBlockAnsicht>& BlockzeilenpufferDesThreads() {
+  thread_local std::vector<TBlockAnsicht> saetze;
+  return saetze;
+}
+
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
@@ -238,7 +247,7 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
 // of the same appointment and position merged.
 void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g) {
   if (elemente.colcount() <= el::kKuerzel) return;
-  std::vector<TBlockAnsicht> saetze;  // the lines of the element row at hand
+  std::vector<TBlockAnsicht>& saetze = BlockzeilenpufferDesThreads();  // the lines of the element row at hand
   // The hash of every row's target, in row order: the merge test walks these
   // and looks at a row's texts only where the hash matches. Targets do not
   // change here, and rows are only appended. The list keeps its room from
@@ -469,6 +478,7 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   std::vector<std::size_t> verschieden;  // indexes into ergebnisse, in collation order
   std::vector<std::size_t> vertreter;    // per tooth, the index of its distinct result
   std::vector<std::size_t> platz;        // by index into ergebnisse, the place in verschieden
+  Ttextfeld zaehneJeErgebnis;            // by place in verschieden, the teeth that gave it
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
@@ -572,7 +582,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     }
     platz.assign(ergebnisse.size(), 0);
     for (std::size_t i = 0; i < verschieden.size(); ++i) platz[verschieden[i]] = i;
-    std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
+    zaehneJeErgebnis.resize(verschieden.size());
+    for (std::string& liste : zaehneJeErgebnis) liste.assign(1, ' ');
     for (std::size_t t = 0; t < zaehne.size(); ++t) {
       std::string& liste = zaehneJeErgebnis[platz[vertreter[t]]];
       zaehne[t].Schreiben(zahn);
@@ -598,7 +609,7 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
   const bool goz2012 = IstGoz2012Basis(basis);
   const Tgitter& lesen = g;
   // The lines of the group at hand, one buffer for all rows.
-  std::vector<TBlockAnsicht> saetze;
+  std::vector<TBlockAnsicht>& saetze = BlockzeilenpufferDesThreads();
   int z = 0;
   while (z < g.rowcount()) {
     const std::string& gruppe = Zelle(lesen, sp::kZiel, z);

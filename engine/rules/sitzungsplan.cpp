@@ -41,11 +41,21 @@ Elementzeilen ZeilenDesKiefers(bool oberkiefer) { return oberkiefer ? Elementzei
 int ChartPosition(bool oberkiefer, int k) { return oberkiefer ? k : 33 - k; }
 
 // The date key of an appointment: today plus `rang` days, "dd.mm.yyyy".
+// Day and month take two digits, the year four; a year outside 0..9999 is
+// written as printf writes it.
 std::string Datumsschluessel(std::string_view rang) {
   const plattform::Datum tag = plattform::AusTagesNummer(plattform::TagesNummer(plattform::Heute()) + TextZuZahl(rang));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
-  return text;
+  if (tag.jahr < 0 || tag.jahr > 9999 || tag.tag < 0 || tag.tag > 99 || tag.monat < 0 || tag.monat > 99) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
+    return text;
+  }
+  const auto ziffer = [](int wert) { return static_cast<char>('0' + wert % 10); };
+  const char text[10] = {ziffer(tag.tag / 10),    ziffer(tag.tag),          '.',
+                         ziffer(tag.monat / 10),  ziffer(tag.monat),        '.',
+                         ziffer(tag.jahr / 1000), ziffer(tag.jahr / 100),   ziffer(tag.jahr / 10),
+                         ziffer(tag.jahr)};
+  return std::string(text, sizeof text);
 }
 
 // Sets the letter at chart position `c` (1-based) of a 32-character text.
