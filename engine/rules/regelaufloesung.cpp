@@ -256,6 +256,11 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
   thread_local std::vector<std::size_t> zielStreuwerte;
   zielStreuwerte.clear();
   for (const std::string& leistung : std::as_const(g).cells[sp::kZiel]) zielStreuwerte.push_back(streuwert(leistung));
+  // A line joined into a row adds ";" and its position to the row's trace,
+  // and its position is the row's target: the joins are counted per row and
+  // each trace grows once, to its whole length, when all lines are in.
+  thread_local std::vector<int> verbunden;
+  verbunden.assign(zielStreuwerte.size(), 0);
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
     const std::string& zaehne = Zelle(elemente, el::kZaehne, e);
@@ -284,15 +289,14 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
         zaehneDerZeile += ' ';
         zaehneDerZeile += zaehne;
         if (satz.Modus == "D") Zelle(g, sp::kModus, ziel) = "D";
-        std::string& spur = Zelle(g, sp::kSpur, ziel);
-        spur += ';';
-        spur += satz.Leistung;
+        ++verbunden[static_cast<std::size_t>(ziel)];
         continue;
       }
       // Otherwise a new row.
       g.AddRow();
       const int z = g.rowcount() - 1;
       zielStreuwerte.push_back(satzStreuwert);
+      verbunden.push_back(0);
       Zelle(g, sp::kDatum, z) = datum;
       Zelle(g, sp::kZiel, z) = satz.Leistung;
       Zelle(g, sp::kZaehne, z) = zaehne;
@@ -303,6 +307,17 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       Zelle(g, sp::kSpur, z) = satz.Leistung;
       Zelle(g, sp::kRang, z) = satz.reihe;
     }
+  }
+  // The traces of the rows that lines joined.
+  const Tgitter& lesen = g;
+  for (std::size_t z = 0; z < verbunden.size(); ++z) {
+    const int anzahl = verbunden[z];
+    if (anzahl == 0) continue;
+    const int zeile = static_cast<int>(z);
+    const std::string& leistung = Zelle(lesen, sp::kZiel, zeile);
+    std::string& spur = Zelle(g, sp::kSpur, zeile);
+    spur.reserve(spur.size() + static_cast<std::size_t>(anzahl) * (leistung.size() + 1));
+    for (int i = 0; i < anzahl; ++i) spur.append(1, ';').append(leistung);
   }
 }
 
