@@ -102,14 +102,13 @@ bool SpaltenLeer(const Tgitter& plan) {
 }  // namespace
 
 void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, Tgitter& plan, bool oberkiefer) {
-  // Each key: the Rang (its first three characters) and the Sitzung.
-  std::vector<std::string> raenge, sitzungen;
-  raenge.reserve(schluessel.size());
-  sitzungen.reserve(schluessel.size());
-  for (const auto& s : schluessel) {
-    raenge.push_back(s.substr(0, 3));
-    sitzungen.push_back(s.size() > 3 ? s.substr(3) : std::string());
-  }
+  // Each key: the Rang (its first three characters) and the Sitzung, read
+  // in place.
+  const auto rangVon = [&](std::size_t i) { return std::string_view(schluessel[i]).substr(0, 3); };
+  const auto sitzungVon = [&](std::size_t i) {
+    const std::string_view s = schluessel[i];
+    return s.size() > 3 ? s.substr(3) : std::string_view();
+  };
   // The symbol lists in the form "|a|b|".
   std::vector<std::string> listen;
   listen.reserve(symbole.size());
@@ -121,8 +120,8 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
     LeerenMitSpalten(plan, kPlanSpalten, kPlanZeilenNeu);
   } else {
     auto bekannt = [&](const std::string& sitzung) {
-      for (const auto& s : sitzungen) {
-        if (plattform::GleichOhneFall(s, sitzung)) return true;
+      for (std::size_t i = 0; i < schluessel.size(); ++i) {
+        if (plattform::GleichOhneFall(sitzungVon(i), sitzung)) return true;
       }
       return false;
     };
@@ -148,13 +147,13 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
   // Each appointment in key order: its row gets the symbols; a new
   // appointment takes a blank row (upper jaw the lowest, lower jaw the
   // highest) or a new one (upper jaw at the top, lower jaw at the bottom).
-  // Each key's texts are used here for the last time: they move into the
-  // plan.
-  for (std::size_t i = 0; i < sitzungen.size(); ++i) {
+  // Each symbol list is used here for the last time: it moves into the plan.
+  for (std::size_t i = 0; i < schluessel.size(); ++i) {
+    const std::string_view sitzung = sitzungVon(i);
     std::string liste = i < listen.size() ? std::move(listen[i]) : std::string("|");
     int vorhanden = -1;
     for (int z = 0; z < plan.rowcount(); ++z) {
-      if (!IstLeer(Zelle(plan, kPlanSitzung, z)) && plattform::GleichOhneFall(Zelle(plan, kPlanSitzung, z), sitzungen[i])) {
+      if (!IstLeer(Zelle(plan, kPlanSitzung, z)) && plattform::GleichOhneFall(Zelle(plan, kPlanSitzung, z), sitzung)) {
         vorhanden = z;
       }
     }
@@ -181,9 +180,9 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
       }
     }
     for (int s = 0; s < plan.colcount(); ++s) Zelle(plan, s, frei).clear();
-    Zelle(plan, kPlanSitzung, frei) = std::move(sitzungen[i]);
+    Zelle(plan, kPlanSitzung, frei) = sitzung;
     Zelle(plan, kPlanSymbole, frei) = std::move(liste);
-    Zelle(plan, kPlanRang, frei) = std::move(raenge[i]);
+    Zelle(plan, kPlanRang, frei) = rangVon(i);
   }
 
   // Blank rows sort last in time; upper jaw descending, lower ascending.
@@ -196,7 +195,11 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
 void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& symbolgitter, Tgitter& elementliste,
                           Tgitter& planGleichartig, Tgitter& symbolgitterGleichartig, Tgitter& plan) {
   const Elementzeilen zeilen = ZeilenDesKiefers(oberkiefer);
+  // The appointments' keys and symbol lists, with room for the appointments
+  // of a usual base from the start.
   Ttextfeld symbole, schluessel;
+  symbole.reserve(8);
+  schluessel.reserve(8);
   std::string label, kuerzel;  // of the element at hand, one buffer each for all
 
   // Every element of the jaw: its appointments and a line of the element
