@@ -160,6 +160,28 @@ std::vector<TBlockAnsicht>& BlockzeilenpufferDesThreads() {
   return saetze;
 }
 
+// The work lists of the tooth-by-tooth evaluation: one set per thread, kept
+// from call to call, so that an evaluation allocates no list once they have
+// grown. An evaluation clears each before it uses it and runs no other
+// evaluation meanwhile (the rule walks it calls do not evaluate rows).
+struct Zahnauswertungspuffer {
+  std::vector<Kommaeintrag> zaehne;
+  Ttextfeld ergebnisse;
+  std::string zahn;
+  std::string meldung;
+  std::string gesammelt;
+  std::vector<std::size_t> verschieden;
+  std::vector<std::size_t> vertreter;
+  std::vector<std::size_t> platz;
+  Ttextfeld zaehneJeErgebnis;
+  std::vector<int> auszuwerten;
+};
+
+Zahnauswertungspuffer& ZahnauswertungspufferDesThreads() {
+  thread_local Zahnauswertungspuffer puffer;
+  return puffer;
+}
+
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
@@ -480,20 +502,21 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
                          std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return;
   const Tgitter& lesen = g;
+  Zahnauswertungspuffer& puffer = ZahnauswertungspufferDesThreads();
   // The teeth of the row at hand as items of its tooth text (views into the
   // cell, which stays unchanged until the row is written), one buffer for all
   // rows.
-  std::vector<Kommaeintrag> zaehne;
-  Ttextfeld ergebnisse;
-  std::string zahn;
-  std::string meldung;
+  std::vector<Kommaeintrag>& zaehne = puffer.zaehne;
+  Ttextfeld& ergebnisse = puffer.ergebnisse;
+  std::string& zahn = puffer.zahn;
+  std::string& meldung = puffer.meldung;
   // The teeth as the evaluations left them, and the grouping of different
   // results: buffers for all rows, cleared per row.
-  std::string gesammelt;
-  std::vector<std::size_t> verschieden;  // indexes into ergebnisse, in collation order
-  std::vector<std::size_t> vertreter;    // per tooth, the index of its distinct result
-  std::vector<std::size_t> platz;        // by index into ergebnisse, the place in verschieden
-  Ttextfeld zaehneJeErgebnis;            // by place in verschieden, the teeth that gave it
+  std::string& gesammelt = puffer.gesammelt;
+  std::vector<std::size_t>& verschieden = puffer.verschieden;  // indexes into ergebnisse, in collation order
+  std::vector<std::size_t>& vertreter = puffer.vertreter;      // per tooth, the index of its distinct result
+  std::vector<std::size_t>& platz = puffer.platz;              // by index into ergebnisse, the place in verschieden
+  Ttextfeld& zaehneJeErgebnis = puffer.zaehneJeErgebnis;       // by place in verschieden, the teeth that gave it
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
@@ -503,7 +526,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   // The rows to evaluate, found in one walk of the target column. Evaluating
   // a row writes only that row and inserts its copies before it: the rows
   // after it keep their targets and move down by the copies inserted.
-  std::vector<int> auszuwerten;
+  std::vector<int>& auszuwerten = puffer.auszuwerten;
+  auszuwerten.clear();
   int zeile = 0;
   for (const std::string& ziel : lesen.cells[sp::kZiel]) {
     if (BeginntGenau(ziel, praefix)) {
