@@ -1,6 +1,7 @@
 #include "engine/rules/befundkronen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/kieferzeilen.h"
@@ -257,14 +258,20 @@ bool BrueckeNurImVerblendbereichVerblendet(std::string_view zahn, const Tkiefer&
 bool IstKasseneinzelkrone(std::string_view zahn, const Tkiefer& kiefer) {
   const int p = ZahnPositionLesen(zahn);
   const int basis = KieferBasis(IstOberkieferPosition(p));
-  std::string buchstaben(16, ' ');
-  for (int k = 1; k <= 16; ++k) buchstaben[static_cast<std::size_t>(k - 1)] = BuchstabeAn(kiefer.plan, basis + k);
-  const auto anzahl = [&](char c) { return std::count(buchstaben.begin(), buchstaben.end(), c); };
+  // The jaw's 16 letters, read into a fixed array: most teeth are decided
+  // by counting them, without a text of their own.
+  std::array<char, 16> gelesen{};
+  for (int k = 1; k <= 16; ++k) gelesen[static_cast<std::size_t>(k - 1)] = BuchstabeAn(kiefer.plan, basis + k);
+  const auto anzahl = [](std::string_view buchstaben, char c) {
+    return std::count(buchstaben.begin(), buchstaben.end(), c);
+  };
+  const std::string_view buchstaben(gelesen.data(), gelesen.size());
   // Setting private bridges apart turns only "B" letters into "b": the
   // telescopes and crowns decide first, and the bridges are set apart only
   // when there is a "B" to count.
-  if (anzahl('T') != 0 || anzahl('K') > 1) return false;
-  if (anzahl('B') == 0) return true;
-  PrivatbrueckenAbsetzen(buchstaben);
-  return anzahl('B') == 0;
+  if (anzahl(buchstaben, 'T') != 0 || anzahl(buchstaben, 'K') > 1) return false;
+  if (anzahl(buchstaben, 'B') == 0) return true;
+  std::string abgesetzt(buchstaben);
+  PrivatbrueckenAbsetzen(abgesetzt);
+  return anzahl(abgesetzt, 'B') == 0;
 }

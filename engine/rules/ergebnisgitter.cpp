@@ -52,27 +52,44 @@ TDeckung DeckungAus(std::string_view zaehne, std::string_view modus) {
 // The mode letter as the one-character text the counting takes.
 std::string_view ModusAlsText(const TDeckung& d) { return {&d.modus, 1}; }
 
+// The work lists and texts of a coverage test: one set per thread, kept from
+// test to test, so that a test allocates none of them once they have grown
+// (a test runs no other meanwhile).
+struct Deckungspuffer {
+  Positionsstapel stapel;
+  std::string fehler;
+  std::string mitZahn;  // the tooth followed by a row's teeth
+  TEinfachzaehlung zaehlung;
+};
+
+Deckungspuffer& DeckungspufferDesThreads() {
+  thread_local Deckungspuffer puffer;
+  return puffer;
+}
+
 // `zeilen` keep the counts worked out, for the next tooth asked against them.
 bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
   // No qualifying row: the teeth stand as they are.
   if (zeilen.empty()) return true;
+  Deckungspuffer& puffer = DeckungspufferDesThreads();
   // The caller's teeth, as the list names them (taken off the stack of its
   // positions, last pushed first); an invalid list names none.
-  Positionsstapel stapel;
+  Positionsstapel& stapel = puffer.stapel;
+  stapel.clear();
   stapel.reserve(32);
-  std::string fehler;
-  if (!ZahnlisteZuPositionen(zahn, stapel, fehler) || stapel.empty()) return false;
+  if (!ZahnlisteZuPositionen(zahn, stapel, puffer.fehler) || stapel.empty()) return false;
   // Covered teeth drop out. A row's own count does not depend on the tooth:
-  // it is counted once, when first needed.
+  // it is counted once, when first needed. The counts share one set of work
+  // texts.
+  TEinfachzaehlung& zaehlung = puffer.zaehlung;
   const auto anzahlDerZeile = [&](std::size_t i) {
     TDeckung& zeile = zeilen[i];
-    if (!zeile.anzahl) zeile.anzahl = AnzahlNachModusEinfach(zeile.zaehne, ModusAlsText(zeile));
+    if (!zeile.anzahl) zeile.anzahl = zaehlung.Anzahl(zeile.zaehne, ModusAlsText(zeile));
     return *zeile.anzahl;
   };
   // The teeth left, joined by blanks as they are found.
   std::string rest;
-  // The tooth followed by a row's teeth, built in one buffer.
-  std::string mitZahn;
+  std::string& mitZahn = puffer.mitZahn;
   for (auto it = stapel.rbegin(); it != stapel.rend(); ++it) {
     char ziffern[16];
     const auto ende = std::to_chars(std::begin(ziffern), std::end(ziffern), PositionZuZahn(*it)).ptr;
@@ -80,7 +97,7 @@ bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
     bool gedeckt = false;
     for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
       mitZahn.assign(z).append(1, ',').append(zeilen[i].zaehne);
-      gedeckt = AnzahlNachModusEinfach(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
+      gedeckt = zaehlung.Anzahl(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
     }
     if (gedeckt) continue;
     if (!rest.empty()) rest += ' ';
@@ -194,6 +211,15 @@ bool FestzuschussStellen(std::string_view zahn, std::string_view parameter, cons
 }
 
 }  // namespace
+
+int TEinfachzaehlung::Anzahl(std::string_view zahnliste, std::string_view modus) {
+  // The count may rewrite all three texts: each count starts them afresh.
+  static const Tkiefer leer{};
+  liste_.assign(zahnliste);
+  modus_.assign(modus);
+  schluessel_.assign("nix");
+  return AnzahlNachModus(liste_, modus_, schluessel_, leer, maske_);
+}
 
 // --- Helpers ---------------------------------------------------------------------
 

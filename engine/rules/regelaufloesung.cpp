@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -150,6 +151,37 @@ void ModusUndSitzungSetzen(Tgitter& g, int ziel, int herkunft, const TBlockAnsic
   }
 }
 
+// The block lines of the row at hand, for the walks over a whole grid: one
+// list per thread, kept from call to call, so that a walk allocates no list
+// once it has grown. Each walk takes it for its own rows and calls no other
+// walk that takes it meanwhile.
+std::vector<TBlockAnsicht>& BlockzeilenpufferDesThreads() {
+  thread_local std::vector<TBlockAnsicht> saetze;
+  return saetze;
+}
+
+// The work lists of the tooth-by-tooth evaluation: one set per thread, kept
+// from call to call, so that an evaluation allocates no list once they have
+// grown. An evaluation clears each before it uses it and runs no other
+// evaluation meanwhile (the rule walks it calls do not evaluate rows).
+struct Zahnauswertungspuffer {
+  std::vector<Kommaeintrag> zaehne;
+  Ttextfeld ergebnisse;
+  std::string zahn;
+  std::string meldung;
+  std::string gesammelt;
+  std::vector<std::size_t> verschieden;
+  std::vector<std::size_t> vertreter;
+  std::vector<std::size_t> platz;
+  Ttextfeld zaehneJeErgebnis;
+  std::vector<int> auszuwerten;
+};
+
+Zahnauswertungspuffer& ZahnauswertungspufferDesThreads() {
+  thread_local Zahnauswertungspuffer puffer;
+  return puffer;
+}
+
 // Whether the first lines of the group lead back to a group met before (the
 // group itself or one it leads to): such a row would be expanded without end.
 // `erste` is the group's first line (the caller has read it already).
@@ -237,7 +269,20 @@ bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& 
 // of the same appointment and position merged.
 void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g) {
   if (elemente.colcount() <= el::kKuerzel) return;
-  std::vector<TBlockAnsicht> saetze;  // the lines of the element row at hand
+  std::vector<TBlockAnsicht>& saetze = BlockzeilenpufferDesThreads();  // the lines of the element row at hand
+  // The hash of every row's target, in row order: the merge test walks these
+  // and looks at a row's texts only where the hash matches. Targets do not
+  // change here, and rows are only appended. The list keeps its room from
+  // run to run.
+  const std::hash<std::string_view> streuwert;
+  thread_local std::vector<std::size_t> zielStreuwerte;
+  zielStreuwerte.clear();
+  for (const std::string& leistung : std::as_const(g).cells[sp::kZiel]) zielStreuwerte.push_back(streuwert(leistung));
+  // A line joined into a row adds ";" and its position to the row's trace,
+  // and its position is the row's target: the joins are counted per row and
+  // each trace grows once, to its whole length, when all lines are in.
+  thread_local std::vector<int> verbunden;
+  verbunden.assign(zielStreuwerte.size(), 0);
   for (int e = 0; e < elemente.rowcount(); ++e) {
     const std::string& datum = Zelle(elemente, el::kDatum, e);
     const std::string& zaehne = Zelle(elemente, el::kZaehne, e);
@@ -246,19 +291,19 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       // Merge test: the first row of the same date and position with a
       // compatible mode takes the line (the position, compared exactly, is
       // tested first: it rules out most rows at the least cost).
+      const std::size_t satzStreuwert = streuwert(satz.Leistung);
       int ziel = -1;
       if (!NieZusammenfassen(satz.Modus)) {
         const Tgitter& lesen = g;
-        // The target column is walked once; date and mode are read only for
-        // the rows of the same position.
-        int z = 0;
-        for (const std::string& leistung : lesen.cells[sp::kZiel]) {
-          if (leistung == satz.Leistung && plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, z), datum) &&
-              !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, z), satz.Modus)) {
-            ziel = z;
+        for (std::size_t z = 0; z < zielStreuwerte.size(); ++z) {
+          if (zielStreuwerte[z] != satzStreuwert) continue;
+          const int zeile = static_cast<int>(z);
+          if (Zelle(lesen, sp::kZiel, zeile) == satz.Leistung &&
+              plattform::GleichOhneFall(Zelle(lesen, sp::kDatum, zeile), datum) &&
+              !ModiUnvertraeglich(satz.Leistung, Zelle(lesen, sp::kModus, zeile), satz.Modus)) {
+            ziel = zeile;
             break;
           }
-          ++z;
         }
       }
       if (ziel >= 0) {
@@ -266,14 +311,14 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
         zaehneDerZeile += ' ';
         zaehneDerZeile += zaehne;
         if (satz.Modus == "D") Zelle(g, sp::kModus, ziel) = "D";
-        std::string& spur = Zelle(g, sp::kSpur, ziel);
-        spur += ';';
-        spur += satz.Leistung;
+        ++verbunden[static_cast<std::size_t>(ziel)];
         continue;
       }
       // Otherwise a new row.
       g.AddRow();
       const int z = g.rowcount() - 1;
+      zielStreuwerte.push_back(satzStreuwert);
+      verbunden.push_back(0);
       Zelle(g, sp::kDatum, z) = datum;
       Zelle(g, sp::kZiel, z) = satz.Leistung;
       Zelle(g, sp::kZaehne, z) = zaehne;
@@ -284,6 +329,17 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
       Zelle(g, sp::kSpur, z) = satz.Leistung;
       Zelle(g, sp::kRang, z) = satz.reihe;
     }
+  }
+  // The traces of the rows that lines joined.
+  const Tgitter& lesen = g;
+  for (std::size_t z = 0; z < verbunden.size(); ++z) {
+    const int anzahl = verbunden[z];
+    if (anzahl == 0) continue;
+    const int zeile = static_cast<int>(z);
+    const std::string& leistung = Zelle(lesen, sp::kZiel, zeile);
+    std::string& spur = Zelle(g, sp::kSpur, zeile);
+    spur.reserve(spur.size() + static_cast<std::size_t>(anzahl) * (leistung.size() + 1));
+    for (int i = 0; i < anzahl; ++i) spur.append(1, ';').append(leistung);
   }
 }
 
@@ -446,19 +502,21 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
                          std::vector<std::string>* meldungen) {
   if (!LeerzeilePruefen(g)) return;
   const Tgitter& lesen = g;
+  Zahnauswertungspuffer& puffer = ZahnauswertungspufferDesThreads();
   // The teeth of the row at hand as items of its tooth text (views into the
   // cell, which stays unchanged until the row is written), one buffer for all
   // rows.
-  std::vector<Kommaeintrag> zaehne;
-  Ttextfeld ergebnisse;
-  std::string zahn;
-  std::string meldung;
+  std::vector<Kommaeintrag>& zaehne = puffer.zaehne;
+  Ttextfeld& ergebnisse = puffer.ergebnisse;
+  std::string& zahn = puffer.zahn;
+  std::string& meldung = puffer.meldung;
   // The teeth as the evaluations left them, and the grouping of different
   // results: buffers for all rows, cleared per row.
-  std::string gesammelt;
-  std::vector<std::size_t> verschieden;  // indexes into ergebnisse, in collation order
-  std::vector<std::size_t> vertreter;    // per tooth, the index of its distinct result
-  std::vector<std::size_t> platz;        // by index into ergebnisse, the place in verschieden
+  std::string& gesammelt = puffer.gesammelt;
+  std::vector<std::size_t>& verschieden = puffer.verschieden;  // indexes into ergebnisse, in collation order
+  std::vector<std::size_t>& vertreter = puffer.vertreter;      // per tooth, the index of its distinct result
+  std::vector<std::size_t>& platz = puffer.platz;              // by index into ergebnisse, the place in verschieden
+  Ttextfeld& zaehneJeErgebnis = puffer.zaehneJeErgebnis;       // by place in verschieden, the teeth that gave it
   // What the area conditions select from the grid, kept while the teeth of
   // one row are evaluated: the grid changes only once they are done.
   TGebietsmerker merker;
@@ -468,7 +526,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
   // The rows to evaluate, found in one walk of the target column. Evaluating
   // a row writes only that row and inserts its copies before it: the rows
   // after it keep their targets and move down by the copies inserted.
-  std::vector<int> auszuwerten;
+  std::vector<int>& auszuwerten = puffer.auszuwerten;
+  auszuwerten.clear();
   int zeile = 0;
   for (const std::string& ziel : lesen.cells[sp::kZiel]) {
     if (BeginntGenau(ziel, praefix)) {
@@ -562,7 +621,8 @@ void ZielJeZahnAuswerten(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::
     }
     platz.assign(ergebnisse.size(), 0);
     for (std::size_t i = 0; i < verschieden.size(); ++i) platz[verschieden[i]] = i;
-    std::vector<std::string> zaehneJeErgebnis(verschieden.size(), " ");
+    zaehneJeErgebnis.resize(verschieden.size());
+    for (std::string& liste : zaehneJeErgebnis) liste.assign(1, ' ');
     for (std::size_t t = 0; t < zaehne.size(); ++t) {
       std::string& liste = zaehneJeErgebnis[platz[vertreter[t]]];
       zaehne[t].Schreiben(zahn);
@@ -588,7 +648,7 @@ void BlockgruppenAufloesen(const Tbasis& basis, Tgitter& g, std::vector<std::str
   const bool goz2012 = IstGoz2012Basis(basis);
   const Tgitter& lesen = g;
   // The lines of the group at hand, one buffer for all rows.
-  std::vector<TBlockAnsicht> saetze;
+  std::vector<TBlockAnsicht>& saetze = BlockzeilenpufferDesThreads();
   int z = 0;
   while (z < g.rowcount()) {
     const std::string& gruppe = Zelle(lesen, sp::kZiel, z);

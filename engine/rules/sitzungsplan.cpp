@@ -41,11 +41,21 @@ Elementzeilen ZeilenDesKiefers(bool oberkiefer) { return oberkiefer ? Elementzei
 int ChartPosition(bool oberkiefer, int k) { return oberkiefer ? k : 33 - k; }
 
 // The date key of an appointment: today plus `rang` days, "dd.mm.yyyy".
+// Day and month take two digits, the year four; a year outside 0..9999 is
+// written as printf writes it.
 std::string Datumsschluessel(std::string_view rang) {
   const plattform::Datum tag = plattform::AusTagesNummer(plattform::TagesNummer(plattform::Heute()) + TextZuZahl(rang));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
-  return text;
+  if (tag.jahr < 0 || tag.jahr > 9999 || tag.tag < 0 || tag.tag > 99 || tag.monat < 0 || tag.monat > 99) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tag, tag.monat, tag.jahr);
+    return text;
+  }
+  const auto ziffer = [](int wert) { return static_cast<char>('0' + wert % 10); };
+  const char text[10] = {ziffer(tag.tag / 10),    ziffer(tag.tag),          '.',
+                         ziffer(tag.monat / 10),  ziffer(tag.monat),        '.',
+                         ziffer(tag.jahr / 1000), ziffer(tag.jahr / 100),   ziffer(tag.jahr / 10),
+                         ziffer(tag.jahr)};
+  return std::string(text, sizeof text);
 }
 
 // Sets the letter at chart position `c` (1-based) of a 32-character text.
@@ -92,14 +102,13 @@ bool SpaltenLeer(const Tgitter& plan) {
 }  // namespace
 
 void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, Tgitter& plan, bool oberkiefer) {
-  // Each key: the Rang (its first three characters) and the Sitzung.
-  std::vector<std::string> raenge, sitzungen;
-  raenge.reserve(schluessel.size());
-  sitzungen.reserve(schluessel.size());
-  for (const auto& s : schluessel) {
-    raenge.push_back(s.substr(0, 3));
-    sitzungen.push_back(s.size() > 3 ? s.substr(3) : std::string());
-  }
+  // Each key: the Rang (its first three characters) and the Sitzung, read
+  // in place.
+  const auto rangVon = [&](std::size_t i) { return std::string_view(schluessel[i]).substr(0, 3); };
+  const auto sitzungVon = [&](std::size_t i) {
+    const std::string_view s = schluessel[i];
+    return s.size() > 3 ? s.substr(3) : std::string_view();
+  };
   // The symbol lists in the form "|a|b|".
   std::vector<std::string> listen;
   listen.reserve(symbole.size());
@@ -111,8 +120,8 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
     LeerenMitSpalten(plan, kPlanSpalten, kPlanZeilenNeu);
   } else {
     auto bekannt = [&](const std::string& sitzung) {
-      for (const auto& s : sitzungen) {
-        if (plattform::GleichOhneFall(s, sitzung)) return true;
+      for (std::size_t i = 0; i < schluessel.size(); ++i) {
+        if (plattform::GleichOhneFall(sitzungVon(i), sitzung)) return true;
       }
       return false;
     };
@@ -138,13 +147,13 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
   // Each appointment in key order: its row gets the symbols; a new
   // appointment takes a blank row (upper jaw the lowest, lower jaw the
   // highest) or a new one (upper jaw at the top, lower jaw at the bottom).
-  // Each key's texts are used here for the last time: they move into the
-  // plan.
-  for (std::size_t i = 0; i < sitzungen.size(); ++i) {
+  // Each symbol list is used here for the last time: it moves into the plan.
+  for (std::size_t i = 0; i < schluessel.size(); ++i) {
+    const std::string_view sitzung = sitzungVon(i);
     std::string liste = i < listen.size() ? std::move(listen[i]) : std::string("|");
     int vorhanden = -1;
     for (int z = 0; z < plan.rowcount(); ++z) {
-      if (!IstLeer(Zelle(plan, kPlanSitzung, z)) && plattform::GleichOhneFall(Zelle(plan, kPlanSitzung, z), sitzungen[i])) {
+      if (!IstLeer(Zelle(plan, kPlanSitzung, z)) && plattform::GleichOhneFall(Zelle(plan, kPlanSitzung, z), sitzung)) {
         vorhanden = z;
       }
     }
@@ -171,9 +180,9 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
       }
     }
     for (int s = 0; s < plan.colcount(); ++s) Zelle(plan, s, frei).clear();
-    Zelle(plan, kPlanSitzung, frei) = std::move(sitzungen[i]);
+    Zelle(plan, kPlanSitzung, frei) = sitzung;
     Zelle(plan, kPlanSymbole, frei) = std::move(liste);
-    Zelle(plan, kPlanRang, frei) = std::move(raenge[i]);
+    Zelle(plan, kPlanRang, frei) = rangVon(i);
   }
 
   // Blank rows sort last in time; upper jaw descending, lower ascending.
@@ -186,7 +195,11 @@ void SitzungsplanFuellen(const Ttextfeld& schluessel, const Ttextfeld& symbole, 
 void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& symbolgitter, Tgitter& elementliste,
                           Tgitter& planGleichartig, Tgitter& symbolgitterGleichartig, Tgitter& plan) {
   const Elementzeilen zeilen = ZeilenDesKiefers(oberkiefer);
+  // The appointments' keys and symbol lists, with room for the appointments
+  // of a usual base from the start.
   Ttextfeld symbole, schluessel;
+  symbole.reserve(8);
+  schluessel.reserve(8);
   std::string label, kuerzel;  // of the element at hand, one buffer each for all
 
   // Every element of the jaw: its appointments and a line of the element
@@ -228,11 +241,15 @@ void SitzungsplanAufbauen(const Tbasis& basis, bool oberkiefer, const Tgitter& s
   SitzungsplanFuellen(schluessel, symbole, planGleichartig, oberkiefer);
 }
 
+void KieferbuchstabenLeeren(Tkiefer& kiefer) {
+  kiefer.plan.assign(32, ' ');
+  kiefer.wurz.assign(32, ' ');
+  kiefer.halt.assign(32, ' ');
+}
+
 Tkiefer KieferAusZusatzinfo(const Tzusatzinfo& info) {
   Tkiefer kiefer;
-  kiefer.plan = std::string(32, ' ');
-  kiefer.wurz = std::string(32, ' ');
-  kiefer.halt = std::string(32, ' ');
+  KieferbuchstabenLeeren(kiefer);
   // Per-tooth lists.
   kiefer.befu = info.befund;
   kiefer.labor = info.labor;
@@ -413,9 +430,17 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
 void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, const Tgitter& symbolgitterOben,
                          const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
                          Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {
-  // An empty element grid and the jaw record of this run.
-  LeerenMitSpalten(elementgitter, el::kAnzahlSpalten, 1);
   Tkiefer kiefer = KieferAusZusatzinfo(zusatzinfo);
+  KieferpaarAuswerten(basis, kiefer, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter, ergebnis,
+                      meldungen);
+}
+
+void KieferpaarAuswerten(const Tbasis& basis, Tkiefer& kiefer, const Tgitter& symbolgitterOben,
+                         const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
+                         Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {
+  // An empty element grid; the jaw's letters start blank in every run.
+  LeerenMitSpalten(elementgitter, el::kAnzahlSpalten, 1);
+  KieferbuchstabenLeeren(kiefer);
 
   // The elements of the upper jaw, then of the lower jaw.
   ElementeSammeln(basis, true, kiefer, elementgitter, symbolgitterOben, planOben);
@@ -459,14 +484,16 @@ void BasisAnwenden(std::string_view basisname, const Tgitter& symbolgitterOben, 
   SitzungsplanAufbauen(basis, false, symbolgitterUnten, elementliste, planUntenGleich, symboleUntenGleich,
                        planUnten);
 
-  // All elements.
+  // All elements. The jaw record is built once for both runs: a run
+  // changes only its letters, which each run starts afresh.
+  Tkiefer kiefer = KieferAusZusatzinfo(zusatzinfo);
   Tgitter elementgitter;
-  KieferpaarAuswerten(basis, zusatzinfo, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter,
+  KieferpaarAuswerten(basis, kiefer, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter,
                       ergebnis, meldungen);
   ergebnis.SortByColumn(ergebnisspalte::kZiel, true);
 
   // The elements of the same kind.
-  KieferpaarAuswerten(basis, zusatzinfo, symboleObenGleich, planObenGleich, symboleUntenGleich, planUntenGleich,
+  KieferpaarAuswerten(basis, kiefer, symboleObenGleich, planObenGleich, symboleUntenGleich, planUntenGleich,
                       elementgitter, ergebnisGleichartig, meldungen);
   ergebnisGleichartig.SortByColumn(ergebnisspalte::kZiel, true);
 
