@@ -59,7 +59,6 @@ struct Deckungspuffer {
   Positionsstapel stapel;
   std::string fehler;
   std::string mitZahn;  // the tooth followed by a row's teeth
-  TEinfachzaehlung zaehlung;
 };
 
 Deckungspuffer& DeckungspufferDesThreads() {
@@ -79,12 +78,10 @@ bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
   stapel.reserve(32);
   if (!ZahnlisteZuPositionen(zahn, stapel, puffer.fehler) || stapel.empty()) return false;
   // Covered teeth drop out. A row's own count does not depend on the tooth:
-  // it is counted once, when first needed. The counts share one set of work
-  // texts.
-  TEinfachzaehlung& zaehlung = puffer.zaehlung;
+  // it is counted once, when first needed.
   const auto anzahlDerZeile = [&](std::size_t i) {
     TDeckung& zeile = zeilen[i];
-    if (!zeile.anzahl) zeile.anzahl = zaehlung.Anzahl(zeile.zaehne, ModusAlsText(zeile));
+    if (!zeile.anzahl) zeile.anzahl = AnzahlNachModusEinfach(zeile.zaehne, ModusAlsText(zeile));
     return *zeile.anzahl;
   };
   // The teeth left, joined by blanks as they are found.
@@ -97,7 +94,7 @@ bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
     bool gedeckt = false;
     for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
       mitZahn.assign(z).append(1, ',').append(zeilen[i].zaehne);
-      gedeckt = zaehlung.Anzahl(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
+      gedeckt = AnzahlNachModusEinfach(mitZahn, ModusAlsText(zeilen[i])) == anzahlDerZeile(i);
     }
     if (gedeckt) continue;
     if (!rest.empty()) rest += ' ';
@@ -211,15 +208,6 @@ bool FestzuschussStellen(std::string_view zahn, std::string_view parameter, cons
 }
 
 }  // namespace
-
-int TEinfachzaehlung::Anzahl(std::string_view zahnliste, std::string_view modus) {
-  // The count may rewrite all three texts: each count starts them afresh.
-  static const Tkiefer leer{};
-  liste_.assign(zahnliste);
-  modus_.assign(modus);
-  schluessel_.assign("nix");
-  return AnzahlNachModus(liste_, modus_, schluessel_, leer, maske_);
-}
 
 // --- Helpers ---------------------------------------------------------------------
 

@@ -30,16 +30,6 @@ bool FestzuschussHoeherAlsEigener(std::string_view own, std::string_view other, 
 // `zaehne` is widened to its jaws.
 bool EigenerFestzuschussNiedriger(std::string_view own, std::string_view other, std::string& zaehne);
 
-// Counts as AnzahlNachModusEinfach does (key "nix", an empty jaw record),
-// with its work texts kept from count to count: a caller that counts many
-// tooth lists takes their storage once instead of per count.
-struct TEinfachzaehlung {
-  int Anzahl(std::string_view zahnliste, std::string_view modus);
-
- private:
-  std::string liste_, modus_, schluessel_, maske_;
-};
-
 // The number of teeth of a tooth text (ZahnlisteZuZahlen).
 int ZaehneZaehlen(std::string_view zaehne);
 

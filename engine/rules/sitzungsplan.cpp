@@ -427,14 +427,6 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   }
 }
 
-void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, const Tgitter& symbolgitterOben,
-                         const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
-                         Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {
-  Tkiefer kiefer = KieferAusZusatzinfo(zusatzinfo);
-  KieferpaarAuswerten(basis, kiefer, symbolgitterOben, planOben, symbolgitterUnten, planUnten, elementgitter, ergebnis,
-                      meldungen);
-}
-
 void KieferpaarAuswerten(const Tbasis& basis, Tkiefer& kiefer, const Tgitter& symbolgitterOben,
                          const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
                          Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen) {

@@ -137,14 +137,9 @@ Tkiefer KieferAusZusatzinfo(const Tzusatzinfo& zusatzinfo);
 // The jaw's letters (plan, wurz, halt): 32 blanks each, as a run starts them.
 void KieferbuchstabenLeeren(Tkiefer& kiefer);
 
-// Builds the jaw record, the element grid of both jaws (replaced), and
-// resolves it into `ergebnis` (replaced); the teeth of every result row are
-// normalised.
-void KieferpaarAuswerten(const Tbasis& basis, const Tzusatzinfo& zusatzinfo, const Tgitter& symbolgitterOben,
-                         const Tgitter& planOben, const Tgitter& symbolgitterUnten, const Tgitter& planUnten,
-                         Tgitter& elementgitter, Tgitter& ergebnis, std::vector<std::string>* meldungen = nullptr);
-
-// The same with a jaw record built by KieferAusZusatzinfo, which may serve
+// Builds the element grid of both jaws (replaced) and resolves it into
+// `ergebnis` (replaced); the teeth of every result row are normalised.
+// `kiefer` is a jaw record built by KieferAusZusatzinfo, which may serve
 // several runs: a run blanks the letters first and changes nothing but the
 // letters, so the record leaves each run as the next one may take it.
 void KieferpaarAuswerten(const Tbasis& basis, Tkiefer& kiefer, const Tgitter& symbolgitterOben,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/foundation/zahnschema.h"
+#include "platform/uhr.h"
 
 namespace {
 
@@ -417,6 +418,32 @@ TEST(Mengen, EinmalListe) {
   EXPECT_FALSE(EinmalPruefen(liste, "bem_7b", "F "));
   EinmalListeFreigeben(liste);
   EXPECT_TRUE(EinmalPruefen(liste, "bem_98a", "Z"));
+}
+
+// The simple count keeps its work texts from call to call: asked again and
+// again it counts as AnzahlNachModus on fresh texts each time, whatever it
+// counted before (mode letters that rewrite the list, the mode or the key,
+// invalid lists and wish forms).
+TEST(AnzahlNachModusEinfach, ZaehltWieFrischeTexte) {
+  plattform::HeuteSetzen(plattform::Datum{2025, 6, 1});
+  const char* const listen[] = {"", "11", "11,12,13", "13-23", "18-28,38-48", "OK", "UK", "OK,UK",
+                                "21 22 23", "14,14,15", "99", "x", "36,35,34,33,32,31,41,42,43,44,45,46"};
+  const char* const modi[] = {"", "Z", "z", "<", "x", "K", "k", "D", "O", "U", "G", "I", "M", "B", "b",
+                              "H", "h", "r", "l", "j", "J", "w", "P", "i", "A", "a", "8", "0", "1", "2",
+                              "3", "q", "s", "e", "E", "p", ".", "|", "#", "_", "o", "u", "?", "!", "\xF6", "\xFC"};
+  const Tkiefer leer{};
+  for (int runde = 0; runde < 2; ++runde) {
+    for (const char* modus : modi) {
+      for (const char* liste : listen) {
+        std::string frischeListe = liste;
+        std::string frischerModus = modus;
+        std::string schluessel = "nix";
+        EXPECT_EQ(AnzahlNachModusEinfach(liste, modus), AnzahlNachModus(frischeListe, frischerModus, schluessel, leer))
+            << "Liste \"" << liste << "\", Modus \"" << modus << "\"";
+      }
+    }
+  }
+  plattform::HeuteZuruecksetzen();
 }
 
 }  // namespace

@@ -257,24 +257,3 @@ TEST(ErgebnisgitterHilfen, Kleinigkeiten) {
 
 }  // namespace
 
-// One counting object asked again and again counts as a fresh
-// AnzahlNachModusEinfach each time, whatever it counted before: mode letters
-// that rewrite the list, the mode or the key, invalid lists and wish forms.
-TEST(Einfachzaehlung, ZaehltWieAnzahlNachModusEinfach) {
-  plattform::HeuteSetzen(plattform::Datum{2025, 6, 1});
-  const char* const listen[] = {"", "11", "11,12,13", "13-23", "18-28,38-48", "OK", "UK", "OK,UK",
-                                "21 22 23", "14,14,15", "99", "x", "36,35,34,33,32,31,41,42,43,44,45,46"};
-  const char* const modi[] = {"", "Z", "z", "<", "x", "K", "k", "D", "O", "U", "G", "I", "M", "B", "b",
-                              "H", "h", "r", "l", "j", "J", "w", "P", "i", "A", "a", "8", "0", "1", "2",
-                              "3", "q", "s", "e", "E", "p", ".", "|", "#", "_", "o", "u", "?", "!", "\xF6", "\xFC"};
-  TEinfachzaehlung zaehlung;
-  for (int runde = 0; runde < 2; ++runde) {
-    for (const char* modus : modi) {
-      for (const char* liste : listen) {
-        EXPECT_EQ(zaehlung.Anzahl(liste, modus), AnzahlNachModusEinfach(liste, modus))
-            << "Liste \"" << liste << "\", Modus \"" << modus << "\"";
-      }
-    }
-  }
-  plattform::HeuteZuruecksetzen();
-}

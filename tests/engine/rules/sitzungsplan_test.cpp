@@ -187,7 +187,8 @@ TEST_F(Sitzungsplan, ElementzeilenUndBuchstaben) {
   EXPECT_EQ(Spalte(liste, 2), (std::vector<std::string>{"K~K", "KV~KM*x", "H~H", "K~K"}));
 
   Tgitter elementgitter, ergebnis;
-  KieferpaarAuswerten(basis, Tzusatzinfo{}, oben, planOben, unten, planUnten, elementgitter, ergebnis);
+  Tkiefer kiefer = KieferAusZusatzinfo(Tzusatzinfo{});
+  KieferpaarAuswerten(basis, kiefer, oben, planOben, unten, planUnten, elementgitter, ergebnis);
   // One row per appointment and element; two teeth of one symbol in jaw
   // position order; the Kürzel replaces the symbol; rows in date order.
   ASSERT_EQ(elementgitter.rowcount(), 4);
