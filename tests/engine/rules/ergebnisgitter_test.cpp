@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/foundation/mengen.h"
 #include "platform/uhr.h"
 #include "tests/engine/rules/kieferbild.h"
 
@@ -256,4 +255,3 @@ TEST(ErgebnisgitterHilfen, Kleinigkeiten) {
 }
 
 }  // namespace
-
