@@ -154,17 +154,11 @@ std::string Dokument(const Tmotor& m, const Tkieferzustand* zustand) {
 
 }  // namespace
 
-std::string ErgebnisJson(const Tmotor& motor, bool mitZustand) {
-  return Dokument(motor, mitZustand ? &motor.KIZU : nullptr);
-}
-
-std::string ErgebnisJsonMitZustand(const Tmotor& motor) { return ErgebnisJson(motor, true); }
-
 std::string ErgebnisJsonMitZustand(const Tmotor& motor, const Tkieferzustand& zustand) {
   return Dokument(motor, &zustand);
 }
 
-std::string ErgebnisJsonOhneZustand(const Tmotor& motor) { return ErgebnisJson(motor, false); }
+std::string ErgebnisJsonOhneZustand(const Tmotor& motor) { return Dokument(motor, nullptr); }
 
 std::string ZahnreiheAlsZeilen(const Tplan& eintraege) {
   std::size_t laenge = 0;

@@ -137,7 +137,6 @@ struct Tmotor {
   bool okdeckmoeglich = false, ukdeckmoeglich = false, okatromoeglich = false, ukatromoeglich = false;
   bool okdeck = false, ukdeck = false, okatro = false, ukatro = false;
   bool peng_ok = false, peng_uk = false;  // the jaw's hint text carried an alert
-  Tkieferzustand KIZU;
   Tpraxis PRAXIS;
 };
 
@@ -153,14 +152,12 @@ Ttextfeld Zeilenfelder(const tPOSI& zeile);
 Ttextfeld Zeilenfelder(const tZA& zeile);
 Ttextfeld Zeilenfelder(const tALTI& zeile);
 
-// The document of the record (form above). With `mitZustand` KIZU64 holds the
-// case state, else it is empty. Throws nothing for any content of the record.
-std::string ErgebnisJson(const Tmotor& motor, bool mitZustand);
-std::string ErgebnisJsonMitZustand(const Tmotor& motor);
-// The document of the record with `zustand` as its KIZU64 in place of the
-// record's own case state, which is not read: a case state that is not needed
-// afterwards is written without first moving it into the record.
+// The document of the record (form above) with `zustand`, the case state, as
+// its KIZU64: the record holds no case state of its own, so a case state that
+// is not needed afterwards is written without first being moved anywhere.
+// Throws nothing for any content of the record.
 std::string ErgebnisJsonMitZustand(const Tmotor& motor, const Tkieferzustand& zustand);
+// The same document with an empty KIZU64.
 std::string ErgebnisJsonOhneZustand(const Tmotor& motor);
 
 // The 32 entries of a per-tooth array (chart positions 1..32) as one text of

@@ -20,6 +20,14 @@ std::size_t Anzahl(const Ttextfeld& zeilen, const std::string& zeile) {
   return n;
 }
 
+// The KIZU64 line of a case state: its Base64 text through the writer's
+// escaping.
+std::string KizuZeile(const Tkieferzustand& zustand) {
+  const std::string base64 = DatensatzZuBase64(zustand);
+  return "\r,\"KIZU64\":\"" +
+         AllesErsetzen(AllesErsetzen(AllesErsetzen(base64, "/", "\\/"), "\r", "\\r"), "\n", "\\n") + "\"\r";
+}
+
 TEST(Ergebnis, LeeresErgebnisListetAlleFelderInIhrerFolge) {
   Tmotor m;
   m.version = "3.2.7";
@@ -53,7 +61,7 @@ TEST(Ergebnis, BilderNurWennNichtLeer) {
   Tmotor m;
   m.okbild = " ";
   m.ukbild = "U";
-  const Ttextfeld zeilen = Zeilen(ErgebnisJsonMitZustand(m));
+  const Ttextfeld zeilen = Zeilen(ErgebnisJsonMitZustand(m, Tkieferzustand{}));
   EXPECT_EQ(Anzahl(zeilen, ",\"OK-Bild\":\" \""), 0u);
   EXPECT_EQ(zeilen[3], ",\"UK-Bild\":\"U\"");
   EXPECT_EQ(zeilen[4], ",\"Eingabe\":\"\"");
@@ -107,37 +115,35 @@ TEST(Ergebnis, OhneRueckstrichWieDerZeilentextSchreiber) {
 
 TEST(Ergebnis, ZustandUndPraxisAlsBase64) {
   Tmotor m;
-  m.KIZU.profil = "profil.j";
+  Tkieferzustand zustand;
+  zustand.profil = "profil.j";
   const std::string ohne = ErgebnisJsonOhneZustand(m);
   EXPECT_NE(ohne.find("\r,\"KIZU64\":\"\"\r,\"PRAXIS\":\"\"\r"), std::string::npos);
-  const std::string mit = ErgebnisJsonMitZustand(m);
+  const std::string mit = ErgebnisJsonMitZustand(m, zustand);
   EXPECT_EQ(mit.find("\r,\"KIZU64\":\"\"\r"), std::string::npos);
 
-  // The Base64 text comes back through the writer's escaping.
-  std::string base64 = DatensatzZuBase64(m.KIZU);
-  base64 = AllesErsetzen(AllesErsetzen(AllesErsetzen(base64, "/", "\\/"), "\r", "\\r"), "\n", "\\n");
-  EXPECT_NE(mit.find("\r,\"KIZU64\":\"" + base64 + "\"\r"), std::string::npos);
+  EXPECT_NE(mit.find(KizuZeile(zustand)), std::string::npos);
 
   m.PRAXIS.zahnarzt = "Dr. Muster";
-  EXPECT_NE(ErgebnisJsonMitZustand(m).find(",\"PRAXIS\":\"\"\r"), std::string::npos);
+  EXPECT_NE(ErgebnisJsonMitZustand(m, zustand).find(",\"PRAXIS\":\"\"\r"), std::string::npos);
   m.PRAXIS.mitinhalt = true;
-  EXPECT_EQ(ErgebnisJsonMitZustand(m).find(",\"PRAXIS\":\"\"\r"), std::string::npos);
+  EXPECT_EQ(ErgebnisJsonMitZustand(m, zustand).find(",\"PRAXIS\":\"\"\r"), std::string::npos);
 }
 
-TEST(Ergebnis, ZustandNebenDemSatzWieImSatz) {
-  // A case state given beside the record is written exactly as the same
-  // state inside the record; the record's own state is not read.
+TEST(Ergebnis, ZustandWieGegeben) {
+  // The case state given is written as its own Base64 text, whatever else the
+  // record holds; another state gives another document, the same state the
+  // same one.
   Tkieferzustand zustand;
   zustand.profil = "profil.j";
   zustand.okatro = true;
   zustand.labor[4] = "vmk";
   Tmotor m;
   m.befund = "f,ww";
-  m.KIZU.profil = "nicht dieses";
-  Tmotor mitSatz = m;
-  mitSatz.KIZU = zustand;
-  EXPECT_EQ(ErgebnisJsonMitZustand(m, zustand), ErgebnisJsonMitZustand(mitSatz));
-  EXPECT_NE(ErgebnisJsonMitZustand(m, zustand), ErgebnisJsonMitZustand(m));
+  const std::string dokument = ErgebnisJsonMitZustand(m, zustand);
+  EXPECT_NE(dokument.find(KizuZeile(zustand)), std::string::npos);
+  EXPECT_EQ(ErgebnisJsonMitZustand(m, zustand), dokument);
+  EXPECT_NE(ErgebnisJsonMitZustand(m, Tkieferzustand{}), dokument);
 }
 
 TEST(Ergebnis, FeldlistenInSatzfolge) {
