@@ -1,6 +1,5 @@
 #include "engine/driver/alternativzeilen.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/foundation/konstanten.h"
@@ -12,11 +11,7 @@ void AlternativenZeilenBilden(const Tvorschlag& vorschlaege, tALT& zeilen) {
   zeilen.reserve(vorschlaege.size());
   for (const Tkiefervorschlag& vorschlag : vorschlaege) {
     if (KieferreiheIstLeer(vorschlag.vorschlag)) continue;
-    // The 16 items joined into one text that takes its room once.
-    std::size_t laenge = 15;
-    for (int k = 1; k <= 16; ++k) laenge += std::max<std::size_t>(vorschlag.vorschlag[k].size(), 1);
     std::string therapie;
-    therapie.reserve(laenge);
     for (int k = 1; k <= 16; ++k) {
       if (k > 1) therapie += ',';
       therapie += EintragOderFueller(vorschlag.vorschlag[k], '+');

@@ -38,15 +38,8 @@ void FaktorAnheben(Tposition& p, const TGozZeile& zeile) {
   if (TextZuZahlReal(p.faktor) < 2.3L) p.faktor = "2,30";
 }
 
-// True when a field goes into quotes (the rule of BeiBedarfQuoten): it holds
-// "," or a character with a code up to 32.
-bool BrauchtQuoten(std::string_view feld) {
-  return std::any_of(feld.begin(), feld.end(),
-                     [](char c) { return c == ',' || static_cast<unsigned char>(c) <= 32; });
-}
-
 // The fields joined by ";" into one line, built in one reserved text; with
-// `quotiert` each field that BrauchtQuoten goes into double quotes.
+// `quotiert` each field goes through the rule of BeiBedarfQuoten.
 std::string FelderVerbinden(std::initializer_list<std::string_view> felder, bool quotiert) {
   std::size_t laenge = felder.size();
   for (const std::string_view feld : felder) laenge += feld.size() + (quotiert ? 2 : 0);
@@ -56,10 +49,8 @@ std::string FelderVerbinden(std::initializer_list<std::string_view> felder, bool
   for (const std::string_view feld : felder) {
     if (!erstes) zeile += ';';
     erstes = false;
-    const bool quoten = quotiert && BrauchtQuoten(feld);
-    if (quoten) zeile += '"';
-    zeile += feld;
-    if (quoten) zeile += '"';
+    if (quotiert) BeiBedarfQuotiertAnhaengen(zeile, feld);
+    else zeile += feld;
   }
   return zeile;
 }
@@ -87,17 +78,6 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
-// `ziel` set to the field through the rule of BeiBedarfQuoten, written into
-// its own room at once.
-void BeiBedarfQuotiertSetzen(std::string& ziel, std::string_view feld) {
-  const bool quoten = BrauchtQuoten(feld);
-  ziel.clear();
-  ziel.reserve(feld.size() + (quoten ? 2 : 0));
-  if (quoten) ziel += '"';
-  ziel += feld;
-  if (quoten) ziel += '"';
-}
-
 // The lab rows of one prefix, with the text of one catalogue: the four fields
 // quoted where needed, no row for a field holding ";". The catalogue text is
 // read into one text used again for every position.
@@ -115,11 +95,12 @@ void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& 
     if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
     char ziffern[24];
     const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
+    // A new row's fields are empty: each field is appended to its own.
     tBELS& reihe = reihen.emplace_back();
-    BeiBedarfQuotiertSetzen(reihe.zahn, p.zahn);
-    BeiBedarfQuotiertSetzen(reihe.anzahl, std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
-    BeiBedarfQuotiertSetzen(reihe.nummer, nummer);
-    BeiBedarfQuotiertSetzen(reihe.text, text);
+    BeiBedarfQuotiertAnhaengen(reihe.zahn, p.zahn);
+    BeiBedarfQuotiertAnhaengen(reihe.anzahl, std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
+    BeiBedarfQuotiertAnhaengen(reihe.nummer, nummer);
+    BeiBedarfQuotiertAnhaengen(reihe.text, text);
   }
 }
 

@@ -66,15 +66,18 @@ void HinweiseFormatieren(std::string_view schluessel, bool& alarm, std::string& 
 
     const Ttextfeld teile = TextTeilenAn(eintrag, '|');
     std::span<const std::string_view> zeilen;
+    bool hatText = true;
     try {
       zeilen = RessourceZeilen(RessourcenName(teile[0]));
     } catch (const RessourceFehlt&) {
+      hatText = false;
+    }
+    if (!text.empty()) text.append(kTrenner).append("\r\n");
+    if (!hatText) {
       // A key without text must not end the calculation: it stands for itself.
-      if (!text.empty()) text.append(kTrenner).append("\r\n");
       text.append("<b>").append(HtmlMaskieren(teile[0])).append("</b><br>\r\n");
       continue;
     }
-    if (!text.empty()) text.append(kTrenner).append("\r\n");
     for (std::string_view zeile : zeilen) {
       if (HinweiszeileAnhaengen(zeile, teile, text)) alarm = true;
     }

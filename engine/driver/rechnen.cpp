@@ -556,7 +556,7 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 // Restorations of existing dentures are not calculated; under the association's
 // basis neither are cases with a restoration subsidy.
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
-  Tfallrechnung& fall = lauf.fall;
+  const Tfallrechnung& fall = lauf.fall;
   if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
       !IstWiederherstellung(fall.befund, lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan)) {
     return false;
@@ -568,7 +568,7 @@ bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // A therapy at a position the rules marked as not feasible: the marks and the
 // therapy with its implant positions go into the message.
 void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
-  Tfallrechnung& fall = lauf.fall;
+  const Tfallrechnung& fall = lauf.fall;
   lauf.motor.markierung = fall.rili.oxymoron;
   lauf.motor.therapieplan = ImplantatStellenMarkieren(fall.therapie, fall.rili.oxymoron, fall.befund);
   FruehesEnde(fall, lauf.motor, kMeldungMarkierungen, ergebnis);
@@ -662,7 +662,7 @@ void ReparaturenPlanen(Tfallrechnung& fall) {
 
 // A rule base of files that gave nothing: its files are missing.
 bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
-  Tfallrechnung& fall = lauf.fall;
+  const Tfallrechnung& fall = lauf.fall;
   if (!fall.positionen.empty() || !fall.positionenGozGa.empty() || !EndetMit(fall.basisname, ".")) return false;
   FruehesEnde(fall, lauf.motor, HtmlMaskieren(fall.basisname) + ": Dateien nicht gefunden!", ergebnis);
   return true;
@@ -699,7 +699,7 @@ JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
 // The association's basis cannot process a therapy whose subsidy is forbidden:
 // the hints and the alternatives say why.
 bool VerworfeneTherapieMelden(Rechenlauf& lauf, const JeKiefer<bool>& verwerfen, Rechenergebnis& ergebnis) {
-  Tfallrechnung& fall = lauf.fall;
+  const Tfallrechnung& fall = lauf.fall;
   if (!IstOrvanBasis(fall.parameter.basis) || !InEinemKiefer(verwerfen)) return false;
   Tmotor& motor = lauf.motor;
   HinweistexteFuellen(fall.hinweise, motor);

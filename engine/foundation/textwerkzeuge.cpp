@@ -117,25 +117,6 @@ const std::array<char, 256>& Wuerfeltabelle() {
   return tabelle;
 }
 
-// Appends the text to `ziel` as BeiBedarfQuoten gives it, without a text of
-// its own.
-void BeiBedarfQuotiertAnhaengen(std::string& ziel, std::string_view text) {
-  bool quoten = false;
-  for (char c : text) {
-    if (c == ',' || IstBisLeerzeichen(c)) {
-      quoten = true;
-      break;
-    }
-  }
-  if (!quoten) {
-    ziel.append(text);
-    return;
-  }
-  ziel += '"';
-  ziel.append(text);
-  ziel += '"';
-}
-
 }  // namespace
 
 std::string Getrimmt(std::string_view text) { return std::string(OhneRand(text)); }
@@ -409,6 +390,23 @@ std::string AllesErsetzen(std::string_view text, std::string_view alt, std::stri
   }
   ergebnis.append(text, von, std::string_view::npos);
   return ergebnis;
+}
+
+void BeiBedarfQuotiertAnhaengen(std::string& ziel, std::string_view text) {
+  bool quoten = false;
+  for (char c : text) {
+    if (c == ',' || IstBisLeerzeichen(c)) {
+      quoten = true;
+      break;
+    }
+  }
+  if (!quoten) {
+    ziel.append(text);
+    return;
+  }
+  ziel += '"';
+  ziel.append(text);
+  ziel += '"';
 }
 
 std::string BeiBedarfQuoten(std::string_view text) {

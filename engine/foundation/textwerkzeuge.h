@@ -214,6 +214,10 @@ std::string AllesErsetzen(std::string_view text, std::string_view alt, std::stri
 // doubled.
 std::string BeiBedarfQuoten(std::string_view text);
 
+// Appends the text to `ziel` as BeiBedarfQuoten gives it, without building a
+// text of its own; what `ziel` held before stays in front.
+void BeiBedarfQuotiertAnhaengen(std::string& ziel, std::string_view text);
+
 // Every character replaced by its entry of the substitution table for texts
 // the system stores scrambled. The table (256 entries, one per byte) is the
 // data file engine/texte/entwuerfeln.txt. It is a permutation and its own

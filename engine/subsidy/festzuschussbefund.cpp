@@ -24,10 +24,9 @@ namespace {
 // chain in chart order; missing characters read "~".
 std::string Kieferkette(std::string_view kette, bool oberkiefer) {
   std::string jaw(16, '~');
-  for (std::size_t p = 1; p <= 16; ++p) {
-    // Jaw position p is chart position p in the upper jaw, 33 - p in the lower.
-    const std::size_t stelle = oberkiefer ? p : 33 - p;
-    if (stelle <= kette.size()) jaw[p - 1] = kette[stelle - 1];
+  for (int k = 1; k <= 16; ++k) {
+    const std::size_t stelle = static_cast<std::size_t>(PositionSpiegeln(oberkiefer, Kieferposition(k)).nr);
+    if (stelle <= kette.size()) jaw[static_cast<std::size_t>(k - 1)] = kette[stelle - 1];
   }
   return jaw;
 }
