@@ -46,20 +46,6 @@ std::string GeldText(long double wert, int stellen);
 // back, worked out without writing the text.
 long double GeldWert(long double wert, int stellen);
 
-// The rows of a compiled-in comma-text table: every data line below its
-// header that KommaTextTeilen splits into at least `mindestens` items, made
-// into a row by `zeile(items)`, in file order.
-template <class Zeile, class Machen>
-std::vector<Zeile> TabellenzeilenLesen(std::string_view datei, std::size_t mindestens, Machen zeile) {
-  std::vector<Zeile> zeilen;
-  const auto linien = EingebetteteDatei(datei);
-  for (std::size_t i = 1; i < linien.size(); ++i) {
-    const Ttextfeld felder = KommaTextTeilen(linien[i]);
-    if (felder.size() >= mindestens) zeilen.push_back(zeile(felder));
-  }
-  return zeilen;
-}
-
 // The columns of a catalogue line, split at every ";" outside double quotes;
 // empty columns remain; quotes stay in the columns.
 std::vector<std::string> KatalogSpalten(std::string_view zeile);

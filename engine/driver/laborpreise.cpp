@@ -14,6 +14,7 @@
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/tabellenzeilen.h"
 #include "platform/kollation.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/runden.h"
+#include "engine/foundation/tabellenzeilen.h"
 #include "engine/foundation/zahnschema.h"
 #include "platform/kollation.h"
 

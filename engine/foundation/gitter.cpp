@@ -206,27 +206,16 @@ class TSpaltenindex {
   explicit TSpaltenindex(TgitterSpalte<const std::string> texte) {
     const std::size_t n = texte.size();
     // Room for every row as a group of its own, the table at most half full.
-    std::size_t groesse = 16;
-    unsigned bits = 4;
-    while (groesse < 2 * n) {
-      groesse *= 2;
-      ++bits;
-    }
-    tabelle_.assign(groesse, kFrei);
-    verschiebung_ = 64 - bits;
+    tabelle_.Einrichten(4, n);
     // Each row joins the group of its text, which the first row of a new
     // text founds.
-    std::vector<std::uint32_t> gruppeJeZeile(n, kFrei);
+    std::vector<std::uint32_t> gruppeJeZeile(n, TStreutabelle::kFrei);
     for (std::size_t z = 1; z < n; ++z) {
       const std::string& text = texte[static_cast<std::ptrdiff_t>(z)];
       const std::uint64_t streuwert = FallStreuwert(text);
-      std::size_t zelle = Zelle(streuwert);
-      for (; tabelle_[zelle] != kFrei; zelle = (zelle + 1) & (groesse - 1)) {
-        const Gruppe& gruppe = gruppen_[tabelle_[zelle]];
-        if (gruppe.streuwert == streuwert && FallGleich(Text(gruppe), text)) break;
-      }
-      if (tabelle_[zelle] == kFrei) {
-        tabelle_[zelle] = static_cast<std::uint32_t>(gruppen_.size());
+      const std::size_t zelle = ZelleSuchen(streuwert, text);
+      if (tabelle_[zelle] == TStreutabelle::kFrei) {
+        tabelle_.Setzen(zelle, static_cast<std::uint32_t>(gruppen_.size()));
         gruppen_.push_back({streuwert, texte_.size(), text.size(), 0, 0});
         texte_ += text;
       }
@@ -248,18 +237,13 @@ class TSpaltenindex {
   }
 
   std::span<const std::int32_t> Zeilen(std::string_view schluessel) const {
-    const std::uint64_t streuwert = FallStreuwert(schluessel);
-    for (std::size_t zelle = Zelle(streuwert); tabelle_[zelle] != kFrei; zelle = (zelle + 1) & (tabelle_.size() - 1)) {
-      const Gruppe& gruppe = gruppen_[tabelle_[zelle]];
-      if (gruppe.streuwert == streuwert && FallGleich(Text(gruppe), schluessel)) {
-        return std::span<const std::int32_t>(zeilen_).subspan(gruppe.zeilenAnfang, gruppe.anzahl);
-      }
-    }
-    return {};
+    const std::uint32_t platz = tabelle_[ZelleSuchen(FallStreuwert(schluessel), schluessel)];
+    if (platz == TStreutabelle::kFrei) return {};
+    const Gruppe& gruppe = gruppen_[platz];
+    return std::span<const std::int32_t>(zeilen_).subspan(gruppe.zeilenAnfang, gruppe.anzahl);
   }
 
  private:
-  static constexpr std::uint32_t kFrei = 0xFFFFFFFFu;
   struct Gruppe {
     std::uint64_t streuwert;
     // The group's text in texte_.
@@ -269,14 +253,20 @@ class TSpaltenindex {
     std::size_t zeilenAnfang;
     std::size_t anzahl;
   };
-  std::size_t Zelle(std::uint64_t streuwert) const { return static_cast<std::size_t>(streuwert >> verschiebung_); }
+  // The cell of the group of `text` (hash `streuwert`), or the free cell
+  // where it would be entered.
+  std::size_t ZelleSuchen(std::uint64_t streuwert, std::string_view text) const {
+    return tabelle_.Suchen(streuwert, [&](std::uint32_t platz) {
+      const Gruppe& gruppe = gruppen_[platz];
+      return gruppe.streuwert == streuwert && FallGleich(Text(gruppe), text);
+    });
+  }
   std::string_view Text(const Gruppe& gruppe) const {
     return std::string_view(texte_).substr(gruppe.textAnfang, gruppe.textLaenge);
   }
 
-  // Per cell the group whose hash selects it or a cell before it, or kFrei.
-  std::vector<std::uint32_t> tabelle_;
-  unsigned verschiebung_ = 64;
+  // The groups by hash.
+  TStreutabelle tabelle_;
   std::vector<Gruppe> gruppen_;
   // The groups' texts, one after the other.
   std::string texte_;
@@ -294,8 +284,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
                               std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
     eintraege_.clear();
-    tabelle_.clear();
-    verschiebung_ = 64;
+    tabelle_.Leeren();
     folge_.clear();
   }
   // Each text's place: the hint when it names the text, else the lookup;
@@ -328,14 +317,13 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
 
 std::uint32_t TSortiernummern::Platz(std::string_view text) {
   const std::uint64_t streuwert = TextStreuwert(text);
-  const std::size_t maske = tabelle_.size() - 1;
-  if (!tabelle_.empty()) {
-    for (std::size_t zelle = static_cast<std::size_t>(streuwert >> verschiebung_);; zelle = (zelle + 1) & maske) {
-      const std::uint32_t platz = tabelle_[zelle];
-      if (platz == kKeinHinweis) break;
+  std::size_t zelle = 0;
+  if (!tabelle_.leer()) {
+    zelle = tabelle_.Suchen(streuwert, [&](std::uint32_t platz) {
       const Eintrag& eintrag = eintraege_[platz];
-      if (eintrag.streuwert == streuwert && GleicheBytes(eintrag.text, text)) return platz;
-    }
+      return eintrag.streuwert == streuwert && GleicheBytes(eintrag.text, text);
+    });
+    if (tabelle_[zelle] != TStreutabelle::kFrei) return tabelle_[zelle];
   }
   // A new text: the table keeps at least half of its cells free.
   const auto platz = static_cast<std::uint32_t>(eintraege_.size());
@@ -343,27 +331,15 @@ std::uint32_t TSortiernummern::Platz(std::string_view text) {
   if (2 * eintraege_.size() > tabelle_.size()) {
     TabelleVergroessern();
   } else {
-    std::size_t zelle = static_cast<std::size_t>(streuwert >> verschiebung_);
-    while (tabelle_[zelle] != kKeinHinweis) zelle = (zelle + 1) & maske;
-    tabelle_[zelle] = platz;
+    tabelle_.Setzen(zelle, platz);
   }
   return platz;
 }
 
 void TSortiernummern::TabelleVergroessern() {
-  std::size_t groesse = 256;
-  unsigned bits = 8;
-  while (groesse < 2 * eintraege_.size()) {
-    groesse *= 2;
-    ++bits;
-  }
-  tabelle_.assign(groesse, kKeinHinweis);
-  verschiebung_ = 64 - bits;
-  const std::size_t maske = groesse - 1;
+  tabelle_.Einrichten(8, eintraege_.size());
   for (std::size_t platz = 0; platz < eintraege_.size(); ++platz) {
-    std::size_t zelle = static_cast<std::size_t>(eintraege_[platz].streuwert >> verschiebung_);
-    while (tabelle_[zelle] != kKeinHinweis) zelle = (zelle + 1) & maske;
-    tabelle_[zelle] = static_cast<std::uint32_t>(platz);
+    tabelle_.Eintragen(eintraege_[platz].streuwert, static_cast<std::uint32_t>(platz));
   }
 }
 

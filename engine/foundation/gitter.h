@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/foundation/streutabelle.h"
 #include "engine/foundation/textwerkzeuge.h"
 
 // A data line with fewer items than the header has columns (or, in a constant
@@ -161,12 +162,9 @@ class TSortiernummern {
 
   // The texts known, by place.
   std::vector<Eintrag> eintraege_;
-  // The places of the texts known by hash, open addressing: each place sits
-  // in the first free cell from the one its hash selects on (kKeinHinweis is
-  // a free cell). The size is a power of two, at least twice the texts
-  // known; `verschiebung_` turns a hash into its cell (its top bits).
-  std::vector<std::uint32_t> tabelle_;
-  unsigned verschiebung_ = 64;
+  // The places of the texts known by hash, at least twice as many cells as
+  // texts known.
+  TStreutabelle tabelle_;
   // The places in key order.
   std::vector<std::uint32_t> folge_;
 };

@@ -8,10 +8,12 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/tabellenzeilen.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/kollation.h"
 
@@ -32,10 +34,7 @@ const std::string& Feld(const Ttextfeld& felder, std::size_t i) {
 
 // The rows of a keyword table below its header line, split as comma texts.
 std::vector<Ttextfeld> Tabelle(std::string_view datei) {
-  std::vector<Ttextfeld> zeilen;
-  const auto linien = EingebetteteDatei(datei);
-  for (std::size_t i = 1; i < linien.size(); ++i) zeilen.push_back(KommaTextTeilen(linien[i]));
-  return zeilen;
+  return TabellenzeilenLesen<Ttextfeld>(datei, 0, [](Ttextfeld&& felder) { return std::move(felder); });
 }
 
 // The row of the keyword, or the "*" row when the keyword is not in the table.

@@ -56,13 +56,13 @@ bool PunktwertBrauchbar(long double wert) { return std::isfinite(wert) && wert >
 
 }  // namespace
 
-bool IstOrvanModus() { return plattform::GleichOhneFall(Motorzustand().modus, "ORVAN"); }
+bool IstOrvanModus() { return plattform::GleichOhneFall(ModusLesen(), "ORVAN"); }
 bool IstNichtOrvanModus() { return !IstOrvanModus(); }
 
 bool IstOrvanBasis(std::string_view basis) { return plattform::GleichOhneFall(basis, "kzv"); }
 
 bool BeraterVor2008() {
-  return plattform::GleichOhneFall(Motorzustand().modus, "BERATER") && plattform::Heute() < plattform::Datum{2008, 1, 1};
+  return plattform::GleichOhneFall(ModusLesen(), "BERATER") && plattform::Heute() < plattform::Datum{2008, 1, 1};
 }
 bool NichtBeraterVor2008() { return !BeraterVor2008(); }
 

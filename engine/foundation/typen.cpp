@@ -4,7 +4,7 @@
 
 void ModusSetzen(const std::string& modus) { Motorzustand().modus = modus; }
 
-std::string ModusLesen() { return Motorzustand().modus; }
+const std::string& ModusLesen() { return Motorzustand().modus; }
 
 void BeiGoz2012Setzen(bool wert) { Motorzustand().beiGoz2012 = wert; }
 

@@ -475,8 +475,10 @@ struct tnutzerparams {
 
 // The mode text: empty after loading; "ORVAN" once a request used the
 // association's rule basis; never reset while the engine stays loaded.
+// ModusLesen is the one way to read it: the engine state's own text, valid
+// until the next ModusSetzen or reset of the engine state.
 void ModusSetzen(const std::string& modus);
-std::string ModusLesen();
+const std::string& ModusLesen();
 
 // The GOZ-2012 flag: false after loading; written by every main calculation.
 void BeiGoz2012Setzen(bool wert);

@@ -54,26 +54,22 @@ struct Markerzeilen {
 };
 
 // One walk over the target column answers for all three markers; it ends
-// once all three are found. The first letter tells which marker a target can
-// begin with, so each target is compared with one marker at most.
+// once all three are found. Only a target with "_" as its fourth byte can
+// begin with a marker, so most targets are passed over unread.
 Markerzeilen MarkerzeilenSuchen(const Tgitter& g) {
   Markerzeilen m;
   if (g.rowcount() == 0) return m;
   for (const std::string& ziel : g.cells[sp::kZiel]) {
     if (ziel.size() < 4 || ziel[3] != '_') continue;
     const std::string_view anfang(ziel.data(), 4);
-    switch (anfang[0]) {
-      case 'R':
-        m.reg = m.reg || anfang == "REG_";
-        break;
-      case 'M':
-        m.max = m.max || anfang == "MAX_";
-        break;
-      case 'X':
-        m.xam = m.xam || anfang == "XAM_";
-        break;
-      default:
-        continue;
+    if (anfang == "REG_") {
+      m.reg = true;
+    } else if (anfang == "MAX_") {
+      m.max = true;
+    } else if (anfang == "XAM_") {
+      m.xam = true;
+    } else {
+      continue;
     }
     if (m.reg && m.max && m.xam) break;
   }
