@@ -10,10 +10,11 @@
 #include "engine/rules/ergebnisgitter.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/foundation/konstanten.h"
@@ -55,8 +56,9 @@ std::string_view ModusAlsText(const TDeckung& d) { return {&d.modus, 1}; }
 // test to test, so that a test allocates none of them once they have grown
 // (a test runs no other meanwhile).
 struct Deckungspuffer {
-  std::vector<std::string> zaehne;  // the caller's teeth
-  std::string mitZahn;              // the tooth followed by a row's teeth
+  Positionsstapel stapel;
+  std::string fehler;
+  std::string mitZahn;  // the tooth followed by a row's teeth
 };
 
 Deckungspuffer& DeckungspufferDesThreads() {
@@ -69,10 +71,12 @@ bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
   // No qualifying row: the teeth stand as they are.
   if (zeilen.empty()) return true;
   Deckungspuffer& puffer = DeckungspufferDesThreads();
-  // The caller's teeth, as the list names them; an invalid list names none.
-  std::vector<std::string>& zaehne = puffer.zaehne;
-  ZahnlisteZuZahlen(zahn, zaehne);
-  if (zaehne.empty()) return false;
+  // The caller's teeth, as the list names them (taken off the stack of its
+  // positions, last pushed first); an invalid list names none.
+  Positionsstapel& stapel = puffer.stapel;
+  stapel.clear();
+  stapel.reserve(32);
+  if (!ZahnlisteZuPositionen(zahn, stapel, puffer.fehler) || stapel.empty()) return false;
   // Covered teeth drop out. A row's own count does not depend on the tooth:
   // it is counted once, when first needed.
   const auto anzahlDerZeile = [&](std::size_t i) {
@@ -83,7 +87,10 @@ bool Abdecken(std::string& zahn, std::vector<TDeckung>& zeilen) {
   // The teeth left, joined by blanks as they are found.
   std::string rest;
   std::string& mitZahn = puffer.mitZahn;
-  for (const std::string& z : zaehne) {
+  for (auto it = stapel.rbegin(); it != stapel.rend(); ++it) {
+    char ziffern[16];
+    const auto ende = std::to_chars(std::begin(ziffern), std::end(ziffern), PositionZuZahn(*it)).ptr;
+    const std::string_view z(ziffern, static_cast<std::size_t>(ende - ziffern));
     bool gedeckt = false;
     for (std::size_t i = 0; i < zeilen.size() && !gedeckt; ++i) {
       mitZahn.assign(z).append(1, ',').append(zeilen[i].zaehne);
