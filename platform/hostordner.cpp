@@ -128,9 +128,10 @@ void EintraegeDurchgehen(const std::filesystem::path& ordner, Funktion jeEintrag
   }
 }
 
-// Reads the folder's state, then its entries, into `liste`.
-void ListeLesen(const std::filesystem::path& ordner, Ordnerliste& liste) {
-  liste.stand = StandLesen(ordner);
+// The folder's entries into `liste`, with `stand`, the folder's state taken
+// just before.
+void ListeLesen(const std::filesystem::path& ordner, std::optional<Ordnerstand> stand, Ordnerliste& liste) {
+  liste.stand = std::move(stand);
   liste.eintraege.clear();
   EintraegeDurchgehen(ordner, [&](std::string_view name) {
     liste.eintraege.emplace_back(name);
@@ -148,11 +149,11 @@ const std::vector<std::string>& BehalteneEintraege(const std::filesystem::path& 
   for (Ordnerliste& liste : listen) {
     if (liste.pfad != ordner.native()) continue;
     if (!liste.geprueft) {
-      const std::optional<Ordnerstand> jetzt = StandLesen(ordner);
+      std::optional<Ordnerstand> jetzt = StandLesen(ordner);
       if (jetzt && liste.stand && Unveraendert(*liste.stand, *jetzt)) {
         liste.geprueft = true;
       } else {
-        ListeLesen(ordner, liste);
+        ListeLesen(ordner, std::move(jetzt), liste);
       }
     }
     return liste.eintraege;
@@ -160,7 +161,7 @@ const std::vector<std::string>& BehalteneEintraege(const std::filesystem::path& 
   if (listen.size() >= kGemerkteOrdner) listen.erase(listen.begin());
   Ordnerliste& neu = listen.emplace_back();
   neu.pfad = ordner.native();
-  ListeLesen(ordner, neu);
+  ListeLesen(ordner, StandLesen(ordner), neu);
   return neu.eintraege;
 }
 
