@@ -105,6 +105,20 @@ constexpr std::array<Rueckweg, 32> Rueckwege() {
 }
 constexpr std::array<Rueckweg, 32> kZurueck = Rueckwege();
 
+// The byte of every code point up to the highest one the code page has
+// (U+2122), "?" where it has none.
+constexpr std::size_t kTabellenEnde = 0x2123;
+constexpr std::array<unsigned char, kTabellenEnde> Cp1252Tabelle() {
+  std::array<unsigned char, kTabellenEnde> t{};
+  for (std::size_t c = 0; c < kTabellenEnde; ++c) {
+    t[c] = static_cast<unsigned char>(c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? c : '?');
+  }
+  for (unsigned b = 0x80; b < 0xA0; ++b) t[kObereSteuerzone[b - 0x80]] = static_cast<unsigned char>(b);
+  return t;
+}
+constexpr std::array<unsigned char, kTabellenEnde> kNachCp1252 = Cp1252Tabelle();
+static_assert(std::ranges::max(kObereSteuerzone) == kTabellenEnde - 1);
+
 }  // namespace
 
 char32_t Cp1252ZuUnicode(unsigned char byte) {
@@ -196,33 +210,22 @@ bool IstUtf8(std::string_view bytes) {
 
 std::string Utf16ZuCp1252(std::u16string_view utf16) {
   // Every unit gives at most one byte: the text is written in place and cut
-  // to its length at the end. Runs of 8 ASCII units, the usual case, are
-  // narrowed without looking at each unit on its own.
-  constexpr std::size_t kLauf = 8;
+  // to its length at the end. A unit below the table's end is looked up
+  // without a branch on its value: packed answers travel as one byte per unit
+  // and their bytes are spread evenly over the code page, so a test per unit
+  // would be guessed wrong for about every other one.
   std::string aus(utf16.size(), '\0');
   char* ziel = aus.data();
   const std::size_t n = utf16.size();
-  std::size_t i = 0;
-  while (i < n) {
-    if (i + kLauf <= n) {
-      char16_t hoch = 0;
-      for (std::size_t k = 0; k < kLauf; ++k) hoch |= utf16[i + k];
-      if (hoch < 0x80) {
-        for (std::size_t k = 0; k < kLauf; ++k) *ziel++ = static_cast<char>(utf16[i + k]);
-        i += kLauf;
-        continue;
-      }
-    }
-    // The units that are their own byte.
+  for (std::size_t i = 0; i < n; ++i) {
     const char16_t einheit = utf16[i];
-    if (einheit < 0x80 || (einheit >= 0xA0 && einheit <= 0xFF)) {
-      *ziel++ = static_cast<char>(einheit);
-    } else {
-      unsigned char b = '?';
-      if (!UnicodeZuCp1252(Utf16Lesen(utf16, i), b)) b = '?';
-      *ziel++ = static_cast<char>(b);
+    if (einheit < kNachCp1252.size()) {
+      *ziel++ = static_cast<char>(kNachCp1252[einheit]);
+      continue;
     }
-    ++i;
+    // Beyond the table no unit has a byte; a surrogate pair is one character.
+    Utf16Lesen(utf16, i);
+    *ziel++ = '?';
   }
   aus.resize(static_cast<std::size_t>(ziel - aus.data()));
   return aus;

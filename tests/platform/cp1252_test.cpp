@@ -89,6 +89,37 @@ TEST(Cp1252, UnicodeZuCp1252WieDieTabelle) {
   }
 }
 
+// Every unit that is no surrogate, all in one text: the byte of its code
+// point, "?" where the code page has none.
+TEST(Cp1252, Utf16ZuCp1252JedeEinheit) {
+  std::u16string utf16;
+  std::string erwartet;
+  for (char32_t c = 0; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    utf16 += static_cast<char16_t>(c);
+    unsigned char byte = '?';
+    if (!plattform::UnicodeZuCp1252(c, byte)) byte = '?';
+    erwartet += static_cast<char>(byte);
+  }
+  const std::string ansi = plattform::Utf16ZuCp1252(utf16);
+  ASSERT_EQ(ansi.size(), erwartet.size());
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    ASSERT_EQ(ansi[i], erwartet[i]) << std::hex << static_cast<unsigned>(utf16[i]);
+  }
+}
+
+// Bytes spread over the whole code page, as a packed answer carries them,
+// come back unchanged.
+TEST(Cp1252, GepackteBytesUeberlebenDieRundreise) {
+  std::string bytes;
+  unsigned zustand = 12345;
+  for (int i = 0; i < 5000; ++i) {
+    zustand = zustand * 1103515245u + 12345u;
+    bytes += static_cast<char>(zustand >> 23);
+  }
+  EXPECT_EQ(plattform::Utf16ZuCp1252(plattform::Cp1252ZuUtf16(bytes)), bytes);
+}
+
 TEST(Cp1252, BekannteZeichen) {
   struct Fall { const char* utf8; const char* ansi; };
   const Fall faelle[] = {{"ä", "\xE4"}, {"§", "\xA7"}, {"€", "\x80"}, {"ß", "\xDF"}, {"„“", "\x84\x93"}, {"Ü", "\xDC"}};
