@@ -54,21 +54,21 @@ Ttextfeld Teilen(std::string_view text, std::string_view trenner) {
 }
 
 // The masked form of every byte of a text value: the byte itself for a byte
-// copied as it stands (`laenge` 1), else its escape (at most six bytes),
+// copied as it stands (length 1), else its escape (at most six bytes),
 // padded to eight so that every byte goes over in one fixed-size copy and
-// the write position moves on by `laenge`: no test per byte. One pass gives
-// the same result as the ordered replacements: no replacement produces a
-// character that a later one would touch again, except the backslashes it
-// introduces, and the backslash rule comes first.
-struct TErsatz {
-  char text[8] = {};
-  std::uint8_t laenge = 1;
-};
-
+// the write position moves on by its length: no test per byte. The texts
+// and the lengths stand in two tables of their own, each looked up by the
+// byte alone. One pass gives the same result as the ordered replacements: no
+// replacement produces a character that a later one would touch again,
+// except the backslashes it introduces, and the backslash rule comes first.
 struct TMaskentabelle {
-  std::array<TErsatz, 256> ersatz{};
+  std::array<std::array<char, 8>, 256> text{};
+  std::array<std::uint8_t, 256> laenge{};
   TMaskentabelle() {
-    for (std::size_t byte = 0; byte < ersatz.size(); ++byte) ersatz[byte].text[0] = static_cast<char>(byte);
+    for (std::size_t byte = 0; byte < text.size(); ++byte) {
+      text[byte][0] = static_cast<char>(byte);
+      laenge[byte] = 1;
+    }
     Setzen('\\', "\\\\");
     Setzen('/', "\\/");
     Setzen('"', "\\\"");
@@ -86,10 +86,9 @@ struct TMaskentabelle {
     Setzen(0xDC, "\\u00DC");
     Setzen(0xDF, "\\u00DF");
   }
-  void Setzen(unsigned char byte, std::string_view text) {
-    TErsatz& e = ersatz[byte];
-    std::memcpy(e.text, text.data(), text.size());
-    e.laenge = static_cast<std::uint8_t>(text.size());
+  void Setzen(unsigned char byte, std::string_view ersatz) {
+    std::memcpy(text[byte].data(), ersatz.data(), ersatz.size());
+    laenge[byte] = static_cast<std::uint8_t>(ersatz.size());
   }
 };
 
@@ -98,7 +97,7 @@ const TMaskentabelle kMasken;
 // The longest escape of one byte, and the bytes a fixed-size copy of a
 // byte's masked form may write beyond it.
 constexpr std::size_t kErsatzHoechstens = 6;
-constexpr std::size_t kErsatzUeberhang = sizeof(TErsatz::text) - kErsatzHoechstens;
+constexpr std::size_t kErsatzUeberhang = 8 - kErsatzHoechstens;
 
 // Room enough for the masked form of `laenge` bytes.
 constexpr std::size_t MaskiertHoechstens(std::size_t laenge) {
@@ -123,9 +122,8 @@ constexpr bool KannMaskeBrauchen(std::uint64_t w) {
 // Writes the masked form of one byte at `ziel`, which has room for eight
 // bytes; returns the end of what it stands for.
 inline char* ByteMaskiertSchreiben(char* ziel, unsigned char c) {
-  const TErsatz& e = kMasken.ersatz[c];
-  std::memcpy(ziel, e.text, sizeof e.text);
-  return ziel + e.laenge;
+  std::memcpy(ziel, kMasken.text[c].data(), 8);
+  return ziel + kMasken.laenge[c];
 }
 
 // Writes the bytes from `quelle` to `ende` masked one by one at `ziel`, which
