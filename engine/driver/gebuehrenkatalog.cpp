@@ -4,6 +4,7 @@
 // engine state; the others line by line, as they are small and seldom asked.
 #include "engine/driver/gebuehrenkatalog.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -67,6 +68,22 @@ struct TGeldbetrag {
   bool negativ = false;       // written with "-" (never for an amount of 0)
 };
 
+// The powers of ten of the decimals a money text may keep.
+constexpr std::array<std::int64_t, 5> kZehnerpotenz = {1, 10, 100, 1000, 10000};
+
+// A non-negative amount in ten-thousandths rounded, half away from zero, to
+// `stellen` (0 to 4) decimals: each divisor a constant, so that no division
+// by a variable is needed.
+std::int64_t AufStellenRunden(std::int64_t zehntausendstel, int stellen) {
+  switch (stellen) {
+    case 0: return (zehntausendstel + 5000) / 10000;
+    case 1: return (zehntausendstel + 500) / 1000;
+    case 2: return (zehntausendstel + 50) / 100;
+    case 3: return (zehntausendstel + 5) / 10;
+    default: return zehntausendstel;
+  }
+}
+
 TGeldbetrag GeldRunden(long double wert, int& stellen) {
   if (stellen < 0) stellen = 0;
   if (stellen > 4) stellen = 4;
@@ -74,14 +91,12 @@ TGeldbetrag GeldRunden(long double wert, int& stellen) {
   if (einheiten > kGeldGrenze) einheiten = kGeldGrenze;
   if (einheiten < -kGeldGrenze) einheiten = -kGeldGrenze;
   const auto waehrung = static_cast<std::int64_t>(einheiten);
-  std::int64_t teiler = 1;
-  for (int i = stellen; i < 4; ++i) teiler *= 10;
   // The last kept decimal is rounded half away from zero.
   TGeldbetrag b;
   const std::int64_t betrag = waehrung < 0 ? -waehrung : waehrung;
-  b.gerundet = (betrag + teiler / 2) / teiler;
+  b.gerundet = AufStellenRunden(betrag, stellen);
   b.negativ = waehrung < 0 && b.gerundet != 0;
-  for (int i = 0; i < stellen; ++i) b.skala *= 10;
+  b.skala = kZehnerpotenz[static_cast<std::size_t>(stellen)];
   return b;
 }
 
@@ -102,16 +117,17 @@ std::string GeldText(long double wert, int stellen) {
   char puffer[32];
   char* const ende = puffer + sizeof puffer;
   char* anfang = ende;
+  // The rounded units' digits from the right: first the decimals (leading
+  // zeros included), then the comma, then the whole part, at least "0".
+  std::int64_t rest = b.gerundet;
   if (stellen > 0) {
-    std::int64_t bruch = b.gerundet % b.skala;
-    for (int i = 0; i < stellen; ++i, bruch /= 10) *--anfang = static_cast<char>('0' + bruch % 10);
+    for (int i = 0; i < stellen; ++i, rest /= 10) *--anfang = static_cast<char>('0' + rest % 10);
     *--anfang = ',';
   }
-  std::int64_t ganz = b.gerundet / b.skala;
   do {
-    *--anfang = static_cast<char>('0' + ganz % 10);
-    ganz /= 10;
-  } while (ganz != 0);
+    *--anfang = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
   if (b.negativ) *--anfang = '-';
   return std::string(anfang, ende);
 }

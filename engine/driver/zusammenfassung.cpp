@@ -456,12 +456,17 @@ Tpositionen GozPositionAufteilen(const Tplan& zahnfaktoren, std::string_view ein
     it->maske[static_cast<std::size_t>(k - 1)] = 'X';
     maske[static_cast<std::size_t>(k - 1)] = ' ';
   };
-  // The factor of the last item of the letter in a tooth's factor text.
+  // The factor of the last item of the letter in a tooth's factor text. The
+  // items are read in place, as KommaTextTeilen splits them; an item that
+  // must be rewritten goes into one buffer used for every item.
+  std::string puffer;
   const auto faktorDes = [&](int k, std::string& faktor) {
     bool gefunden = false;
-    for (const std::string& item : KommaTextTeilen(zahnfaktoren[k])) {
+    Kommaleser leser(zahnfaktoren[k], true);
+    for (Kommaeintrag eintrag; leser.Naechster(eintrag);) {
+      const std::string_view item = eintrag.Ansicht(puffer);
       if (!item.empty() && item[0] == buchstabe) {
-        faktor = item.substr(1);
+        faktor.assign(item.substr(1));
         gefunden = true;
       }
     }

@@ -53,21 +53,22 @@ Ttextfeld Teilen(std::string_view text, std::string_view trenner) {
   return teile;
 }
 
-// The escape of every byte of a text value: `laenge` 0 for a byte copied as
-// it stands, else the escape's bytes (at most six), padded to eight so that
-// they go over in one fixed-size copy. One pass gives the same result as the
-// ordered replacements: no replacement produces a character that a later one
-// would touch again, except the backslashes it introduces, and the backslash
-// rule comes first.
-struct TErsatz {
-  char text[8] = {};
-  std::uint8_t laenge = 0;
-};
-
+// The masked form of every byte of a text value: the byte itself for a byte
+// copied as it stands (length 1), else its escape (at most six bytes),
+// padded to eight so that every byte goes over in one fixed-size copy and
+// the write position moves on by its length: no test per byte. The texts
+// and the lengths stand in two tables of their own, each looked up by the
+// byte alone. One pass gives the same result as the ordered replacements: no
+// replacement produces a character that a later one would touch again,
+// except the backslashes it introduces, and the backslash rule comes first.
 struct TMaskentabelle {
-  std::array<TErsatz, 256> ersatz{};
-  std::array<bool, 256> noetig{};  // the byte has an escape
+  std::array<std::array<char, 8>, 256> text{};
+  std::array<std::uint8_t, 256> laenge{};
   TMaskentabelle() {
+    for (std::size_t byte = 0; byte < text.size(); ++byte) {
+      text[byte][0] = static_cast<char>(byte);
+      laenge[byte] = 1;
+    }
     Setzen('\\', "\\\\");
     Setzen('/', "\\/");
     Setzen('"', "\\\"");
@@ -85,20 +86,18 @@ struct TMaskentabelle {
     Setzen(0xDC, "\\u00DC");
     Setzen(0xDF, "\\u00DF");
   }
-  void Setzen(unsigned char byte, std::string_view text) {
-    TErsatz& e = ersatz[byte];
-    std::memcpy(e.text, text.data(), text.size());
-    e.laenge = static_cast<std::uint8_t>(text.size());
-    noetig[byte] = true;
+  void Setzen(unsigned char byte, std::string_view ersatz) {
+    std::memcpy(text[byte].data(), ersatz.data(), ersatz.size());
+    laenge[byte] = static_cast<std::uint8_t>(ersatz.size());
   }
 };
 
 const TMaskentabelle kMasken;
 
-// The longest escape of one byte, and the bytes a fixed-size escape copy may
-// write beyond it.
+// The longest escape of one byte, and the bytes a fixed-size copy of a
+// byte's masked form may write beyond it.
 constexpr std::size_t kErsatzHoechstens = 6;
-constexpr std::size_t kErsatzUeberhang = sizeof(TErsatz::text) - kErsatzHoechstens;
+constexpr std::size_t kErsatzUeberhang = 8 - kErsatzHoechstens;
 
 // Room enough for the masked form of `laenge` bytes.
 constexpr std::size_t MaskiertHoechstens(std::size_t laenge) {
@@ -120,55 +119,40 @@ constexpr bool KannMaskeBrauchen(std::uint64_t w) {
          HatNullbyte(w ^ (kJedesByte * '"'));
 }
 
-// Writes the escape of a byte that has one at `ziel`; returns the end of
-// what it wrote.
-char* ErsatzSchreiben(char* ziel, unsigned char c) {
-  const TErsatz& e = kMasken.ersatz[c];
-  std::memcpy(ziel, e.text, sizeof e.text);
-  return ziel + e.laenge;
+// Writes the masked form of one byte at `ziel`, which has room for eight
+// bytes; returns the end of what it stands for.
+inline char* ByteMaskiertSchreiben(char* ziel, unsigned char c) {
+  std::memcpy(ziel, kMasken.text[c].data(), 8);
+  return ziel + kMasken.laenge[c];
 }
 
 // Writes the bytes from `quelle` to `ende` masked one by one at `ziel`, which
 // has room for MaskiertHoechstens(ende - quelle) bytes; returns the end of
 // what it wrote.
 inline char* BytesMaskiertSchreiben(char* ziel, const unsigned char* quelle, const unsigned char* ende) {
-  for (; quelle < ende; ++quelle) {
-    if (kMasken.noetig[*quelle]) {
-      ziel = ErsatzSchreiben(ziel, *quelle);
-    } else {
-      *ziel++ = static_cast<char>(*quelle);
-    }
-  }
+  for (; quelle < ende; ++quelle) ziel = ByteMaskiertSchreiben(ziel, *quelle);
   return ziel;
 }
 
 // Writes the text masked for a JSON string at `ziel`, which has room for
 // MaskiertHoechstens(text.size()) bytes; returns the end of what it wrote.
-// Eight bytes are taken at a time and go over in one copy. When the group may
-// hold a byte that needs an escape, the bytes before the first such byte stay
-// as copied, the escape is written after them, and the next group starts
-// behind that byte; a group that holds none after all (an accented letter
-// other than the umlauts) counts as clean. The bytes after the last whole
-// group are looked at one by one.
+// Eight bytes are taken at a time: a group that holds no byte needing an
+// escape goes over in one copy, any other group byte by byte through the
+// table. The bytes after the last whole group go through the table too.
 char* MaskiertSchreiben(char* ziel, std::string_view text) {
   const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const ende = quelle + text.size();
-  while (ende - quelle >= 8) {
+  for (; ende - quelle >= 8; quelle += 8) {
     std::uint64_t gruppe = 0;
     std::memcpy(&gruppe, quelle, sizeof gruppe);
-    // Room: at least eight bytes are left, so at least six times as many
-    // bytes of room.
-    std::memcpy(ziel, &gruppe, sizeof gruppe);
-    if (!KannMaskeBrauchen(gruppe)) {
-      quelle += sizeof gruppe;
+    if (KannMaskeBrauchen(gruppe)) {
+      ziel = BytesMaskiertSchreiben(ziel, quelle, quelle + 8);
+    } else {
+      // Room: at least eight bytes are left, so at least six times as many
+      // bytes of room.
+      std::memcpy(ziel, &gruppe, sizeof gruppe);
       ziel += sizeof gruppe;
-      continue;
     }
-    std::size_t sauber = 0;
-    while (sauber < sizeof gruppe && !kMasken.noetig[quelle[sauber]]) ++sauber;
-    quelle += sauber;
-    ziel += sauber;
-    if (sauber < sizeof gruppe) ziel = ErsatzSchreiben(ziel, *quelle++);
   }
   return BytesMaskiertSchreiben(ziel, quelle, ende);
 }

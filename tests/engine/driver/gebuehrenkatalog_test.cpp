@@ -114,6 +114,28 @@ TEST_F(Gebuehrenkatalog, GeldText) {
   for (const auto& f : faelle) EXPECT_EQ(GeldText(f.wert, f.stellen), f.text) << static_cast<double>(f.wert);
 }
 
+// Every number of decimals rounds its last kept decimal half away from zero
+// and writes the decimals with their leading zeros; fewer than 0 decimals
+// count as 0, more than 4 as 4.
+TEST_F(Gebuehrenkatalog, GeldTextJeStellenzahl) {
+  struct Fall {
+    long double wert;
+    int stellen;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {1234.5675L, -1, "1235"},     {1234.5675L, 0, "1235"},      {1234.5675L, 1, "1234,6"},
+      {1234.5675L, 2, "1234,57"},   {1234.5675L, 3, "1234,568"},  {1234.5675L, 4, "1234,5675"},
+      {1234.5675L, 5, "1234,5675"}, {-1234.5675L, 0, "-1235"},    {-1234.5675L, 3, "-1234,568"},
+      {0.0123L, 4, "0,0123"},       {0.0123L, 3, "0,012"},        {0.0123L, 2, "0,01"},
+      {0.0123L, 1, "0,0"},          {-0.0123L, 1, "0,0"},         {-0.0123L, 2, "-0,01"},
+      {0.5L, 0, "1"},               {-0.5L, 0, "-1"},             {0.05L, 1, "0,1"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(GeldText(f.wert, f.stellen), f.text) << static_cast<double>(f.wert) << " " << f.stellen;
+  }
+}
+
 // The value of a money text is the value read back from the text, bit for
 // bit, also for -0 and the bound.
 TEST_F(Gebuehrenkatalog, GeldWertWieDerGeleseneText) {
