@@ -223,7 +223,7 @@ class TSpaltenindex {
       ++gruppen_[tabelle_[zelle]].anzahl;
     }
     // The rows of each group one after the other, in row order.
-    std::size_t anfang = 0;
+    std::uint32_t anfang = 0;
     for (Gruppe& gruppe : gruppen_) {
       gruppe.zeilenAnfang = anfang;
       anfang += gruppe.anzahl;
@@ -244,14 +244,16 @@ class TSpaltenindex {
   }
 
  private:
+  // Two groups to a cache line: a lookup reads the group of each cell it
+  // walks. Row numbers are those of a grid, so they fit 32 bits.
   struct Gruppe {
     std::uint64_t streuwert;
     // The group's text in texte_.
     std::size_t textAnfang;
     std::size_t textLaenge;
     // The group's rows in zeilen_.
-    std::size_t zeilenAnfang;
-    std::size_t anzahl;
+    std::uint32_t zeilenAnfang;
+    std::uint32_t anzahl;
   };
   // The cell of the group of `text` (hash `streuwert`), or the free cell
   // where it would be entered.
@@ -647,7 +649,7 @@ void Tgitter::LoadFromGitter(const Tgitter& quelle) {
 std::span<const std::int32_t> Tgitter::ZeilenMit(std::int32_t spalte, std::string_view schluessel) const {
   if (spalte < 0 || spalte >= spalten) return {};
   auto& indizes = cells.indizes_;
-  indizes.resize(static_cast<std::size_t>(spalten));
+  if (indizes.size() != static_cast<std::size_t>(spalten)) indizes.resize(static_cast<std::size_t>(spalten));
   auto& index = indizes[static_cast<std::size_t>(spalte)];
   if (!index) index = std::make_shared<const TSpaltenindex>(cells[spalte]);
   return index->Zeilen(schluessel);
