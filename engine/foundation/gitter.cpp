@@ -286,6 +286,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
                               std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
     eintraege_.clear();
+    schluessel_.clear();
     tabelle_.Leeren();
     folge_.clear();
   }
@@ -300,7 +301,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
   }
   // New texts join the key order, and all entries are numbered afresh.
   if (eintraege_.size() > bekannt) {
-    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return eintraege_[a].schluessel < eintraege_[b].schluessel; };
+    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return schluessel_[a] < schluessel_[b]; };
     std::vector<std::uint32_t> neu(eintraege_.size() - bekannt);
     for (std::size_t k = 0; k < neu.size(); ++k) neu[k] = static_cast<std::uint32_t>(bekannt + k);
     std::sort(neu.begin(), neu.end(), vor);
@@ -310,7 +311,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
     folge_ = std::move(folge);
     std::uint32_t nummer = 0;
     for (std::size_t k = 0; k < folge_.size(); ++k) {
-      if (k > 0 && eintraege_[folge_[k]].schluessel != eintraege_[folge_[k - 1]].schluessel) ++nummer;
+      if (k > 0 && schluessel_[folge_[k]] != schluessel_[folge_[k - 1]]) ++nummer;
       eintraege_[folge_[k]].nummer = nummer;
     }
     for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
@@ -329,7 +330,8 @@ std::uint32_t TSortiernummern::Platz(std::string_view text) {
   }
   // A new text: the table keeps at least half of its cells free.
   const auto platz = static_cast<std::uint32_t>(eintraege_.size());
-  eintraege_.push_back({std::string(text), plattform::KollationsSchluessel(text, true), streuwert, 0});
+  eintraege_.push_back({std::string(text), streuwert, 0});
+  schluessel_.push_back(plattform::KollationsSchluessel(text, true));
   if (2 * eintraege_.size() > tabelle_.size()) {
     TabelleVergroessern();
   } else {
