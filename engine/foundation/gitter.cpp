@@ -223,7 +223,7 @@ class TSpaltenindex {
       ++gruppen_[tabelle_[zelle]].anzahl;
     }
     // The rows of each group one after the other, in row order.
-    std::size_t anfang = 0;
+    std::uint32_t anfang = 0;
     for (Gruppe& gruppe : gruppen_) {
       gruppe.zeilenAnfang = anfang;
       anfang += gruppe.anzahl;
@@ -244,14 +244,16 @@ class TSpaltenindex {
   }
 
  private:
+  // Two groups to a cache line: a lookup reads the group of each cell it
+  // walks. Row numbers are those of a grid, so they fit 32 bits.
   struct Gruppe {
     std::uint64_t streuwert;
     // The group's text in texte_.
     std::size_t textAnfang;
     std::size_t textLaenge;
     // The group's rows in zeilen_.
-    std::size_t zeilenAnfang;
-    std::size_t anzahl;
+    std::uint32_t zeilenAnfang;
+    std::uint32_t anzahl;
   };
   // The cell of the group of `text` (hash `streuwert`), or the free cell
   // where it would be entered.
@@ -284,6 +286,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
                               std::span<std::uint32_t> nummern) {
   if (eintraege_.size() > kTexteMax) {
     eintraege_.clear();
+    schluessel_.clear();
     tabelle_.Leeren();
     folge_.clear();
   }
@@ -298,7 +301,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
   }
   // New texts join the key order, and all entries are numbered afresh.
   if (eintraege_.size() > bekannt) {
-    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return eintraege_[a].schluessel < eintraege_[b].schluessel; };
+    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return schluessel_[a] < schluessel_[b]; };
     std::vector<std::uint32_t> neu(eintraege_.size() - bekannt);
     for (std::size_t k = 0; k < neu.size(); ++k) neu[k] = static_cast<std::uint32_t>(bekannt + k);
     std::sort(neu.begin(), neu.end(), vor);
@@ -308,7 +311,7 @@ void TSortiernummern::Nummern(std::span<const std::string_view> texte, std::span
     folge_ = std::move(folge);
     std::uint32_t nummer = 0;
     for (std::size_t k = 0; k < folge_.size(); ++k) {
-      if (k > 0 && eintraege_[folge_[k]].schluessel != eintraege_[folge_[k - 1]].schluessel) ++nummer;
+      if (k > 0 && schluessel_[folge_[k]] != schluessel_[folge_[k - 1]]) ++nummer;
       eintraege_[folge_[k]].nummer = nummer;
     }
     for (std::size_t i = 0; i < texte.size(); ++i) nummern[i] = eintraege_[hinweise[i]].nummer;
@@ -327,7 +330,8 @@ std::uint32_t TSortiernummern::Platz(std::string_view text) {
   }
   // A new text: the table keeps at least half of its cells free.
   const auto platz = static_cast<std::uint32_t>(eintraege_.size());
-  eintraege_.push_back({std::string(text), plattform::KollationsSchluessel(text, true), streuwert, 0});
+  eintraege_.push_back({std::string(text), streuwert, 0});
+  schluessel_.push_back(plattform::KollationsSchluessel(text, true));
   if (2 * eintraege_.size() > tabelle_.size()) {
     TabelleVergroessern();
   } else {
@@ -647,7 +651,7 @@ void Tgitter::LoadFromGitter(const Tgitter& quelle) {
 std::span<const std::int32_t> Tgitter::ZeilenMit(std::int32_t spalte, std::string_view schluessel) const {
   if (spalte < 0 || spalte >= spalten) return {};
   auto& indizes = cells.indizes_;
-  indizes.resize(static_cast<std::size_t>(spalten));
+  if (indizes.size() != static_cast<std::size_t>(spalten)) indizes.resize(static_cast<std::size_t>(spalten));
   auto& index = indizes[static_cast<std::size_t>(spalte)];
   if (!index) index = std::make_shared<const TSpaltenindex>(cells[spalte]);
   return index->Zeilen(schluessel);

@@ -147,9 +147,10 @@ class TSortiernummern {
   std::size_t size() const { return eintraege_.size(); }
 
  private:
+  // What a lookup and a hint check read, in 48 bytes; the collation keys,
+  // read only when new texts join, stand apart in schluessel_.
   struct Eintrag {
     std::string text;
-    std::string schluessel;
     // The text's hash (TextStreuwert in gitter.cpp).
     std::uint64_t streuwert = 0;
     std::uint32_t nummer = 0;
@@ -160,8 +161,9 @@ class TSortiernummern {
   // known is entered again.
   void TabelleVergroessern();
 
-  // The texts known, by place.
+  // The texts known, by place, and their collation keys by the same place.
   std::vector<Eintrag> eintraege_;
+  std::vector<std::string> schluessel_;
   // The places of the texts known by hash, at least twice as many cells as
   // texts known.
   TStreutabelle tabelle_;

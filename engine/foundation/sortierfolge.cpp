@@ -35,11 +35,20 @@ void SortierfolgeBilden(std::span<Sortierplatz> plaetze) {
   // i - abstand, the walk's first comparison would find the pair in order and
   // stop; it is left out. `letzterWalk` is the index of the last step in
   // this pass whose walk swapped.
+  //
+  // Past the reach of that walk, the steps that find their pair in order
+  // change nothing; on items nearly in order they are most steps, and one
+  // tight loop passes them up to the next pair out of order.
   std::ptrdiff_t abstand = n - 1;
   while (abstand > 1) {
     abstand /= 2;
+    const std::ptrdiff_t ende = n - abstand;  // the steps are i = 0 .. ende - 1
     std::ptrdiff_t letzterWalk = -n - 1;
-    for (std::ptrdiff_t i = 0; i + abstand <= n - 1; ++i) {
+    for (std::ptrdiff_t i = 0; i < ende; ++i) {
+      if (letzterWalk < i - abstand) {
+        while (i < ende && !(p[i + abstand].nummer < p[i].nummer)) ++i;
+        if (i == ende) break;
+      }
       const bool getauscht = p[i + abstand].nummer < p[i].nummer;
       if (getauscht) std::swap(p[i], p[i + abstand]);
       if (!getauscht && letzterWalk < i - abstand) continue;

@@ -1,5 +1,6 @@
 #include "engine/rules/sitzungsplan.h"
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -63,6 +64,37 @@ void BuchstabeSetzen(std::string& text, int c, char buchstabe) {
   if (text.size() < 32) text.resize(32, ' ');
   text[static_cast<std::size_t>(c - 1)] = buchstabe;
 }
+
+// The Funkt. letters (ElementFunktion) of the symbols of one jaw's
+// positions, each symbol looked up in the elements table once: positions
+// mostly repeat a few symbols, and every position without a symbol asks for
+// the empty one. Symbols are told apart byte for byte (texts differing in
+// case are looked up each on their own, with the same answer); the views
+// must stay valid while the memo is used. Past its room it looks up.
+class Funktionsmerker {
+ public:
+  explicit Funktionsmerker(const Tbasis& basis) : basis_(basis) {}
+
+  char operator()(std::string_view symbol) {
+    for (std::size_t i = 0; i < anzahl_; ++i) {
+      if (symbole_[i] == symbol) return buchstaben_[i];
+    }
+    const char buchstabe = ElementFunktion(basis_, symbol);
+    if (anzahl_ < kRaum) {
+      symbole_[anzahl_] = symbol;
+      buchstaben_[anzahl_] = buchstabe;
+      ++anzahl_;
+    }
+    return buchstabe;
+  }
+
+ private:
+  static constexpr std::size_t kRaum = 16;
+  const Tbasis& basis_;
+  std::array<std::string_view, kRaum> symbole_{};
+  std::array<char, kRaum> buchstaben_{};
+  std::size_t anzahl_ = 0;
+};
 
 // Whether two element keys are equal without regard to case. Keys of one
 // plan share their date and often their appointment, and differ in the symbol
@@ -354,6 +386,7 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
   std::vector<Platz> stellen;
   stellen.reserve(16);
   symbole.reserve(16 * 3);
+  Funktionsmerker funktion(basis);
   for (int k = 1; k <= 16; ++k) {
     // The symbols of the position, cut before "*".
     const std::string_view halt = VorStern(Symbolzelle(symbolgitter, k, zeilen.halt));
@@ -361,8 +394,8 @@ void ElementeSammeln(const Tbasis& basis, bool oberkiefer, Tkiefer& kiefer, Tgit
     const std::string_view aufbau = VorStern(Symbolzelle(symbolgitter, k, zeilen.aufbau));
     if (halt.empty() && planSymbol.empty() && aufbau.empty() && !ueberlauf) continue;
     const int c = ChartPosition(oberkiefer, k);
-    Platz stelle{c, std::to_string(PositionZuZahn(Position(c))), ElementFunktion(basis, planSymbol),
-                  ElementFunktion(basis, aufbau), ElementFunktion(basis, halt), symbole.size(), 0};
+    Platz stelle{c, std::to_string(PositionZuZahn(Position(c))), funktion(planSymbol), funktion(aufbau),
+                  funktion(halt), symbole.size(), 0};
     const auto aufnehmen = [&](std::string_view text) {
       if (IstLeer(text)) return;
       symbole.push_back({text, muster.size()});
