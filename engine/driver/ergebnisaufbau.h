@@ -87,9 +87,10 @@ bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter);
 
 // Fills the result record from the working state and writes its document with
 // the case state of `fall` into `dokument`. The case state is written from
-// the case, not taken into the record; the main position array moves into the cost overview and the findings as
-// requested, the therapy, the standard care, the display list, the kind list,
-// the elongation mask and the therapy correction move into the record:
+// the case, not taken into the record; the main position array moves into
+// the cost overview and the findings as requested, the therapy, the standard
+// care, the display list, the kind list, the elongation mask and the therapy
+// correction move into the record:
 // `fall.positionen`, `befundAngefragt`, `therapie`, `regelplan`, `zeigeplan`,
 // `artdesze`, `elongationen` and `therapiekorrektur` are not to be read
 // afterwards. Exceptions of the hint texts pass through.

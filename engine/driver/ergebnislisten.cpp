@@ -78,13 +78,6 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
-// An empty field set to the text through the rule of BeiBedarfQuoten, its
-// room taken once for the text and its quotes.
-void QuotiertSetzen(std::string& feld, std::string_view text) {
-  feld.reserve(text.size() + 2);
-  BeiBedarfQuotiertAnhaengen(feld, text);
-}
-
 // The lab rows of one prefix, with the text of one catalogue: the four fields
 // quoted where needed, no row for a field holding ";". The catalogue text is
 // read into one text used again for every position.
@@ -102,12 +95,12 @@ void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& 
     if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
     char ziffern[24];
     const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
-    // A new row's fields are empty: each field is written into its own.
+    // Each field takes its room once, for the text and its quotes.
     tBELS& reihe = reihen.emplace_back();
-    QuotiertSetzen(reihe.zahn, p.zahn);
-    QuotiertSetzen(reihe.anzahl, std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
-    QuotiertSetzen(reihe.nummer, nummer);
-    QuotiertSetzen(reihe.text, text);
+    reihe.zahn = BeiBedarfQuoten(p.zahn);
+    reihe.anzahl = BeiBedarfQuoten(std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
+    reihe.nummer = BeiBedarfQuoten(nummer);
+    reihe.text = BeiBedarfQuoten(text);
   }
 }
 

@@ -71,8 +71,9 @@ long double PunktwertZEDerAnfrage();
 // period marker file (MarkerVorhanden, konstanten.h) are looked up once and
 // kept, and so are the host program's folder and the folder lists that the
 // search for files without regard to case reads (plattform::
-// OrdnerlistenBehalten); its end forgets all of them, so the next request
-// sees the files anew.
+// OrdnerlistenBehalten). Its end forgets the point value and the markers; the
+// folder lists stay, and the next request lists a folder anew only when the
+// folder changed since (OrdnerlistenBehalten says how that is told).
 class TJeAnfrage {
  public:
   TJeAnfrage();
