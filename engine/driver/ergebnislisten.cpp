@@ -63,11 +63,32 @@ std::string GebNrDerZeile(const TGozZeile& zeile, bool istgoz88) {
   return !istgoz88 && zeile.gebNr.size() == 3 ? zeile.gebNr + "0" : zeile.gebNr;
 }
 
+// The GOZ row of a fee: teeth (or both jaws), count, code number, fee
+// number, single fee, standard factor, text.
+tGOS GozReihe(const Tposition& p, std::string_view nummer, const TGozZeile& z, bool istgoz88,
+              std::string_view text) {
+  return tGOS{std::string(ZaehneOderKiefer(p.zahn)), std::to_string(p.anz), std::string(nummer),
+              GebNrDerZeile(z, istgoz88), GeldText(z.satz, 2), GeldText(z.mult, 1), std::string(text)};
+}
+
+// The line of a GOZ row, its fields joined by ";".
+std::string GozZeile(const tGOS& r) {
+  return Feldzeile({r.zahn, r.anzahl, r.kuerzel, r.nummer, r.esatz, r.rfaktor, r.text});
+}
+
 std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeile& z, bool istgoz88,
                      std::string_view text) {
-  return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer, GebNrDerZeile(z, istgoz88),
-                    GeldText(z.satz, 2), GeldText(z.mult, 1), text});
+  return GozZeile(GozReihe(p, nummer, z, istgoz88, text));
 }
+
+// True when no field of the row holds ";": the row its line reads back as.
+bool OhneSemikolon(const tGOS& r) {
+  for (const std::string* feld : {&r.zahn, &r.anzahl, &r.kuerzel, &r.nummer, &r.esatz, &r.rfaktor, &r.text}) {
+    if (feld->find(';') != std::string::npos) return false;
+  }
+  return true;
+}
+
 
 std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   return QuotierteFeldzeile({a, b, c, d});
@@ -178,7 +199,13 @@ void GozFaktorAbtrennen(Tpositionen& positionen, std::size_t index) {
   p.gebnr.erase(stern);
 }
 
-void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen) {
+namespace {
+
+// The GOZ rows of the "goz_" positions, each handed to `ablage` (Reservieren
+// with the number of fees, then Ablegen per row, true for the ZE list), with
+// the sums and summary texts in `listen`; the steps GozZeilenSammeln names.
+template <class Ablage>
+void GozSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, Ablage& ablage) {
   listen = TGozListen{};
   // First pass: factors split off; one prosthetic fee beside one tray of the
   // 1988 numbering makes every line a KC line.
@@ -200,10 +227,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
   // Each list takes room for every fee at once.
-  if (gebuehren > 0) {
-    listen.ze.reserve(gebuehren);
-    listen.kc.reserve(gebuehren);
-  }
+  if (gebuehren > 0) ablage.Reservieren(gebuehren);
   // Second pass: one line per fee the fee list knows.
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     Tposition& p = positionen[i];
@@ -224,7 +248,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
     else listen.kcSumme += betrag;
-    (ze ? listen.ze : listen.kc).push_back(GozZeile(p, nummer, z, istgoz88, z.bezeichnung));
+    ablage.Ablegen(ze, GozReihe(p, nummer, z, istgoz88, z.bezeichnung));
     // The summary entry: count, fee number, factor.
     std::string& text = ze ? listen.zeText : listen.kcText;
     if (!text.empty()) text += ", ";
@@ -232,6 +256,43 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     text += z.gebNr;
     if (!IstLeer(p.faktor)) text.append("*").append(p.faktor);
   }
+}
+
+// The lines of the fees into the line lists of `listen`.
+struct TGozZeilenablage {
+  TGozListen& listen;
+  void Reservieren(std::size_t anzahl) {
+    listen.ze.reserve(anzahl);
+    listen.kc.reserve(anzahl);
+  }
+  void Ablegen(bool ze, const tGOS& reihe) { (ze ? listen.ze : listen.kc).push_back(GozZeile(reihe)); }
+};
+
+// The rows of the fees, as their lines read back: a row with ";" in a field
+// is left out.
+struct TGozReihenablage {
+  tGOZ& ze;
+  tGOZ& kc;
+  void Reservieren(std::size_t anzahl) {
+    ze.reserve(ze.size() + anzahl);
+    kc.reserve(kc.size() + anzahl);
+  }
+  void Ablegen(bool inZe, tGOS&& reihe) {
+    if (OhneSemikolon(reihe)) (inZe ? ze : kc).push_back(std::move(reihe));
+  }
+};
+
+}  // namespace
+
+void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen) {
+  TGozZeilenablage ablage{listen};
+  GozSammeln(privathkp, istgoz88, positionen, listen, ablage);
+}
+
+void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, tGOZ& ze,
+                      tGOZ& kc) {
+  TGozReihenablage ablage{ze, kc};
+  GozSammeln(privathkp, istgoz88, positionen, listen, ablage);
 }
 
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen) {

@@ -110,6 +110,13 @@ struct TGozListen {
 // code to the ZE summary text. The lists and sums are emptied first.
 void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen);
 
+// GozZeilenSammeln with the rows GozZeilenLesen would read from its lines
+// appended straight to `ze` and `kc` (not emptied): a fee with ";" in a
+// field gives no row. The sums and summary texts go to `listen` as there; its
+// line lists stay empty.
+void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, tGOZ& ze,
+                      tGOZ& kc);
+
 // GOZ rows of the lines with exactly seven fields. The rows are emptied first.
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen);
 

@@ -1,5 +1,7 @@
 #include "engine/driver/kostenzeilen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/driver/ergebnislisten.h"
@@ -18,16 +20,16 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
   BemaZeilenLesen(bema.nach, motor.BEMA_Nach);
   BemaZeilenLesen(bema.begleit, motor.BEMA_Begleit);
 
-  // GOZ rows of the main array, then of the second array.
+  // GOZ rows of the main array, then of the second array (its ZE rows, then
+  // its KC rows), built as rows without a line each.
   TGozListen goz;
-  GozZeilenSammeln(privat, p.istgoz88, positionen, goz);
-  GozZeilenLesen(goz.ze, motor.GOZ_ZE);
-  GozZeilenLesen(goz.kc, motor.GOZ_KC);
-  TGozListen gozGa;
-  GozZeilenSammeln(privat, p.istgoz88, positionenGozGa, gozGa);
-  Ttextfeld gaZeilen = std::move(gozGa.ze);
-  gaZeilen.insert(gaZeilen.end(), gozGa.kc.begin(), gozGa.kc.end());
-  GozZeilenLesen(gaZeilen, motor.GOZ_GA);
+  motor.GOZ_ZE.clear();
+  motor.GOZ_KC.clear();
+  GozReihenSammeln(privat, p.istgoz88, positionen, goz, motor.GOZ_ZE, motor.GOZ_KC);
+  motor.GOZ_GA.clear();
+  tGOZ gaKc;
+  GozReihenSammeln(privat, p.istgoz88, positionenGozGa, goz, motor.GOZ_GA, gaKc);
+  std::move(gaKc.begin(), gaKc.end(), std::back_inserter(motor.GOZ_GA));
 
   // Rows under the additional-cost agreement.
   Ttextfeld bemaMkv, gozMkv;

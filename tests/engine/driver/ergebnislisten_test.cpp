@@ -113,6 +113,73 @@ TEST_F(Ergebnislisten, GozListen) {
   EXPECT_EQ(reihen[0].esatz, "94,37");
 }
 
+bool GleicheReihen(const tGOZ& a, const tGOZ& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::array<const std::string*, 7> x = {&a[i].zahn, &a[i].anzahl, &a[i].kuerzel, &a[i].nummer,
+                                                 &a[i].esatz, &a[i].rfaktor, &a[i].text};
+    const std::array<const std::string*, 7> y = {&b[i].zahn, &b[i].anzahl, &b[i].kuerzel, &b[i].nummer,
+                                                 &b[i].esatz, &b[i].rfaktor, &b[i].text};
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      if (*x[k] != *y[k]) return false;
+    }
+  }
+  return true;
+}
+
+// The rows built straight from the positions against the rows read back from
+// the lines, with the same sums, texts and rewritten positions: fees of both
+// lists, unknown codes, factors split off and raised, a tray beside one
+// crown, a tooth text holding ";" (its line reads back as no row), both
+// numberings and both kinds of case.
+TEST_F(Ergebnislisten, GozReihenWieGelesenenZeilen) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("goz_221*3,5", "11", 1), Pos("goz_221", "12", 2), Pos("goz_001", "", 1), Pos("goz_zz99", "", 1),
+       Pos("goz_800", "", 1, "1,2")},
+      {Pos("goz_517", "", 1), Pos("goz_221", "11", 1)},
+      {Pos("goz_517", "", 1), Pos("goz_001", "", 1)},
+      {Pos("goz_221", "11;12", 1), Pos("goz_221", "13", 1, "1,5"), Pos("bem_20a", "11", 1)},
+      {Pos("goz_0110*2,3", "", 1), Pos("goz_x0110", "", 3)},
+      {},
+  };
+  for (const bool privat : {false, true}) {
+    for (const bool goz88 : {false, true}) {
+      for (std::size_t i = 0; i < faelle.size(); ++i) {
+        Tpositionen a = faelle[i];
+        Tpositionen b = faelle[i];
+        TGozListen zeilen;
+        GozZeilenSammeln(privat, goz88, a, zeilen);
+        tGOZ ze, kc;
+        GozZeilenLesen(zeilen.ze, ze);
+        GozZeilenLesen(zeilen.kc, kc);
+        TGozListen summen;
+        tGOZ zeDirekt(1);
+        zeDirekt[0].zahn = "vorher";
+        tGOZ kcDirekt;
+        GozReihenSammeln(privat, goz88, b, summen, zeDirekt, kcDirekt);
+        ASSERT_FALSE(zeDirekt.empty());
+        EXPECT_EQ(zeDirekt.front().zahn, "vorher") << "rows are appended";
+        zeDirekt.erase(zeDirekt.begin());
+        EXPECT_TRUE(GleicheReihen(zeDirekt, ze)) << i << privat << goz88;
+        EXPECT_TRUE(GleicheReihen(kcDirekt, kc)) << i << privat << goz88;
+        EXPECT_TRUE(summen.ze.empty() && summen.kc.empty());
+        EXPECT_EQ(summen.zeSumme, zeilen.zeSumme) << i;
+        EXPECT_EQ(summen.kcSumme, zeilen.kcSumme) << i;
+        EXPECT_EQ(summen.zeText, zeilen.zeText) << i;
+        EXPECT_EQ(summen.kcText, zeilen.kcText) << i;
+        EXPECT_EQ(b, a) << i;
+      }
+    }
+  }
+  // The tooth text with ";" gives a line but no row.
+  Tpositionen p = {Pos("goz_221", "11;12", 1)};
+  TGozListen listen;
+  tGOZ ze, kc;
+  GozReihenSammeln(false, false, p, listen, ze, kc);
+  EXPECT_TRUE(ze.empty());
+  EXPECT_EQ(listen.zeText, "2210");
+}
+
 TEST_F(Ergebnislisten, ZuschlaegeZumEinfachenSatz) {
   // The microscope surcharge is billed once at the single rate: 22,50, not
   // 51,75 at 2,3, whatever factor the code carries.
