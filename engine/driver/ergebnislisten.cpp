@@ -150,7 +150,16 @@ std::string_view ZaehneOderKiefer(std::string_view zahnliste) {
   return IstLeer(zahnliste) ? std::string_view("OK,UK") : zahnliste;
 }
 
-void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
+namespace {
+
+// The four BEMA lists in the order the collectors name them.
+enum TBemaListe : std::size_t { kPflicht, kWahl, kNach, kBegleit };
+
+// The BEMA positions sorted into their lists, each handed to `ablage`
+// (Ablegen with the list, the position and the number), with the sums in
+// `listen`; the steps BemaZeilenSammeln names.
+template <class Ablage>
+void BemaSammeln(const Tpositionen& positionen, TBemaListen& listen, Ablage& ablage) {
   listen = TBemaListen{};
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, "bem_")) continue;
@@ -159,20 +168,60 @@ void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
     const std::int64_t anzahl = p.anz;
     if (!BemaPunkte(nummer, punkte)) {
       // Unknown to the prosthetic table: an accompanying position.
-      listen.begleit.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kBegleit, p, nummer);
       Addieren(listen.begleitAnzahl, anzahl);
     } else if (IstBemaZusatznummer(nummer)) {
-      listen.nach.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kNach, p, nummer);
       Addieren(listen.nachPunkte, anzahl * punkte);
     } else if (IstBemaWahlleistung(nummer)) {
       if (plattform::GleichOhneFall(nummer, "98ak")) nummer = "98a";
-      listen.wahl.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kWahl, p, nummer);
       Addieren(listen.wahlPunkte, anzahl * punkte);
     } else {
-      listen.pflicht.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kPflicht, p, nummer);
       Addieren(listen.pflichtPunkte, anzahl * punkte);
     }
   }
+}
+
+// The lines into the line lists of `listen`.
+struct TBemaZeilenablage {
+  TBemaListen& listen;
+  void Ablegen(TBemaListe liste, const Tposition& p, std::string_view nummer) {
+    Ttextfeld* const ziele[] = {&listen.pflicht, &listen.wahl, &listen.nach, &listen.begleit};
+    ziele[liste]->push_back(BemaZeile(p, nummer));
+  }
+};
+
+// The rows, as BemaZeilenLesen reads them from the lines: a position with
+// ";" in its teeth or number gives no row; points and text from the
+// catalogue.
+struct TBemaReihenablage {
+  std::array<tBEMAx*, 4> reihen;
+  std::string kurz;  // the catalogue's short text, not shown
+  void Ablegen(TBemaListe liste, const Tposition& p, std::string_view nummer) {
+    const std::string_view zaehne = ZaehneOderKiefer(p.zahn);
+    if (zaehne.find(';') != std::string_view::npos || nummer.find(';') != std::string_view::npos) return;
+    tBEMx& r = reihen[liste]->emplace_back();
+    r.zahn = zaehne;
+    r.anzahl = std::to_string(p.anz);
+    r.nummer = nummer;
+    BemaTextSuchen(r.nummer, r.text, r.punkte, kurz);
+  }
+};
+
+}  // namespace
+
+void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
+  TBemaZeilenablage ablage{listen};
+  BemaSammeln(positionen, listen, ablage);
+}
+
+void BemaReihenSammeln(const Tpositionen& positionen, TBemaListen& listen, tBEMAx& pflicht, tBEMAx& wahl,
+                       tBEMAx& nach, tBEMAx& begleit) {
+  TBemaReihenablage ablage{{&pflicht, &wahl, &nach, &begleit}, {}};
+  for (tBEMAx* reihen : ablage.reihen) reihen->clear();
+  BemaSammeln(positionen, listen, ablage);
 }
 
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen) {

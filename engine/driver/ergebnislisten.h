@@ -83,6 +83,13 @@ struct TBemaListen {
 // emptied first; sums saturate at the 32-bit range.
 void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen);
 
+// BemaZeilenSammeln with the rows BemaZeilenLesen would read from each of its
+// line lists built straight into `pflicht`, `wahl`, `nach` and `begleit`
+// (each emptied first): a position with ";" in its teeth or number gives no
+// row. The sums go to `listen` as there; its line lists stay empty.
+void BemaReihenSammeln(const Tpositionen& positionen, TBemaListen& listen, tBEMAx& pflicht, tBEMAx& wahl,
+                       tBEMAx& nach, tBEMAx& begleit);
+
 // BEMA rows of the lines with exactly three fields; `punkte` and `text` from
 // the catalogue (BemaTextSuchen) or empty. The rows are emptied first.
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen);

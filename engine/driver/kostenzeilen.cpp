@@ -14,11 +14,7 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
 
   // BEMA rows of the main array.
   TBemaListen bema;
-  BemaZeilenSammeln(positionen, bema);
-  BemaZeilenLesen(bema.pflicht, motor.BEMA_Pflicht);
-  BemaZeilenLesen(bema.wahl, motor.BEMA_Wahl);
-  BemaZeilenLesen(bema.nach, motor.BEMA_Nach);
-  BemaZeilenLesen(bema.begleit, motor.BEMA_Begleit);
+  BemaReihenSammeln(positionen, bema, motor.BEMA_Pflicht, motor.BEMA_Wahl, motor.BEMA_Nach, motor.BEMA_Begleit);
 
   // GOZ rows of the main array, then of the second array (its ZE rows, then
   // its KC rows), built as rows without a line each.

@@ -113,6 +113,49 @@ TEST_F(Ergebnislisten, GozListen) {
   EXPECT_EQ(reihen[0].esatz, "94,37");
 }
 
+bool GleicheReihen(const tBEMAx& a, const tBEMAx& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].zahn != b[i].zahn || a[i].anzahl != b[i].anzahl || a[i].nummer != b[i].nummer ||
+        a[i].punkte != b[i].punkte || a[i].text != b[i].text) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The BEMA rows built straight from the positions against the rows read back
+// from each line list, with the same sums: every list, "98ak", unknown
+// numbers, both jaws for blank teeth, ";" in a tooth text (no row) and
+// rows left from before (emptied).
+TEST_F(Ergebnislisten, BemaReihenWieGelesenenZeilen) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("bem_20a", "11", 2), Pos("bem_98ak", "", 1), Pos("bem_01", "", 3), Pos("bem_24c", "12", 1),
+       Pos("goz_2210", "11", 1)},
+      {Pos("bem_zz", "11;12", 1), Pos("bem_20a", "11;12", 1), Pos("BEM_20b", "13", 4), Pos("bem_98a", " ", 1)},
+      {},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    TBemaListen zeilen;
+    BemaZeilenSammeln(faelle[i], zeilen);
+    std::array<tBEMAx, 4> gelesen;
+    BemaZeilenLesen(zeilen.pflicht, gelesen[0]);
+    BemaZeilenLesen(zeilen.wahl, gelesen[1]);
+    BemaZeilenLesen(zeilen.nach, gelesen[2]);
+    BemaZeilenLesen(zeilen.begleit, gelesen[3]);
+    TBemaListen summen;
+    std::array<tBEMAx, 4> direkt;
+    for (tBEMAx& r : direkt) r.resize(1);
+    BemaReihenSammeln(faelle[i], summen, direkt[0], direkt[1], direkt[2], direkt[3]);
+    for (std::size_t k = 0; k < direkt.size(); ++k) EXPECT_TRUE(GleicheReihen(direkt[k], gelesen[k])) << i << k;
+    EXPECT_TRUE(summen.pflicht.empty() && summen.wahl.empty() && summen.nach.empty() && summen.begleit.empty());
+    EXPECT_EQ(summen.pflichtPunkte, zeilen.pflichtPunkte) << i;
+    EXPECT_EQ(summen.wahlPunkte, zeilen.wahlPunkte) << i;
+    EXPECT_EQ(summen.nachPunkte, zeilen.nachPunkte) << i;
+    EXPECT_EQ(summen.begleitAnzahl, zeilen.begleitAnzahl) << i;
+  }
+}
+
 bool GleicheReihen(const tGOZ& a, const tGOZ& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
