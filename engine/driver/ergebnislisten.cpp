@@ -90,9 +90,6 @@ bool OhneSemikolon(const tGOS& r) {
 }
 
 
-std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  return QuotierteFeldzeile({a, b, c, d});
-}
 
 // A BEMA line: teeth (or both jaws), count, number.
 std::string BemaZeile(const Tposition& p, std::string_view nummer) {
@@ -375,21 +372,69 @@ void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "beb_", reihen, BebText); }
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "peb_", reihen, BebText); }
 
-void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+namespace {
+
+// The fields of the "lab_" positions whose keyword LaborteilSuchen knows
+// (teeth, count, code, BEL number, long text), each handed to `ablegen`.
+template <typename Ablegen>
+void LabSammeln(const Tpositionen& positionen, Ablegen ablegen) {
+  std::string kurz, lang, belNummer;
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, "lab_")) continue;
-    std::string kurz, lang, belNummer;
-    if (!LaborteilSuchen(Rest(p), kurz, lang, belNummer)) continue;
-    zeilen.push_back(QuotierteFeldzeile({p.zahn, std::to_string(p.anz), p.gebnr, belNummer, lang}));
+    if (!LaborteilSuchen(std::string_view(p.gebnr).substr(4), kurz, lang, belNummer)) continue;
+    const std::string anzahl = std::to_string(p.anz);
+    ablegen(std::array<std::string_view, 5>{p.zahn, anzahl, p.gebnr, belNummer, lang});
   }
 }
 
-void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+// The fields of the "mat_" positions whose keyword PraxismaterialText knows
+// (teeth, count, keyword, long text), each handed to `ablegen`.
+template <typename Ablegen>
+void MatSammeln(const Tpositionen& positionen, Ablegen ablegen) {
+  std::string kurz, lang;
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, "mat_")) continue;
-    std::string kurz, lang;
-    if (PraxismaterialText(Rest(p), kurz, lang)) zeilen.push_back(Quoten(p.zahn, std::to_string(p.anz), Rest(p), lang));
+    const std::string_view schluessel = std::string_view(p.gebnr).substr(4);
+    if (!PraxismaterialText(schluessel, kurz, lang)) continue;
+    const std::string anzahl = std::to_string(p.anz);
+    ablegen(std::array<std::string_view, 4>{p.zahn, anzahl, schluessel, lang});
   }
+}
+
+// The line of the fields, each through BeiBedarfQuoten, appended to `zeilen`.
+template <std::size_t N>
+void QuotierteZeileAnhaengen(const std::array<std::string_view, N>& felder, Ttextfeld& zeilen) {
+  std::apply([&](auto... feld) { zeilen.push_back(QuotierteFeldzeile({feld...})); }, felder);
+}
+
+// The row that line reads back as, appended to `reihen`: each field through
+// BeiBedarfQuoten; no row when a field holds ";", which would split it.
+template <typename Reihe, std::size_t N>
+void QuotierteReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
+  for (const std::string_view feld : felder) {
+    if (feld.find(';') != std::string_view::npos) return;
+  }
+  std::apply([&](auto... feld) { reihen.push_back(Reihe{BeiBedarfQuoten(feld)...}); }, felder);
+}
+
+}  // namespace
+
+void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+  LabSammeln(positionen, [&](const auto& felder) { QuotierteZeileAnhaengen(felder, zeilen); });
+}
+
+void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+  MatSammeln(positionen, [&](const auto& felder) { QuotierteZeileAnhaengen(felder, zeilen); });
+}
+
+void LabReihenSammeln(const Tpositionen& positionen, tLAB& reihen) {
+  reihen.clear();
+  LabSammeln(positionen, [&](const auto& felder) { QuotierteReiheAnhaengen(felder, reihen); });
+}
+
+void MatReihenSammeln(const Tpositionen& positionen, tMAT& reihen) {
+  reihen.clear();
+  MatSammeln(positionen, [&](const auto& felder) { QuotierteReiheAnhaengen(felder, reihen); });
 }
 
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen) { Lesen<tLABS, 5>(zeilen, reihen); }

@@ -151,6 +151,13 @@ void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 
+// The rows LabZeilenLesen and MatZeilenLesen would read from the lines of
+// LabZeilenSammeln and MatZeilenSammeln, built straight from the positions
+// (each field through BeiBedarfQuoten; a position with ";" in a field gives
+// no row). The rows are emptied first.
+void LabReihenSammeln(const Tpositionen& positionen, tLAB& reihen);
+void MatReihenSammeln(const Tpositionen& positionen, tMAT& reihen);
+
 // Rows of the lines with exactly 4 (MAT) or 5 (LAB) fields, in field order.
 // The rows are emptied first.
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen);

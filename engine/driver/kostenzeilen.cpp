@@ -38,17 +38,13 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
   BebReihenBilden(positionen, motor.BEB);
   PelReihenBilden(positionen, motor.PEL);
   PebReihenBilden(positionen, motor.PEB);
+  LabReihenSammeln(positionen, motor.LAB);
   Ttextfeld zeilen;
-  LabZeilenSammeln(positionen, zeilen);
-  LabZeilenLesen(zeilen, motor.LAB);
-  zeilen.clear();
   const TLegierung legierung{p.leg_spar, p.leg_reduz, p.leg_nem};
   std::string metallzaehne;
   MetallZeilenSammeln(positionen, zustand.nemz, legierung, zeilen, metallzaehne);
   MetZeilenLesen(zeilen, motor.MET);
-  zeilen.clear();
-  MatZeilenSammeln(positionen, zeilen);
-  MatZeilenLesen(zeilen, motor.MAT);
+  MatReihenSammeln(positionen, motor.MAT);
   motor.POS_XL.clear();
   if (p.will_positionen) PosZeilenBilden(positionen, motor.POS_XL);
 

@@ -309,6 +309,47 @@ TEST_F(Ergebnislisten, LaborUndMaterial) {
   EXPECT_EQ(beb.size(), 1u);
 }
 
+// The lab part and material rows built straight from the positions against
+// the rows read back from their lines: quoted teeth, unknown keywords, a
+// tooth text with ";" (no row) and rows left from before (emptied).
+TEST_F(Ergebnislisten, LabUndMatReihenWieGelesenenZeilen) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("lab_zahnfront", "11,12", 2), Pos("lab_unbekannt", "", 1), Pos("mat_alginat", "", 1),
+       Pos("mat_unbekannt", "", 1), Pos("LAB_zahnfront", "13", 1), Pos("MAT_alginat", "21 22", 3)},
+      {Pos("lab_zahnfront", "11;12", 1), Pos("mat_alginat", "11;12", 1), Pos("mat_alginat", "14", 1),
+       Pos("lab_", "", 1), Pos("mat_", "", 1)},
+      {},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    Ttextfeld lab, mat;
+    LabZeilenSammeln(faelle[i], lab);
+    MatZeilenSammeln(faelle[i], mat);
+    tLAB labGelesen;
+    tMAT matGelesen;
+    LabZeilenLesen(lab, labGelesen);
+    MatZeilenLesen(mat, matGelesen);
+    tLAB labDirekt(1);
+    tMAT matDirekt(1);
+    LabReihenSammeln(faelle[i], labDirekt);
+    MatReihenSammeln(faelle[i], matDirekt);
+    ASSERT_EQ(labDirekt.size(), labGelesen.size()) << i;
+    for (std::size_t k = 0; k < labDirekt.size(); ++k) {
+      const tLABS& a = labDirekt[k];
+      const tLABS& b = labGelesen[k];
+      EXPECT_TRUE(a.zahn == b.zahn && a.anzahl == b.anzahl && a.kuerzel == b.kuerzel && a.nummer == b.nummer &&
+                  a.text == b.text)
+          << i << " " << k;
+    }
+    ASSERT_EQ(matDirekt.size(), matGelesen.size()) << i;
+    for (std::size_t k = 0; k < matDirekt.size(); ++k) {
+      const tMATS& a = matDirekt[k];
+      const tMATS& b = matGelesen[k];
+      EXPECT_TRUE(a.zahn == b.zahn && a.anzahl == b.anzahl && a.kuerzel == b.kuerzel && a.text == b.text)
+          << i << " " << k;
+    }
+  }
+}
+
 // The lab rows of each prefix: quoted teeth, numbers and texts, blank and
 // negative counts, a ";" in a field (no row), unknown numbers, other prefixes
 // and case-blind prefixes; rows from before are replaced.
