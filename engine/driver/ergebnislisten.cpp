@@ -96,29 +96,33 @@ std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
-// The lab rows of one prefix, with the text of one catalogue: the four fields
-// quoted where needed, no row for a field holding ";". The catalogue text is
-// read into one text used again for every position.
+// The lab row of a position with the text of its catalogue, appended to
+// `reihen`: the four fields quoted where needed, no row for a number the
+// catalogue lacks or a field holding ";". The catalogue text is read into
+// `text`, used again for every position.
+template <typename Textsuche>
+void LaborReiheAnhaengen(const Tposition& p, tBEL& reihen, Textsuche suche, std::string& text) {
+  const std::string_view nummer = std::string_view(p.gebnr).substr(4);
+  if (!suche(nummer, text)) return;
+  const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
+  if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) return;
+  char ziffern[24];
+  const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
+  // Each field takes its room once, for the text and its quotes.
+  tBELS& reihe = reihen.emplace_back();
+  reihe.zahn = BeiBedarfQuoten(p.zahn);
+  reihe.anzahl = BeiBedarfQuoten(std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
+  reihe.nummer = BeiBedarfQuoten(nummer);
+  reihe.text = BeiBedarfQuoten(text);
+}
+
+// The lab rows of one prefix, with the text of one catalogue.
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
-  reihen.reserve(static_cast<std::size_t>(
-      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
   std::string text;
   for (const Tposition& p : positionen) {
-    if (!HatPraefix(p, praefix)) continue;
-    const std::string_view nummer = std::string_view(p.gebnr).substr(4);
-    if (!suche(nummer, text)) continue;
-    const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
-    if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
-    char ziffern[24];
-    const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
-    // Each field takes its room once, for the text and its quotes.
-    tBELS& reihe = reihen.emplace_back();
-    reihe.zahn = BeiBedarfQuoten(p.zahn);
-    reihe.anzahl = BeiBedarfQuoten(std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
-    reihe.nummer = BeiBedarfQuoten(nummer);
-    reihe.text = BeiBedarfQuoten(text);
+    if (HatPraefix(p, praefix)) LaborReiheAnhaengen(p, reihen, suche, text);
   }
 }
 
@@ -371,6 +375,38 @@ void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(
 void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "pel_", reihen, BelText); }
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "beb_", reihen, BebText); }
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "peb_", reihen, BebText); }
+
+void LaborReihenBilden(const Tpositionen& positionen, tBEL& bel, tBEL& pel, tBEB& beb, tBEB& peb) {
+  // The kind of each lab position, found once: the rows of each kind are
+  // counted for their room and then written in one walk.
+  constexpr std::array<std::string_view, 4> kPraefixe = {"bel_", "pel_", "beb_", "peb_"};
+  const std::array<tBEL*, 4> listen = {&bel, &pel, &beb, &peb};
+  std::vector<std::uint8_t> arten(positionen.size(), kPraefixe.size());
+  std::array<std::size_t, 4> anzahl{};
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    for (std::uint8_t k = 0; k < kPraefixe.size(); ++k) {
+      if (HatPraefix(positionen[i], kPraefixe[k])) {
+        arten[i] = k;
+        ++anzahl[k];
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < listen.size(); ++k) {
+    listen[k]->clear();
+    listen[k]->reserve(anzahl[k]);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    const std::uint8_t k = arten[i];
+    if (k >= kPraefixe.size()) continue;
+    if (k < 2) {
+      LaborReiheAnhaengen(positionen[i], *listen[k], BelText, text);
+    } else {
+      LaborReiheAnhaengen(positionen[i], *listen[k], BebText, text);
+    }
+  }
+}
 
 namespace {
 

@@ -150,6 +150,9 @@ void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
+// The four together, each as its own function gives it, in one walk over
+// the positions.
+void LaborReihenBilden(const Tpositionen& positionen, tBEL& bel, tBEL& pel, tBEB& beb, tBEB& peb);
 
 // The rows LabZeilenLesen and MatZeilenLesen would read from the lines of
 // LabZeilenSammeln and MatZeilenSammeln, built straight from the positions

@@ -34,10 +34,7 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
   BemaZeilenLesen(bemaMkv, motor.BEMA_MKV);
 
   // Lab, metal and material rows.
-  BelReihenBilden(positionen, motor.BEL);
-  BebReihenBilden(positionen, motor.BEB);
-  PelReihenBilden(positionen, motor.PEL);
-  PebReihenBilden(positionen, motor.PEB);
+  LaborReihenBilden(positionen, motor.BEL, motor.PEL, motor.BEB, motor.PEB);
   LabReihenSammeln(positionen, motor.LAB);
   Ttextfeld zeilen;
   const TLegierung legierung{p.leg_spar, p.leg_reduz, p.leg_nem};

@@ -309,6 +309,33 @@ TEST_F(Ergebnislisten, LaborUndMaterial) {
   EXPECT_EQ(beb.size(), 1u);
 }
 
+// The four lab row lists in one walk against each list built on its own,
+// with rows left from before (emptied), mixed case, unknown numbers and ";".
+TEST_F(Ergebnislisten, LaborReihenInEinemGang) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("bel_001 0", "11,12", 2), Pos("bel_999 9", "", 1), Pos("pel_001 0", "11", 1), Pos("beb_0001", "11", 1),
+       Pos("peb_0001", "", 1), Pos("BEL_001 0", "13", 1), Pos("Peb_0001", "14;15", 1), Pos("lab_zahnfront", "11", 2),
+       Pos("bel_", "", 1), Pos("be", "", 1)},
+      {Pos("beb_0001", "21", 3), Pos("goz_221", "11", 1)},
+      {},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    tBEL bel, pel;
+    tBEB beb, peb;
+    BelReihenBilden(faelle[i], bel);
+    PelReihenBilden(faelle[i], pel);
+    BebReihenBilden(faelle[i], beb);
+    PebReihenBilden(faelle[i], peb);
+    tBEL bel1(1), pel1(2);
+    tBEB beb1(1), peb1(1);
+    LaborReihenBilden(faelle[i], bel1, pel1, beb1, peb1);
+    EXPECT_EQ(Felder(bel1), Felder(bel)) << i;
+    EXPECT_EQ(Felder(pel1), Felder(pel)) << i;
+    EXPECT_EQ(Felder(beb1), Felder(beb)) << i;
+    EXPECT_EQ(Felder(peb1), Felder(peb)) << i;
+  }
+}
+
 // The lab part and material rows built straight from the positions against
 // the rows read back from their lines: quoted teeth, unknown keywords, a
 // tooth text with ";" (no row) and rows left from before (emptied).
