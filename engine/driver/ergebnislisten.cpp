@@ -253,10 +253,12 @@ namespace {
 
 // The GOZ rows of the "goz_" positions, each handed to `ablage` (Reservieren
 // with the number of fees, then Ablegen per row, true for the ZE list), with
-// the sums and summary texts in `listen`; the steps GozZeilenSammeln names.
+// the sums and summary texts in `listen` when the ablage keeps them
+// (kMitSummen); the steps GozZeilenSammeln names.
 template <class Ablage>
 void GozSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, Ablage& ablage) {
   listen = TGozListen{};
+  constexpr bool kSummen = Ablage::kMitSummen;
   // First pass: factors split off; one prosthetic fee beside one tray of the
   // 1988 numbering makes every line a KC line.
   // Whether each position is a prosthetic fee is worked out once here.
@@ -285,12 +287,14 @@ void GozSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozList
     const std::string nummer = Rest(p);
     const TGozZeile* gefunden = GozPositionZeile(nummer);
     if (gefunden == nullptr) {
-      listen.zeText.append(", ").append(p.gebnr);
+      if (kSummen) listen.zeText.append(", ").append(p.gebnr);
       continue;
     }
     const TGozZeile& z = *gefunden;
     const bool ze = istZe[i] != 0 && !alleKc;
     FaktorAnheben(p, z);
+    ablage.Ablegen(ze, GozReihe(p, nummer, z, istgoz88, z.bezeichnung));
+    if (!kSummen) continue;
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
     if (GanzRunden(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
@@ -298,7 +302,6 @@ void GozSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozList
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
     else listen.kcSumme += betrag;
-    ablage.Ablegen(ze, GozReihe(p, nummer, z, istgoz88, z.bezeichnung));
     // The summary entry: count, fee number, factor.
     std::string& text = ze ? listen.zeText : listen.kcText;
     if (!text.empty()) text += ", ";
@@ -310,6 +313,7 @@ void GozSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozList
 
 // The lines of the fees into the line lists of `listen`.
 struct TGozZeilenablage {
+  static constexpr bool kMitSummen = true;
   TGozListen& listen;
   void Reservieren(std::size_t anzahl) {
     listen.ze.reserve(anzahl);
@@ -321,6 +325,7 @@ struct TGozZeilenablage {
 // The rows of the fees, as their lines read back: a row with ";" in a field
 // is left out.
 struct TGozReihenablage {
+  static constexpr bool kMitSummen = false;  // the rows' caller reads no sums
   tGOZ& ze;
   tGOZ& kc;
   void Reservieren(std::size_t anzahl) {
@@ -339,10 +344,10 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   GozSammeln(privathkp, istgoz88, positionen, listen, ablage);
 }
 
-void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, tGOZ& ze,
-                      tGOZ& kc) {
+void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, tGOZ& ze, tGOZ& kc) {
   TGozReihenablage ablage{ze, kc};
-  GozSammeln(privathkp, istgoz88, positionen, listen, ablage);
+  TGozListen leer;
+  GozSammeln(privathkp, istgoz88, positionen, leer, ablage);
 }
 
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen) {

@@ -119,10 +119,9 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
 
 // GozZeilenSammeln with the rows GozZeilenLesen would read from its lines
 // appended straight to `ze` and `kc` (not emptied): a fee with ";" in a
-// field gives no row. The sums and summary texts go to `listen` as there; its
-// line lists stay empty.
-void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, tGOZ& ze,
-                      tGOZ& kc);
+// field gives no row. The positions change as there; no sums or summary
+// texts are worked out.
+void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, tGOZ& ze, tGOZ& kc);
 
 // GOZ rows of the lines with exactly seven fields. The rows are emptied first.
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen);

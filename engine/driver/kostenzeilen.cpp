@@ -18,13 +18,12 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
 
   // GOZ rows of the main array, then of the second array (its ZE rows, then
   // its KC rows), built as rows without a line each.
-  TGozListen goz;
   motor.GOZ_ZE.clear();
   motor.GOZ_KC.clear();
-  GozReihenSammeln(privat, p.istgoz88, positionen, goz, motor.GOZ_ZE, motor.GOZ_KC);
+  GozReihenSammeln(privat, p.istgoz88, positionen, motor.GOZ_ZE, motor.GOZ_KC);
   motor.GOZ_GA.clear();
   tGOZ gaKc;
-  GozReihenSammeln(privat, p.istgoz88, positionenGozGa, goz, motor.GOZ_GA, gaKc);
+  GozReihenSammeln(privat, p.istgoz88, positionenGozGa, motor.GOZ_GA, gaKc);
   std::move(gaKc.begin(), gaKc.end(), std::back_inserter(motor.GOZ_GA));
 
   // Rows under the additional-cost agreement.

@@ -171,7 +171,7 @@ bool GleicheReihen(const tGOZ& a, const tGOZ& b) {
 }
 
 // The rows built straight from the positions against the rows read back from
-// the lines, with the same sums, texts and rewritten positions: fees of both
+// the lines, with the same rewritten positions: fees of both
 // lists, unknown codes, factors split off and raised, a tray beside one
 // crown, a tooth text holding ";" (its line reads back as no row), both
 // numberings and both kinds of case.
@@ -195,32 +195,25 @@ TEST_F(Ergebnislisten, GozReihenWieGelesenenZeilen) {
         tGOZ ze, kc;
         GozZeilenLesen(zeilen.ze, ze);
         GozZeilenLesen(zeilen.kc, kc);
-        TGozListen summen;
         tGOZ zeDirekt(1);
         zeDirekt[0].zahn = "vorher";
         tGOZ kcDirekt;
-        GozReihenSammeln(privat, goz88, b, summen, zeDirekt, kcDirekt);
+        GozReihenSammeln(privat, goz88, b, zeDirekt, kcDirekt);
         ASSERT_FALSE(zeDirekt.empty());
         EXPECT_EQ(zeDirekt.front().zahn, "vorher") << "rows are appended";
         zeDirekt.erase(zeDirekt.begin());
         EXPECT_TRUE(GleicheReihen(zeDirekt, ze)) << i << privat << goz88;
         EXPECT_TRUE(GleicheReihen(kcDirekt, kc)) << i << privat << goz88;
-        EXPECT_TRUE(summen.ze.empty() && summen.kc.empty());
-        EXPECT_EQ(summen.zeSumme, zeilen.zeSumme) << i;
-        EXPECT_EQ(summen.kcSumme, zeilen.kcSumme) << i;
-        EXPECT_EQ(summen.zeText, zeilen.zeText) << i;
-        EXPECT_EQ(summen.kcText, zeilen.kcText) << i;
         EXPECT_EQ(b, a) << i;
       }
     }
   }
   // The tooth text with ";" gives a line but no row.
   Tpositionen p = {Pos("goz_221", "11;12", 1)};
-  TGozListen listen;
   tGOZ ze, kc;
-  GozReihenSammeln(false, false, p, listen, ze, kc);
+  GozReihenSammeln(false, false, p, ze, kc);
   EXPECT_TRUE(ze.empty());
-  EXPECT_EQ(listen.zeText, "2210");
+  EXPECT_TRUE(kc.empty());
 }
 
 TEST_F(Ergebnislisten, ZuschlaegeZumEinfachenSatz) {
