@@ -106,8 +106,13 @@ std::string Dokument(const Tmotor& m, const Tkieferzustand* zustand) {
   JsonPaar(json, "PATAUF", m.aufklaerung);
 
   // The two records in their byte form, as Base64 written escaped at once.
-  JsonPaarMaskiert(json, "KIZU64", zustand != nullptr ? DatensatzZuBase64FuerJson(*zustand) : std::string());
-  JsonPaarMaskiert(json, "PRAXIS", m.PRAXIS.mitinhalt ? DatensatzZuBase64FuerJson(m.PRAXIS) : std::string());
+  // Each is appended straight to the document.
+  JsonPaarMaskiertAnhaengen(json, "KIZU64", [&](std::string& text) {
+    if (zustand != nullptr) DatensatzZuBase64FuerJsonAnhaengen(*zustand, text);
+  });
+  JsonPaarMaskiertAnhaengen(json, "PRAXIS", [&](std::string& text) {
+    if (m.PRAXIS.mitinhalt) DatensatzZuBase64FuerJsonAnhaengen(m.PRAXIS, text);
+  });
 
   // Flags.
   Flagge(json, "PrivatHKP", m.privathkp);

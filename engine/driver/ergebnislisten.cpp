@@ -63,44 +63,66 @@ std::string GebNrDerZeile(const TGozZeile& zeile, bool istgoz88) {
   return !istgoz88 && zeile.gebNr.size() == 3 ? zeile.gebNr + "0" : zeile.gebNr;
 }
 
-std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeile& z, bool istgoz88,
-                     std::string_view text) {
-  return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer, GebNrDerZeile(z, istgoz88),
-                    GeldText(z.satz, 2), GeldText(z.mult, 1), text});
+// The GOZ row of a fee: teeth (or both jaws), count, code number, fee
+// number, single fee, standard factor, text.
+tGOS GozReihe(const Tposition& p, std::string_view nummer, const TGozZeile& z, bool istgoz88,
+              std::string_view text) {
+  return tGOS{std::string(ZaehneOderKiefer(p.zahn)), std::to_string(p.anz), std::string(nummer),
+              GebNrDerZeile(z, istgoz88), GeldText(z.satz, 2), GeldText(z.mult, 1), std::string(text)};
 }
 
-std::string Quoten(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  return QuotierteFeldzeile({a, b, c, d});
+// The line of a GOZ row, its fields joined by ";".
+std::string GozZeile(const tGOS& r) {
+  return Feldzeile({r.zahn, r.anzahl, r.kuerzel, r.nummer, r.esatz, r.rfaktor, r.text});
 }
+
+std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeile& z, bool istgoz88,
+                     std::string_view text) {
+  return GozZeile(GozReihe(p, nummer, z, istgoz88, text));
+}
+
+// True when no field of the row holds ";": the row its line reads back as.
+bool OhneSemikolon(const tGOS& r) {
+  for (const std::string* feld : {&r.zahn, &r.anzahl, &r.kuerzel, &r.nummer, &r.esatz, &r.rfaktor, &r.text}) {
+    if (feld->find(';') != std::string::npos) return false;
+  }
+  return true;
+}
+
+
 
 // A BEMA line: teeth (or both jaws), count, number.
 std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
 }
 
-// The lab rows of one prefix, with the text of one catalogue: the four fields
-// quoted where needed, no row for a field holding ";". The catalogue text is
-// read into one text used again for every position.
+// The lab row of a position with the text of its catalogue, appended to
+// `reihen`: the four fields quoted where needed, no row for a number the
+// catalogue lacks or a field holding ";". The catalogue text is read into
+// `text`, used again for every position.
+template <typename Textsuche>
+void LaborReiheAnhaengen(const Tposition& p, tBEL& reihen, Textsuche suche, std::string& text) {
+  const std::string_view nummer = std::string_view(p.gebnr).substr(4);
+  if (!suche(nummer, text)) return;
+  const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
+  if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) return;
+  char ziffern[24];
+  const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
+  // Each field takes its room once, for the text and its quotes.
+  tBELS& reihe = reihen.emplace_back();
+  reihe.zahn = BeiBedarfQuoten(p.zahn);
+  reihe.anzahl = BeiBedarfQuoten(std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
+  reihe.nummer = BeiBedarfQuoten(nummer);
+  reihe.text = BeiBedarfQuoten(text);
+}
+
+// The lab rows of one prefix, with the text of one catalogue.
 template <typename Textsuche>
 void LaborReihen(const Tpositionen& positionen, std::string_view praefix, tBEL& reihen, Textsuche suche) {
   reihen.clear();
-  reihen.reserve(static_cast<std::size_t>(
-      std::count_if(positionen.begin(), positionen.end(), [&](const Tposition& p) { return HatPraefix(p, praefix); })));
   std::string text;
   for (const Tposition& p : positionen) {
-    if (!HatPraefix(p, praefix)) continue;
-    const std::string_view nummer = std::string_view(p.gebnr).substr(4);
-    if (!suche(nummer, text)) continue;
-    const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
-    if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) continue;
-    char ziffern[24];
-    const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
-    // Each field takes its room once, for the text and its quotes.
-    tBELS& reihe = reihen.emplace_back();
-    reihe.zahn = BeiBedarfQuoten(p.zahn);
-    reihe.anzahl = BeiBedarfQuoten(std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
-    reihe.nummer = BeiBedarfQuoten(nummer);
-    reihe.text = BeiBedarfQuoten(text);
+    if (HatPraefix(p, praefix)) LaborReiheAnhaengen(p, reihen, suche, text);
   }
 }
 
@@ -129,7 +151,16 @@ std::string_view ZaehneOderKiefer(std::string_view zahnliste) {
   return IstLeer(zahnliste) ? std::string_view("OK,UK") : zahnliste;
 }
 
-void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
+namespace {
+
+// The four BEMA lists in the order the collectors name them.
+enum TBemaListe : std::size_t { kPflicht, kWahl, kNach, kBegleit };
+
+// The BEMA positions sorted into their lists, each handed to `ablage`
+// (Ablegen with the list, the position and the number), with the sums in
+// `listen`; the steps BemaZeilenSammeln names.
+template <class Ablage>
+void BemaSammeln(const Tpositionen& positionen, TBemaListen& listen, Ablage& ablage) {
   listen = TBemaListen{};
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, "bem_")) continue;
@@ -138,20 +169,60 @@ void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
     const std::int64_t anzahl = p.anz;
     if (!BemaPunkte(nummer, punkte)) {
       // Unknown to the prosthetic table: an accompanying position.
-      listen.begleit.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kBegleit, p, nummer);
       Addieren(listen.begleitAnzahl, anzahl);
     } else if (IstBemaZusatznummer(nummer)) {
-      listen.nach.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kNach, p, nummer);
       Addieren(listen.nachPunkte, anzahl * punkte);
     } else if (IstBemaWahlleistung(nummer)) {
       if (plattform::GleichOhneFall(nummer, "98ak")) nummer = "98a";
-      listen.wahl.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kWahl, p, nummer);
       Addieren(listen.wahlPunkte, anzahl * punkte);
     } else {
-      listen.pflicht.push_back(BemaZeile(p, nummer));
+      ablage.Ablegen(kPflicht, p, nummer);
       Addieren(listen.pflichtPunkte, anzahl * punkte);
     }
   }
+}
+
+// The lines into the line lists of `listen`.
+struct TBemaZeilenablage {
+  TBemaListen& listen;
+  void Ablegen(TBemaListe liste, const Tposition& p, std::string_view nummer) {
+    Ttextfeld* const ziele[] = {&listen.pflicht, &listen.wahl, &listen.nach, &listen.begleit};
+    ziele[liste]->push_back(BemaZeile(p, nummer));
+  }
+};
+
+// The rows, as BemaZeilenLesen reads them from the lines: a position with
+// ";" in its teeth or number gives no row; points and text from the
+// catalogue.
+struct TBemaReihenablage {
+  std::array<tBEMAx*, 4> reihen;
+  std::string kurz;  // the catalogue's short text, not shown
+  void Ablegen(TBemaListe liste, const Tposition& p, std::string_view nummer) {
+    const std::string_view zaehne = ZaehneOderKiefer(p.zahn);
+    if (zaehne.find(';') != std::string_view::npos || nummer.find(';') != std::string_view::npos) return;
+    tBEMx& r = reihen[liste]->emplace_back();
+    r.zahn = zaehne;
+    r.anzahl = std::to_string(p.anz);
+    r.nummer = nummer;
+    BemaTextSuchen(r.nummer, r.text, r.punkte, kurz);
+  }
+};
+
+}  // namespace
+
+void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen) {
+  TBemaZeilenablage ablage{listen};
+  BemaSammeln(positionen, listen, ablage);
+}
+
+void BemaReihenSammeln(const Tpositionen& positionen, TBemaListen& listen, tBEMAx& pflicht, tBEMAx& wahl,
+                       tBEMAx& nach, tBEMAx& begleit) {
+  TBemaReihenablage ablage{{&pflicht, &wahl, &nach, &begleit}, {}};
+  for (tBEMAx* reihen : ablage.reihen) reihen->clear();
+  BemaSammeln(positionen, listen, ablage);
 }
 
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen) {
@@ -178,8 +249,16 @@ void GozFaktorAbtrennen(Tpositionen& positionen, std::size_t index) {
   p.gebnr.erase(stern);
 }
 
-void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen) {
+namespace {
+
+// The GOZ rows of the "goz_" positions, each handed to `ablage` (Reservieren
+// with the number of fees, then Ablegen per row, true for the ZE list), with
+// the sums and summary texts in `listen` when the ablage keeps them
+// (kMitSummen); the steps GozZeilenSammeln names.
+template <class Ablage>
+void GozSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen, Ablage& ablage) {
   listen = TGozListen{};
+  constexpr bool kSummen = Ablage::kMitSummen;
   // First pass: factors split off; one prosthetic fee beside one tray of the
   // 1988 numbering makes every line a KC line.
   // Whether each position is a prosthetic fee is worked out once here.
@@ -200,10 +279,7 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
   }
   const bool alleKc = prothetisch == 1 && loeffel == 1;
   // Each list takes room for every fee at once.
-  if (gebuehren > 0) {
-    listen.ze.reserve(gebuehren);
-    listen.kc.reserve(gebuehren);
-  }
+  if (gebuehren > 0) ablage.Reservieren(gebuehren);
   // Second pass: one line per fee the fee list knows.
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     Tposition& p = positionen[i];
@@ -211,12 +287,14 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     const std::string nummer = Rest(p);
     const TGozZeile* gefunden = GozPositionZeile(nummer);
     if (gefunden == nullptr) {
-      listen.zeText.append(", ").append(p.gebnr);
+      if (kSummen) listen.zeText.append(", ").append(p.gebnr);
       continue;
     }
     const TGozZeile& z = *gefunden;
     const bool ze = istZe[i] != 0 && !alleKc;
     FaktorAnheben(p, z);
+    ablage.Ablegen(ze, GozReihe(p, nummer, z, istgoz88, z.bezeichnung));
+    if (!kSummen) continue;
     // The factor: a standard factor up to 1.8 always holds.
     long double faktor = 0.0L;
     if (GanzRunden(z.mult * 10.0L) <= 18.0L) faktor = z.mult;
@@ -224,7 +302,6 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     const long double betrag = AufCentAbschneiden(z.satz * faktor) * static_cast<long double>(p.anz);
     if (ze) listen.zeSumme += privathkp ? betrag : std::trunc(betrag + 0.5L);
     else listen.kcSumme += betrag;
-    (ze ? listen.ze : listen.kc).push_back(GozZeile(p, nummer, z, istgoz88, z.bezeichnung));
     // The summary entry: count, fee number, factor.
     std::string& text = ze ? listen.zeText : listen.kcText;
     if (!text.empty()) text += ", ";
@@ -232,6 +309,45 @@ void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TG
     text += z.gebNr;
     if (!IstLeer(p.faktor)) text.append("*").append(p.faktor);
   }
+}
+
+// The lines of the fees into the line lists of `listen`.
+struct TGozZeilenablage {
+  static constexpr bool kMitSummen = true;
+  TGozListen& listen;
+  void Reservieren(std::size_t anzahl) {
+    listen.ze.reserve(anzahl);
+    listen.kc.reserve(anzahl);
+  }
+  void Ablegen(bool ze, const tGOS& reihe) { (ze ? listen.ze : listen.kc).push_back(GozZeile(reihe)); }
+};
+
+// The rows of the fees, as their lines read back: a row with ";" in a field
+// is left out.
+struct TGozReihenablage {
+  static constexpr bool kMitSummen = false;  // the rows' caller reads no sums
+  tGOZ& ze;
+  tGOZ& kc;
+  void Reservieren(std::size_t anzahl) {
+    ze.reserve(ze.size() + anzahl);
+    kc.reserve(kc.size() + anzahl);
+  }
+  void Ablegen(bool inZe, tGOS&& reihe) {
+    if (OhneSemikolon(reihe)) (inZe ? ze : kc).push_back(std::move(reihe));
+  }
+};
+
+}  // namespace
+
+void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen) {
+  TGozZeilenablage ablage{listen};
+  GozSammeln(privathkp, istgoz88, positionen, listen, ablage);
+}
+
+void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, tGOZ& ze, tGOZ& kc) {
+  TGozReihenablage ablage{ze, kc};
+  TGozListen leer;
+  GozSammeln(privathkp, istgoz88, positionen, leer, ablage);
 }
 
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen) {
@@ -265,21 +381,101 @@ void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "beb_", reihen, BebText); }
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen) { LaborReihen(positionen, "peb_", reihen, BebText); }
 
-void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
-  for (const Tposition& p : positionen) {
-    if (!HatPraefix(p, "lab_")) continue;
-    std::string kurz, lang, belNummer;
-    if (!LaborteilSuchen(Rest(p), kurz, lang, belNummer)) continue;
-    zeilen.push_back(QuotierteFeldzeile({p.zahn, std::to_string(p.anz), p.gebnr, belNummer, lang}));
+void LaborReihenBilden(const Tpositionen& positionen, tBEL& bel, tBEL& pel, tBEB& beb, tBEB& peb) {
+  // The kind of each lab position, found once: the rows of each kind are
+  // counted for their room and then written in one walk.
+  constexpr std::array<std::string_view, 4> kPraefixe = {"bel_", "pel_", "beb_", "peb_"};
+  const std::array<tBEL*, 4> listen = {&bel, &pel, &beb, &peb};
+  std::vector<std::uint8_t> arten(positionen.size(), kPraefixe.size());
+  std::array<std::size_t, 4> anzahl{};
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    for (std::uint8_t k = 0; k < kPraefixe.size(); ++k) {
+      if (HatPraefix(positionen[i], kPraefixe[k])) {
+        arten[i] = k;
+        ++anzahl[k];
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < listen.size(); ++k) {
+    listen[k]->clear();
+    listen[k]->reserve(anzahl[k]);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    const std::uint8_t k = arten[i];
+    if (k >= kPraefixe.size()) continue;
+    if (k < 2) {
+      LaborReiheAnhaengen(positionen[i], *listen[k], BelText, text);
+    } else {
+      LaborReiheAnhaengen(positionen[i], *listen[k], BebText, text);
+    }
   }
 }
 
-void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+namespace {
+
+// The fields of the "lab_" positions whose keyword LaborteilSuchen knows
+// (teeth, count, code, BEL number, long text), each handed to `ablegen`.
+template <typename Ablegen>
+void LabSammeln(const Tpositionen& positionen, Ablegen ablegen) {
+  std::string kurz, lang, belNummer;
+  for (const Tposition& p : positionen) {
+    if (!HatPraefix(p, "lab_")) continue;
+    if (!LaborteilSuchen(std::string_view(p.gebnr).substr(4), kurz, lang, belNummer)) continue;
+    const std::string anzahl = std::to_string(p.anz);
+    ablegen(std::array<std::string_view, 5>{p.zahn, anzahl, p.gebnr, belNummer, lang});
+  }
+}
+
+// The fields of the "mat_" positions whose keyword PraxismaterialText knows
+// (teeth, count, keyword, long text), each handed to `ablegen`.
+template <typename Ablegen>
+void MatSammeln(const Tpositionen& positionen, Ablegen ablegen) {
+  std::string kurz, lang;
   for (const Tposition& p : positionen) {
     if (!HatPraefix(p, "mat_")) continue;
-    std::string kurz, lang;
-    if (PraxismaterialText(Rest(p), kurz, lang)) zeilen.push_back(Quoten(p.zahn, std::to_string(p.anz), Rest(p), lang));
+    const std::string_view schluessel = std::string_view(p.gebnr).substr(4);
+    if (!PraxismaterialText(schluessel, kurz, lang)) continue;
+    const std::string anzahl = std::to_string(p.anz);
+    ablegen(std::array<std::string_view, 4>{p.zahn, anzahl, schluessel, lang});
   }
+}
+
+// The line of the fields, each through BeiBedarfQuoten, appended to `zeilen`.
+template <std::size_t N>
+void QuotierteZeileAnhaengen(const std::array<std::string_view, N>& felder, Ttextfeld& zeilen) {
+  std::apply([&](auto... feld) { zeilen.push_back(QuotierteFeldzeile({feld...})); }, felder);
+}
+
+// The row that line reads back as, appended to `reihen`: each field through
+// BeiBedarfQuoten; no row when a field holds ";", which would split it.
+template <typename Reihe, std::size_t N>
+void QuotierteReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
+  for (const std::string_view feld : felder) {
+    if (feld.find(';') != std::string_view::npos) return;
+  }
+  std::apply([&](auto... feld) { reihen.push_back(Reihe{BeiBedarfQuoten(feld)...}); }, felder);
+}
+
+}  // namespace
+
+void LabZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+  LabSammeln(positionen, [&](const auto& felder) { QuotierteZeileAnhaengen(felder, zeilen); });
+}
+
+void MatZeilenSammeln(const Tpositionen& positionen, Ttextfeld& zeilen) {
+  MatSammeln(positionen, [&](const auto& felder) { QuotierteZeileAnhaengen(felder, zeilen); });
+}
+
+void LabReihenSammeln(const Tpositionen& positionen, tLAB& reihen) {
+  reihen.clear();
+  LabSammeln(positionen, [&](const auto& felder) { QuotierteReiheAnhaengen(felder, reihen); });
+}
+
+void MatReihenSammeln(const Tpositionen& positionen, tMAT& reihen) {
+  reihen.clear();
+  MatSammeln(positionen, [&](const auto& felder) { QuotierteReiheAnhaengen(felder, reihen); });
 }
 
 void LabZeilenLesen(const Ttextfeld& zeilen, tLAB& reihen) { Lesen<tLABS, 5>(zeilen, reihen); }

@@ -83,6 +83,13 @@ struct TBemaListen {
 // emptied first; sums saturate at the 32-bit range.
 void BemaZeilenSammeln(const Tpositionen& positionen, TBemaListen& listen);
 
+// BemaZeilenSammeln with the rows BemaZeilenLesen would read from each of its
+// line lists built straight into `pflicht`, `wahl`, `nach` and `begleit`
+// (each emptied first): a position with ";" in its teeth or number gives no
+// row. The sums go to `listen` as there; its line lists stay empty.
+void BemaReihenSammeln(const Tpositionen& positionen, TBemaListen& listen, tBEMAx& pflicht, tBEMAx& wahl,
+                       tBEMAx& nach, tBEMAx& begleit);
+
 // BEMA rows of the lines with exactly three fields; `punkte` and `text` from
 // the catalogue (BemaTextSuchen) or empty. The rows are emptied first.
 void BemaZeilenLesen(const Ttextfeld& zeilen, tBEMAx& reihen);
@@ -110,6 +117,12 @@ struct TGozListen {
 // code to the ZE summary text. The lists and sums are emptied first.
 void GozZeilenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, TGozListen& listen);
 
+// GozZeilenSammeln with the rows GozZeilenLesen would read from its lines
+// appended straight to `ze` and `kc` (not emptied): a fee with ";" in a
+// field gives no row. The positions change as there; no sums or summary
+// texts are worked out.
+void GozReihenSammeln(bool privathkp, bool istgoz88, Tpositionen& positionen, tGOZ& ze, tGOZ& kc);
+
 // GOZ rows of the lines with exactly seven fields. The rows are emptied first.
 void GozZeilenLesen(const Ttextfeld& zeilen, tGOZ& reihen);
 
@@ -136,6 +149,16 @@ void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen);
 void BebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
 void PebReihenBilden(const Tpositionen& positionen, tBEB& reihen);
+// The four together, each as its own function gives it, in one walk over
+// the positions.
+void LaborReihenBilden(const Tpositionen& positionen, tBEL& bel, tBEL& pel, tBEB& beb, tBEB& peb);
+
+// The rows LabZeilenLesen and MatZeilenLesen would read from the lines of
+// LabZeilenSammeln and MatZeilenSammeln, built straight from the positions
+// (each field through BeiBedarfQuoten; a position with ";" in a field gives
+// no row). The rows are emptied first.
+void LabReihenSammeln(const Tpositionen& positionen, tLAB& reihen);
+void MatReihenSammeln(const Tpositionen& positionen, tMAT& reihen);
 
 // Rows of the lines with exactly 4 (MAT) or 5 (LAB) fields, in field order.
 // The rows are emptied first.

@@ -1,5 +1,7 @@
 #include "engine/driver/kostenzeilen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/driver/ergebnislisten.h"
@@ -12,22 +14,17 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
 
   // BEMA rows of the main array.
   TBemaListen bema;
-  BemaZeilenSammeln(positionen, bema);
-  BemaZeilenLesen(bema.pflicht, motor.BEMA_Pflicht);
-  BemaZeilenLesen(bema.wahl, motor.BEMA_Wahl);
-  BemaZeilenLesen(bema.nach, motor.BEMA_Nach);
-  BemaZeilenLesen(bema.begleit, motor.BEMA_Begleit);
+  BemaReihenSammeln(positionen, bema, motor.BEMA_Pflicht, motor.BEMA_Wahl, motor.BEMA_Nach, motor.BEMA_Begleit);
 
-  // GOZ rows of the main array, then of the second array.
-  TGozListen goz;
-  GozZeilenSammeln(privat, p.istgoz88, positionen, goz);
-  GozZeilenLesen(goz.ze, motor.GOZ_ZE);
-  GozZeilenLesen(goz.kc, motor.GOZ_KC);
-  TGozListen gozGa;
-  GozZeilenSammeln(privat, p.istgoz88, positionenGozGa, gozGa);
-  Ttextfeld gaZeilen = std::move(gozGa.ze);
-  gaZeilen.insert(gaZeilen.end(), gozGa.kc.begin(), gozGa.kc.end());
-  GozZeilenLesen(gaZeilen, motor.GOZ_GA);
+  // GOZ rows of the main array, then of the second array (its ZE rows, then
+  // its KC rows), built as rows without a line each.
+  motor.GOZ_ZE.clear();
+  motor.GOZ_KC.clear();
+  GozReihenSammeln(privat, p.istgoz88, positionen, motor.GOZ_ZE, motor.GOZ_KC);
+  motor.GOZ_GA.clear();
+  tGOZ gaKc;
+  GozReihenSammeln(privat, p.istgoz88, positionenGozGa, motor.GOZ_GA, gaKc);
+  std::move(gaKc.begin(), gaKc.end(), std::back_inserter(motor.GOZ_GA));
 
   // Rows under the additional-cost agreement.
   Ttextfeld bemaMkv, gozMkv;
@@ -36,21 +33,14 @@ void KostenzeilenBilden(Tpositionen positionen, Tpositionen& positionenGozGa, co
   BemaZeilenLesen(bemaMkv, motor.BEMA_MKV);
 
   // Lab, metal and material rows.
-  BelReihenBilden(positionen, motor.BEL);
-  BebReihenBilden(positionen, motor.BEB);
-  PelReihenBilden(positionen, motor.PEL);
-  PebReihenBilden(positionen, motor.PEB);
+  LaborReihenBilden(positionen, motor.BEL, motor.PEL, motor.BEB, motor.PEB);
+  LabReihenSammeln(positionen, motor.LAB);
   Ttextfeld zeilen;
-  LabZeilenSammeln(positionen, zeilen);
-  LabZeilenLesen(zeilen, motor.LAB);
-  zeilen.clear();
   const TLegierung legierung{p.leg_spar, p.leg_reduz, p.leg_nem};
   std::string metallzaehne;
   MetallZeilenSammeln(positionen, zustand.nemz, legierung, zeilen, metallzaehne);
   MetZeilenLesen(zeilen, motor.MET);
-  zeilen.clear();
-  MatZeilenSammeln(positionen, zeilen);
-  MatZeilenLesen(zeilen, motor.MAT);
+  MatReihenSammeln(positionen, motor.MAT);
   motor.POS_XL.clear();
   if (p.will_positionen) PosZeilenBilden(positionen, motor.POS_XL);
 

@@ -363,6 +363,33 @@ void JsonPaarMaskiert(tJSON& json, std::string_view schluessel, std::string_view
   PaarSchreiben(json, schluessel, maskiert, false);
 }
 
+TJsonPaarStand JsonPaarOeffnen(tJSON& json, std::string_view schluessel) {
+  // The line is begun as for a quoted value; the closing half takes it back
+  // or drops the quotes when the value turns out blank or a number.
+  TJsonPaarStand stand{json.rumpf.size(), 0, json.gruppestart};
+  TopZeileBeginnen(json);
+  ZitiertAnhaengen(json.rumpf, schluessel, false);
+  json.rumpf += ":\"";
+  stand.wertanfang = json.rumpf.size();
+  return stand;
+}
+
+void JsonPaarSchliessen(tJSON& json, const TJsonPaarStand& stand) {
+  const std::string_view wert = std::string_view(json.rumpf).substr(stand.wertanfang);
+  if (json.nixweg && IstLeer(wert)) {
+    // A blank value is left out with nixweg, and the group start stays.
+    json.rumpf.resize(stand.zeilenanfang);
+    json.gruppestart = stand.gruppestart;
+    return;
+  }
+  if (JsonIstZahl(wert)) {
+    // A number goes without quotes.
+    json.rumpf.erase(stand.wertanfang - 1, 1);
+    return;
+  }
+  json.rumpf += '"';
+}
+
 namespace {
 
 // The source of a column list: the header text and, after a NUL that no

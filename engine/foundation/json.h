@@ -89,6 +89,13 @@ void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert);
 // digits only is its own escaped form.
 void JsonPaarMaskiert(tJSON& json, std::string_view schluessel, std::string_view maskiert);
 
+// JsonPaarMaskiert for an escaped value that `anhaengen(text)` appends to the
+// end of `text` (the document's buffer), so that a long value is written in
+// place instead of being built apart and copied: the same line, left out,
+// written as a number or quoted by the same rules.
+template <class Anhaengen>
+void JsonPaarMaskiertAnhaengen(tJSON& json, std::string_view schluessel, Anhaengen anhaengen);
+
 // Opens an array: splits `kopftext` into `kopf` (blank `trenner`: as a comma
 // text with KommaTextTeilen, quotes grouping and blanks kept; otherwise at
 // every occurrence of the first character of `trenner`), appends the opening
@@ -140,3 +147,19 @@ void ZahnreiheFuerErgebnis(std::string_view zahnreihe, Tplan& eintraege);
 // One blank for "+" or ".", else the entry without the characters up to
 // code 32 at both ends.
 std::string ErgebnisEintrag(std::string_view eintrag);
+
+// The two halves of JsonPaarMaskiertAnhaengen around the appended value.
+struct TJsonPaarStand {
+  std::size_t zeilenanfang = 0;  // the length of `rumpf` before the line
+  std::size_t wertanfang = 0;    // where the value begins in `rumpf`
+  bool gruppestart = false;      // `gruppestart` before the line
+};
+TJsonPaarStand JsonPaarOeffnen(tJSON& json, std::string_view schluessel);
+void JsonPaarSchliessen(tJSON& json, const TJsonPaarStand& stand);
+
+template <class Anhaengen>
+void JsonPaarMaskiertAnhaengen(tJSON& json, std::string_view schluessel, Anhaengen anhaengen) {
+  const TJsonPaarStand stand = JsonPaarOeffnen(json, schluessel);
+  anhaengen(json.rumpf);
+  JsonPaarSchliessen(json, stand);
+}

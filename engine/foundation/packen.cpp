@@ -134,14 +134,16 @@ struct FuerJson {
   }
 };
 
+// The Base64 text appended to `aus`.
 template <class Schreibweise>
-std::string Base64Kodieren(std::string_view bytes) {
+void Base64Anhaengen(std::string_view bytes, std::string& aus) {
   // Room for the whole text first: four characters per started group of
   // three bytes and a line break after every full line, the last one
   // included; the text is cut to what was written at the end.
   const std::size_t zeichen = (bytes.size() + 2) / 3 * 4;
-  std::string aus(Schreibweise::Hoechstens(zeichen, zeichen / kZeichenJeZeile), '\0');
-  char* ziel = aus.data();
+  const std::size_t alt = aus.size();
+  aus.resize(alt + Schreibweise::Hoechstens(zeichen, zeichen / kZeichenJeZeile));
+  char* ziel = aus.data() + alt;
   const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t rest = bytes.size();
   // Whole lines: 57 bytes give 76 characters and CR LF.
@@ -164,8 +166,8 @@ std::string Base64Kodieren(std::string_view bytes) {
   }
   if (vollerRest) ziel = std::copy(Schreibweise::kZeilenende.begin(), Schreibweise::kZeilenende.end(), ziel);
   aus.resize(static_cast<std::size_t>(ziel - aus.data()));
-  return aus;
 }
+
 
 // True when every byte is below 128, so that the text is its own UTF-8 form.
 // Eight bytes are tested at a time.
@@ -311,11 +313,22 @@ bool TextEntpacken(std::string_view gepackt, std::string& bytes) {
 
 namespace {
 
+// The Base64 text of the text's UTF-8 form appended to `aus`.
+template <class Schreibweise>
+void TextKodiertAnhaengen(std::string_view text, std::string& aus) {
+  // A text of ASCII bytes only is encoded as it stands, without a copy.
+  if (NurAscii(text)) {
+    Base64Anhaengen<Schreibweise>(text, aus);
+  } else {
+    Base64Anhaengen<Schreibweise>(AlsUtf8(text), aus);
+  }
+}
+
 template <class Schreibweise>
 std::string TextKodieren(std::string_view text) {
-  // A text of ASCII bytes only is encoded as it stands, without a copy.
-  if (NurAscii(text)) return Base64Kodieren<Schreibweise>(text);
-  return Base64Kodieren<Schreibweise>(AlsUtf8(text));
+  std::string aus;
+  TextKodiertAnhaengen<Schreibweise>(text, aus);
+  return aus;
 }
 
 }  // namespace
@@ -337,18 +350,30 @@ bool Base64ZuText(std::string_view base64, std::string& text) {
 std::string DatensatzZuBase64(const Tkieferzustand& satz) { return TextZuBase64(DatensatzZuBytes(satz)); }
 std::string DatensatzZuBase64(const Tpraxis& satz) { return TextZuBase64(DatensatzZuBytes(satz)); }
 
-std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz) {
+void DatensatzZuBase64FuerJsonAnhaengen(const Tkieferzustand& satz, std::string& aus) {
   // The byte form is written into a buffer kept per thread from call to
   // call, so that each result document does not take and give back a large
   // block; a buffer grown beyond the usual size is given back.
   constexpr std::size_t kBytesVorratMax = 64 * 1024;
   thread_local std::string bytes;
   DatensatzZuBytes(satz, bytes);
-  std::string base64 = TextZuBase64FuerJson(bytes);
+  TextKodiertAnhaengen<FuerJson>(bytes, aus);
   if (bytes.capacity() > kBytesVorratMax) std::string().swap(bytes);
+}
+void DatensatzZuBase64FuerJsonAnhaengen(const Tpraxis& satz, std::string& aus) {
+  TextKodiertAnhaengen<FuerJson>(DatensatzZuBytes(satz), aus);
+}
+
+std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz) {
+  std::string base64;
+  DatensatzZuBase64FuerJsonAnhaengen(satz, base64);
   return base64;
 }
-std::string DatensatzZuBase64FuerJson(const Tpraxis& satz) { return TextZuBase64FuerJson(DatensatzZuBytes(satz)); }
+std::string DatensatzZuBase64FuerJson(const Tpraxis& satz) {
+  std::string base64;
+  DatensatzZuBase64FuerJsonAnhaengen(satz, base64);
+  return base64;
+}
 
 namespace {
 

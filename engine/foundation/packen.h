@@ -52,6 +52,11 @@ std::string DatensatzZuBase64(const Tpraxis& satz);
 std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz);
 std::string DatensatzZuBase64FuerJson(const Tpraxis& satz);
 
+// The same text appended to `aus` (what was in it stays), so that a
+// document writes it in place instead of building it apart and copying it.
+void DatensatzZuBase64FuerJsonAnhaengen(const Tkieferzustand& satz, std::string& aus);
+void DatensatzZuBase64FuerJsonAnhaengen(const Tpraxis& satz, std::string& aus);
+
 // The record back from such a Base64 text; false (record unchanged) when the
 // text is no streamed record of that kind.
 bool Base64ZuDatensatz(std::string_view base64, Tkieferzustand& satz);

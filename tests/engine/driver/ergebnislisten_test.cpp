@@ -113,6 +113,109 @@ TEST_F(Ergebnislisten, GozListen) {
   EXPECT_EQ(reihen[0].esatz, "94,37");
 }
 
+bool GleicheReihen(const tBEMAx& a, const tBEMAx& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].zahn != b[i].zahn || a[i].anzahl != b[i].anzahl || a[i].nummer != b[i].nummer ||
+        a[i].punkte != b[i].punkte || a[i].text != b[i].text) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The BEMA rows built straight from the positions against the rows read back
+// from each line list, with the same sums: every list, "98ak", unknown
+// numbers, both jaws for blank teeth, ";" in a tooth text (no row) and
+// rows left from before (emptied).
+TEST_F(Ergebnislisten, BemaReihenWieGelesenenZeilen) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("bem_20a", "11", 2), Pos("bem_98ak", "", 1), Pos("bem_01", "", 3), Pos("bem_24c", "12", 1),
+       Pos("goz_2210", "11", 1)},
+      {Pos("bem_zz", "11;12", 1), Pos("bem_20a", "11;12", 1), Pos("BEM_20b", "13", 4), Pos("bem_98a", " ", 1)},
+      {},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    TBemaListen zeilen;
+    BemaZeilenSammeln(faelle[i], zeilen);
+    std::array<tBEMAx, 4> gelesen;
+    BemaZeilenLesen(zeilen.pflicht, gelesen[0]);
+    BemaZeilenLesen(zeilen.wahl, gelesen[1]);
+    BemaZeilenLesen(zeilen.nach, gelesen[2]);
+    BemaZeilenLesen(zeilen.begleit, gelesen[3]);
+    TBemaListen summen;
+    std::array<tBEMAx, 4> direkt;
+    for (tBEMAx& r : direkt) r.resize(1);
+    BemaReihenSammeln(faelle[i], summen, direkt[0], direkt[1], direkt[2], direkt[3]);
+    for (std::size_t k = 0; k < direkt.size(); ++k) EXPECT_TRUE(GleicheReihen(direkt[k], gelesen[k])) << i << k;
+    EXPECT_TRUE(summen.pflicht.empty() && summen.wahl.empty() && summen.nach.empty() && summen.begleit.empty());
+    EXPECT_EQ(summen.pflichtPunkte, zeilen.pflichtPunkte) << i;
+    EXPECT_EQ(summen.wahlPunkte, zeilen.wahlPunkte) << i;
+    EXPECT_EQ(summen.nachPunkte, zeilen.nachPunkte) << i;
+    EXPECT_EQ(summen.begleitAnzahl, zeilen.begleitAnzahl) << i;
+  }
+}
+
+bool GleicheReihen(const tGOZ& a, const tGOZ& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::array<const std::string*, 7> x = {&a[i].zahn, &a[i].anzahl, &a[i].kuerzel, &a[i].nummer,
+                                                 &a[i].esatz, &a[i].rfaktor, &a[i].text};
+    const std::array<const std::string*, 7> y = {&b[i].zahn, &b[i].anzahl, &b[i].kuerzel, &b[i].nummer,
+                                                 &b[i].esatz, &b[i].rfaktor, &b[i].text};
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      if (*x[k] != *y[k]) return false;
+    }
+  }
+  return true;
+}
+
+// The rows built straight from the positions against the rows read back from
+// the lines, with the same rewritten positions: fees of both
+// lists, unknown codes, factors split off and raised, a tray beside one
+// crown, a tooth text holding ";" (its line reads back as no row), both
+// numberings and both kinds of case.
+TEST_F(Ergebnislisten, GozReihenWieGelesenenZeilen) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("goz_221*3,5", "11", 1), Pos("goz_221", "12", 2), Pos("goz_001", "", 1), Pos("goz_zz99", "", 1),
+       Pos("goz_800", "", 1, "1,2")},
+      {Pos("goz_517", "", 1), Pos("goz_221", "11", 1)},
+      {Pos("goz_517", "", 1), Pos("goz_001", "", 1)},
+      {Pos("goz_221", "11;12", 1), Pos("goz_221", "13", 1, "1,5"), Pos("bem_20a", "11", 1)},
+      {Pos("goz_0110*2,3", "", 1), Pos("goz_x0110", "", 3)},
+      {},
+  };
+  for (const bool privat : {false, true}) {
+    for (const bool goz88 : {false, true}) {
+      for (std::size_t i = 0; i < faelle.size(); ++i) {
+        Tpositionen a = faelle[i];
+        Tpositionen b = faelle[i];
+        TGozListen zeilen;
+        GozZeilenSammeln(privat, goz88, a, zeilen);
+        tGOZ ze, kc;
+        GozZeilenLesen(zeilen.ze, ze);
+        GozZeilenLesen(zeilen.kc, kc);
+        tGOZ zeDirekt(1);
+        zeDirekt[0].zahn = "vorher";
+        tGOZ kcDirekt;
+        GozReihenSammeln(privat, goz88, b, zeDirekt, kcDirekt);
+        ASSERT_FALSE(zeDirekt.empty());
+        EXPECT_EQ(zeDirekt.front().zahn, "vorher") << "rows are appended";
+        zeDirekt.erase(zeDirekt.begin());
+        EXPECT_TRUE(GleicheReihen(zeDirekt, ze)) << i << privat << goz88;
+        EXPECT_TRUE(GleicheReihen(kcDirekt, kc)) << i << privat << goz88;
+        EXPECT_EQ(b, a) << i;
+      }
+    }
+  }
+  // The tooth text with ";" gives a line but no row.
+  Tpositionen p = {Pos("goz_221", "11;12", 1)};
+  tGOZ ze, kc;
+  GozReihenSammeln(false, false, p, ze, kc);
+  EXPECT_TRUE(ze.empty());
+  EXPECT_TRUE(kc.empty());
+}
+
 TEST_F(Ergebnislisten, ZuschlaegeZumEinfachenSatz) {
   // The microscope surcharge is billed once at the single rate: 22,50, not
   // 51,75 at 2,3, whatever factor the code carries.
@@ -197,6 +300,74 @@ TEST_F(Ergebnislisten, LaborUndMaterial) {
   ASSERT_EQ(matReihen.size(), 1u);
   EXPECT_EQ(matReihen[0].text, "d");
   EXPECT_EQ(beb.size(), 1u);
+}
+
+// The four lab row lists in one walk against each list built on its own,
+// with rows left from before (emptied), mixed case, unknown numbers and ";".
+TEST_F(Ergebnislisten, LaborReihenInEinemGang) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("bel_001 0", "11,12", 2), Pos("bel_999 9", "", 1), Pos("pel_001 0", "11", 1), Pos("beb_0001", "11", 1),
+       Pos("peb_0001", "", 1), Pos("BEL_001 0", "13", 1), Pos("Peb_0001", "14;15", 1), Pos("lab_zahnfront", "11", 2),
+       Pos("bel_", "", 1), Pos("be", "", 1)},
+      {Pos("beb_0001", "21", 3), Pos("goz_221", "11", 1)},
+      {},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    tBEL bel, pel;
+    tBEB beb, peb;
+    BelReihenBilden(faelle[i], bel);
+    PelReihenBilden(faelle[i], pel);
+    BebReihenBilden(faelle[i], beb);
+    PebReihenBilden(faelle[i], peb);
+    tBEL bel1(1), pel1(2);
+    tBEB beb1(1), peb1(1);
+    LaborReihenBilden(faelle[i], bel1, pel1, beb1, peb1);
+    EXPECT_EQ(Felder(bel1), Felder(bel)) << i;
+    EXPECT_EQ(Felder(pel1), Felder(pel)) << i;
+    EXPECT_EQ(Felder(beb1), Felder(beb)) << i;
+    EXPECT_EQ(Felder(peb1), Felder(peb)) << i;
+  }
+}
+
+// The lab part and material rows built straight from the positions against
+// the rows read back from their lines: quoted teeth, unknown keywords, a
+// tooth text with ";" (no row) and rows left from before (emptied).
+TEST_F(Ergebnislisten, LabUndMatReihenWieGelesenenZeilen) {
+  const std::vector<Tpositionen> faelle = {
+      {Pos("lab_zahnfront", "11,12", 2), Pos("lab_unbekannt", "", 1), Pos("mat_alginat", "", 1),
+       Pos("mat_unbekannt", "", 1), Pos("LAB_zahnfront", "13", 1), Pos("MAT_alginat", "21 22", 3)},
+      {Pos("lab_zahnfront", "11;12", 1), Pos("mat_alginat", "11;12", 1), Pos("mat_alginat", "14", 1),
+       Pos("lab_", "", 1), Pos("mat_", "", 1)},
+      {},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    Ttextfeld lab, mat;
+    LabZeilenSammeln(faelle[i], lab);
+    MatZeilenSammeln(faelle[i], mat);
+    tLAB labGelesen;
+    tMAT matGelesen;
+    LabZeilenLesen(lab, labGelesen);
+    MatZeilenLesen(mat, matGelesen);
+    tLAB labDirekt(1);
+    tMAT matDirekt(1);
+    LabReihenSammeln(faelle[i], labDirekt);
+    MatReihenSammeln(faelle[i], matDirekt);
+    ASSERT_EQ(labDirekt.size(), labGelesen.size()) << i;
+    for (std::size_t k = 0; k < labDirekt.size(); ++k) {
+      const tLABS& a = labDirekt[k];
+      const tLABS& b = labGelesen[k];
+      EXPECT_TRUE(a.zahn == b.zahn && a.anzahl == b.anzahl && a.kuerzel == b.kuerzel && a.nummer == b.nummer &&
+                  a.text == b.text)
+          << i << " " << k;
+    }
+    ASSERT_EQ(matDirekt.size(), matGelesen.size()) << i;
+    for (std::size_t k = 0; k < matDirekt.size(); ++k) {
+      const tMATS& a = matDirekt[k];
+      const tMATS& b = matGelesen[k];
+      EXPECT_TRUE(a.zahn == b.zahn && a.anzahl == b.anzahl && a.kuerzel == b.kuerzel && a.text == b.text)
+          << i << " " << k;
+    }
+  }
 }
 
 // The lab rows of each prefix: quoted teeth, numbers and texts, blank and

@@ -76,6 +76,39 @@ TEST_F(Zusammenfassung, VerketteteCodes) {
   EXPECT_EQ(zeilen[2].zahn, "12");
 }
 
+// Chained codes at the start, in the middle and at the end of the list, with
+// plain entries between them: each part takes the chained entry's place in
+// order, and the plain entries keep theirs.
+TEST_F(Zusammenfassung, VerketteteCodesAnIhremPlatz) {
+  struct Fall {
+    Tpositionen positionen;
+    std::vector<std::pair<std::string, std::string>> erwartet;  // code and teeth of the first lines
+  };
+  const std::vector<Fall> faelle = {
+      {{Pos("xa", "11", 1), Pos("xb&xc&xd&xe", "12", 1), Pos("xf", "13", 1), Pos("xg[1] ", "14", 1),
+        Pos("xh&?xi", "15", 2)},
+       {{"xa", "11"}, {"xb", "12"}, {"xc", "12"}, {"xd&xe", "12"}, {"xf", "13"}, {"xg", "14"}, {"xh", "15"},
+        {"xi", "15"}}},
+      {{Pos("xb&xc", "21", 1), Pos("xa", "22", 1)}, {{"xb", "21"}, {"xc", "21"}, {"xa", "22"}}},
+      {{Pos("xa", "31", 1), Pos("xg[&]", "32", 1)}, {{"xa", "31"}, {"xg", "32"}, {"]", "32"}}},
+      {{Pos("xa", "41", 1), Pos("xf", "42", 1)}, {{"xa", "41"}, {"xf", "42"}}},
+  };
+  for (const Fall& f : faelle) {
+    const tZADA zeilen = Bilden(f.positionen);
+    ASSERT_GE(zeilen.size(), f.erwartet.size());
+    for (std::size_t i = 0; i < f.erwartet.size(); ++i) {
+      EXPECT_EQ(zeilen[i].kuerzel, f.erwartet[i].first) << i;
+      EXPECT_EQ(zeilen[i].zahn, f.erwartet[i].second) << i;
+    }
+    // The line after them is the first group sum.
+    EXPECT_TRUE(zeilen[f.erwartet.size()].gruppe.starts_with("+")) << f.erwartet.size();
+  }
+  // The count of a "?" part is 0.
+  const tZADA zeilen = Bilden({Pos("xh&?xi", "15", 2)});
+  EXPECT_EQ(zeilen[0].anzahl, "2");
+  EXPECT_EQ(zeilen[1].anzahl, "0");
+}
+
 TEST_F(Zusammenfassung, Gebuehrenzeilen) {
   parameter.impfak = "goz_221=3,5\r\n";
   const tZADA zeilen = Bilden({Pos("goz_221", "11", 1), Pos("goz_220", "12", 2, "0,5"),

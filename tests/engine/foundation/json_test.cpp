@@ -266,6 +266,37 @@ TEST(Json, PaarMitMaskiertemWert) {
   }
 }
 
+// A pair whose escaped value is appended in place writes the same lines as
+// the pair given the escaped value, in every writer state: first line or
+// not, group start set or not, nixweg on or off.
+TEST(Json, PaarMitAngehaengtemWert) {
+  const std::vector<std::string> werte = {"", " ", "\t", "12", "0123", "123456789", "1234567890", "a\\/b\\r\\n"};
+  for (const bool nixweg : {false, true}) {
+    for (const bool gruppestart : {false, true}) {
+      for (const bool ersteZeile : {false, true}) {
+        for (const std::string& wert : werte) {
+          tJSON a, b;
+          JsonAnfang(a);
+          JsonAnfang(b);
+          if (!ersteZeile) {
+            JsonPaar(a, "V", "v");
+            JsonPaar(b, "V", "v");
+          }
+          a.nixweg = b.nixweg = nixweg;
+          a.gruppestart = b.gruppestart = gruppestart;
+          JsonPaarMaskiert(a, "K", wert);
+          JsonPaarMaskiertAnhaengen(b, "K", [&](std::string& text) { text += wert; });
+          EXPECT_EQ(b.rumpf, a.rumpf) << wert << " " << nixweg << gruppestart << ersteZeile;
+          EXPECT_EQ(b.gruppestart, a.gruppestart) << wert << " " << nixweg << gruppestart << ersteZeile;
+          JsonPaar(a, "L", "x");
+          JsonPaar(b, "L", "x");
+          EXPECT_EQ(JsonText(b), JsonText(a)) << wert << " " << nixweg << gruppestart << ersteZeile;
+        }
+      }
+    }
+  }
+}
+
 TEST(Json, Nixweg) {
   tJSON j;
   JsonPaar(j, "a", "1");

@@ -267,4 +267,20 @@ TEST(Packen, Base64FuerJsonWieMaskiertesBase64) {
   EXPECT_EQ(DatensatzZuBase64FuerJson(p), JsonMaskieren(DatensatzZuBase64(p)));
 }
 
+// The appending form writes the same text after what the target held.
+TEST(Packen, Base64FuerJsonAngehaengt) {
+  const Tkieferzustand kz = BeispielZustand();
+  Tpraxis p;
+  p.zahnarzt = "Dr. M\xFCller";
+  p.mitinhalt = true;
+  for (const std::string& vorher : {std::string(), std::string("\"KIZU64\":\""), std::string(300, 'x')}) {
+    std::string text = vorher;
+    DatensatzZuBase64FuerJsonAnhaengen(kz, text);
+    EXPECT_EQ(text, vorher + DatensatzZuBase64FuerJson(kz)) << vorher.size();
+    text = vorher;
+    DatensatzZuBase64FuerJsonAnhaengen(p, text);
+    EXPECT_EQ(text, vorher + DatensatzZuBase64FuerJson(p)) << vorher.size();
+  }
+}
+
 }  // namespace
