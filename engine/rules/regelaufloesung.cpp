@@ -242,6 +242,16 @@ Aufloesungsstand& StandDesThreads(Standschleife schleife) {
   return staende[static_cast<std::size_t>(schleife)];
 }
 
+// A kept state that has grown past the room of a large case gives it back
+// when its loop ends, so that one huge grid does not hold its room for the
+// thread's lifetime.
+void StandBegrenzen(Aufloesungsstand& stand) {
+  constexpr std::size_t kZellenBehalten = 1u << 16;
+  if (stand.enden.capacity() > kZellenBehalten || stand.texte.capacity() > 16 * kZellenBehalten) {
+    stand = Aufloesungsstand{};
+  }
+}
+
 // Whether the grid and the jaw record are still as the state noted them,
 // compared in place.
 bool WieVorher(const Aufloesungsstand& vorher, const Tgitter& g, const Tkiefer& kiefer) {
@@ -383,6 +393,7 @@ void BlockgruppenBisZumEnde(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, st
     ++durchlaeufe;
     if (vergleichen && WieVorher(stand, g, kiefer)) break;
   }
+  StandBegrenzen(stand);
 }
 
 // Second phase, one pass: the first "REG_" row is evaluated against the whole
@@ -493,6 +504,7 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
       }
       Melden(meldungen, FreigabeMeldung());
     }
+    StandBegrenzen(vorher);
     return;
   }
 }
