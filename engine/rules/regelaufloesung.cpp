@@ -1,6 +1,7 @@
 #include "engine/rules/regelaufloesung.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -212,31 +213,43 @@ struct Aufloesungsstand {
   std::string plan;
 };
 
-// Made only for the passes that compare it.
-using Stand = std::unique_ptr<const Aufloesungsstand>;
-
-// The cells are noted in one text and a list of their ends, not as a string
-// each: a snapshot takes a few allocations however many cells the grid has.
-Stand StandVon(const Tgitter& g, const Tkiefer& kiefer) {
-  auto stand = std::make_unique<Aufloesungsstand>();
-  stand->plan = kiefer.plan;
-  std::size_t laenge = 0;
-  for (int s = 0; s < g.colcount(); ++s) {
-    if (s == sp::kSpur) continue;
-    for (const std::string& text : g.cells[s]) laenge += text.size();
-  }
-  stand->texte.reserve(laenge);
-  stand->enden.reserve(static_cast<std::size_t>(g.rowcount()) * static_cast<std::size_t>(g.colcount()));
+// Notes the grid's cells and the plan letters into `stand`, replacing what it
+// held. The cells are noted in one text and a list of their ends, not as a
+// string each; a state kept from pass to pass (and from call to call, see
+// StandDesThreads) keeps its room, so noting it again allocates nothing once
+// it has grown.
+void StandNotieren(const Tgitter& g, const Tkiefer& kiefer, Aufloesungsstand& stand) {
+  stand.plan = kiefer.plan;
+  stand.texte.clear();
+  stand.enden.clear();
   // Column by column: each column is walked once, without a bounds check per
   // cell. WieVorher compares in the same order.
   for (int s = 0; s < g.colcount(); ++s) {
     if (s == sp::kSpur) continue;
     for (const std::string& text : g.cells[s]) {
-      stand->texte += text;
-      stand->enden.push_back(static_cast<std::uint32_t>(stand->texte.size()));
+      stand.texte += text;
+      stand.enden.push_back(static_cast<std::uint32_t>(stand.texte.size()));
     }
   }
-  return stand;
+}
+
+// The states a resolution compares, one per loop that compares them (the
+// block-group loop runs inside a pass of the second phase, so the two are
+// kept apart): one set per thread, kept from call to call.
+enum class Standschleife { blockgruppen, zweitePhase };
+Aufloesungsstand& StandDesThreads(Standschleife schleife) {
+  thread_local std::array<Aufloesungsstand, 2> staende;
+  return staende[static_cast<std::size_t>(schleife)];
+}
+
+// A kept state that has grown past the room of a large case gives it back
+// when its loop ends, so that one huge grid does not hold its room for the
+// thread's lifetime.
+void StandBegrenzen(Aufloesungsstand& stand) {
+  constexpr std::size_t kZellenBehalten = 1u << 16;
+  if (stand.enden.capacity() > kZellenBehalten || stand.texte.capacity() > 16 * kZellenBehalten) {
+    stand = Aufloesungsstand{};
+  }
 }
 
 // Whether the grid and the jaw record are still as the state noted them,
@@ -371,14 +384,16 @@ void BlockgruppenBisZumEnde(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, st
   // The first pass resolves what a well-formed base needs; the state is
   // compared only from the second pass on.
   int durchlaeufe = 0;
-  Stand vorher;
+  Aufloesungsstand& stand = StandDesThreads(Standschleife::blockgruppen);
   while (BlockgruppeUebrig(g) && durchlaeufe < kBlockgruppenDurchlaeufe) {
-    if (durchlaeufe > 0) vorher = StandVon(g, kiefer);
+    const bool vergleichen = durchlaeufe > 0;
+    if (vergleichen) StandNotieren(g, kiefer, stand);
     BlockgruppenAufloesen(basis, g, meldungen);
     ZielJeZahnAuswerten(basis, g, kiefer, "reg_", meldungen);
     ++durchlaeufe;
-    if (vorher && WieVorher(*vorher, g, kiefer)) break;
+    if (vergleichen && WieVorher(stand, g, kiefer)) break;
   }
+  StandBegrenzen(stand);
 }
 
 // Second phase, one pass: the first "REG_" row is evaluated against the whole
@@ -437,8 +452,9 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
   // passes that change nothing; the state before the next pass is kept to see.
   bool regUnveraendert = false;
   for (;;) {
-    Stand vorher;
-    if (regUnveraendert) vorher = StandVon(g, kiefer);
+    Aufloesungsstand& vorher = StandDesThreads(Standschleife::zweitePhase);
+    const bool vergleichen = regUnveraendert;
+    if (vergleichen) StandNotieren(g, kiefer, vorher);
     // a. Sort by target.
     g.SortByColumn(sp::kZiel, true);
     // b. One "REG_" row.
@@ -453,7 +469,7 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
     if (marker.reg) {
       ++regDurchlaeufe;
       if (regDurchlaeufe < kRegDurchlaeufe) {
-        if (!vorher || !WieVorher(*vorher, g, kiefer)) continue;
+        if (!vergleichen || !WieVorher(vorher, g, kiefer)) continue;
         regDurchlaeufe = kRegDurchlaeufe;
       }
       if (regDurchlaeufe == kRegDurchlaeufe) {
@@ -488,6 +504,7 @@ void ZweitePhase(const Tbasis& basis, Tgitter& g, Tkiefer& kiefer, std::vector<s
       }
       Melden(meldungen, FreigabeMeldung());
     }
+    StandBegrenzen(vorher);
     return;
   }
 }
