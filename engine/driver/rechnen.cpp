@@ -284,6 +284,9 @@ struct Rechenlauf {
   std::optional<TBefundaenderung> befundaenderung;  // the finding change of the subsidy findings, for reuse
   std::optional<TBefundkettentabelle> kettentabelle;  // the chain table of the subsidy findings, for reuse
   TherapieOhneSLeser therapieOhneS;  // the therapy's S-free items, read again only when the therapy changed
+  ZahnreiheLeser befundReihe;        // the findings' items, read again only when the findings changed
+  ZahnreiheLeser regelplanReihe;     // the standard care's items, likewise
+  ZahnreiheLeser klassenReihe;       // the kind list's items, likewise
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -366,11 +369,11 @@ void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& 
 // standard care.
 Kiefermerkmale KiefermerkmaleErmitteln(Rechenlauf& lauf) {
   const Tfallrechnung& fall = lauf.fall;
-  const Tplan befund = ZahnreiheGeteilt(fall.befund);
+  const Tplan& befund = lauf.befundReihe.Reihe(fall.befund);
   const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
   Kiefermerkmale m;
   m.befund = KieferBefundMerkmale(befund, therapieOhneS);
-  m.therapie = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(fall.regelplan), therapieOhneS);
+  m.therapie = ProtheseStattBrueckeJeKiefer(lauf.regelplanReihe.Reihe(fall.regelplan), therapieOhneS);
   m.brueckenglied = BrueckengliedJeKiefer(befund);
   m.intakteKrone = IntakteKroneJeKiefer(befund);
   m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(befund);
@@ -558,7 +561,8 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
-      !IstWiederherstellung(fall.befund, lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan)) {
+      !IstWiederherstellung(lauf.befundReihe.Reihe(fall.befund), lauf.therapieOhneS.Reihe(fall.therapie),
+                            lauf.regelplanReihe.Reihe(fall.regelplan))) {
     return false;
   }
   FruehesEnde(fall, lauf.motor, kMeldungWiederherstellung, ergebnis);
@@ -579,7 +583,8 @@ void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void ZeigeplanBilden(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   std::string korrigiert;
-  RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze, fall.befund, fall.nb,
+  RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze,
+                           lauf.befundReihe.Reihe(fall.befund), fall.nb,
                            lauf.therapieOhneS.Reihe(fall.therapie), fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
                            fall.rili.fz75_uk, fall.hinweise.ok, fall.hinweise.uk, korrigiert);
   fall.zeigeplan = std::move(korrigiert);
@@ -672,10 +677,11 @@ bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   const std::string& gelesen = ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie;
-  ElongationenPruefen(fall.befund, lauf.therapieOhneS.Reihe(gelesen),
-                      fall.hinweise.ok, fall.elongationen, fall.hinweise.uk);
-  GleichartigkeitErmitteln(fall.befund, fall.regelplan, lauf.therapieOhneS.Reihe(fall.therapie), fall.artdesze, fall.nb, fall.hinweise.ok,
-                           fall.hinweise.uk, fall.rili);
+  ElongationenPruefen(lauf.befundReihe.Reihe(fall.befund), lauf.therapieOhneS.Reihe(gelesen), fall.hinweise.ok,
+                      fall.elongationen, fall.hinweise.uk);
+  GleichartigkeitErmitteln(fall.befund, lauf.befundReihe.Reihe(fall.befund), lauf.regelplanReihe.Reihe(fall.regelplan),
+                           lauf.therapieOhneS.Reihe(fall.therapie), lauf.klassenReihe.Reihe(fall.artdesze), fall.nb,
+                           fall.hinweise.ok, fall.hinweise.uk, fall.rili);
   fall.befund = lauf.befundGemerkt;
 }
 

@@ -35,6 +35,17 @@ const Tplan& TherapieOhneSLeser::Reihe(std::string_view therapie) {
   return reihe_;
 }
 
+const Tplan& ZahnreiheLeser::Reihe(std::string_view text) {
+  if (!gelesen_ || text_ != text) {
+    text_.assign(text.data(), text.size());
+    // A text of fewer than 32 items writes nothing: all items stay empty.
+    reihe_.Leeren();
+    ZahnreiheTeilen(text, reihe_);
+    gelesen_ = true;
+  }
+  return reihe_;
+}
+
 std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS) {
   if (therapie.find('"') != std::string_view::npos) return ZahnreiheOhneS(ohneS);
   return std::string(ohneS);

@@ -40,6 +40,22 @@ class TherapieOhneSLeser {
   Tplan reihe_;
 };
 
+// The 32 items of one of a calculation's Zahnreihe texts, read again only
+// when the text changed since the last reading: Reihe(text) is
+// ZahnreiheGeteilt(text) for every text (all items empty for a text of fewer
+// than 32 items); the reference stays valid until the next call. The stages
+// of a calculation that read the same findings or standard care one after
+// the other share one reading.
+class ZahnreiheLeser {
+ public:
+  const Tplan& Reihe(std::string_view text);
+
+ private:
+  bool gelesen_ = false;
+  std::string text_;
+  Tplan reihe_;
+};
+
 // ZahnreiheOhneS of `ohneS`, where `ohneS` is ZahnreiheOhneS(therapie): the
 // items of a therapy without quotes read back from `ohneS` unchanged and are
 // free of S codes already, so `ohneS` itself; a therapy with quotes is read

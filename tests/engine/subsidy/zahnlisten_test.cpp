@@ -164,3 +164,14 @@ TEST(Zahnlisten, TherapieOhneSLeserWieGeteilt) {
   TherapieOhneSLeser leser;
   for (const std::string& text : faelle) EXPECT_EQ(leser.Reihe(text), TherapieOhneSGeteilt(text)) << text;
 }
+
+TEST(Zahnlisten, ZahnreiheLeserWieGeteilt) {
+  // A short text after a full one leaves no item of the full one behind; a
+  // text read again, quoted items and blank items read as ZahnreiheGeteilt
+  // reads them.
+  const std::string a = Volle("k,f,ww,e");
+  const std::string b = Volle("\"k,w\",,^,x");
+  const std::string faelle[] = {a, a, b, "k,f", a, "", b, b, std::string(31, ','), a, std::string(32, ','), b};
+  ZahnreiheLeser leser;
+  for (const std::string& text : faelle) EXPECT_EQ(leser.Reihe(text), ZahnreiheGeteilt(text)) << text;
+}
