@@ -508,7 +508,8 @@ void RegelversorgungPlanen(Rechenlauf& lauf) {
 // Without a therapy the standard care is planned; with one, the therapy rules
 // check it and may propose a corrected therapy. Repairs keep their therapy.
 // Gives the call parameters' `dumm_e` as the therapy rules leave it.
-bool TherapiePlanen(Tfallrechnung& fall) {
+bool TherapiePlanen(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   bool dummE = fall.parameter.dumm_e;
   if (fall.reparaturfall || fall.parameter.hat_reparatur) return dummE;
   if (ZahnreiheTextIstLeer(fall.therapie)) {
@@ -516,7 +517,8 @@ bool TherapiePlanen(Tfallrechnung& fall) {
     return dummE;
   }
   TherapieRegelnAnwenden(fall.rili, fall.befund, fall.regelplan, dummE, fall.hinweise.ok, fall.hinweise.uk,
-                         fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie, fall.planungstext);
+                         fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie,
+                         lauf.therapieOhneS.Reihe(fall.therapie), fall.planungstext);
   fall.therapiekorrektur = ZahnreiheMitFuellzeichen(fall.vorgeschlageneTherapie, '+');
   if (GleichOhneFall(fall.therapiekorrektur, fall.therapie)) fall.therapiekorrektur.clear();
   return dummE;
@@ -525,10 +527,12 @@ bool TherapiePlanen(Tfallrechnung& fall) {
 // The special cases of the subsidy rules, on the standard care kept before
 // them. A front prosthesis planned where the standard care has a bridge, or
 // the other way round, takes the standard care of the therapy.
-void SonderfaelleAnwenden(Tfallrechnung& fall) {
+void SonderfaelleAnwenden(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   fall.webPlanOri = fall.regelplan;
-  FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie, fall.regelplan,
-                           fall.webPlanOri, fall.planung, fall.hinweise.ok, fall.hinweise.uk);
+  FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie,
+                           lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan, fall.webPlanOri, fall.planung,
+                           fall.hinweise.ok, fall.hinweise.uk);
   // The standard care of the therapy is worked out only where it can decide:
   // a bridge in place of a front prosthesis needs a front prosthesis planned.
   const bool protheseStattBruecke = FrontProtheseStattBruecke(fall.therapie, fall.regelplan);
@@ -752,8 +756,8 @@ bool BefundeUndRegelversorgung(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // the case ended early.
 bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   Tfallrechnung& fall = lauf.fall;
-  fall.parameter.dumm_e = TherapiePlanen(fall);
-  SonderfaelleAnwenden(fall);
+  fall.parameter.dumm_e = TherapiePlanen(lauf);
+  SonderfaelleAnwenden(lauf);
   FallzustandFuellen(fall);
   FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
                                fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand,

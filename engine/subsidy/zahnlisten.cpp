@@ -46,6 +46,11 @@ const Tplan& ZahnreiheLeser::Reihe(std::string_view text) {
   return reihe_;
 }
 
+Zeilenliste TherapieOhneSZeilen(std::string_view therapie, const Tplan& therapieOhneS) {
+  if (therapie.find('"') != std::string_view::npos) return ZeilenlisteAusZahnreihe(ZahnreiheOhneS(therapie));
+  return ZeilenlisteAusReihe(therapieOhneS);
+}
+
 std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS) {
   if (therapie.find('"') != std::string_view::npos) return ZahnreiheOhneS(ohneS);
   return std::string(ohneS);

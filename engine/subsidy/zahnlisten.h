@@ -14,6 +14,7 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/zeilenliste.h"
 
 // One jaw's 16 items of the 32 items `reihe`. For the items that
 // ZahnreiheTeilen read from a text this is exactly what KieferreiheTeilen
@@ -55,6 +56,13 @@ class ZahnreiheLeser {
   std::string text_;
   Tplan reihe_;
 };
+
+// The 33 lines ZeilenlisteAusZahnreihe(ZahnreiheOhneS(therapie)), where
+// `therapieOhneS` is TherapieOhneSGeteilt(therapie): a therapy without quotes
+// reads back from its S-free text item for item (see TherapieOhneSGeteilt),
+// so its lines are taken from the items; only a therapy with quotes is read
+// again.
+Zeilenliste TherapieOhneSZeilen(std::string_view therapie, const Tplan& therapieOhneS);
 
 // ZahnreiheOhneS of `ohneS`, where `ohneS` is ZahnreiheOhneS(therapie): the
 // items of a therapy without quotes read back from `ohneS` unchanged and are

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/foundation/konstanten.h"
+#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -174,4 +175,14 @@ TEST(Zahnlisten, ZahnreiheLeserWieGeteilt) {
   const std::string faelle[] = {a, a, b, "k,f", a, "", b, b, std::string(31, ','), a, std::string(32, ','), b};
   ZahnreiheLeser leser;
   for (const std::string& text : faelle) EXPECT_EQ(leser.Reihe(text), ZahnreiheGeteilt(text)) << text;
+}
+
+TEST(Zahnlisten, TherapieOhneSZeilenWieAusDemText) {
+  // The 33 lines of the S-free therapy taken from its items are the lines
+  // read from its S-free text, for every therapy at the edges of reading
+  // (a quoted one among them whose S-free text reads as one item).
+  for (const std::string& text : Therapieraender()) {
+    EXPECT_EQ(TherapieOhneSZeilen(text, TherapieOhneSGeteilt(text)), ZeilenlisteAusZahnreihe(ZahnreiheOhneS(text)))
+        << text;
+  }
 }
