@@ -794,13 +794,17 @@ bool IstKombiTherapie(const Tbefund& therapien) {
 
 void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapie, Tg_ba& gba, Trili3& rili,
                               std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
+  BefundaenderungErmitteln(befunde, ZahnreiheGeteilt(therapie), gba, rili, wirksam, hinweiseOk, hinweiseUk);
+}
+
+void BefundaenderungErmitteln(std::string_view befunde, const Tplan& therapien, Tg_ba& gba, Trili3& rili,
+                              std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
   // Closed gaps inside bridges first: the result counts as the entered findings.
   const std::string eingabe = LueckenschlussZuBrueckenglied(befunde);
 
   // Implant-borne prosthesis cases, then replaced teeth under a new
   // prosthesis. Each step works on the items of the text the step before
   // wrote; the texts are split once and their items handed on.
-  const Tplan therapien = ZahnreiheGeteilt(therapie);
   Ttextfeld posten = Posten(eingabe);
   const Tplan eingabeReihe = AlsReihe(posten);
   SuprakonstruktionsfallPosten(eingabe, posten, therapien, rili);
@@ -973,6 +977,11 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
 }
 
 TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili) {
+  return BefundaenderungAufnehmen(befunde, therapie, ZahnreiheGeteilt(therapie), rili);
+}
+
+TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie,
+                                          const Tplan& therapiereihe, const Trili3& rili) {
   TBefundaenderung a;
   a.befunde = befunde;
   a.therapie = therapie;
@@ -981,7 +990,7 @@ TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_
   Trili3 r;
   r.Ersatz_ok_neu = rili.Ersatz_ok_neu;
   r.Ersatz_uk_neu = rili.Ersatz_uk_neu;
-  BefundaenderungErmitteln(befunde, therapie, a.gba, r, a.wirksam, a.hinweise.ok, a.hinweise.uk);
+  BefundaenderungErmitteln(befunde, therapiereihe, a.gba, r, a.wirksam, a.hinweise.ok, a.hinweise.uk);
   a.tarvestOk = r.tarvest_implantatprothese_ok;
   a.tarvestUk = r.tarvest_implantatprothese_uk;
   return a;
