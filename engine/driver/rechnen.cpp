@@ -284,6 +284,9 @@ struct Rechenlauf {
   std::optional<TBefundaenderung> befundaenderung;  // the finding change of the subsidy findings, for reuse
   std::optional<TBefundkettentabelle> kettentabelle;  // the chain table of the subsidy findings, for reuse
   TherapieOhneSLeser therapieOhneS;  // the therapy's S-free items, read again only when the therapy changed
+  ZahnreiheLeser befundReihe;        // the findings' items, read again only when the findings changed
+  ZahnreiheLeser regelplanReihe;     // the standard care's items, likewise
+  ZahnreiheLeser klassenReihe;       // the kind list's items, likewise
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -366,11 +369,11 @@ void FallAbweisen(Rechenlauf& lauf, const Ttextfeld& meldungen, Rechenergebnis& 
 // standard care.
 Kiefermerkmale KiefermerkmaleErmitteln(Rechenlauf& lauf) {
   const Tfallrechnung& fall = lauf.fall;
-  const Tplan befund = ZahnreiheGeteilt(fall.befund);
+  const Tplan& befund = lauf.befundReihe.Reihe(fall.befund);
   const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
   Kiefermerkmale m;
   m.befund = KieferBefundMerkmale(befund, therapieOhneS);
-  m.therapie = ProtheseStattBrueckeJeKiefer(ZahnreiheGeteilt(fall.regelplan), therapieOhneS);
+  m.therapie = ProtheseStattBrueckeJeKiefer(lauf.regelplanReihe.Reihe(fall.regelplan), therapieOhneS);
   m.brueckenglied = BrueckengliedJeKiefer(befund);
   m.intakteKrone = IntakteKroneJeKiefer(befund);
   m.teleskopOderErsetzt = TeleskopOderErsetztJeKiefer(befund);
@@ -505,7 +508,8 @@ void RegelversorgungPlanen(Rechenlauf& lauf) {
 // Without a therapy the standard care is planned; with one, the therapy rules
 // check it and may propose a corrected therapy. Repairs keep their therapy.
 // Gives the call parameters' `dumm_e` as the therapy rules leave it.
-bool TherapiePlanen(Tfallrechnung& fall) {
+bool TherapiePlanen(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   bool dummE = fall.parameter.dumm_e;
   if (fall.reparaturfall || fall.parameter.hat_reparatur) return dummE;
   if (ZahnreiheTextIstLeer(fall.therapie)) {
@@ -513,7 +517,8 @@ bool TherapiePlanen(Tfallrechnung& fall) {
     return dummE;
   }
   TherapieRegelnAnwenden(fall.rili, fall.befund, fall.regelplan, dummE, fall.hinweise.ok, fall.hinweise.uk,
-                         fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie, fall.planungstext);
+                         fall.vorgeschlageneTherapie, fall.befundAngefragt, fall.therapie,
+                         lauf.therapieOhneS.Reihe(fall.therapie), fall.planungstext);
   fall.therapiekorrektur = ZahnreiheMitFuellzeichen(fall.vorgeschlageneTherapie, '+');
   if (GleichOhneFall(fall.therapiekorrektur, fall.therapie)) fall.therapiekorrektur.clear();
   return dummE;
@@ -522,10 +527,12 @@ bool TherapiePlanen(Tfallrechnung& fall) {
 // The special cases of the subsidy rules, on the standard care kept before
 // them. A front prosthesis planned where the standard care has a bridge, or
 // the other way round, takes the standard care of the therapy.
-void SonderfaelleAnwenden(Tfallrechnung& fall) {
+void SonderfaelleAnwenden(Rechenlauf& lauf) {
+  Tfallrechnung& fall = lauf.fall;
   fall.webPlanOri = fall.regelplan;
-  FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie, fall.regelplan,
-                           fall.webPlanOri, fall.planung, fall.hinweise.ok, fall.hinweise.uk);
+  FestzuschussSonderfaelle(fall.befund, fall.planungstext, fall.rili, fall.gba, fall.therapie,
+                           lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan, fall.webPlanOri, fall.planung,
+                           fall.hinweise.ok, fall.hinweise.uk);
   // The standard care of the therapy is worked out only where it can decide:
   // a bridge in place of a front prosthesis needs a front prosthesis planned.
   const bool protheseStattBruecke = FrontProtheseStattBruecke(fall.therapie, fall.regelplan);
@@ -558,7 +565,8 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
-      !IstWiederherstellung(fall.befund, lauf.therapieOhneS.Reihe(fall.therapie), fall.regelplan)) {
+      !IstWiederherstellung(lauf.befundReihe.Reihe(fall.befund), lauf.therapieOhneS.Reihe(fall.therapie),
+                            lauf.regelplanReihe.Reihe(fall.regelplan))) {
     return false;
   }
   FruehesEnde(fall, lauf.motor, kMeldungWiederherstellung, ergebnis);
@@ -579,7 +587,8 @@ void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void ZeigeplanBilden(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   std::string korrigiert;
-  RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze, fall.befund, fall.nb,
+  RegelplanNachbarnPruefen(VollereZahnreihe(fall.regelplan, fall.webPlanOri), fall.artdesze,
+                           lauf.befundReihe.Reihe(fall.befund), fall.nb,
                            lauf.therapieOhneS.Reihe(fall.therapie), fall.zustand.okatro, fall.zustand.ukatro, fall.rili.fz75_ok,
                            fall.rili.fz75_uk, fall.hinweise.ok, fall.hinweise.uk, korrigiert);
   fall.zeigeplan = std::move(korrigiert);
@@ -672,10 +681,11 @@ bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void ElongationUndGleichartigkeitPruefen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   const std::string& gelesen = ZahnreiheTextIstLeer(fall.therapie) ? fall.regelplan : fall.therapie;
-  ElongationenPruefen(fall.befund, lauf.therapieOhneS.Reihe(gelesen),
-                      fall.hinweise.ok, fall.elongationen, fall.hinweise.uk);
-  GleichartigkeitErmitteln(fall.befund, fall.regelplan, lauf.therapieOhneS.Reihe(fall.therapie), fall.artdesze, fall.nb, fall.hinweise.ok,
-                           fall.hinweise.uk, fall.rili);
+  ElongationenPruefen(lauf.befundReihe.Reihe(fall.befund), lauf.therapieOhneS.Reihe(gelesen), fall.hinweise.ok,
+                      fall.elongationen, fall.hinweise.uk);
+  GleichartigkeitErmitteln(fall.befund, lauf.befundReihe.Reihe(fall.befund), lauf.regelplanReihe.Reihe(fall.regelplan),
+                           lauf.therapieOhneS.Reihe(fall.therapie), lauf.klassenReihe.Reihe(fall.artdesze), fall.nb,
+                           fall.hinweise.ok, fall.hinweise.uk, fall.rili);
   fall.befund = lauf.befundGemerkt;
 }
 
@@ -746,8 +756,8 @@ bool BefundeUndRegelversorgung(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // the case ended early.
 bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   Tfallrechnung& fall = lauf.fall;
-  fall.parameter.dumm_e = TherapiePlanen(fall);
-  SonderfaelleAnwenden(fall);
+  fall.parameter.dumm_e = TherapiePlanen(lauf);
+  SonderfaelleAnwenden(lauf);
   FallzustandFuellen(fall);
   FestzuschuessePlanungErmitteln(fall.befund, fall.regelplan, fall.therapie, fall.festzuschuesse,
                                fall.planungshinweise.ok, fall.planungshinweise.uk, fall.gba, fall.rili, fall.zustand,

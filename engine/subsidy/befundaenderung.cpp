@@ -192,6 +192,14 @@ bool IstHybridpaar(std::string_view a, std::string_view b) {
   return (IstKroneKP(a) && IstKroneSK(b)) || (IstKroneSK(a) && IstKroneKP(b));
 }
 
+// The positions whose finding is a closed gap: all that preparing the hybrid
+// marks reads of the findings.
+std::array<bool, 17> Lueckenschlussstellen(const Tbefund& befunde) {
+  std::array<bool, 17> stellen{};
+  for (int k = 1; k <= 16; ++k) stellen[static_cast<std::size_t>(k)] = IstCode(befunde[k], kLueckenschluss);
+  return stellen;
+}
+
 Tbefund HybridVorbereitet(const Tbefund& therapien, const Tbefund& befunde) {
   Tbefund kopie = therapien;
   BisUnveraendert(16, [&] { return ErsatzAusdehnen(kopie); });
@@ -224,6 +232,7 @@ struct Kiefer {
   Tbefund referenz;    // the findings once the implants became "sw" (the reference)
   Tbefund therapien;   // the planned therapy
   Tbefund markierung;  // the therapy copy with the hybrid marks "Y"
+  std::array<bool, 17> markierungLueckenschluesse{};  // the closed gaps `markierung` was prepared on
   bool hatteSw = false;
   bool hatY = false;
   bool kombi = false;
@@ -785,13 +794,17 @@ bool IstKombiTherapie(const Tbefund& therapien) {
 
 void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapie, Tg_ba& gba, Trili3& rili,
                               std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
+  BefundaenderungErmitteln(befunde, ZahnreiheGeteilt(therapie), gba, rili, wirksam, hinweiseOk, hinweiseUk);
+}
+
+void BefundaenderungErmitteln(std::string_view befunde, const Tplan& therapien, Tg_ba& gba, Trili3& rili,
+                              std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
   // Closed gaps inside bridges first: the result counts as the entered findings.
   const std::string eingabe = LueckenschlussZuBrueckenglied(befunde);
 
   // Implant-borne prosthesis cases, then replaced teeth under a new
   // prosthesis. Each step works on the items of the text the step before
   // wrote; the texts are split once and their items handed on.
-  const Tplan therapien = ZahnreiheGeteilt(therapie);
   Ttextfeld posten = Posten(eingabe);
   const Tplan eingabeReihe = AlsReihe(posten);
   SuprakonstruktionsfallPosten(eingabe, posten, therapien, rili);
@@ -913,6 +926,7 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
   gba.hybrid_uk_befaender.clear();
   for (Kiefer& kf : kiefer) {
     kf.markierung = HybridVorbereitet(kf.therapien, kf.befunde);
+    kf.markierungLueckenschluesse = Lueckenschlussstellen(kf.befunde);
     (kf.ok ? gba.ostrimmi_ok : gba.ostrimmi_uk) = kf.markierung;
     kf.hatY = KieferEnthaelt(kf.markierung, "Y");
     kf.kombi = IstKombiTherapie(kf.therapien);
@@ -942,8 +956,13 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
       if (!zahn.empty() && !plattform::Enthaelt(" " + swWirdF, " " + zahn + " ")) swWirdF += zahn + " ";
     // Superstructures inside a hybrid bridge over a gap are treated like crowns.
     // The jaw's therapies and findings are final here: one prepared copy
-    // serves this test and the hints.
-    const Tbefund vorbereitet = HybridVorbereitet(kf.therapien, kf.befunde);
+    // serves this test and the hints. The therapies have not changed since
+    // the marks were prepared; while the closed gaps of the findings have
+    // not either, the prepared marks are that copy.
+    Tbefund neuVorbereitet;
+    const bool unveraendert = Lueckenschlussstellen(kf.befunde) == kf.markierungLueckenschluesse;
+    if (!unveraendert) neuVorbereitet = HybridVorbereitet(kf.therapien, kf.befunde);
+    const Tbefund& vorbereitet = unveraendert ? kf.markierung : neuVorbereitet;
     const bool ohneErsatz = HybridOhneErsatz(vorbereitet);
     const bool ueberLuecke = HybridUeberLuecke(vorbereitet, kf.befunde);
     if (ohneErsatz && ueberLuecke) {
@@ -958,6 +977,11 @@ void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapi
 }
 
 TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili) {
+  return BefundaenderungAufnehmen(befunde, therapie, ZahnreiheGeteilt(therapie), rili);
+}
+
+TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie,
+                                          const Tplan& therapiereihe, const Trili3& rili) {
   TBefundaenderung a;
   a.befunde = befunde;
   a.therapie = therapie;
@@ -966,7 +990,7 @@ TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_
   Trili3 r;
   r.Ersatz_ok_neu = rili.Ersatz_ok_neu;
   r.Ersatz_uk_neu = rili.Ersatz_uk_neu;
-  BefundaenderungErmitteln(befunde, therapie, a.gba, r, a.wirksam, a.hinweise.ok, a.hinweise.uk);
+  BefundaenderungErmitteln(befunde, therapiereihe, a.gba, r, a.wirksam, a.hinweise.ok, a.hinweise.uk);
   a.tarvestOk = r.tarvest_implantatprothese_ok;
   a.tarvestUk = r.tarvest_implantatprothese_uk;
   return a;

@@ -48,6 +48,10 @@
 // by normalised tooth lists) to the hint list of the jaw concerned.
 void BefundaenderungErmitteln(std::string_view befunde, std::string_view therapie, Tg_ba& gba, Trili3& rili,
                               std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk);
+// The same with the therapy's items as ZahnreiheGeteilt reads them
+// (`therapiereihe`), for a caller that has split the therapy already.
+void BefundaenderungErmitteln(std::string_view befunde, const Tplan& therapiereihe, Tg_ba& gba, Trili3& rili,
+                              std::string& wirksam, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk);
 
 // What the finding change gave for one findings text, therapy and pair of
 // new-prosthesis choices: a caller that runs the determination more than once
@@ -68,6 +72,9 @@ struct TBefundaenderung {
 // Runs the finding change on fresh records with the new-prosthesis choices
 // of `rili`.
 TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie, const Trili3& rili);
+// The same with the therapy's items as ZahnreiheGeteilt reads them.
+TBefundaenderung BefundaenderungAufnehmen(std::string_view befunde, std::string_view therapie,
+                                          const Tplan& therapiereihe, const Trili3& rili);
 
 // Whether the recorded change was run on these findings and therapy with the
 // new-prosthesis choices of `rili`.

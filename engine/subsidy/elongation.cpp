@@ -42,8 +42,11 @@ int FreiendeLaenge(bool ok, bool rechts, const Tbefund& befunde, const Tbefund& 
 
 void ElongationenPruefen(std::string_view befunde, const Tplan& the, Hinweisliste& hinweiseOk, std::string& maske,
                          Hinweisliste& hinweiseUk) {
-  Tplan bef;
-  ZahnreiheTeilen(befunde, bef);
+  ElongationenPruefen(ZahnreiheGeteilt(befunde), the, hinweiseOk, maske, hinweiseUk);
+}
+
+void ElongationenPruefen(const Tplan& bef, const Tplan& the, Hinweisliste& hinweiseOk, std::string& maske,
+                         Hinweisliste& hinweiseUk) {
   const Befundliste befundliste = ZeilenlisteAusReihe(bef);
   const Tbefund befOk = KieferAus(bef, true);
   const Tbefund befUk = KieferAus(bef, false);

@@ -31,6 +31,9 @@
 // them.
 void ElongationenPruefen(std::string_view befunde, const Tplan& therapieOhneS, Hinweisliste& hinweiseOk,
                          std::string& maske, Hinweisliste& hinweiseUk);
+// The same on the findings' items as ZahnreiheGeteilt reads them.
+void ElongationenPruefen(const Tplan& befunde, const Tplan& therapieOhneS, Hinweisliste& hinweiseOk,
+                         std::string& maske, Hinweisliste& hinweiseUk);
 
 // Per jaw: whether a chart position flagged in `planmaske` (the `oxymoron` of
 // Trili3; any non-blank character flags) has a planned therapy (neither blank

@@ -100,7 +100,9 @@ TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::str
 TFestzuschussEingabe FestzuschussEingabeLesen(std::string_view befunde, std::string_view therapie,
                                               const Trili3& rili) {
   TFestzuschussEingabe eingabe = FestzuschussEingabeLesen(befunde, therapie);
-  eingabe.aenderung = BefundaenderungAufnehmen(befunde, eingabe.ohneS, rili);
+  // `ohneSReihe` holds exactly what splitting `ohneS` gives: 32 items, or
+  // none when it has fewer.
+  eingabe.aenderung = BefundaenderungAufnehmen(befunde, eingabe.ohneS, eingabe.ohneSReihe, rili);
   return eingabe;
 }
 
@@ -133,7 +135,7 @@ TFestzuschussVorlauf FestzuschussVorlaufBilden(const TFestzuschussEingabe& einga
   if (eingabe.aenderung && BefundaenderungPasst(*eingabe.aenderung, eingabe.befunde, eingabe.ohneS, w)) {
     wirksam = &BefundaenderungEinspielen(*eingabe.aenderung, gba, w, vorlauf.vor.ok, vorlauf.vor.uk);
   } else {
-    BefundaenderungErmitteln(eingabe.befunde, eingabe.ohneS, gba, w, gelaufen, vorlauf.vor.ok, vorlauf.vor.uk);
+    BefundaenderungErmitteln(eingabe.befunde, eingabe.ohneSReihe, gba, w, gelaufen, vorlauf.vor.ok, vorlauf.vor.uk);
   }
   vorlauf.tabelle = BefundkettentabelleLesen(*wirksam, w);
   BefundkettentabelleEinspielen(vorlauf.tabelle, w);

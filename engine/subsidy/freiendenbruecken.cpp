@@ -26,6 +26,7 @@
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/regelversorgung.h"
 #include "engine/subsidy/sonderfalllisten.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "engine/subsidy/zaehlhilfen.h"
 #include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
@@ -526,10 +527,18 @@ void TherapieRegelnAnwenden(Trili3& rili, std::string_view befunde, std::string&
                             Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, Tplan& therapieErgebnis,
                             std::string_view befundeUnkonvertiert, std::string_view therapie,
                             std::string& freiendmaske) {
+  TherapieRegelnAnwenden(rili, befunde, regelversorgung, dummE, hinweiseOk, hinweiseUk, therapieErgebnis,
+                         befundeUnkonvertiert, therapie, TherapieOhneSGeteilt(therapie), freiendmaske);
+}
+
+void TherapieRegelnAnwenden(Trili3& rili, std::string_view befunde, std::string& regelversorgung, bool& dummE,
+                            Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, Tplan& therapieErgebnis,
+                            std::string_view befundeUnkonvertiert, std::string_view therapie,
+                            const Tplan& therapieOhneS, std::string& freiendmaske) {
   Listen l;
   l.bef = ZeilenlisteAusZahnreihe(befunde);
   l.rv = ZeilenlisteAusZahnreihe(regelversorgung);
-  l.the = ZeilenlisteAusZahnreihe(ZahnreiheOhneS(therapie));
+  l.the = TherapieOhneSZeilen(therapie, therapieOhneS);
   l.aw = ZeilenlisteAusZahnreihe(rili.aw);
   const Kieferabschnitt kiefer[2] = {Kieferabschnitt::Von(true), Kieferabschnitt::Von(false)};
   const auto hinweise = [&](const Kieferabschnitt& k) -> Hinweisliste& {

@@ -47,3 +47,8 @@ void TherapieRegelnAnwenden(Trili3& rili, std::string_view befunde, std::string&
                             Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, Tplan& therapieErgebnis,
                             std::string_view befundeUnkonvertiert, std::string_view therapie,
                             std::string& freiendmaske);
+// The same with the therapy's items as TherapieOhneSGeteilt reads them.
+void TherapieRegelnAnwenden(Trili3& rili, std::string_view befunde, std::string& regelversorgung, bool& dummE,
+                            Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, Tplan& therapieErgebnis,
+                            std::string_view befundeUnkonvertiert, std::string_view therapie,
+                            const Tplan& therapieOhneS, std::string& freiendmaske);

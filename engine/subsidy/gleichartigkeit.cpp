@@ -51,10 +51,10 @@ bool IstLueckenschluss(std::string_view befund) { return befund == ")("; }
 
 // The four lists of the case, each read once.
 struct Fallreihen {
-  Tplan befund;
-  Tplan regelversorgung;
-  Tplan therapieOhneS;
-  Tplan klassen;
+  const Tplan& befund;
+  const Tplan& regelversorgung;
+  const Tplan& therapieOhneS;
+  const Tplan& klassen;
 };
 
 // The first line of the list that begins with `anfang`, -1 when none does.
@@ -430,8 +430,14 @@ void GleichartigkeitJeKiefer(bool oberkiefer, const Tbefund& befund, const Tbefu
 void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, const Tplan& therapieOhneS,
                               std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
                               Hinweisliste& hinweise_uk, const Trili3& rili) {
-  const Fallreihen reihen{ZahnreiheGeteilt(befund), ZahnreiheGeteilt(regelversorgung), therapieOhneS,
-                          ZahnreiheGeteilt(klassen)};
+  GleichartigkeitErmitteln(befund, ZahnreiheGeteilt(befund), ZahnreiheGeteilt(regelversorgung), therapieOhneS,
+                           ZahnreiheGeteilt(klassen), nb, hinweise_ok, hinweise_uk, rili);
+}
+
+void GleichartigkeitErmitteln(std::string_view befund, const Tplan& befundreihe, const Tplan& regelreihe,
+                              const Tplan& therapieOhneS, const Tplan& klassenreihe, std::string_view nb,
+                              Hinweisliste& hinweise_ok, Hinweisliste& hinweise_uk, const Trili3& rili) {
+  const Fallreihen reihen{befundreihe, regelreihe, therapieOhneS, klassenreihe};
   const Befundliste befundliste = ZeilenlisteAusZahnreihe(befund);
 
   // Upper jaw.

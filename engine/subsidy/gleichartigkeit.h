@@ -51,6 +51,12 @@
 void GleichartigkeitErmitteln(std::string_view befund, std::string_view regelversorgung, const Tplan& therapieOhneS,
                               std::string_view klassen, std::string_view nb, Hinweisliste& hinweise_ok,
                               Hinweisliste& hinweise_uk, const Trili3& rili);
+// The same with the findings, the standard care and the class letters also
+// given as their items as ZahnreiheGeteilt reads them (`befundreihe` the
+// items of `befund`).
+void GleichartigkeitErmitteln(std::string_view befund, const Tplan& befundreihe, const Tplan& regelreihe,
+                              const Tplan& therapieOhneS, const Tplan& klassenreihe, std::string_view nb,
+                              Hinweisliste& hinweise_ok, Hinweisliste& hinweise_uk, const Trili3& rili);
 
 // The rules of one jaw (upper jaw when `oberkiefer`), on its jaw rows:
 // findings, standard care, therapy (without "S" codes), the opposite jaw's

@@ -224,8 +224,10 @@ bool KieferWiederherstellungPruefen(const Tplan& befunde, const Tplan& therapie,
 }  // namespace
 
 bool IstWiederherstellung(std::string_view befunde, const Tplan& therapiereihe, std::string_view regelversorgung) {
-  const Tplan befundreihe = ZahnreiheGeteilt(befunde);
-  const Tplan regelreihe = ZahnreiheGeteilt(regelversorgung);
+  return IstWiederherstellung(ZahnreiheGeteilt(befunde), therapiereihe, ZahnreiheGeteilt(regelversorgung));
+}
+
+bool IstWiederherstellung(const Tplan& befundreihe, const Tplan& therapiereihe, const Tplan& regelreihe) {
   return KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 1, 16) ||
          KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 17, 32);
 }

@@ -138,6 +138,8 @@ void KombinationsstellenAusblenden(TKieferplanung& kiefer);
 // `therapieOhneS` holds the therapy's items as TherapieOhneSGeteilt reads
 // them.
 bool IstWiederherstellung(std::string_view befunde, const Tplan& therapieOhneS, std::string_view regelversorgung);
+// The same on the lines' items as ZahnreiheGeteilt reads them.
+bool IstWiederherstellung(const Tplan& befunde, const Tplan& therapieOhneS, const Tplan& regelversorgung);
 
 // The number of replaced teeth "e"/"ew" that stand beside the planned
 // replacements "E" at gaps ("x", "f", "b", "ix" at jaw positions 2..15),

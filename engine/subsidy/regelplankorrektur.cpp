@@ -84,9 +84,15 @@ void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, 
                               std::string_view nb, const Tplan& the, bool okatrophiert, bool ukatrophiert,
                               bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
                               std::string& korrigiert) {
+  RegelplanNachbarnPruefen(plan, markierungen, ZahnreiheGeteilt(befunde), nb, the, okatrophiert, ukatrophiert, fz75Ok,
+                           fz75Uk, hinweiseOk, hinweiseUk, korrigiert);
+}
+
+void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, const Tplan& bef, std::string_view nb,
+                              const Tplan& the, bool okatrophiert, bool ukatrophiert, bool fz75Ok, bool fz75Uk,
+                              Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk, std::string& korrigiert) {
   Tplan rv = ZahnreiheGeteilt(plan);
   Tplan marken = ZahnreiheGeteilt(markierungen);
-  const Tplan bef = ZahnreiheGeteilt(befunde);
 
   // Superstructure codes stay only beside bridges (as crowns) or between two
   // positions whose finding was "nb".

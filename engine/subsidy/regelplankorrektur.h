@@ -35,3 +35,8 @@ void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, 
                               std::string_view nb, const Tplan& therapieOhneS, bool okatrophiert, bool ukatrophiert,
                               bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
                               std::string& korrigiert);
+// The same on the findings' items as ZahnreiheGeteilt reads them.
+void RegelplanNachbarnPruefen(std::string_view plan, std::string& markierungen, const Tplan& befunde,
+                              std::string_view nb, const Tplan& therapieOhneS, bool okatrophiert, bool ukatrophiert,
+                              bool fz75Ok, bool fz75Uk, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk,
+                              std::string& korrigiert);

@@ -24,6 +24,7 @@
 #include "engine/subsidy/richtlinie_a2.h"
 #include "engine/subsidy/sonderfalllisten.h"
 #include "engine/subsidy/unbehandelte.h"
+#include "engine/subsidy/zahnlisten.h"
 #include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
@@ -123,13 +124,21 @@ std::string PlanEintragNormieren(std::string_view eintrag) { return std::string(
 void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankermarken, Trili3& rili, const Tg_ba& gba,
                               std::string& therapie, std::string& regelversorgung, std::string& regelversorgungKopie,
                               Tplan& plan, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk) {
+  FestzuschussSonderfaelle(befunde, ankermarken, rili, gba, therapie, TherapieOhneSGeteilt(therapie), regelversorgung,
+                           regelversorgungKopie, plan, hinweiseOk, hinweiseUk);
+}
+
+void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankermarken, Trili3& rili, const Tg_ba& gba,
+                              std::string& therapie, const Tplan& therapieOhneS, std::string& regelversorgung,
+                              std::string& regelversorgungKopie, Tplan& plan, Hinweisliste& hinweiseOk,
+                              Hinweisliste& hinweiseUk) {
   // The four lists; a standard care of other than 32 items changes nothing.
   assert(Zahnreihenposten(therapie).size() == 32 && "the therapy always has 32 items");
   if (Zahnreihenposten(regelversorgung).size() != 32) return;
   Sonderfalllisten l;
   l.rv = ZeilenlisteAusZahnreihe(regelversorgung);
   l.rv2 = ZeilenlisteAusZahnreihe(regelversorgungKopie);
-  l.the = ZeilenlisteAusZahnreihe(ZahnreiheOhneS(therapie));
+  l.the = TherapieOhneSZeilen(therapie, therapieOhneS);
   l.bef = ZeilenlisteAusZahnreihe(befunde);
   const std::string regelversorgungVorher = regelversorgung;
   const std::string marken = ankermarken.size() == 32 ? std::string(ankermarken) : std::string(32, ' ');

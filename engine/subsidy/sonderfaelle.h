@@ -46,6 +46,12 @@
 void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankermarken, Trili3& rili, const Tg_ba& gba,
                               std::string& therapie, std::string& regelversorgung, std::string& regelversorgungKopie,
                               Tplan& plan, Hinweisliste& hinweiseOk, Hinweisliste& hinweiseUk);
+// The same with the therapy's items as TherapieOhneSGeteilt reads them
+// (`therapieOhneS`, read before `therapie` changes here).
+void FestzuschussSonderfaelle(std::string_view befunde, std::string_view ankermarken, Trili3& rili, const Tg_ba& gba,
+                              std::string& therapie, const Tplan& therapieOhneS, std::string& regelversorgung,
+                              std::string& regelversorgungKopie, Tplan& plan, Hinweisliste& hinweiseOk,
+                              Hinweisliste& hinweiseUk);
 
 // The finding is "f", "x", "ix", ")(", "b", "e", "ew" or "fi" (case ignored).
 bool IstFehlenderZahnOderFi(std::string_view befund);

@@ -26,13 +26,17 @@ Tplan TherapieOhneSGeteilt(std::string_view therapie) {
   return reihe;
 }
 
-const Tplan& TherapieOhneSLeser::Reihe(std::string_view therapie) {
-  if (!gelesen_ || therapie_ != therapie) {
-    therapie_.assign(therapie.data(), therapie.size());
-    reihe_ = TherapieOhneSGeteilt(therapie);
-    gelesen_ = true;
-  }
-  return reihe_;
+Zeilenliste TherapieOhneSZeilen(std::string_view therapie, const Tplan& therapieOhneS) {
+  if (therapie.find('"') != std::string_view::npos) return ZeilenlisteAusZahnreihe(ZahnreiheOhneS(therapie));
+  return ZeilenlisteAusReihe(therapieOhneS);
+}
+
+void TherapieOhneSNeuLesen(std::string_view therapie, Tplan& reihe) { reihe = TherapieOhneSGeteilt(therapie); }
+
+void ZahnreiheNeuLesen(std::string_view text, Tplan& reihe) {
+  // A text of fewer than 32 items writes nothing: all items stay empty.
+  reihe.Leeren();
+  ZahnreiheTeilen(text, reihe);
 }
 
 std::string ZahnreiheOhneSErneut(std::string_view therapie, std::string_view ohneS) {

@@ -14,6 +14,7 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/zeilenliste.h"
 
 // One jaw's 16 items of the 32 items `reihe`. For the items that
 // ZahnreiheTeilen read from a text this is exactly what KieferreiheTeilen
@@ -26,19 +27,47 @@ Tkiefereingabe KieferreiheAus(const Tplan& reihe, bool oberkiefer);
 // items ("+" for an empty one).
 Tplan TherapieOhneSGeteilt(std::string_view therapie);
 
-// The items of one calculation's therapy without S codes, read again only
-// when the therapy text changed since the last reading: Reihe(therapie) is
-// TherapieOhneSGeteilt(therapie) for every text; the reference stays valid
-// until the next call.
-class TherapieOhneSLeser {
+// `reihe` becomes TherapieOhneSGeteilt(therapie).
+void TherapieOhneSNeuLesen(std::string_view therapie, Tplan& reihe);
+// `reihe` becomes ZahnreiheGeteilt(text); the items are written in place.
+void ZahnreiheNeuLesen(std::string_view text, Tplan& reihe);
+
+// The items `Lesen` writes for one of a calculation's Zahnreihe texts, read
+// again only when the text changed since the last reading: Reihe(text) is
+// what Lesen(text, ..) writes, for every text; the reference stays valid
+// until the next call. The stages of a calculation that read the same list
+// one after the other share one reading.
+template <void (*Lesen)(std::string_view, Tplan&)>
+class GemerkteZahnreihe {
  public:
-  const Tplan& Reihe(std::string_view therapie);
+  const Tplan& Reihe(std::string_view text) {
+    if (!gelesen_ || text_ != text) {
+      text_.assign(text.data(), text.size());
+      Lesen(text, reihe_);
+      gelesen_ = true;
+    }
+    return reihe_;
+  }
 
  private:
   bool gelesen_ = false;
-  std::string therapie_;
+  std::string text_;
   Tplan reihe_;
 };
+
+// The items of one calculation's therapy without S codes
+// (TherapieOhneSGeteilt).
+using TherapieOhneSLeser = GemerkteZahnreihe<TherapieOhneSNeuLesen>;
+// The 32 items of one calculation's findings or standard care
+// (ZahnreiheGeteilt: all items empty for a text of fewer than 32 items).
+using ZahnreiheLeser = GemerkteZahnreihe<ZahnreiheNeuLesen>;
+
+// The 33 lines ZeilenlisteAusZahnreihe(ZahnreiheOhneS(therapie)), where
+// `therapieOhneS` is TherapieOhneSGeteilt(therapie): a therapy without quotes
+// reads back from its S-free text item for item (see TherapieOhneSGeteilt),
+// so its lines are taken from the items; only a therapy with quotes is read
+// again.
+Zeilenliste TherapieOhneSZeilen(std::string_view therapie, const Tplan& therapieOhneS);
 
 // ZahnreiheOhneS of `ohneS`, where `ohneS` is ZahnreiheOhneS(therapie): the
 // items of a therapy without quotes read back from `ohneS` unchanged and are

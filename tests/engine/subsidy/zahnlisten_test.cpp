@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/foundation/konstanten.h"
+#include "engine/subsidy/zeilenliste.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -163,4 +164,25 @@ TEST(Zahnlisten, TherapieOhneSLeserWieGeteilt) {
   const std::string faelle[] = {a, a, b, a, "", b, b, "SB,K", a};
   TherapieOhneSLeser leser;
   for (const std::string& text : faelle) EXPECT_EQ(leser.Reihe(text), TherapieOhneSGeteilt(text)) << text;
+}
+
+TEST(Zahnlisten, ZahnreiheLeserWieGeteilt) {
+  // A short text after a full one leaves no item of the full one behind; a
+  // text read again, quoted items and blank items read as ZahnreiheGeteilt
+  // reads them.
+  const std::string a = Volle("k,f,ww,e");
+  const std::string b = Volle("\"k,w\",,^,x");
+  const std::string faelle[] = {a, a, b, "k,f", a, "", b, b, std::string(31, ','), a, std::string(32, ','), b};
+  ZahnreiheLeser leser;
+  for (const std::string& text : faelle) EXPECT_EQ(leser.Reihe(text), ZahnreiheGeteilt(text)) << text;
+}
+
+TEST(Zahnlisten, TherapieOhneSZeilenWieAusDemText) {
+  // The 33 lines of the S-free therapy taken from its items are the lines
+  // read from its S-free text, for every therapy at the edges of reading
+  // (a quoted one among them whose S-free text reads as one item).
+  for (const std::string& text : Therapieraender()) {
+    EXPECT_EQ(TherapieOhneSZeilen(text, TherapieOhneSGeteilt(text)), ZeilenlisteAusZahnreihe(ZahnreiheOhneS(text)))
+        << text;
+  }
 }
