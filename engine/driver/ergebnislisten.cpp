@@ -89,8 +89,6 @@ bool OhneSemikolon(const tGOS& r) {
   return true;
 }
 
-
-
 // A BEMA line: teeth (or both jaws), count, number.
 std::string BemaZeile(const Tposition& p, std::string_view nummer) {
   return Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(p.anz), nummer});
@@ -374,7 +372,6 @@ void MkvZeilenSammeln(Tpositionen& positionen, bool /*privathkp*/, bool istgoz88
     bemaMkv.push_back(Feldzeile({ZaehneOderKiefer(p.zahn), std::to_string(-static_cast<std::int64_t>(p.anz)), bema}));
   }
 }
-
 
 void BelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "bel_", reihen, BelText); }
 void PelReihenBilden(const Tpositionen& positionen, tBEL& reihen) { LaborReihen(positionen, "pel_", reihen, BelText); }

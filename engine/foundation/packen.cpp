@@ -168,7 +168,6 @@ void Base64Anhaengen(std::string_view bytes, std::string& aus) {
   aus.resize(static_cast<std::size_t>(ziel - aus.data()));
 }
 
-
 // True when every byte is below 128, so that the text is its own UTF-8 form.
 // Eight bytes are tested at a time.
 bool NurAscii(std::string_view text) {

@@ -20,7 +20,6 @@ std::string Volle(const char* anfang) {
   return text;
 }
 
-
 // Therapy texts at the edges of reading: blanks, control characters, "^",
 // quotes (also doubled and around commas), empty and surplus items.
 std::vector<std::string> Therapieraender() {
