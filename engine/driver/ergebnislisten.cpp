@@ -1,11 +1,13 @@
 #include "engine/driver/ergebnislisten.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "engine/driver/gebuehrenkatalog.h"
@@ -23,6 +25,21 @@ bool HatPraefix(const Tposition& p, std::string_view praefix) {
 }
 
 std::string Rest(const Tposition& p) { return p.gebnr.size() > 4 ? p.gebnr.substr(4) : std::string(); }
+
+// True when a field holds ";": its line would split there and read back as
+// no row, so a row built straight from the fields is left out as well.
+bool SemikolonImFeld(std::initializer_list<std::string_view> felder) {
+  return std::any_of(felder.begin(), felder.end(),
+                     [](std::string_view feld) { return feld.find(';') != std::string_view::npos; });
+}
+
+// The row a line of these fields, each through BeiBedarfQuoten, reads back
+// as, appended to `reihen`; none when a field holds ";".
+template <typename Reihe, std::size_t N>
+void QuotierteReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
+  if (std::apply([](auto... feld) { return SemikolonImFeld({feld...}); }, felder)) return;
+  std::apply([&](auto... feld) { reihen.push_back(Reihe{BeiBedarfQuoten(feld)...}); }, felder);
+}
 
 std::int32_t Saettigen(std::int64_t wert) {
   if (wert > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
@@ -83,10 +100,7 @@ std::string GozZeile(const Tposition& p, std::string_view nummer, const TGozZeil
 
 // True when no field of the row holds ";": the row its line reads back as.
 bool OhneSemikolon(const tGOS& r) {
-  for (const std::string* feld : {&r.zahn, &r.anzahl, &r.kuerzel, &r.nummer, &r.esatz, &r.rfaktor, &r.text}) {
-    if (feld->find(';') != std::string::npos) return false;
-  }
-  return true;
+  return !SemikolonImFeld({r.zahn, r.anzahl, r.kuerzel, r.nummer, r.esatz, r.rfaktor, r.text});
 }
 
 // A BEMA line: teeth (or both jaws), count, number.
@@ -102,16 +116,10 @@ template <typename Textsuche>
 void LaborReiheAnhaengen(const Tposition& p, tBEL& reihen, Textsuche suche, std::string& text) {
   const std::string_view nummer = std::string_view(p.gebnr).substr(4);
   if (!suche(nummer, text)) return;
-  const auto mitSemikolon = [](std::string_view feld) { return feld.find(';') != std::string_view::npos; };
-  if (mitSemikolon(p.zahn) || mitSemikolon(nummer) || mitSemikolon(text)) return;
   char ziffern[24];
   const auto [anzahlEnde, fehler] = std::to_chars(std::begin(ziffern), std::end(ziffern), p.anz);
-  // Each field takes its room once, for the text and its quotes.
-  tBELS& reihe = reihen.emplace_back();
-  reihe.zahn = BeiBedarfQuoten(p.zahn);
-  reihe.anzahl = BeiBedarfQuoten(std::string_view(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern)));
-  reihe.nummer = BeiBedarfQuoten(nummer);
-  reihe.text = BeiBedarfQuoten(text);
+  const std::string_view anzahl(ziffern, static_cast<std::size_t>(anzahlEnde - ziffern));
+  QuotierteReiheAnhaengen(std::array<std::string_view, 4>{p.zahn, anzahl, nummer, text}, reihen);
 }
 
 // The lab rows of one prefix, with the text of one catalogue.
@@ -200,7 +208,7 @@ struct TBemaReihenablage {
   std::string kurz;  // the catalogue's short text, not shown
   void Ablegen(TBemaListe liste, const Tposition& p, std::string_view nummer) {
     const std::string_view zaehne = ZaehneOderKiefer(p.zahn);
-    if (zaehne.find(';') != std::string_view::npos || nummer.find(';') != std::string_view::npos) return;
+    if (SemikolonImFeld({zaehne, nummer})) return;
     tBEMx& r = reihen[liste]->emplace_back();
     r.zahn = zaehne;
     r.anzahl = std::to_string(p.anz);
@@ -443,16 +451,6 @@ void MatSammeln(const Tpositionen& positionen, Ablegen ablegen) {
 template <std::size_t N>
 void QuotierteZeileAnhaengen(const std::array<std::string_view, N>& felder, Ttextfeld& zeilen) {
   std::apply([&](auto... feld) { zeilen.push_back(QuotierteFeldzeile({feld...})); }, felder);
-}
-
-// The row that line reads back as, appended to `reihen`: each field through
-// BeiBedarfQuoten; no row when a field holds ";", which would split it.
-template <typename Reihe, std::size_t N>
-void QuotierteReiheAnhaengen(const std::array<std::string_view, N>& felder, std::vector<Reihe>& reihen) {
-  for (const std::string_view feld : felder) {
-    if (feld.find(';') != std::string_view::npos) return;
-  }
-  std::apply([&](auto... feld) { reihen.push_back(Reihe{BeiBedarfQuoten(feld)...}); }, felder);
 }
 
 }  // namespace
