@@ -3,50 +3,91 @@
 //
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect=GezaehlterAufruf build/bench/ze_zaehlung
 //
-// counts one steady call of ZE (after a first call that warms the engine),
-// and with the argument "erster" the first call of the process. Reading the
-// answer back happens outside the count.
+// counts one steady call of ZE (after a first call that warms the engine).
+// Arguments:
+//   erster    counts the first call of the process instead;
+//   warm N    runs N calls before the counted one instead of one, so that a
+//             cache model (--cache-sim=yes) sees the caches as a run of
+//             calls leaves them;
+//   zlib9     counts, in GezaehltesZlibPacken instead, the reference packing
+//             of the answer's document, zlib at level 9, which the
+//             benchmark times against ZE.
+// Reading the answer back happens outside the count.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "bench/messfall.h"
 #include "engine/driver/rulomat.h"
+#include "engine/foundation/packen.h"
 #include "platform/olestring.h"
 #include "platform/uhr.h"
 
 namespace {
 
-constexpr const char* kAnfrage =
-    "18 f 17 ww K 16 ww BV 15 f BV 14 ww BV 13 ww K 12 k 11 ww KV 21 ww KV 22 k 23 ww K 24 f E 25 f E "
-    "26 ww TM 27 ww TM 28 f 38 f 37 ww K 36 f B 35 ww B 34 ww K 33 k 32 k 31 ww K 41 ww K 42 k 43 k "
-    "44 ww K 45 f B 46 ww B 47 ww K 48 f +bonus30 +pos @kzv";
-
-// The length of the answer in bytes; frees it.
-std::size_t Laenge(char16_t* antwort) {
-  const std::size_t laenge = plattform::OleStringZuAnsi(antwort).size();
+// The answer as bytes (one byte per UTF-16 unit); frees it.
+std::string Bytes(char16_t* antwort) {
+  std::string bytes = plattform::OleStringZuAnsi(antwort);
   plattform::OleStringFreigeben(antwort);
-  return laenge;
+  return bytes;
+}
+
+// One uncounted call; its answer as bytes.
+std::string Aufruf(const char16_t* anfrage) {
+  char16_t* antwort = nullptr;
+  ZE(anfrage, &antwort);
+  return Bytes(antwort);
+}
+
+// The number of calls before the counted one: 0 for "erster", N for
+// "warm N", else 1. -1 for arguments it does not know.
+int Vorlauf(int argc, char** argv) {
+  if (argc == 1) return 1;
+  if (argc == 2 && std::strcmp(argv[1], "erster") == 0) return 0;
+  if (argc == 3 && std::strcmp(argv[1], "warm") == 0) {
+    char* ende = nullptr;
+    const long n = std::strtol(argv[2], &ende, 10);
+    if (*argv[2] != '\0' && *ende == '\0' && n >= 0 && n <= 1000) return static_cast<int>(n);
+  }
+  return -1;
 }
 
 }  // namespace
 
-// Kept out of line: callgrind switches counting on and off at its edges.
+// Kept out of line: callgrind switches counting on and off at their edges.
 extern "C" __attribute__((noinline)) char16_t* GezaehlterAufruf(const char16_t* anfrage) {
   char16_t* antwort = nullptr;
   ZE(anfrage, &antwort);
   return antwort;
 }
 
+extern "C" __attribute__((noinline)) std::size_t GezaehltesZlibPacken(const std::string& dokument) {
+  return ZlibStufe9(dokument).size();
+}
+
 int main(int argc, char** argv) {
   plattform::HeuteSetzen({2025, 3, 1});
   plattform::OleString anfrage = plattform::OleStringAusAnsi(kAnfrage);
-  const bool erster = argc > 1 && std::strcmp(argv[1], "erster") == 0;
-  if (!erster) {
-    char16_t* antwort = nullptr;
-    ZE(anfrage, &antwort);
-    Laenge(antwort);
+  if (argc == 2 && std::strcmp(argv[1], "zlib9") == 0) {
+    std::string dokument;
+    if (!TextEntpacken(Aufruf(anfrage), dokument)) {
+      std::fprintf(stderr, "the answer does not unpack\n");
+      return 1;
+    }
+    ZlibStufe9(dokument);
+    const std::size_t gepackt = GezaehltesZlibPacken(dokument);
+    std::printf("document: %zu bytes, zlib level 9: %zu bytes\n", dokument.size(), gepackt);
+    plattform::OleStringFreigeben(anfrage);
+    return 0;
   }
-  const std::size_t laenge = Laenge(GezaehlterAufruf(anfrage));
+  const int vorlauf = Vorlauf(argc, argv);
+  if (vorlauf < 0) {
+    std::fprintf(stderr, "usage: ze_zaehlung [erster | warm N | zlib9]\n");
+    return 2;
+  }
+  for (int i = 0; i < vorlauf; ++i) Aufruf(anfrage);
+  const std::size_t laenge = Bytes(GezaehlterAufruf(anfrage)).size();
   std::printf("answer: %zu bytes\n", laenge);
   plattform::OleStringFreigeben(anfrage);
   return 0;
