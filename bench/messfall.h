@@ -9,11 +9,28 @@
 #include <string>
 #include <string_view>
 
+#include "engine/driver/rulomat.h"
+#include "platform/olestring.h"
+
 // The request of the full case.
 inline constexpr const char* kAnfrage =
     "18 f 17 ww K 16 ww BV 15 f BV 14 ww BV 13 ww K 12 k 11 ww KV 21 ww KV 22 k 23 ww K 24 f E 25 f E "
     "26 ww TM 27 ww TM 28 f 38 f 37 ww K 36 f B 35 ww B 34 ww K 33 k 32 k 31 ww K 41 ww K 42 k 43 k "
     "44 ww K 45 f B 46 ww B 47 ww K 48 f +bonus30 +pos @kzv";
+
+// An answer of ZE as bytes (one byte per UTF-16 unit); frees it.
+inline std::string AntwortBytes(char16_t* antwort) {
+  std::string bytes = plattform::OleStringZuAnsi(antwort);
+  plattform::OleStringFreigeben(antwort);
+  return bytes;
+}
+
+// The answer of one ZE call as bytes.
+inline std::string Antwort(const char16_t* anfrage) {
+  char16_t* antwort = nullptr;
+  ZE(anfrage, &antwort);
+  return AntwortBytes(antwort);
+}
 
 // The zlib stream of `dokument`.
 inline std::string ZlibStufe9(std::string_view dokument) {

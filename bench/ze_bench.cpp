@@ -11,21 +11,11 @@
 #include <vector>
 
 #include "bench/messfall.h"
-#include "engine/driver/rulomat.h"
 #include "engine/foundation/packen.h"
 #include "platform/olestring.h"
 #include "platform/uhr.h"
 
 namespace {
-
-// The answer of one ZE call as bytes (one byte per UTF-16 unit).
-std::string Antwort(const char16_t* anfrage) {
-  char16_t* antwort = nullptr;
-  ZE(anfrage, &antwort);
-  std::string bytes = plattform::OleStringZuAnsi(antwort);
-  plattform::OleStringFreigeben(antwort);
-  return bytes;
-}
 
 struct Fall {
   plattform::OleString anfrage = nullptr;

@@ -26,20 +26,6 @@
 
 namespace {
 
-// The answer as bytes (one byte per UTF-16 unit); frees it.
-std::string Bytes(char16_t* antwort) {
-  std::string bytes = plattform::OleStringZuAnsi(antwort);
-  plattform::OleStringFreigeben(antwort);
-  return bytes;
-}
-
-// One uncounted call; its answer as bytes.
-std::string Aufruf(const char16_t* anfrage) {
-  char16_t* antwort = nullptr;
-  ZE(anfrage, &antwort);
-  return Bytes(antwort);
-}
-
 // The number of calls before the counted one: 0 for "erster", N for
 // "warm N", else 1. -1 for arguments it does not know.
 int Vorlauf(int argc, char** argv) {
@@ -71,7 +57,7 @@ int main(int argc, char** argv) {
   plattform::OleString anfrage = plattform::OleStringAusAnsi(kAnfrage);
   if (argc == 2 && std::strcmp(argv[1], "zlib9") == 0) {
     std::string dokument;
-    if (!TextEntpacken(Aufruf(anfrage), dokument)) {
+    if (!TextEntpacken(Antwort(anfrage), dokument)) {
       std::fprintf(stderr, "the answer does not unpack\n");
       return 1;
     }
@@ -86,8 +72,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ze_zaehlung [erster | warm N | zlib9]\n");
     return 2;
   }
-  for (int i = 0; i < vorlauf; ++i) Aufruf(anfrage);
-  const std::size_t laenge = Bytes(GezaehlterAufruf(anfrage)).size();
+  for (int i = 0; i < vorlauf; ++i) Antwort(anfrage);
+  const std::size_t laenge = AntwortBytes(GezaehlterAufruf(anfrage)).size();
   std::printf("answer: %zu bytes\n", laenge);
   plattform::OleStringFreigeben(anfrage);
   return 0;
