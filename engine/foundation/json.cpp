@@ -337,10 +337,7 @@ bool JsonAnfang(tJSON& json) {
   return true;
 }
 
-namespace {
-
-// A top-level pair; `maskieren` false when the value is already escaped.
-void PaarSchreiben(tJSON& json, std::string_view schluessel, std::string_view wert, bool maskieren) {
+void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
   // A blank value is left out with nixweg, and the group start stays.
   if (json.nixweg && IstLeer(wert)) return;
   TopZeileBeginnen(json);
@@ -349,18 +346,8 @@ void PaarSchreiben(tJSON& json, std::string_view schluessel, std::string_view we
   if (JsonIstZahl(wert)) {
     json.rumpf += wert;
   } else {
-    ZitiertAnhaengen(json.rumpf, wert, maskieren);
+    ZitiertAnhaengen(json.rumpf, wert, true);
   }
-}
-
-}  // namespace
-
-void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert) {
-  PaarSchreiben(json, schluessel, wert, true);
-}
-
-void JsonPaarMaskiert(tJSON& json, std::string_view schluessel, std::string_view maskiert) {
-  PaarSchreiben(json, schluessel, maskiert, false);
 }
 
 TJsonPaarStand JsonPaarOeffnen(tJSON& json, std::string_view schluessel) {

@@ -83,16 +83,12 @@ bool JsonAnfang(tJSON& json);
 // `nixweg` set a blank value writes nothing and leaves `gruppestart` alone.
 void JsonPaar(tJSON& json, std::string_view schluessel, std::string_view wert);
 
-// JsonPaar for a value given in its escaped form (JsonMaskieren of the value,
-// e.g. from TextZuBase64FuerJson): the same line, the text copied without a
-// second escaping. The number rule is applied to the given text; a text of
-// digits only is its own escaped form.
-void JsonPaarMaskiert(tJSON& json, std::string_view schluessel, std::string_view maskiert);
-
-// JsonPaarMaskiert for an escaped value that `anhaengen(text)` appends to the
-// end of `text` (the document's buffer), so that a long value is written in
-// place instead of being built apart and copied: the same line, left out,
-// written as a number or quoted by the same rules.
+// JsonPaar for a value given in its escaped form (JsonMaskieren of the
+// value, e.g. from TextZuBase64FuerJsonAnhaengen) that `anhaengen(text)`
+// appends to the end of `text` (the document's buffer), so that a long value
+// is written in place instead of being built apart and copied: the same
+// line, without a second escaping. The number rule and nixweg's blank test
+// apply to the appended text; a text of digits only is its own escaped form.
 template <class Anhaengen>
 void JsonPaarMaskiertAnhaengen(tJSON& json, std::string_view schluessel, Anhaengen anhaengen);
 

@@ -323,18 +323,17 @@ void TextKodiertAnhaengen(std::string_view text, std::string& aus) {
   }
 }
 
-template <class Schreibweise>
-std::string TextKodieren(std::string_view text) {
+}  // namespace
+
+std::string TextZuBase64(std::string_view text) {
   std::string aus;
-  TextKodiertAnhaengen<Schreibweise>(text, aus);
+  TextKodiertAnhaengen<Schlicht>(text, aus);
   return aus;
 }
 
-}  // namespace
-
-std::string TextZuBase64(std::string_view text) { return TextKodieren<Schlicht>(text); }
-
-std::string TextZuBase64FuerJson(std::string_view text) { return TextKodieren<FuerJson>(text); }
+void TextZuBase64FuerJsonAnhaengen(std::string_view text, std::string& aus) {
+  TextKodiertAnhaengen<FuerJson>(text, aus);
+}
 
 bool Base64ZuText(std::string_view base64, std::string& text) {
   std::string utf8;
@@ -356,22 +355,11 @@ void DatensatzZuBase64FuerJsonAnhaengen(const Tkieferzustand& satz, std::string&
   constexpr std::size_t kBytesVorratMax = 64 * 1024;
   thread_local std::string bytes;
   DatensatzZuBytes(satz, bytes);
-  TextKodiertAnhaengen<FuerJson>(bytes, aus);
+  TextZuBase64FuerJsonAnhaengen(bytes, aus);
   if (bytes.capacity() > kBytesVorratMax) std::string().swap(bytes);
 }
 void DatensatzZuBase64FuerJsonAnhaengen(const Tpraxis& satz, std::string& aus) {
-  TextKodiertAnhaengen<FuerJson>(DatensatzZuBytes(satz), aus);
-}
-
-std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz) {
-  std::string base64;
-  DatensatzZuBase64FuerJsonAnhaengen(satz, base64);
-  return base64;
-}
-std::string DatensatzZuBase64FuerJson(const Tpraxis& satz) {
-  std::string base64;
-  DatensatzZuBase64FuerJsonAnhaengen(satz, base64);
-  return base64;
+  TextZuBase64FuerJsonAnhaengen(DatensatzZuBytes(satz), aus);
 }
 
 namespace {

@@ -34,9 +34,10 @@ bool TextEntpacken(std::string_view strom, std::string& bytes);
 std::string TextZuBase64(std::string_view text);
 
 // TextZuBase64 escaped for a JSON text value, the same as
-// JsonMaskieren(TextZuBase64(text)) in one pass: "/" written as "\/", each
-// CR LF as the four characters "\r\n".
-std::string TextZuBase64FuerJson(std::string_view text);
+// JsonMaskieren(TextZuBase64(text)) in one pass ("/" written as "\/", each
+// CR LF as the four characters "\r\n"), appended to `aus` (what was in it
+// stays), so that a document writes it in place.
+void TextZuBase64FuerJsonAnhaengen(std::string_view text, std::string& aus);
 
 // The reverse of TextZuBase64: CR and LF are skipped, the Base64 decoded and
 // the UTF-8 turned back into Windows-1252. False on a character outside the
@@ -48,12 +49,7 @@ bool Base64ZuText(std::string_view base64, std::string& text);
 std::string DatensatzZuBase64(const Tkieferzustand& satz);
 std::string DatensatzZuBase64(const Tpraxis& satz);
 
-// TextZuBase64FuerJson of the record's byte form.
-std::string DatensatzZuBase64FuerJson(const Tkieferzustand& satz);
-std::string DatensatzZuBase64FuerJson(const Tpraxis& satz);
-
-// The same text appended to `aus` (what was in it stays), so that a
-// document writes it in place instead of building it apart and copying it.
+// TextZuBase64FuerJsonAnhaengen of the record's byte form.
 void DatensatzZuBase64FuerJsonAnhaengen(const Tkieferzustand& satz, std::string& aus);
 void DatensatzZuBase64FuerJsonAnhaengen(const Tpraxis& satz, std::string& aus);
 

@@ -247,30 +247,13 @@ TEST(Json, KopfUndWerteTeilen) {
                                    " \"p\":\"1,2\"", ",\"q\":\"\"", "}"}));
 }
 
-// A pair whose value arrives escaped writes the same line as the pair with
-// the value as it stands, the number rule and nixweg included.
-TEST(Json, PaarMitMaskiertemWert) {
-  const std::vector<std::string> werte = {"", " ", "12", "0123", "123456789", "1234567890", "a/b\r\n\"c\xE4\\"};
-  for (const bool nixweg : {false, true}) {
-    for (const std::string& wert : werte) {
-      tJSON a, b;
-      JsonAnfang(a);
-      JsonAnfang(b);
-      a.nixweg = b.nixweg = nixweg;
-      JsonPaar(a, "K", wert);
-      JsonPaarMaskiert(b, "K", JsonMaskieren(wert));
-      JsonPaar(a, "L", "x");
-      JsonPaarMaskiert(b, "L", "x");
-      EXPECT_EQ(JsonText(b), JsonText(a)) << wert << " " << nixweg;
-    }
-  }
-}
-
 // A pair whose escaped value is appended in place writes the same lines as
-// the pair given the escaped value, in every writer state: first line or
-// not, group start set or not, nixweg on or off.
+// the pair given the value as it stands, the number rule and nixweg
+// included, in every writer state: first line or not, group start set or
+// not, nixweg on or off.
 TEST(Json, PaarMitAngehaengtemWert) {
-  const std::vector<std::string> werte = {"", " ", "\t", "12", "0123", "123456789", "1234567890", "a\\/b\\r\\n"};
+  const std::vector<std::string> werte = {"",         " ",          "12",      "0123", "123456789",
+                                          "1234567890", "a/b\r\n", "a/b\r\n\"c\xE4\\"};
   for (const bool nixweg : {false, true}) {
     for (const bool gruppestart : {false, true}) {
       for (const bool ersteZeile : {false, true}) {
@@ -284,12 +267,12 @@ TEST(Json, PaarMitAngehaengtemWert) {
           }
           a.nixweg = b.nixweg = nixweg;
           a.gruppestart = b.gruppestart = gruppestart;
-          JsonPaarMaskiert(a, "K", wert);
-          JsonPaarMaskiertAnhaengen(b, "K", [&](std::string& text) { text += wert; });
+          JsonPaar(a, "K", wert);
+          JsonPaarMaskiertAnhaengen(b, "K", [&](std::string& text) { text += JsonMaskieren(wert); });
           EXPECT_EQ(b.rumpf, a.rumpf) << wert << " " << nixweg << gruppestart << ersteZeile;
           EXPECT_EQ(b.gruppestart, a.gruppestart) << wert << " " << nixweg << gruppestart << ersteZeile;
           JsonPaar(a, "L", "x");
-          JsonPaar(b, "L", "x");
+          JsonPaarMaskiertAnhaengen(b, "L", [](std::string& text) { text += "x"; });
           EXPECT_EQ(JsonText(b), JsonText(a)) << wert << " " << nixweg << gruppestart << ersteZeile;
         }
       }

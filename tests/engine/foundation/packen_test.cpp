@@ -256,30 +256,40 @@ TEST(Packen, Base64FuerJsonWieMaskiertesBase64) {
     for (const std::size_t start : {0x00u, 0x3Fu, 0xFBu, 0xFFu}) {
       std::string text;
       for (std::size_t i = 0; i < laenge; ++i) text += static_cast<char>((start + i * 37) % 256);
-      EXPECT_EQ(TextZuBase64FuerJson(text), JsonMaskieren(TextZuBase64(text))) << laenge << " " << start;
+      std::string fuerJson;
+      TextZuBase64FuerJsonAnhaengen(text, fuerJson);
+      EXPECT_EQ(fuerJson, JsonMaskieren(TextZuBase64(text))) << laenge << " " << start;
     }
   }
   const Tkieferzustand kz = BeispielZustand();
-  EXPECT_EQ(DatensatzZuBase64FuerJson(kz), JsonMaskieren(DatensatzZuBase64(kz)));
+  std::string fuerJson;
+  DatensatzZuBase64FuerJsonAnhaengen(kz, fuerJson);
+  EXPECT_EQ(fuerJson, JsonMaskieren(DatensatzZuBase64(kz)));
   Tpraxis p;
   p.zahnarzt = "Dr. M\xFCller";
   p.mitinhalt = true;
-  EXPECT_EQ(DatensatzZuBase64FuerJson(p), JsonMaskieren(DatensatzZuBase64(p)));
+  fuerJson.clear();
+  DatensatzZuBase64FuerJsonAnhaengen(p, fuerJson);
+  EXPECT_EQ(fuerJson, JsonMaskieren(DatensatzZuBase64(p)));
 }
 
-// The appending form writes the same text after what the target held.
+// The appending forms write the same text after what the target held.
 TEST(Packen, Base64FuerJsonAngehaengt) {
   const Tkieferzustand kz = BeispielZustand();
   Tpraxis p;
   p.zahnarzt = "Dr. M\xFCller";
   p.mitinhalt = true;
+  const std::string roh = "a\xE4/\xFF";
   for (const std::string& vorher : {std::string(), std::string("\"KIZU64\":\""), std::string(300, 'x')}) {
     std::string text = vorher;
     DatensatzZuBase64FuerJsonAnhaengen(kz, text);
-    EXPECT_EQ(text, vorher + DatensatzZuBase64FuerJson(kz)) << vorher.size();
+    EXPECT_EQ(text, vorher + JsonMaskieren(DatensatzZuBase64(kz))) << vorher.size();
     text = vorher;
     DatensatzZuBase64FuerJsonAnhaengen(p, text);
-    EXPECT_EQ(text, vorher + DatensatzZuBase64FuerJson(p)) << vorher.size();
+    EXPECT_EQ(text, vorher + JsonMaskieren(DatensatzZuBase64(p))) << vorher.size();
+    text = vorher;
+    TextZuBase64FuerJsonAnhaengen(roh, text);
+    EXPECT_EQ(text, vorher + JsonMaskieren(TextZuBase64(roh))) << vorher.size();
   }
 }
 
