@@ -92,6 +92,59 @@ TEST_F(Reparaturzuschuesse, ErweiterungJeWeiteremZahn) {
   });
 }
 
+// An extension that mixes resin and cast teeth in one jaw is one extension of
+// the cast kind: 6.5 once, 6.5.1 for every further tooth, resin or cast.
+TEST_F(Reparaturzuschuesse, ErweiterungGemischterArt) {
+  FaellePruefen({
+      {"36 37 e 33-35 x 33 >erwzankst 34 35 >erwzanmog @kzv", {"6.5|1|UK", "6.5.1|2|34,33"}},
+      {"36 37 e 33-35 x 35 >erwzankst 33 34 >erwzanmog @kzv", {"6.5|1|UK", "6.5.1|2|34,33"}},
+      {"36 37 e 33-35 x 33 34 >erwzankst 35 >erwzanmog @kzv", {"6.5|1|UK", "6.5.1|2|34,33"}},
+      // Each jaw is its own extension: the upper one all resin, the lower one
+      // mixed.
+      {"36 37 e 33-35 x 26 27 e 23-25 x 33 34 >erwzankst 35 >erwzanmog 23-25 >erwzankst @kzv",
+       {"6.4|1|OK", "6.4.1|2|24,25", "6.5|1|UK", "6.5.1|2|34,33"}},
+  });
+}
+
+// A denture carried by implants in an edentulous atrophic jaw: every repair
+// of it earns 7.7 for the jaw, whichever word names it, and never a subsidy
+// of the conventional denture repairs.
+TEST_F(Reparaturzuschuesse, ImplantatgetrageneProtheseWiederhergestellt) {
+  std::vector<Fall> faelle;
+  // Base, teeth and back-protection plate, entered at a replaced tooth.
+  for (const char* wort :
+       {"bruchoa", "bruchkst", "bruchmet", "sprung", "zanbef", "protern", "zanern", "zanernoa", "ernrspv"}) {
+    faelle.push_back({std::string("uk e 33 43 i 36 >") + wort + " +ukatro @kzv", {"7.7|1|UK"}});
+    faelle.push_back({std::string("ok e 13 23 i 16 >") + wort + " +okatro @kzv", {"7.7|1|OK"}});
+  }
+  // Clasp, bar and ball-anchor words, entered at an implant.
+  for (const char* wort : {"buegelrep", "gklamrep", "erngklam", "erndklam", "erwgklam", "aktiv"}) {
+    faelle.push_back({std::string("uk e 33 43 i 33 >") + wort + " +ukatro @kzv", {"7.7|1|UK"}});
+    faelle.push_back({std::string("ok e 13 23 i 13 >") + wort + " +okatro @kzv", {"7.7|1|OK"}});
+  }
+  // Bone screws in place of implants.
+  faelle.push_back({"uk e 33 43 sw 36 >bruchkst +ukatro @kzv", {"7.7|1|UK"}});
+  FaellePruefen(faelle);
+}
+
+TEST_F(Reparaturzuschuesse, ImplantatgetrageneProtheseEinmalJeKiefer) {
+  FaellePruefen({
+      // Repairs and relinings of one prosthesis, in the appointments of taking
+      // it out and of inserting it again: 7.7 once.
+      {"uk e 33 43 i 36 >bruchkst 46 >sprung +ukatro @kzv", {"7.7|1|UK"}},
+      {"uk e 33 43 i 36 >bruchkst 33 >aktiv +ukatro @kzv", {"7.7|1|UK"}},
+      {"uk e 33 43 i 46 >uflab 44 >ufdirekt +ukatro @kzv", {"7.7|1|UK"}},
+      {"uk e 33 43 i 36 >bruchkst 46 >uflab 33 >aktiv 44 >ufdirekt +ukatro @kzv", {"7.7|1|UK"}},
+      // Two prostheses: once for each jaw, also when one appointment holds
+      // words of both jaws and the other of one.
+      {"ok e 13 23 i uk e 33 43 i 36 >ufdirekt 16 >bruchkst 13 >aktiv +okatro +ukatro @kzv", {"7.7|2|OK,UK"}},
+      {"ok e 13 23 i uk e 33 43 i 36 >bruchkst 13 >aktiv 33 >aktiv +okatro +ukatro @kzv", {"7.7|2|OK,UK"}},
+      // A conventional complete denture in the other jaw keeps its own repair
+      // subsidy.
+      {"ok e uk e 33 43 i 36 >bruchkst 16 >sprung +ukatro @kzv", {"6.1|1|OK", "7.7|1|UK"}},
+  });
+}
+
 TEST_F(Reparaturzuschuesse, UnterfuetterungNachVorhandenerProthese) {
   std::vector<Fall> faelle;
   // Every relining word on a complete denture: 6.7 for the jaw.
