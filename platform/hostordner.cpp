@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/kollation.h"
+#include "platform/dateiname.h"
 
 namespace plattform {
 namespace {
@@ -166,19 +166,20 @@ const std::vector<std::string>& BehalteneEintraege(const std::filesystem::path& 
 }
 
 // The name of the first entry of the folder, in the order the folder lists
-// its entries, that equals `name` without regard to case; empty when there is
-// none or the folder cannot be read. The names are compared as the folder
-// hands them over, without a path object per entry.
+// its entries, that equals `name` without regard to case (UTF-8 names,
+// dateiname.h); empty when there is none or the folder cannot be read. The
+// names are compared as the folder hands them over, without a path object per
+// entry.
 std::string EintragOhneFall(const std::filesystem::path& ordner, std::string_view name) {
   if (DieBehaltenen().offen > 0) {
     for (const std::string& eintrag : BehalteneEintraege(ordner)) {
-      if (GleichOhneFall(eintrag, name)) return eintrag;
+      if (DateinameGleichOhneFall(eintrag, name)) return eintrag;
     }
     return {};
   }
   std::string gefunden;
   EintraegeDurchgehen(ordner, [&](std::string_view gelesen) {
-    if (!GleichOhneFall(gelesen, name)) return false;
+    if (!DateinameGleichOhneFall(gelesen, name)) return false;
     gefunden = gelesen;
     return true;
   });

@@ -16,9 +16,10 @@ std::string HostOrdner();
 void HostOrdnerUmleiten(std::string ordner);
 
 // The full path of the file or folder `relativ` (path parts joined by "/" or
-// "\") below the host folder, each part matched without regard to case; empty
-// when there is none. A part that is "..", empty or "." is never matched, so
-// the lookup cannot leave the host folder.
+// "\", in the file system's UTF-8) below the host folder, each part matched
+// without regard to case, umlauts included (DateinameGleichOhneFall,
+// dateiname.h); empty when there is none. A part that is "..", empty or "."
+// is never matched, so the lookup cannot leave the host folder.
 std::string DateiBeimHost(std::string_view relativ);
 
 // The same lookup below another folder.

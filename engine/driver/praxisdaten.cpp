@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -40,6 +41,9 @@ using plattform::GleichOhneFall;
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a statement on "ZADA.db3" waits for a lock another process holds.
+constexpr int kZadaWartezeitMs = 5000;
 
 constexpr const char* kDefMat = "MAT;_M_TYP;M_BEZ;M_PLU;M_PREIS";
 constexpr const char* kDefPeb = "PEB;_L_ZAL;L_BEZ;L_EUR";
@@ -268,28 +272,47 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
   PebTabelleSetzen(gitter);
 }
 
+// The PARAMETER name of a lab list's stamp or stored text: the name, "/" and
+// the lab as the request names it ("BEL-DATEN/Zahnwerk"; "BEL-DATEN/" without
+// a lab). Each lab keeps its own stamp and list, so that labs whose files bear
+// the same last-write time (files copied together) never get each other's
+// list. A lab name never holds "/", so no two labs share a name; the names
+// without "/", under which one list served every lab, are never read, and
+// their lists are imported again.
+std::string LaborlistenName(std::string_view name, std::string_view labor) {
+  return std::string(name) + "/" + std::string(labor);
+}
+
 // The BEL or LAP list of the lab: its name=value lines as one text.
 void LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string_view labor,
                            std::string_view dateiname, std::string_view art, void (*setzen)(std::string_view)) {
-  const std::string stempelName = std::string(art) + "-ZEITSTEMPEL";
-  const std::string datenName = std::string(art) + "-DATEN";
   // A lab name that is no plain folder name: the lab's list stays unread, the
-  // cost unit gets none and the stored list stays as it was.
+  // cost unit gets none and the stored lists stay as they were.
   if (!LabornameGueltig(labor)) {
     setzen("");
     return;
   }
+  const std::string stempelName = LaborlistenName(std::string(art) + "-ZEITSTEMPEL", labor);
+  const std::string datenName = LaborlistenName(std::string(art) + "-DATEN", labor);
+  const std::array<std::string_view, 2> namen = {stempelName, datenName};
+  Ttextfeld gespeichert;
+  ZadaParameterLesen(db, schluessel, namen, gespeichert);
   const std::string datei = LaborDatei(ordner, schluessel, labor, dateiname);
-  // No file: the stored text is emptied and the cost unit gets none.
+  // No file: the cost unit gets none. A stored list of the lab is emptied
+  // together with its stamp, so that a file that comes back under its old
+  // time is read again rather than served as empty.
   if (datei.empty()) {
-    ZadaParameterSetzen(db, schluessel, datenName, " ");
+    if (!IstLeer(gespeichert[0]) || !IstLeer(gespeichert[1])) {
+      ZadaParameterSetzen(db, schluessel, datenName, " ");
+      ZadaParameterSetzen(db, schluessel, stempelName, " ");
+    }
     setzen("");
     return;
   }
   // Unchanged file: the stored text.
   const std::string stempel = Zeitstempel(datei);
-  if (StempelGleich(db, schluessel, stempelName, stempel)) {
-    setzen(Gespeichert(db, schluessel, datenName));
+  if (!IstLeer(stempel) && GleichOhneFall(stempel, gespeichert[0])) {
+    setzen(gespeichert[1]);
     return;
   }
   // Else the file's lines, stored with the new stamp.
@@ -509,13 +532,13 @@ bool ZadaOeffnen(int& index) {
   index = -1;
   try {
     const std::string datei = ZadaDatei();
-    if (datei.empty() || !DatenbankOeffnen(datei, true, false, index)) {
+    // The practice software and other engine processes share the file: a
+    // locked database is waited for rather than failed at once, from the
+    // first statement on.
+    if (datei.empty() || !DatenbankOeffnen(datei, true, false, index, kZadaWartezeitMs)) {
       index = -1;
       return false;
     }
-    // The practice software and other engine processes share the file: a
-    // locked database is waited for rather than failed at once.
-    SqlAusfuehren(index, "PRAGMA busy_timeout=5000;");
     TabellenAnlegen(index, Definitionen(), Beschriftungen());
     return true;
   } catch (const std::exception&) {

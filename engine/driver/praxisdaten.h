@@ -32,6 +32,9 @@
 //
 // Time stamps are a file's last-write time in local time as "JJJJ-MM-TTThh:mm:ss"
 // (IsoDatumZeit), empty for a missing file, compared without regard to case.
+// The BEL and LAP lists keep stamp and stored text per lab, under the
+// PARAMETER names "BEL-ZEITSTEMPEL/<lab>" and "BEL-DATEN/<lab>" (the same
+// with "LAP"; "<lab>" the lab name as the request gives it, empty for none).
 //
 // Failures. Missing files are not errors: each step falls back to the stored
 // data or hands empty data on. Errors of the database (SqliteFehler) pass
@@ -93,8 +96,9 @@ bool OrdnerBeschreibbar(const std::string& ordner);
 std::string ZadaDatei();
 
 // Opens "ZADA.db3" (backup on, journal mode DELETE) and creates or upgrades
-// its six tables. False, `index` -1, when the file cannot be opened or its
-// tables cannot be made; never throws.
+// its six tables. Every statement on it, from the first on, waits up to 5 s
+// for a lock another connection or process holds. False, `index` -1, when the
+// file cannot be opened or its tables cannot be made; never throws.
 bool ZadaOeffnen(int& index);
 
 // Closes the database (nothing for an index that is not open).

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/kollation.h"
+#include "platform/dateiname.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void Rekursiv(const std::string& ordner, const std::string& endung, Ttextfeld& l
   for (const Eintrag& e : Eintraege(ordner)) {
     // The content of a subfolder comes before the subfolder itself.
     if (e.absteigen) Rekursiv(ordner + e.name + "/", endung, liste);
-    if (endung.empty() || plattform::GleichOhneFall(Endung(e.name), endung)) {
+    if (endung.empty() || plattform::DateinameGleichOhneFall(Endung(e.name), endung)) {
       liste.push_back(ordner + e.name);
     }
   }
@@ -76,7 +76,7 @@ void Rekursiv(const std::string& ordner, const std::string& endung, Ttextfeld& l
 void Namensende(const std::string& ordner, std::string_view ende, Ttextfeld& liste) {
   for (const Eintrag& e : Eintraege(ordner)) {
     if (e.absteigen) Namensende(ordner + e.name + "/", ende, liste);
-    if (plattform::EndetMitOhneFall(e.name, ende)) liste.push_back(Verbinden(ordner, e.name));
+    if (plattform::DateinameEndetMitOhneFall(e.name, ende)) liste.push_back(Verbinden(ordner, e.name));
   }
 }
 
@@ -104,7 +104,7 @@ void DateienMitEndung(std::string_view ordner, std::string_view endung, Ttextfel
   const std::string gesucht = EndungNormieren(endung);
   for (const Eintrag& e : Eintraege(verzeichnis)) {
     if (e.ordner) continue;
-    if (plattform::GleichOhneFall(Endung(e.name), gesucht)) {
+    if (plattform::DateinameGleichOhneFall(Endung(e.name), gesucht)) {
       liste.push_back(Verbinden(verzeichnis, e.name));
     }
   }

@@ -1,5 +1,6 @@
 // Folder searches by extension or by the end of a name, used to find the
-// practice software's files. Paths use "/"; names are the file system's bytes.
+// practice software's files. Paths use "/"; names are the file system's bytes
+// (UTF-8), compared without regard to case as platform/dateiname.h does.
 //
 // The folder argument of the three searches is taken through its directory
 // part: a folder is given with a trailing "/" ("/a/b/" searches b; "/a/b"

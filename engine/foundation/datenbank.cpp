@@ -85,6 +85,9 @@ bool DatenbankVerbinden(TDB& eintrag, bool leererNameErlaubt) {
   const int flags = eintrag.nurLesen ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   const int rc = sqlite3_open_v2(eintrag.name.c_str(), &handle->db, flags, nullptr);
   if (rc != SQLITE_OK) return false;  // the handle's destructor closes what SQLite allocated
+  // The wait for a lock is a property of the connection: set here, it holds
+  // for the very first statement, and again after a reopening.
+  if (eintrag.wartezeitMs > 0) sqlite3_busy_timeout(handle->db, eintrag.wartezeitMs);
   eintrag.DB = std::move(handle);
   eintrag.offen = true;
   return true;

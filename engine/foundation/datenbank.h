@@ -57,6 +57,10 @@ struct TDB {
   // How SQLite opens the file: read and write (creating a missing file), or
   // read only.
   bool nurLesen = false;
+  // How long a statement waits for a lock that another connection holds
+  // before it fails with SQLITE_BUSY; 0 fails at once. Set on the connection
+  // as it opens, before any statement runs.
+  int wartezeitMs = 0;
 };
 
 // The table of databases of the table store (tabellen.h), addressed by index.
@@ -66,9 +70,9 @@ enum class Zellkodierung { ansi, utf8 };
 
 // Opens the connection when it is not open: an open entry is used as it is; a
 // blank name fails; otherwise the file is opened (created when missing unless
-// `nurLesen`). With `leererNameErlaubt` an empty name opens SQLite's private
-// temporary database instead of failing. Never throws; false when the entry is
-// not open afterwards.
+// `nurLesen`) and given the entry's `wartezeitMs`. With `leererNameErlaubt` an
+// empty name opens SQLite's private temporary database instead of failing.
+// Never throws; false when the entry is not open afterwards.
 bool DatenbankVerbinden(TDB& eintrag, bool leererNameErlaubt = false);
 
 // Closes the connection of an open entry. A close that SQLite refuses is

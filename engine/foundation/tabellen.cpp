@@ -323,7 +323,7 @@ void BezeichnerPruefen(std::string_view name, const char* art) {
                               "\" (erlaubt sind nur A-Z, a-z, 0-9 und _)");
 }
 
-bool DatenbankOeffnen(const std::string& dateiname, bool sichern, bool wal, int& index) {
+bool DatenbankOeffnen(const std::string& dateiname, bool sichern, bool wal, int& index, int wartezeitMs) {
   if (IstLeer(dateiname)) return false;
   auto& zustand = Motorzustand();
   if (!zustand.sqliteBereit) {
@@ -333,6 +333,7 @@ bool DatenbankOeffnen(const std::string& dateiname, bool sichern, bool wal, int&
   }
   TDB neu;
   neu.name = VollerName(dateiname);
+  neu.wartezeitMs = wartezeitMs;
   zustand.datenbanken.push_back(neu);
   const int nummer = static_cast<int>(zustand.datenbanken.size()) - 1;
 

@@ -56,9 +56,12 @@ void BezeichnerPruefen(std::string_view name, const char* art);
 // up (DatenbankSichern); when that wrote an archive, the call waits 5 s. On
 // success `index` is the new entry's number, the journal mode is set to WAL
 // (`wal`) or DELETE, and the result is true; when the file cannot be opened,
-// `index` is -1, the result false, and the entry stays in the table. Throws
-// SqliteFehler only when SQLite rejects the journal-mode statement.
-bool DatenbankOeffnen(const std::string& dateiname, bool sichern, bool wal, int& index);
+// `index` is -1, the result false, and the entry stays in the table. With
+// `wartezeitMs` above 0 every statement on the entry, the journal-mode
+// statement first, waits that long for a lock another connection holds
+// (TDB::wartezeitMs). Throws SqliteFehler only when SQLite rejects the
+// journal-mode statement (a lock held past the wait among the reasons).
+bool DatenbankOeffnen(const std::string& dateiname, bool sichern, bool wal, int& index, int wartezeitMs = 0);
 
 // Closes the entry when the index is valid and it is open; a close SQLite
 // refuses is ignored (the entry then still counts as open).

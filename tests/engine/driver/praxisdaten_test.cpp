@@ -1,20 +1,24 @@
 // Tests of the practice-data import. Every test copies the practice folder
-// tests/fixtures/praxis/ (an installation with its data files, a lab
-// sub-folder "Zahnwerk" and a second practice with the key "Praxis2") into
+// tests/fixtures/praxis/ (an installation with its data files, the lab
+// sub-folders "Zahnwerk", "A" and "B" and a second practice with the key
+// "Praxis2") into
 // its own temporary folder, points the host folder there, resets the engine
 // state and sets the clock first.
 #include "engine/driver/praxisdaten.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/driver/aufruf.h"
@@ -107,6 +111,20 @@ class Praxisdaten : public ::testing::Test {
     fs::last_write_time(datei, fs::last_write_time(datei) + std::chrono::minutes(1));
   }
 
+  // Gives the practice's lab lists and those of the labs "A" and "B" one
+  // common last-write time, as files copied together have.
+  void LaborlistenGleichAlt() {
+    const fs::path daten = basis / "praxis" / "Daten";
+    const auto zeit = fs::last_write_time(daten / "bel.xml");
+    for (const char* ordner : {"", "LAB/A/", "LAB/B/"}) {
+      for (const char* datei : {"bel.xml", "lap.xml"}) fs::last_write_time(daten / (std::string(ordner) + datei), zeit);
+    }
+  }
+
+  // The daily backup of "ZADA.db3" beside the host is taken, so that opening
+  // it again does not wait for a backup.
+  void SicherungVorwegnehmen() const { DatenbankSichern((basis / "host" / "ZADA.db3").string()); }
+
   fs::path basis;
   std::string praxis;
 };
@@ -142,7 +160,7 @@ TEST_F(Praxisdaten, ImportFuelltTabellenUndKostenstelle) {
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV';"), "Nordrhein");
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='LABORSATZ';"), "82");
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='STUNDENSATZ';"), "320");
-  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN';"),
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN/';"),
             "p001-0=8,75\r\np102-1=98,40\r\na102-1=1");
   EXPECT_NE(Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';"), "<keine Zeile>");
   EXPECT_EQ(Abfrage(db, "select count(*) from BEL;"), "1");  // the caption row only
@@ -227,7 +245,8 @@ TEST_F(Praxisdaten, FehlendeDateienGebenGespeichertesOderLeeres) {
   EXPECT_EQ(k.pebTabelle.rowcount(), 0);
   EXPECT_TRUE(k.belDaten.empty());
   EXPECT_TRUE(k.lapDaten.empty());
-  EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='BEL-DATEN';"), "1");
+  EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='BEL-DATEN/';"), "1");
+  EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='BEL-ZEITSTEMPEL/';"), "1");
   // No factor file: the build-up choice stays.
   EXPECT_EQ(wahl, "af9");
   // Association and hourly rate: the stored ones; the lab rate untouched.
@@ -330,7 +349,9 @@ TEST_F(Praxisdaten, LabornameIstEinOrdnerUndNichtMehr) {
   const Ttextfeld bel = {"p001-0=7,90", "p102-1=104,00"};
   EXPECT_EQ(Motorzustand().kosten.belDaten, bel);
   EXPECT_EQ(Motorzustand().kosten.lapDaten, (Ttextfeld{"p0001=19,80"}));
-  const std::string gespeichert = Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN';");
+  const std::string kListen = "select BEZE,WERT from PARAMETER where BEZE like 'BEL-%' or BEZE like 'LAP-%';";
+  const std::vector<std::string> gespeichert = Reihen(db, kListen);
+  ASSERT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN/Zahnwerk';"), "p001-0=7,90\r\np102-1=104,00");
   // Decoys beside and outside the lab folder.
   const std::string koeder = kXml + "<b>\r\n<p001-0=0,01</p001-0>\r\n</b>\r\n";
   Schreiben(basis / "praxis" / "Daten" / "x" / "bel.xml", koeder);
@@ -354,7 +375,7 @@ TEST_F(Praxisdaten, LabornameIstEinOrdnerUndNichtMehr) {
     EXPECT_TRUE(Motorzustand().kosten.lapDaten.empty()) << l;
     EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein") << l;
     EXPECT_EQ(wahl, "da2") << l;
-    EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='BEL-DATEN';"), gespeichert) << l;
+    EXPECT_EQ(Reihen(db, kListen), gespeichert) << l;
   }
   // The lab's unchanged list is served from the store again afterwards.
   PraxisdatenImportieren(db, praxis, "", wahl, "Zahnwerk");
@@ -369,6 +390,100 @@ TEST_F(Praxisdaten, LabornameIstEinOrdnerUndNichtMehr) {
   Motorzustand().kosten.belDaten.clear();
   PraxisdatenImportieren(db, praxis, "", wahl, "Zahntechnik-M\xFCller");
   EXPECT_EQ(Motorzustand().kosten.belDaten, bel);
+}
+
+// The lists of the practice and of the labs "A" and "B", bearing one common
+// time stamp.
+const Ttextfeld kBelPraxis = {"p001-0=8,75", "p102-1=98,40", "a102-1=1"};
+const Ttextfeld kLapPraxis = {"p0001=21,00", "k0002=0010", "n0003=0004"};
+const Ttextfeld kBelA = {"p102-1=111,11"};
+const Ttextfeld kLapA = {"p0001=11,11"};
+const Ttextfeld kBelB = {"p102-1=222,22"};
+const Ttextfeld kLapB = {"p0001=22,22"};
+
+// Labs whose lists bear the same last-write time as each other and as the
+// practice's own: each gets its own lists, in any order of requests, and
+// again in a new process that finds them in the database.
+TEST_F(Praxisdaten, LaborlistenJeLaborBeiGleichemStempel) {
+  LaborlistenGleichAlt();
+  struct Fall {
+    const char* labor;
+    const Ttextfeld& bel;
+    const Ttextfeld& lap;
+  };
+  const Fall faelle[] = {{"A", kBelA, kLapA}, {"B", kBelB, kLapB},          {"", kBelPraxis, kLapPraxis},
+                         {"A", kBelA, kLapA}, {"", kBelPraxis, kLapPraxis}, {"B", kBelB, kLapB}};
+  int db = -1;
+  for (const char* lauf : {"erster Prozess", "zweiter Prozess"}) {
+    MotorzustandZuruecksetzen();
+    db = Oeffnen();
+    for (const Fall& f : faelle) {
+      std::string wahl;
+      PraxisdatenImportieren(db, praxis, "", wahl, f.labor);
+      EXPECT_EQ(Motorzustand().kosten.belDaten, f.bel) << lauf << ", Labor \"" << f.labor << "\"";
+      EXPECT_EQ(Motorzustand().kosten.lapDaten, f.lap) << lauf << ", Labor \"" << f.labor << "\"";
+    }
+    SicherungVorwegnehmen();
+  }
+  // Every lab's stamp and list under a name of its own.
+  EXPECT_EQ(Reihen(db, "select BEZE from PARAMETER where BEZE like 'BEL-%' order by BEZE;"),
+            (std::vector<std::string>{"BEL-DATEN/", "BEL-DATEN/A", "BEL-DATEN/B", "BEL-ZEITSTEMPEL/",
+                                      "BEL-ZEITSTEMPEL/A", "BEL-ZEITSTEMPEL/B"}));
+}
+
+// A database written while one stamp and list served every lab: an entry
+// without the lab may hold another lab's list under the very stamp of the
+// file at hand; it is never taken, the lists are read from the files.
+TEST_F(Praxisdaten, LaborlisteOhneLaborImSpeicherWirdNeuGelesen) {
+  LaborlistenGleichAlt();
+  const int db = Oeffnen();
+  const std::string stempel = Zeitstempel((basis / "praxis" / "Daten" / "bel.xml").string());
+  ZadaParameterSetzen(db, "", "BEL-ZEITSTEMPEL", stempel);
+  ZadaParameterSetzen(db, "", "BEL-DATEN", "p102-1=111,11\r\n");
+  ZadaParameterSetzen(db, "", "LAP-ZEITSTEMPEL", stempel);
+  ZadaParameterSetzen(db, "", "LAP-DATEN", "p0001=11,11\r\n");
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, kBelPraxis);
+  EXPECT_EQ(Motorzustand().kosten.lapDaten, kLapPraxis);
+  PraxisdatenImportieren(db, praxis, "", wahl, "B");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, kBelB);
+  EXPECT_EQ(Motorzustand().kosten.lapDaten, kLapB);
+}
+
+// A lab's file that goes away empties its stored list and stamp: brought
+// back under its old time, it is read again rather than served as empty. A
+// lab without files writes nothing.
+TEST_F(Praxisdaten, LaborlisteKommtUnterAlterZeitZurueck) {
+  const int db = Oeffnen();
+  const fs::path datei = basis / "praxis" / "Daten" / "LAB" / "A" / "bel.xml";
+  const fs::path weg = basis / "praxis" / "bel.xml.weg";
+  std::string wahl;
+  PraxisdatenImportieren(db, praxis, "", wahl, "A");
+  fs::rename(datei, weg);
+  PraxisdatenImportieren(db, praxis, "", wahl, "A");
+  EXPECT_TRUE(Motorzustand().kosten.belDaten.empty());
+  fs::rename(weg, datei);
+  PraxisdatenImportieren(db, praxis, "", wahl, "A");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
+  const std::string zeilen = Abfrage(db, "select count(*) from PARAMETER;");
+  PraxisdatenImportieren(db, praxis, "", wahl, "Gibt es nicht");
+  EXPECT_TRUE(Motorzustand().kosten.belDaten.empty());
+  EXPECT_EQ(Abfrage(db, "select count(*) from PARAMETER;"), zeilen);
+}
+
+// A lab folder with umlauts is found in every spelling of the lab name.
+TEST_F(Praxisdaten, UmlautLaborInJederSchreibung) {
+  const int db = Oeffnen();
+  const fs::path ordner = basis / "praxis" / "Daten" / "LAB" / "M\u00fcller";
+  Schreiben(ordner / "bel.xml", kXml + "<bel>\r\n<p102-1>333,33</p102-1>\r\n</bel>\r\n");
+  for (const char* labor : {"M\xFCller", "m\xFCller", "M\xDCLLER", "m\xDCller", "M\xFCLLER"}) {
+    EXPECT_EQ(LaborDatei(praxis, "", labor, "BEL.XML"), (ordner / "bel.xml").string()) << labor;
+    Motorzustand().kosten.belDaten.clear();
+    std::string wahl;
+    PraxisdatenImportieren(db, praxis, "", wahl, labor);
+    EXPECT_EQ(Motorzustand().kosten.belDaten, (Ttextfeld{"p102-1=333,33"})) << labor;
+  }
 }
 
 TEST_F(Praxisdaten, ParameterSindGebundeneWerte) {
@@ -727,6 +842,91 @@ TEST_F(Praxisdaten, AnfrageMitPraxisdaten) {
   ASSERT_FALSE(b.dokument.empty()) << b.roh;
   EXPECT_EQ(Wert(b.dokument, "PRAXIS"), "");
   EXPECT_EQ(Wert(b.dokument, "Aufbau").substr(0, 20), "+,+,+,+,+,+,+,+,+,+,");
+}
+
+// The amount of the crown's lab position (BEL number 102 1) in an answer
+// document; "<none>" without it.
+std::string KronenLaborpreis(const std::string& dokument) {
+  const std::size_t p = dokument.find("\"Kuerzel\":\"bel_102 1\"");
+  if (p == std::string::npos) return "<none>";
+  return Wert(dokument.substr(p), "euro");
+}
+
+// The command-line tool in a folder of its own, beside its own link (or copy)
+// of the engine library: the host folder of its processes, which holds their
+// "ZADA.db3".
+fs::path ProgrammordnerAnlegen(const fs::path& ordner) {
+  fs::create_directories(ordner);
+  for (const fs::path& quelle : {fs::path(PLAVO_ZECLI), fs::path(PLAVO_RULOMAT)}) {
+    std::error_code fehler;
+    fs::create_hard_link(quelle, ordner / quelle.filename(), fehler);
+    if (fehler) fs::copy_file(quelle, ordner / quelle.filename());
+  }
+  return ordner;
+}
+
+// One request in a process of its own: what the tool prints.
+std::string ZecliFragen(const fs::path& programm, const std::string& praxis, const std::string& anfrage) {
+  const std::string befehl = "PLAVO_HEUTE=2025-03-01 PLAVO_PRAXISORDNER='" + praxis + "' '" +
+                             (programm / "zecli").string() + "' '" + anfrage + "' 2>/dev/null";
+  std::string ausgabe;
+  FILE* rohr = popen(befehl.c_str(), "r");
+  if (rohr == nullptr) return ausgabe;
+  char puffer[4096];
+  std::size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) ausgabe.append(puffer, n);
+  pclose(rohr);
+  return ausgabe;
+}
+
+// Each request in a process of its own, the labs' lists and the practice's
+// bearing one time stamp: every answer carries its own lab's price, the
+// later processes taking the lists from the database.
+TEST_F(Praxisdaten, LaborpreiseInJeEinemNeuenProzess) {
+  LaborlistenGleichAlt();
+  const fs::path programm = ProgrammordnerAnlegen(basis / "programm");
+  // The day's backup exists already: no process waits for one.
+  Schreiben(programm / "DASI" / "2025-03-01_ZADA.zip", "");
+  struct Fall {
+    const char* anfrage;
+    const char* euro;
+  };
+  const Fall faelle[] = {{"16 ww 16 K (&A) @kzv", "111,11"},
+                         {"16 ww 16 K (&B) @kzv", "222,22"},
+                         {"16 ww 16 K @kzv", "98,40"},
+                         {"16 ww 16 K (&A) @kzv", "111,11"},
+                         {"16 ww 16 K (&B) @kzv", "222,22"}};
+  for (const Fall& f : faelle) {
+    const std::string ausgabe = ZecliFragen(programm, praxis, f.anfrage);
+    EXPECT_EQ(KronenLaborpreis(ausgabe), f.euro) << f.anfrage << "\n" << ausgabe.substr(0, 200);
+  }
+  EXPECT_TRUE(fs::exists(programm / "ZADA.db3"));
+}
+
+// Another connection holds the write lock of "ZADA.db3" while a request opens
+// it, and lets go 300 ms later: the request waits for it and answers with the
+// lab's prices.
+TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const std::string anfrage = "16 ww 16 K (&A) @kzv";
+  ASSERT_EQ(KronenLaborpreis(ZeFragen(anfrage).dokument), "111,11");
+  // A new process opens the database again.
+  MotorzustandZuruecksetzen();
+  SicherungVorwegnehmen();
+  sqlite3* andere = nullptr;
+  ASSERT_EQ(sqlite3_open((basis / "host" / "ZADA.db3").c_str(), &andere), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(andere, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread freigabe([andere] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(andere, "COMMIT;", nullptr, nullptr, nullptr);
+  });
+  const ZeAntwort a = ZeFragen(anfrage);
+  freigabe.join();
+  sqlite3_close(andere);
+  ASSERT_FALSE(a.dokument.empty()) << a.roh;
+  EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
+  EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11");
+  EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// A UTF-8 umlaut is two bytes, the lead byte C3 and a second byte that differs
+// by 0x20 between the capital and the small letter. Folding byte by byte, a
+// second byte is folded only after a C3, which in well-formed UTF-8 is always
+// the lead byte of its character; the C3 itself never changes, so two names
+// that agree up to a byte agree on whether that byte follows a C3.
+#include "platform/dateiname.h"
+
+namespace plattform {
+namespace {
+
+// The byte in upper case, given the byte before it in its name (0 at the
+// start).
+unsigned char Gross(unsigned char byte, unsigned char davor) {
+  if (byte >= 'a' && byte <= 'z') return static_cast<unsigned char>(byte - 0x20);
+  if (davor == 0xC3 && (byte == 0xA4 || byte == 0xB6 || byte == 0xBC)) return static_cast<unsigned char>(byte - 0x20);
+  return byte;
+}
+
+}  // namespace
+
+bool DateinameGleichOhneFall(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char davor = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y && Gross(x, davor) != Gross(y, davor)) return false;
+    davor = x;
+  }
+  return true;
+}
+
+bool DateinameEndetMitOhneFall(std::string_view name, std::string_view ende) {
+  // A well-formed `ende` begins with a lead byte, which never matches the
+  // second byte of a character of `name`: the comparison cannot begin inside
+  // a character.
+  return name.size() >= ende.size() && DateinameGleichOhneFall(name.substr(name.size() - ende.size()), ende);
+}
+
+}  // namespace plattform

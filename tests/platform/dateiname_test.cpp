@@ -1,0 +1,74 @@
+#include "platform/dateiname.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/hostordner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names in UTF-8, as the file system holds them.
+TEST(Dateiname, GleichOhneFallFaltetBuchstabenUndUmlaute) {
+  struct Fall {
+    const char* a;
+    const char* b;
+    bool gleich;
+  };
+  const Fall faelle[] = {
+      {"M\u00fcller", "M\u00fcller", true},
+      {"M\u00fcller", "m\u00fcller", true},
+      {"M\u00fcller", "M\u00dcLLER", true},
+      {"M\u00fcller", "m\u00dcller", true},
+      {"\u00c4rzte \u00d6l", "\u00e4RZTE \u00f6L", true},
+      {"ABJANUAR2025.TXT", "abJanuar2025.txt", true},
+      {"", "", true},
+      // Only the umlauts fold: "ß", accented letters and the Windows-1252
+      // bytes of the umlauts compare exactly.
+      {"Stra\u00dfe", "STRA\u00dfE", true},
+      {"\u00dfe", "SSE", false},
+      {"\u00e9t\u00e9", "\u00c9T\u00c9", false},
+      {"M\xFCller", "M\xDCLLER", false},
+      {"M\u00fcller", "Muller", false},
+      {"M\u00fcller", "M\u00fcllerx", false},
+      // The second byte of an umlaut folds only after its lead byte C3:
+      // "Ĥ" (C4 A4) is not "Ą" (C4 84).
+      {"\u0124", "\u0104", false},
+      {"a\xA4", "a\x84", false},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(plattform::DateinameGleichOhneFall(f.a, f.b), f.gleich) << f.a << " / " << f.b;
+    EXPECT_EQ(plattform::DateinameGleichOhneFall(f.b, f.a), f.gleich) << f.b << " / " << f.a;
+  }
+}
+
+TEST(Dateiname, EndetMitOhneFall) {
+  EXPECT_TRUE(plattform::DateinameEndetMitOhneFall("Praxis/TELLBRIX.EXE", "tellbrix.exe"));
+  EXPECT_TRUE(plattform::DateinameEndetMitOhneFall("Gr\u00fc\u00dfe.\u00dcBER", "\u00fcber"));
+  EXPECT_TRUE(plattform::DateinameEndetMitOhneFall("x", ""));
+  EXPECT_FALSE(plattform::DateinameEndetMitOhneFall("exe", "tellbrix.exe"));
+  EXPECT_FALSE(plattform::DateinameEndetMitOhneFall("Gr\u00fc\u00dfe", "SSE"));
+}
+
+// The lookup below a folder finds a folder with umlauts in every spelling.
+TEST(Dateiname, SucheFindetUmlautordnerInJederSchreibung) {
+  const fs::path ordner = fs::path(testing::TempDir()) / "dateiname_umlaute";
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "LAB" / "M\u00fcller");
+  std::ofstream(ordner / "LAB" / "M\u00fcller" / "bel.xml") << "x";
+  const std::string erwartet = (ordner / "LAB" / "M\u00fcller" / "bel.xml").string();
+  for (const char* labor : {"M\u00fcller", "m\u00fcller", "M\u00dcLLER", "m\u00dcLLER", "M\u00dcller"}) {
+    const std::string relativ = std::string("lab/") + labor + "/BEL.XML";
+    EXPECT_EQ(plattform::DateiSuchenOhneFall(ordner.string(), relativ), erwartet) << labor;
+    const plattform::OrdnerlistenBehalten behalten;
+    EXPECT_EQ(plattform::DateiSuchenOhneFall(ordner.string(), relativ), erwartet) << labor << " (kept lists)";
+  }
+  EXPECT_EQ(plattform::DateiSuchenOhneFall(ordner.string(), "LAB/Muller/bel.xml"), "");
+  fs::remove_all(ordner);
+}
+
+}  // namespace
