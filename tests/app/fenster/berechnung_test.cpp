@@ -266,7 +266,7 @@ class Berechnungstest : public QObject {
     const Fall faelle[] = {
         {"14 kw 36 f 45 ww 26 ww", "36,46 f 37,35,45,47 K 36 B 46 BV"},
         {"14 kw 36 f 45 ww 26 ww", "16 f 15,17 kw 15,17 KM 16 BM"},
-        {"36 f 45 ww", "13,23 T"},
+        {"36 f 45 ww", "13,23 ww T"},
     };
     for (const Fall& fall : faelle) {
       const auto rechnen = [&](bool loeschen) {
