@@ -94,6 +94,7 @@ class Programmordner {
   fs::path host_;
 };
 
+// A caption or tooth number drawn as marked (white on black).
 bool Markiert(const QLabel* label) { return label->styleSheet().contains(QStringLiteral("background: black")); }
 
 }  // namespace
@@ -552,7 +553,7 @@ class Berechnungstest : public QObject {
              f->GROBER_FEHLER.c_str());
     QVERIFY(f->H_aus->toPlainText().contains(QStringLiteral("und wo ist das Brückenglied")));
     for (int p = 1; p <= 32; ++p) {
-      const bool markiert = f->Nummernfelder[p]->styleSheet().contains(QStringLiteral("background: black"));
+      const bool markiert = Markiert(f->Nummernfelder[static_cast<std::size_t>(p)]);
       QVERIFY2(markiert == (p == 7 || p == 9), std::to_string(p).c_str());
     }
   }
@@ -735,17 +736,17 @@ class Berechnungstest : public QObject {
     QCOMPARE(f->BildAnsicht(), 3);
     QCOMPARE(Q(f->BildKiefer()), QStringLiteral("+uk"));
     QVERIFY(f->Grafik_Plavo->pixmap().toImage() != logo);
-    QVERIFY(f->_ukZ->styleSheet().contains(QStringLiteral("background: black")));
-    QVERIFY(!f->_okZ->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(Markiert(f->_ukZ));
+    QVERIFY(!Markiert(f->_okZ));
     f->_okBClick();
     QCOMPARE(f->BildAnsicht(), 1);
-    QVERIFY(f->_okB->styleSheet().contains(QStringLiteral("background: black")));
-    QVERIFY(!f->_ukZ->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(Markiert(f->_okB));
+    QVERIFY(!Markiert(f->_ukZ));
     // Clearing: the logo, no caption marked.
     f->K_loeschClick();
     QCOMPARE(f->BildAnsicht(), 0);
     QVERIFY(f->Grafik_Plavo->pixmap().toImage() == logo);
-    QVERIFY(!f->_okB->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(!Markiert(f->_okB));
   }
 
   // Hand-over mode: the chart from the file, a calculation at once, and the
