@@ -9,6 +9,7 @@
 #include "engine/driver/rulomat.h"
 #include "engine/foundation/eingabe.h"
 #include "engine/foundation/packen.h"
+#include "engine/foundation/textwerkzeuge.h"
 #include "platform/hostordner.h"
 #include "platform/kollation.h"
 #include "platform/olestring.h"
@@ -333,4 +334,15 @@ bool EingabeZerlegenKurz(std::string_view zeile, std::string& befunde, std::stri
   befunde = teile.befund;
   therapien = teile.therapie;
   return ok;
+}
+
+std::vector<std::string> EingabeOptionsworte(std::string_view zeile) {
+  Eingabeteile teile;
+  if (!EingabeZerlegen(zeile, false, teile)) return {};
+  std::vector<std::string> worte;
+  for (std::string& wort : TextTeilenAn(teile.optionen, '\n')) {
+    wort = Getrimmt(wort);
+    if (!wort.empty()) worte.push_back(std::move(wort));
+  }
+  return worte;
 }

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/jsonleser.h"
 #include "engine/driver/ergebnis.h"
@@ -63,3 +64,8 @@ void ElementZuGitter(const JsonWert& element, Tgitter& gitter);
 // Zahnreihe (fill "+"); the result is the parser's. An empty line succeeds
 // with empty lists.
 bool EingabeZerlegenKurz(std::string_view zeile, std::string& befunde, std::string& therapien);
+
+// The words of a typed line that begin with "+" or "@", in their order, as
+// the request-text parser takes them out of the line; none for a line it
+// cannot parse.
+std::vector<std::string> EingabeOptionsworte(std::string_view zeile);

@@ -5,8 +5,9 @@
 // - the therapy proposal: the full line and " @kzv ", only when the chart
 //   holds no therapy;
 // - the proposal for changed findings: the findings-only line, " @kzv " and
-//   the option words, only when an earlier full calculation exists and the
-//   findings differ from it;
+//   the option words, only when an earlier full calculation exists, the
+//   findings differ from it and the line is the one the chart wrote (a line
+//   the user typed is a new case, as after clearing);
 // - the full calculation: the full line, " @kzv " and the option words.
 // Requests always name base codes. The proposal and the full calculation are
 // read into one record, the proposal for changed findings into a second one.
@@ -86,6 +87,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   // A new calculation: no message yet, no marks, no colours.
   PositionSperre_ = false;
   GROBER_FEHLER.clear();
+  Meldungsantwort_.reset();
   PositionenZuruecksetzen();
   ArtFarbenZuruecksetzen();
 
@@ -99,6 +101,21 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     MeldungAnzeigen();
     return;
   }
+
+  // A line the user typed, not the one the chart wrote, is a new case, taken
+  // as after clearing: the findings of the case before neither decide nor
+  // replace its therapies (the proposal for changed findings is for findings
+  // changed in the chart, whose old therapies it replaces), and no
+  // alternative of the case before counts as chosen, so the alternatives
+  // lists and the picture follow the new result.
+  if (Getrimmt(zeile) != Getrimmt(SchemaZeile_)) {
+    LetzterBefundSchluessel_.clear();
+    AlternativeOK_ = -1;
+    AlternativeUK_ = -1;
+  }
+  // Option words of the line tick their boxes where the last answer allows
+  // the option; the line is written without them below.
+  OptionsworteUebernehmen(zeile);
 
   // The chart from the line; the therapies are tested against the findings.
   // Nothing of the case before stays in the chart: a line without therapies
@@ -129,6 +146,8 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     if (MotorAnfrage(anfrage, r1, meldung)) {
       if (!r1.REP.empty() && r1.ALT_OK.empty() && r1.ALT_UK.empty()) {
         // Only repairs and no alternative: the program plans no repairs.
+        // The answer's hints stay at hand.
+        Meldungsantwort_ = r1;
         GROBER_FEHLER = NurReparaturText();
         MeldungAnzeigen();
         EingabeBildZeigen();
@@ -154,6 +173,9 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     const std::string anfrage = BefundZeile(Erfassung, false) + kKzv + Optionen_;
     if (MotorAnfrage(anfrage, r2, meldung)) {
       if (!IstLeer(r2.meldung)) {
+        // The message ends the calculation; the answer's hints (which the
+        // message may point to) stay at hand.
+        Meldungsantwort_ = r2;
         GROBER_FEHLER = r2.meldung;
         PositionenMarkieren(r2.markierung);
         MeldungAnzeigen();

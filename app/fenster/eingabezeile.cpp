@@ -16,6 +16,7 @@
 #include "app/parameter.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
+#include "platform/kollation.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -28,12 +29,15 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
 #include <exception>
 #include <functional>
 #include <utility>
+
+using plattform::GleichOhneFall;
 
 namespace {
 
@@ -288,9 +292,11 @@ void TF_Plavo::K_loeschClick() {
   Ergebnis.GOZ_ZE.clear();
   Ergebnis.BEMA_Pflicht.clear();
 
-  // The model, the last findings key and the patient label.
+  // The model, the last findings key, a proposal's message and the patient
+  // label.
   ErfassungLeeren(Erfassung);
   LetzterBefundSchluessel_.clear();
+  Meldungsantwort_.reset();
   _Patient->clear();
 }
 
@@ -300,6 +306,21 @@ void TF_Plavo::OptionenBilden() {
   if (X_DeckUK->isChecked()) Optionen_ += " +ukdeck";
   if (X_AtroOK->isChecked()) Optionen_ += " +okatro";
   if (X_AtroUK->isChecked()) Optionen_ += " +ukatro";
+}
+
+void TF_Plavo::OptionsworteUebernehmen(const std::string& zeile) {
+  const std::pair<const char*, QCheckBox*> kaestchen[] = {
+      {"+okdeck", X_DeckOK}, {"+ukdeck", X_DeckUK}, {"+okatro", X_AtroOK}, {"+ukatro", X_AtroUK}};
+  for (const std::string& wort : EingabeOptionsworte(zeile)) {
+    for (const auto& [option, x] : kaestchen) {
+      // A disabled box: the last answer does not allow the option.
+      if (!GleichOhneFall(wort, option) || !x->isEnabled() || x->isChecked()) continue;
+      // Ticked without its click: the running calculation takes the option.
+      const QSignalBlocker stumm(x);
+      x->setChecked(true);
+    }
+  }
+  OptionenBilden();
 }
 
 void TF_Plavo::OptionKlick() {

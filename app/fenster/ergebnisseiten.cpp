@@ -176,12 +176,17 @@ void TF_Plavo::MeldungAnzeigen() {
   H_aus->setHtml(HtmlFuerAnzeige(Text(FehlermeldungHtml(Schrift16(), GROBER_FEHLER))));
   H_aus->show();
   Ansicht_ = Seite::Meldung;
-  K_hinweis->setEnabled(!IstLeer(Ergebnis.bem_ok + Ergebnis.bem_uk));
+  const Tmotor& hinweise = HinweisAntwort();
+  K_hinweis->setEnabled(!IstLeer(hinweise.bem_ok + hinweise.bem_uk));
+}
+
+const Tmotor& TF_Plavo::HinweisAntwort() const {
+  return Meldungsantwort_.has_value() ? *Meldungsantwort_ : Ergebnis;
 }
 
 void TF_Plavo::HinweiseAnzeigen() {
   H_aus->clear();
-  H_aus->setHtml(HtmlFuerAnzeige(Text(HinweiseHtml(Schrift16(), Ergebnis))));
+  H_aus->setHtml(HtmlFuerAnzeige(Text(HinweiseHtml(Schrift16(), HinweisAntwort()))));
   Ansicht_ = Seite::Hinweise;
   // While no message is pending, the next click leads back to the results.
   HinweisBildSetzen(IstLeer(GROBER_FEHLER) ? 9 : 1);

@@ -379,6 +379,7 @@ void TF_Plavo::UebergabeUebernehmen() {
 
 void TF_Plavo::EingabeSetzen(const QString& text) {
   E_ein0->setText(text);
+  SchemaZeile_ = Ansi(text);
   if (K_fertig->isVisible()) K_fertig->setEnabled(false);
 }
 

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,8 @@ class TF_Plavo : public QWidget {
   // The top of the viewer: the bottom of the input line plus the height of
   // the patient line, which thus overlaps the viewer by Feinabstand only.
   int AusgabeOben() const;
-  // The red message page with GROBER_FEHLER (Seite::Meldung).
+  // The red message page with GROBER_FEHLER (Seite::Meldung); the hints
+  // button is enabled when the hints page has hint texts to show.
   void MeldungAnzeigen();
 
   // Marks on tooth-number labels; positions outside 1..32 and masks shorter
@@ -110,6 +112,9 @@ class TF_Plavo : public QWidget {
   void ArtFarbenSetzen(const std::string& artdesze);
   void VersorgungsartAnzeigen(const std::array<std::string, 33>& marken);
 
+  // Writes the chart's line into the input field (and disables the
+  // hand-back until the next full calculation). The calculation road tells
+  // this line from one the user typed.
   void EingabeSetzen(const QString& text);
 
   // --- Result viewer pages, hints and the screenshot ---
@@ -120,8 +125,12 @@ class TF_Plavo : public QWidget {
   // first when the answer asks for them, or the message page while a message
   // is pending.
   void ErgebnisAnzeigen();
-  // The hints of the last full calculation (Seite::Hinweise).
+  // The hints of the last full calculation, or of the answer whose message
+  // ended the calculation (Seite::Hinweise).
   void HinweiseAnzeigen();
+  // The answer whose hint texts the hints page shows: the one whose message
+  // ended the calculation before its full calculation, else Ergebnis.
+  const Tmotor& HinweisAntwort() const;
   // K_hinweis: from the hints page to the results, from any other page to
   // the hints.
   void K_hinweisClick();
@@ -180,6 +189,12 @@ class TF_Plavo : public QWidget {
   // proposal for changed findings, full calculation) and the display of the
   // answer. A blank line starts nothing; a line that cannot be parsed shows
   // the input-error page and leaves the chart as it was.
+  // A line other than the one the chart last wrote into the input field is a
+  // new case typed by the user: as after clearing, no proposal for changed
+  // findings touches its therapies and no alternative counts as chosen. The
+  // option words "+okdeck", "+ukdeck", "+okatro" and "+ukatro" in the line
+  // (without regard to case) tick their boxes where these are enabled; every
+  // other word of the line outside its findings and therapies is dropped.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
   // codes only the other set has.
@@ -214,6 +229,9 @@ class TF_Plavo : public QWidget {
   // The option words of the four check boxes (" +okdeck +ukdeck +okatro
   // +ukatro" for the ticked ones, in that order).
   void OptionenBilden();
+  // Ticks, without starting a calculation, the enabled boxes whose option
+  // words the line holds, then rebuilds the option words.
+  void OptionsworteUebernehmen(const std::string& zeile);
   void X_DeckOKClick();
   void X_DeckUKClick();
   void X_AtroOKClick();
@@ -399,6 +417,11 @@ class TF_Plavo : public QWidget {
   int AlternativeUK_ = -1;
   int KorrekturZaehler_ = 0;
   std::string LetzterBefundSchluessel_;
+  // The line the program last wrote into the input field (Windows-1252).
+  std::string SchemaZeile_;
+  // The answer of a proposal whose message ended the calculation; empty
+  // while the message page, if any, belongs to Ergebnis.
+  std::optional<Tmotor> Meldungsantwort_;
   // viewer pages
   QObject* seitenFilter_ = nullptr;
 };

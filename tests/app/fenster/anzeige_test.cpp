@@ -229,7 +229,7 @@ class Anzeigetest : public QObject {
       QVERIFY(f->_Patient->fontMetrics().height() <= f->_Patient->height());
     };
     pruefen("Beispiel");
-    Tippen(*f, "36,46 f 37,35,45,47 K 36 B 46 BV 16,26 f 17,15,25,27 K 16,26 B 12-22 ww");
+    Tippen(*f, "36,46 f 37,35,45,47 K 36 B 46 BV 16,26 f 17,15,25,27 K 16,26 B 12-22 ww KV");
     if (f->Ansicht() == Seite::Hinweise) f->K_hinweisClick();
     QCOMPARE(f->Ansicht(), Seite::Ergebnis);
     f->H_aus->document()->documentLayout()->documentSize();

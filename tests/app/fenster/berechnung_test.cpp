@@ -71,6 +71,32 @@ std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, 
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// For its lifetime, a program folder of its own below the test's folder: both
+// libraries and the data-folder marker, so that the window draws pictures.
+class Programmordner {
+ public:
+  explicit Programmordner(const QTemporaryDir& ordner)
+      : host_(fs::path(ordner.path().toStdString()) / "programm") {
+    fs::create_directories(host_);
+    fs::create_symlink(PLAVO_RULOMAT, host_ / "librulomat.so");
+    fs::create_symlink(PLAVO_BILDORA, host_ / "libbildora.so");
+    std::ofstream(host_ / "Plavo3.txt") << "";
+    plattform::HostOrdnerUmleiten(host_.string());
+  }
+  ~Programmordner() {
+    plattform::HostOrdnerUmleiten(fs::path(PLAVO_RULOMAT).parent_path().string());
+    fs::remove_all(host_);
+  }
+  Programmordner(const Programmordner&) = delete;
+  Programmordner& operator=(const Programmordner&) = delete;
+
+ private:
+  fs::path host_;
+};
+
+// A caption or tooth number drawn as marked (white on black).
+bool Markiert(const QLabel* label) { return label->styleSheet().contains(QStringLiteral("background: black")); }
+
 }  // namespace
 
 class Berechnungstest : public QObject {
@@ -230,6 +256,146 @@ class Berechnungstest : public QObject {
     QCOMPARE(anfragen_.size(), std::size_t{1});
   }
 
+  // A typed line is a case of its own: after another case it gives the same
+  // plan and the same full calculation as after clearing, and every therapy
+  // typed stays in the plan.
+  void GetippteZeileWieNachDemLoeschen() {
+    struct Fall {
+      const char* vorher;
+      const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"14 kw 36 f 45 ww 26 ww", "36,46 f 37,35,45,47 K 36 B 46 BV"},
+        {"14 kw 36 f 45 ww 26 ww", "16 f 15,17 kw 15,17 KM 16 BM"},
+        {"36 f 45 ww", "13,23 ww T"},
+    };
+    for (const Fall& fall : faelle) {
+      const auto rechnen = [&](bool loeschen) {
+        auto f = Zeigen();
+        Tippen(*f, fall.vorher);
+        if (loeschen) f->K_loeschClick();
+        anfragen_.clear();
+        Tippen(*f, fall.zeile);
+        return std::pair{PlanZeile(f->Erfassung, false), anfragen_.empty() ? std::string() : anfragen_.back()};
+      };
+      const auto [planNachLoeschen, rechnungNachLoeschen] = rechnen(true);
+      const auto [plan, rechnung] = rechnen(false);
+      QVERIFY2(plan == planNachLoeschen, (std::string(fall.zeile) + ": " + plan + " / " + planNachLoeschen).c_str());
+      QVERIFY2(rechnung == rechnungNachLoeschen, fall.zeile);
+      // The full calculation names every therapy as it was typed.
+      std::string befunde, getippt, gerechnet;
+      QVERIFY(EingabeZerlegenKurz(fall.zeile, befunde, getippt));
+      QVERIFY(EingabeZerlegenKurz(rechnung, befunde, gerechnet));
+      Tplan a, b;
+      ZahnreiheTeilen(getippt, a);
+      ZahnreiheTeilen(gerechnet, b);
+      for (int p = 1; p <= 32; ++p)
+        if (!EintragIstLeer(a[p]))
+          QVERIFY2(a[p] == b[p], (std::string(fall.zeile) + " @" + std::to_string(p) + ": " + rechnung).c_str());
+    }
+  }
+
+  // A new line ends the alternatives chosen for the case before: the box
+  // shows the new result's choice, picking the alternative again takes it,
+  // and the picture shows the jaw the new plan is in.
+  void NeueZeileOhneGewaehlteAlternative() {
+    const Programmordner programm(ordner_);
+    auto f = Zeigen();
+    Tippen(*f, "14-24 f");
+    // Tooth 14 is chart position 5; the standard care is "E".
+    QCOMPARE(f->Therapiefelder[5]->currentText(), QStringLiteral("E"));
+    const int festsitzend = f->A_terOK->findText(QStringLiteral("Festsitzend"));
+    QVERIFY(festsitzend > 0);
+    f->A_terOK->setCurrentIndex(festsitzend);
+    emit f->A_terOK->activated(festsitzend);
+    const QString alternative = f->E_ein0->text();
+    QCOMPARE(f->Therapiefelder[5]->currentText(), QStringLiteral("BM"));
+    QCOMPARE(f->A_terOK->currentIndex(), festsitzend);
+
+    // The same findings typed again: the standard care, and the box says so.
+    Tippen(*f, "14-24 f");
+    QCOMPARE(f->Therapiefelder[5]->currentText(), QStringLiteral("E"));
+    QCOMPARE(f->A_terOK->currentIndex(), 0);
+    QCOMPARE(f->A_terOK->currentText(), Q(f->Ergebnis.ALT_OK.front().name));
+    f->A_terOK->setCurrentIndex(festsitzend);
+    emit f->A_terOK->activated(festsitzend);
+    QCOMPARE(f->E_ein0->text(), alternative);
+    QCOMPARE(f->Therapiefelder[5]->currentText(), QStringLiteral("BM"));
+
+    // A case of the lower jaw after the upper jaw's alternative.
+    Tippen(*f, "36 f 45 ww");
+    QCOMPARE(Q(f->BildKiefer()), QStringLiteral("+uk"));
+    QCOMPARE(f->BildAnsicht(), 3);
+    QVERIFY(Markiert(f->_ukZ));
+    QVERIFY(!Markiert(f->_okZ));
+    QVERIFY(f->A_terOK->isHidden());
+  }
+
+  // A message page from an answer with hint texts: the hints open from it,
+  // and they are that answer's. The line typed after another case, and the
+  // same findings made in the chart, where the proposal for changed findings
+  // answers with the message.
+  void HinweiseZurMeldung() {
+    const char* const zeile = "13,23 tw 18-14,12-22,24-28 e";
+    for (const bool imSchema : {false, true}) {
+      auto f = Zeigen();
+      // A case without hints before.
+      Tippen(*f, "13 kw 14 f");
+      QVERIFY(IstLeer(f->Ergebnis.bem_ok + f->Ergebnis.bem_uk));
+      anfragen_.clear();
+      if (imSchema) {
+        std::string befunde, therapien;
+        QVERIFY(EingabeZerlegenKurz(zeile, befunde, therapien));
+        Tplan neu;
+        ZahnreiheTeilen(befunde, neu);
+        for (int p = 1; p <= 16; ++p) Waehlen(f->Befundfelder[static_cast<std::size_t>(p)], neu[p].c_str());
+        QVERIFY(anfragen_.empty());
+        f->K_rechnenClick();
+        // The message came with the proposal for changed findings.
+        QCOMPARE(anfragen_.size(), std::size_t{1});
+      } else {
+        Tippen(*f, zeile);
+      }
+      QCOMPARE(f->Ansicht(), Seite::Meldung);
+      QVERIFY(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Erläuterungen")));
+      QVERIFY2(f->K_hinweis->isEnabled(), imSchema ? "Schema" : "Zeile");
+      QTest::mouseClick(f->K_hinweis, Qt::LeftButton);
+      QCOMPARE(f->Ansicht(), Seite::Hinweise);
+      QVERIFY(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Keine Reparatur regio 13,23")));
+      // And back to the message.
+      QTest::mouseClick(f->K_hinweis, Qt::LeftButton);
+      QCOMPARE(f->Ansicht(), Seite::Meldung);
+    }
+  }
+
+  // Option words typed into the line: an enabled box is ticked and the
+  // calculation takes the option; a disabled box drops the word. The line
+  // shows the case without the word either way.
+  void GetippteOptionKreuztAn() {
+    auto f = Zeigen();
+    // No answer yet: every box is disabled.
+    Tippen(*f, "48-38 f 33,43 fi +ukatro");
+    QVERIFY(!f->X_AtroUK->isChecked());
+    for (const std::string& anfrage : anfragen_) QVERIFY2(anfrage.find("ukatro") == std::string::npos, anfrage.c_str());
+    QVERIFY(!f->E_ein0->text().contains(QLatin1Char('+')));
+    // This answer allows the atrophied lower jaw.
+    QVERIFY(f->X_AtroUK->isEnabled());
+    const QString zeile = f->E_ein0->text();
+    anfragen_.clear();
+    Tippen(*f, "48-38 f 33,43 fi +UKatro");
+    QVERIFY(f->X_AtroUK->isChecked());
+    QCOMPARE(Q(f->Optionen()), QStringLiteral(" +ukatro"));
+    QVERIFY(!anfragen_.empty());
+    QVERIFY2(anfragen_.back().ends_with(" @kzv  +ukatro"), anfragen_.back().c_str());
+    QVERIFY(f->Ergebnis.ukatro);
+    QCOMPARE(f->E_ein0->text(), zeile);
+    // A word whose box stays disabled is dropped.
+    QVERIFY(!f->X_AtroOK->isEnabled());
+    Tippen(*f, "48-38 f 33,43 fi +okatro");
+    QVERIFY(!f->X_AtroOK->isChecked());
+    QVERIFY2(anfragen_.back().find("okatro") == std::string::npos, anfragen_.back().c_str());
+  }
+
   void GespeicherteZeilenHoechstens22() {
     {
       auto f = Zeigen();
@@ -387,7 +553,7 @@ class Berechnungstest : public QObject {
              f->GROBER_FEHLER.c_str());
     QVERIFY(f->H_aus->toPlainText().contains(QStringLiteral("und wo ist das Brückenglied")));
     for (int p = 1; p <= 32; ++p) {
-      const bool markiert = f->Nummernfelder[p]->styleSheet().contains(QStringLiteral("background: black"));
+      const bool markiert = Markiert(f->Nummernfelder[static_cast<std::size_t>(p)]);
       QVERIFY2(markiert == (p == 7 || p == 9), std::to_string(p).c_str());
     }
   }
@@ -398,16 +564,22 @@ class Berechnungstest : public QObject {
     Aufzeichnen(*f, [](const std::string&, Tmotor& m, std::string&) {
       m = Tmotor{};
       m.REP = {{"R1", "Sprung"}};
+      m.bem_ok = "Reparatur des Sprungs";
       return true;
     });
     Tippen(*f, "36 ew");
     QCOMPARE(anfragen_.size(), std::size_t{1});
     QCOMPARE(f->Ansicht(), Seite::Meldung);
     QVERIFY(f->GROBER_FEHLER.find("Wiederherstellungsma") != std::string::npos);
+    // The answer's hints open from the notice.
+    QVERIFY(f->K_hinweis->isEnabled());
+    f->K_hinweisClick();
+    QVERIFY(f->H_aus->toPlainText().contains(QStringLiteral("Reparatur des Sprungs")));
   }
 
-  // The proposal for changed findings: a failure with a message is shown and
-  // the full calculation still runs; an answer with a message ends the road.
+  // The proposal for changed findings (the finding changed in the chart): a
+  // failure with a message is shown and the full calculation still runs; an
+  // answer with a message ends the road.
   void VorschlagMitMeldung() {
     struct Fall {
       bool erfolg;
@@ -429,7 +601,10 @@ class Berechnungstest : public QObject {
       });
       Tippen(*f, "36 kw K");
       QVERIFY(!f->LetzterBefundSchluessel().empty());
-      Tippen(*f, "36 f B");
+      Waehlen(f->Befundfelder[19], "f");
+      Waehlen(f->Therapiefelder[19], "B");
+      QCOMPARE(f->E_ein0->text(), QStringLiteral("36 f B"));
+      f->K_rechnenClick();
       QCOMPARE(anfragen_.size(), fall.anfragen);
       QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 f @kzv "));
       QCOMPARE(Q(f->GROBER_FEHLER), QStringLiteral("<b>B</b>"));
@@ -553,13 +728,7 @@ class Berechnungstest : public QObject {
   // With the picture data installed the calculation shows the therapy of
   // the jaw with more therapies; the captions choose view and jaw.
   void BildNachDerRechnung() {
-    // A program folder of its own: both libraries and the data-folder marker.
-    const fs::path host = fs::path(ordner_.path().toStdString()) / "programm";
-    fs::create_directories(host);
-    fs::create_symlink(PLAVO_RULOMAT, host / "librulomat.so");
-    fs::create_symlink(PLAVO_BILDORA, host / "libbildora.so");
-    std::ofstream(host / "Plavo3.txt") << "";
-    plattform::HostOrdnerUmleiten(host.string());
+    const Programmordner programm(ordner_);
     auto f = Zeigen();
     const QImage logo = f->Grafik_Plavo->pixmap().toImage();
     QVERIFY(!logo.isNull());
@@ -567,20 +736,17 @@ class Berechnungstest : public QObject {
     QCOMPARE(f->BildAnsicht(), 3);
     QCOMPARE(Q(f->BildKiefer()), QStringLiteral("+uk"));
     QVERIFY(f->Grafik_Plavo->pixmap().toImage() != logo);
-    QVERIFY(f->_ukZ->styleSheet().contains(QStringLiteral("background: black")));
-    QVERIFY(!f->_okZ->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(Markiert(f->_ukZ));
+    QVERIFY(!Markiert(f->_okZ));
     f->_okBClick();
     QCOMPARE(f->BildAnsicht(), 1);
-    QVERIFY(f->_okB->styleSheet().contains(QStringLiteral("background: black")));
-    QVERIFY(!f->_ukZ->styleSheet().contains(QStringLiteral("background: black")));
+    QVERIFY(Markiert(f->_okB));
+    QVERIFY(!Markiert(f->_ukZ));
     // Clearing: the logo, no caption marked.
     f->K_loeschClick();
     QCOMPARE(f->BildAnsicht(), 0);
     QVERIFY(f->Grafik_Plavo->pixmap().toImage() == logo);
-    QVERIFY(!f->_okB->styleSheet().contains(QStringLiteral("background: black")));
-    f.reset();
-    plattform::HostOrdnerUmleiten(fs::path(PLAVO_RULOMAT).parent_path().string());
-    fs::remove_all(host);
+    QVERIFY(!Markiert(f->_okB));
   }
 
   // Hand-over mode: the chart from the file, a calculation at once, and the
