@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileDialog>
 #include <QFont>
 #include <QMessageBox>
 #include <algorithm>
 #include <exception>
 
+#include "anbindung/dateidialog.h"
 #include "anbindung/programmaufruf.h"
 #include "anbindung/uebergabeordner.h"
 #include "anbindung/uebernahme.h"
@@ -60,10 +60,7 @@ Dialoge StandardDialoge() {
   d.meldung = [](QWidget* eltern, const QString& titel, const QString& text) {
     QMessageBox::warning(eltern, titel, text);
   };
-  d.dateiWaehlen = [](QWidget* eltern, const QString& ordner) {
-    return QFileDialog::getOpenFileName(eltern, QString(), ordner,
-                                        QStringLiteral("Plavo-Dateien (*.PLAVO *.plavo *.Plavo)"));
-  };
+  d.dateiWaehlen = &BefunddateiWaehlen;
   return d;
 }
 

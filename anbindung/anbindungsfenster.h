@@ -28,7 +28,7 @@ struct Dialoge {
   std::function<QString(QWidget* eltern, const QString& ordner)> dateiWaehlen;
 };
 
-// The message boxes and the file dialog of the desktop.
+// The message boxes of the desktop and the open dialog of BefunddateiWaehlen.
 Dialoge StandardDialoge();
 
 class TForm1 : public QWidget {
