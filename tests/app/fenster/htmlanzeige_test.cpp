@@ -34,6 +34,27 @@ TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsAndCellNames) {
   }
 }
 
+// The style sheets' horizontal cell padding is halved; everything else of a
+// padding, and text outside the style sheets, stays.
+TEST(HtmlFuerAnzeige, HalberSeitenabstandInTabellen) {
+  const struct {
+    const char* eingabe;
+    const char* erwartet;
+  } faelle[] = {
+      {"<style>#gut td {border: 1px dotted; padding: 0.1em 0.5em;} #gut th {padding:0.1em 0.5em;}</style>",
+       "<style>#gut td {border: 1px dotted; padding: 0.1em 0.25em;} #gut th {padding:0.1em 0.25em;}</style>"},
+      {"<STYLE>#tabelle td {border: 1px dotted; padding: 0.1em 1.2em; }</STYLE>",
+       "<STYLE>#tabelle td {border: 1px dotted; padding: 0.1em 0.6em; }</STYLE>"},
+      {"<style>#a {padding: 2px 4px; padding-bottom: 0.5em;}</style>",
+       "<style>#a {padding: 2px 4px; padding-bottom: 0.5em;}</style>"},
+      {"<style>#a {padding: 1em 1em;}</style><td>padding: 1em 1em</td>",
+       "<style>#a {padding: 1em 0.5em;}</style><td>padding: 1em 1em</td>"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(HtmlFuerAnzeige(QString::fromUtf8(f.eingabe)).toStdString(), f.erwartet) << f.eingabe;
+  }
+}
+
 // Break opportunities only after a comma, in a tooth range and at blanks;
 // none inside a number or a word, in amounts, headings and the style sheet.
 TEST(HtmlFuerAnzeige, BreaksOnlyBetweenTeethAndWords) {
