@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileDialog>
 #include <QFont>
 #include <QMessageBox>
 #include <algorithm>
 #include <exception>
 
+#include "anbindung/dateidialog.h"
 #include "anbindung/programmaufruf.h"
 #include "anbindung/uebergabeordner.h"
 #include "anbindung/uebernahme.h"
@@ -47,6 +47,12 @@ QString Anzeige(std::string_view ansi) {
   return text;
 }
 
+// The caption of Label2: where the installation folder is configured.
+QString Label2Text(const QString& datei) {
+  return QStringLiteral("Pfad zum Plavo-Programm: Datei='") + datei +
+         QStringLiteral("'                  Wert='Verzeichnis'");
+}
+
 }  // namespace
 
 Dialoge StandardDialoge() {
@@ -54,10 +60,7 @@ Dialoge StandardDialoge() {
   d.meldung = [](QWidget* eltern, const QString& titel, const QString& text) {
     QMessageBox::warning(eltern, titel, text);
   };
-  d.dateiWaehlen = [](QWidget* eltern, const QString& ordner) {
-    return QFileDialog::getOpenFileName(eltern, QString(), ordner,
-                                        QStringLiteral("Plavo-Dateien (*.PLAVO *.plavo *.Plavo)"));
-  };
+  d.dateiWaehlen = &BefunddateiWaehlen;
   return d;
 }
 
@@ -72,9 +75,7 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern) : QWidget(eltern), dialoge_(std
   Label1->setGeometry(15, -1, 425, 31);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  Label2 = new QLabel(
-      QStringLiteral("Pfad zum Plavo-Programm: Datei='/etc/xdg/Orvan/Plavo.conf'                  Wert='Verzeichnis'"),
-      this);
+  Label2 = new QLabel(Label2Text(QStringLiteral("Orvan/Plavo.conf")), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setGeometry(15, 31, 468, kLabel2Hoehe);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,20 +143,26 @@ void TForm1::FormCreate() {
   // The open dialog starts in the program's own folder.
   ladenOrdner_ = Pfad(plattform::HostOrdner());
 
-  // The main program's installation folder, from the system configuration.
-  programmOrdner_ = InstallationsOrdner();
+  // The main program's installation folder, from the configuration: the
+  // user's first, then the system's.
+  const Installation installation = InstallationSuchen();
+  programmOrdner_ = installation.ordner;
 
-  // Without it the program is not installed and ends.
+  // Without it the program is not installed and ends; the message names
+  // every file it looked in.
   if (IstLeer(programmOrdner_)) {
     installiert_ = false;
-    Melden(QStringLiteral("Installationsfehler:"),
-           QStringLiteral("Kein Eintrag in /etc/xdg/Orvan/Plavo.conf - Plavo nicht installiert?"));
+    QStringList gesucht;
+    for (const std::string& datei : installation.gesucht) gesucht << Pfad(datei);
+    Melden(QStringLiteral("Installationsfehler:"), QStringLiteral("Kein Eintrag in ") +
+                                                     gesucht.join(QStringLiteral(" oder ")) +
+                                                     QStringLiteral(" - Plavo nicht installiert?"));
     return;
   }
   installiert_ = true;
 
-  // The folder is shown under the configuration's name.
-  Label2->setText(Label2->text() + QLatin1Char('\n') + Pfad(programmOrdner_));
+  // The folder is shown under the name of the file that named it.
+  Label2->setText(Label2Text(Pfad(installation.datei)) + QLatin1Char('\n') + Pfad(programmOrdner_));
   KopfAnordnen();
 
   uhrBeschaeftigt_ = false;

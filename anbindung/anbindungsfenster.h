@@ -28,15 +28,17 @@ struct Dialoge {
   std::function<QString(QWidget* eltern, const QString& ordner)> dateiWaehlen;
 };
 
-// The message boxes and the file dialog of the desktop.
+// The message boxes of the desktop and the open dialog of BefunddateiWaehlen.
 Dialoge StandardDialoge();
 
 class TForm1 : public QWidget {
  public:
   // Builds the window and runs FormCreate: reads the installation folder from
-  // the system configuration; when it is missing, the message
-  // "Installationsfehler:" is shown and Installiert() is false (the program
-  // then ends). The timer UHR runs from here on.
+  // the configuration (InstallationSuchen: the user's file first, then the
+  // system's); when it is missing, the message "Installationsfehler:" names
+  // the files looked in and Installiert() is false (the program then ends).
+  // Label2 names the file that gave the folder. The timer UHR runs from here
+  // on.
   explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr);
 
   bool Installiert() const { return installiert_; }

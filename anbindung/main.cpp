@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   try {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Anbindung-Plavo"));
-    QtUebersetzungLaden(app);
+    QtDeutschEinrichten(app);
 
     ErstenParameterUebergeben(QApplication::arguments());
 

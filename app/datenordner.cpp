@@ -8,13 +8,9 @@
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/hostordner.h"
 #include "platform/initext.h"
+#include "platform/ordner.h"
 
 namespace {
-
-std::string& KonfigurationsOrdner() {
-  static std::string ordner;
-  return ordner;
-}
 
 // The program's own file name with its extension replaced by ".txt".
 std::string EigeneMarkerDatei() {
@@ -33,17 +29,25 @@ bool BeimHost(std::string_view name) {
 
 }  // namespace
 
-void SystemKonfigurationUmleiten(std::string ordner) { KonfigurationsOrdner() = std::move(ordner); }
-
-std::string InstallationsOrdner() {
-  const std::string basis = KonfigurationsOrdner().empty() ? std::string("/etc/xdg") : KonfigurationsOrdner();
-  std::ifstream datei(PfadMitTrenner(basis) + "Orvan/Plavo.conf", std::ios::binary);
-  if (!datei) return {};
-  const std::string text{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-  // The value is a path: kept as the file system's bytes.
-  const plattform::IniText ini(text);
-  return Getrimmt(ini.Lesen("General", "Verzeichnis"));
+Installation InstallationSuchen() {
+  Installation gefunden;
+  for (const std::string& ordner : plattform::KonfigurationsOrdner()) {
+    const std::string pfad = PfadMitTrenner(ordner) + "Orvan/Plavo.conf";
+    gefunden.gesucht.push_back(pfad);
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) continue;
+    const std::string text{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    // The value is a path: kept as the file system's bytes.
+    std::string wert = Getrimmt(plattform::IniText(text).Lesen("General", "Verzeichnis"));
+    if (IstLeer(wert)) continue;
+    gefunden.ordner = std::move(wert);
+    gefunden.datei = pfad;
+    break;
+  }
+  return gefunden;
 }
+
+std::string InstallationsOrdner() { return InstallationSuchen().ordner; }
 
 std::string DatenOrdner() {
   // A marker file beside the program makes its folder the data folder.

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
-bool QtUebersetzungLaden(QCoreApplication& anwendung) {
+bool QtDeutschEinrichten(QCoreApplication& anwendung) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   // The translator belongs to the application, so it lives as long as the
   // texts it translates.
   auto* uebersetzer = new QTranslator(&anwendung);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace plattform {
 namespace {
@@ -74,6 +75,22 @@ std::string OhneTrenner(std::string pfad) {
 }
 
 }  // namespace
+
+std::vector<std::string> KonfigurationsOrdner() {
+  std::vector<std::string> ordner;
+  if (const std::string eigen = Basisordner("XDG_CONFIG_HOME", ".config"); !eigen.empty())
+    ordner.push_back(OhneTrenner(eigen));
+  const char* system = std::getenv("XDG_CONFIG_DIRS");
+  std::string_view liste = system != nullptr && system[0] != '\0' ? system : "/etc/xdg";
+  while (true) {
+    const std::size_t ende = liste.find(':');
+    const std::string_view eintrag = liste.substr(0, ende);
+    if (eintrag.starts_with('/')) ordner.push_back(OhneTrenner(std::string(eintrag)));
+    if (ende == std::string_view::npos) break;
+    liste.remove_prefix(ende + 1);
+  }
+  return ordner;
+}
 
 std::string SpezialOrdner(int kennung, bool anlegen) {
   std::string pfad;

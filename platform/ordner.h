@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plattform {
 
@@ -27,5 +28,13 @@ inline constexpr int kCsidlProfil = 0x0028;
 // the identifier is unknown, no home folder is known, or the folder neither
 // exists nor could be created.
 std::string SpezialOrdner(int kennung, bool anlegen);
+
+// The folders in which a configuration file is looked up, the most important
+// first, as the XDG base-directory rules order them: the user's folder
+// ($XDG_CONFIG_HOME, else ~/.config), then each folder of the colon-separated
+// $XDG_CONFIG_DIRS (/etc/xdg when the variable is unset or empty). Entries
+// that are not absolute paths are left out; no path ends in "/" (but "/"
+// itself); nothing is created or checked for existence.
+std::vector<std::string> KonfigurationsOrdner();
 
 }  // namespace plattform

@@ -13,14 +13,21 @@ beispiel=data/beispiele/uebergabe.ini
 mkdir -p build/beispiel
 cp "$beispiel" build/beispiel/uebergabe.ini
 
-if [ -x build/bin/plavo3 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  # A program folder of its own for the sample: the program with both
-  # libraries and the marker file that makes it its own data folder, so the
-  # jaw pictures show without an installation; build/bin stays as built.
-  programm=build/beispiel/programm
-  mkdir -p "$programm"
+# A program folder of its own for the sample: the program with both
+# libraries and the marker file that makes it its own data folder, so the
+# jaw pictures show without an installation; build/bin stays as built. It is
+# laid out as an installation folder as well (the pictures' marker
+# Daten/DTX/OZE.jpg; the pictures come from libbildora.so), which a
+# configuration may name for anbindung (see README.md).
+programm=build/beispiel/programm
+if [ -x build/bin/plavo3 ]; then
+  mkdir -p "$programm/Daten/DTX"
   for datei in plavo3 librulomat.so libbildora.so; do ln -f "build/bin/$datei" "$programm/$datei"; done
   : > "$programm/Plavo3.txt"
+  [ -e "$programm/Daten/DTX/OZE.jpg" ] || : > "$programm/Daten/DTX/OZE.jpg"
+fi
+
+if [ -x build/bin/plavo3 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   if [ $# -gt 0 ]; then exec "$programm/plavo3" "$@"; fi
   exec "$programm/plavo3" build/beispiel/uebergabe.ini
 fi

@@ -24,7 +24,7 @@ class TPlavoStil : public QProxyStyle {
 
 TPlavoAnwendung::TPlavoAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setStyle(new TPlavoStil);
-  QtUebersetzungLaden(*this);
+  QtDeutschEinrichten(*this);
 }
 
 bool TPlavoAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -1,7 +1,8 @@
 // The application object of plavo3: no exception reaches the event loop;
 // one thrown by an event handler is shown in a message box and the program
 // goes on. Hints of all windows appear 540 ms after the mouse came to rest;
-// Qt's own buttons and dialogs speak German.
+// Qt's own buttons and dialogs speak German and use German number and date
+// formats (QtDeutschEinrichten).
 #pragma once
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "app/fenster/anwendung.h"
 #include "app/fenster/htmlanzeige.h"
 #include "app/fenster/qtext.h"
+#include "app/fenster/schemaliste.h"
 #include "app/fenster/schild.h"
 #include "app/erfassung.h"
 #include "app/kuerzelsatz.h"
@@ -50,17 +51,6 @@ const QColor FarbeGleichartig(0x66, 0xF0, 0x5C);
 const QColor FarbeAndersartig(0x0B, 0x81, 0x03);
 const QColor FarbeMischfall(0xC0, 0xC0, 0xC0);
 
-// The chart's lists show no drop-down button: the whole field shows the code,
-// and a click into it opens the list. The style sheet takes the button's
-// room away only from a field whose frame it draws itself, so every list has
-// its frame and background from here: white, or the colour of the kind of
-// care.
-QString ListenStil(const QColor& hintergrund = Qt::white) {
-  return QStringLiteral(
-             "QComboBox { border: 1px solid #a0a0a0; padding: 0px 1px; background: %1; } "
-             "QComboBox::drop-down { width: 0px; border: none; } QComboBox::down-arrow { image: none; width: 0px; }")
-      .arg(hintergrund.name());
-}
 
 }  // namespace
 
@@ -110,7 +100,7 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
   A_ein0 = new QComboBox(this);
   A_ein0->setObjectName(QStringLiteral("A_ein0"));
   A_ein0->hide();
-  H_aus = new QTextBrowser(this);
+  H_aus = new TErgebnisAnzeige(this);
   H_aus->setObjectName(QStringLiteral("H_aus"));
   H_aus->setOpenLinks(false);
   H_aus->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -464,13 +454,13 @@ void TF_Plavo::NummerFeldAnordnen(int position) {
 void TF_Plavo::BefundFeldAnordnen(int position) {
   QComboBox*& feld = Befundfelder[static_cast<std::size_t>(position)];
   if (feld == nullptr) {
-    feld = new QComboBox(this);
+    feld = new TSchemaListe(this);
     feld->setObjectName(QStringLiteral("Befund%1").arg(position));
     feld->setProperty("position", position);
     feld->setMaxVisibleItems(25);
     feld->setToolTip(QStringLiteral("Klicken um Befundkürzel auszuwählen"));
     feld->setFocusPolicy(Qt::NoFocus);
-    feld->setStyleSheet(ListenStil());
+    feld->setStyleSheet(SchemaListenStil());
     BefundListeFuellen(position);
     SchemaListeVerbinden(feld, true);
   }
@@ -501,13 +491,13 @@ void TF_Plavo::ErgebnisFeldAnordnen(int position) {
 void TF_Plavo::TherapieFeldAnordnen(int position) {
   QComboBox*& feld = Therapiefelder[static_cast<std::size_t>(position)];
   if (feld == nullptr) {
-    feld = new QComboBox(this);
+    feld = new TSchemaListe(this);
     feld->setObjectName(QStringLiteral("Therapie%1").arg(position));
     feld->setProperty("position", position);
     feld->setMaxVisibleItems(25);
     feld->setToolTip(QStringLiteral("Klicken um Therapiekürzel auszuwählen"));
     feld->setFocusPolicy(Qt::NoFocus);
-    feld->setStyleSheet(ListenStil());
+    feld->setStyleSheet(SchemaListenStil());
     TherapieListeSetzen(feld, TherapieAuswahlListe("g", Position(position)));
     SchemaListeVerbinden(feld, false);
   }
@@ -643,7 +633,7 @@ void TF_Plavo::ArtFarbeSetzen(int position, const std::string& marke) {
   if (GleichOhneFall(marke, "g") || GleichOhneFall(marke, "a")) {
     const bool gleich = GleichOhneFall(marke, "g");
     const QColor farbe = gleich ? FarbeGleichartig : FarbeAndersartig;
-    feld->setStyleSheet(ListenStil(farbe));
+    feld->setStyleSheet(SchemaListenStil(farbe));
     feld->setToolTip(gleich ? QStringLiteral("gleichartige Versorgung") : QStringLiteral("andersartige Versorgung"));
   } else {
     ArtFarbeZuruecksetzen(position);
@@ -654,7 +644,7 @@ void TF_Plavo::ArtFarbeZuruecksetzen(int position) {
   if (position < 1 || position > 32) return;
   QComboBox* feld = Therapiefelder[static_cast<std::size_t>(position)];
   if (feld == nullptr) return;
-  feld->setStyleSheet(ListenStil());
+  feld->setStyleSheet(SchemaListenStil());
   feld->setToolTip(QString());
 }
 

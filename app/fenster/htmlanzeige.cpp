@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // A break opportunity, and the mark that forbids one.
@@ -101,6 +103,37 @@ QString Umbrueche(const QString& html) {
   return aus;
 }
 
+// In the style sheets of the page, every padding given as two lengths in em
+// ("padding: 0.1em 0.5em": above and below, left and right) keeps its first
+// and gets half its second.
+QString SeitenabstandHalbieren(const QString& html) {
+  static const QRegularExpression stil(QStringLiteral("<style\\b[^>]*>.*?</style>"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression abstand(QStringLiteral("(padding\\s*:\\s*[0-9.]+em\\s+)([0-9.]+)em"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  QString aus;
+  qsizetype bis = 0;
+  auto stile = stil.globalMatch(html);
+  while (stile.hasNext()) {
+    const QRegularExpressionMatch s = stile.next();
+    aus += html.mid(bis, s.capturedStart() - bis);
+    const QString block = s.captured();
+    qsizetype b = 0;
+    auto treffer = abstand.globalMatch(block);
+    while (treffer.hasNext()) {
+      const QRegularExpressionMatch m = treffer.next();
+      aus += block.mid(b, m.capturedStart(2) - b);
+      aus += QString::number(m.captured(2).toDouble() / 2, 'g', 6) + QStringLiteral("em");
+      b = m.capturedEnd();
+    }
+    aus += block.mid(b);
+    bis = s.capturedEnd();
+  }
+  aus += html.mid(bis);
+  return aus;
+}
+
 }  // namespace
 
 QString HtmlFuerAnzeige(const QString& html) {
@@ -124,6 +157,10 @@ QString HtmlFuerAnzeige(const QString& html) {
   static const QRegularExpression breite(QStringLiteral("(<t[dh]\\b[^>]*?)\\s+width\\s*=\\s*\"?\\d+%\"?"),
                                          QRegularExpression::CaseInsensitiveOption);
   text.replace(breite, QStringLiteral("\\1"));
+  // Cells half as far from their side borders as the style sheet sets: the
+  // tables of the smallest window then keep to the viewer's width, also
+  // beside its vertical scroll bar.
+  text = SeitenabstandHalbieren(text);
   // A table cell's identifier becomes an anchor name of the cell's content,
   // the only form in which the viewer keeps it.
   static const QRegularExpression zelle(
@@ -138,4 +175,20 @@ QString OhneUmbruchzeichen(QString text) {
   text.remove(kUmbruch);
   text.remove(kKeinUmbruch);
   return text;
+}
+
+TErgebnisAnzeige::TErgebnisAnzeige(QWidget* eltern) : QTextBrowser(eltern) {
+  setLineWrapMode(QTextEdit::FixedPixelWidth);
+  BreiteNachfuehren();
+}
+
+void TErgebnisAnzeige::BreiteNachfuehren() {
+  const int breite = std::max(1, viewport()->width() - 1);
+  if (lineWrapColumnOrWidth() != breite) setLineWrapColumnOrWidth(breite);
+}
+
+void TErgebnisAnzeige::resizeEvent(QResizeEvent* ereignis) {
+  // Also the viewport's resizes arrive here (a scroll bar shown or hidden).
+  BreiteNachfuehren();
+  QTextBrowser::resizeEvent(ereignis);
 }

@@ -1,8 +1,28 @@
-// Page HTML made fit for the viewer (QTextBrowser) at display time only; the
-// page builders' text stays as it is.
+// The result viewer, and the page HTML made fit for it at display time only;
+// the page builders' text stays as it is.
 #pragma once
 
 #include <QString>
+#include <QTextBrowser>
+
+class QResizeEvent;
+
+// The result viewer. It lays its pages out one pixel narrower than its
+// viewport (beside the vertical scroll bar when one shows): the text layout
+// rounds the column widths of a table to whole pixels and may make a table of
+// the page's full width one pixel wider than the page, which would show a
+// horizontal scroll bar and push the table's right border under the vertical
+// one. The layout width follows every change of the viewport's width.
+class TErgebnisAnzeige : public QTextBrowser {
+ public:
+  explicit TErgebnisAnzeige(QWidget* eltern = nullptr);
+
+ protected:
+  void resizeEvent(QResizeEvent* ereignis) override;
+
+ private:
+  void BreiteNachfuehren();
+};
 
 // Moves the caption of each table into a centred paragraph just before the
 // table (the viewer shows no table captions) and turns <font size=N> (N in
@@ -12,7 +32,11 @@
 // cells are dropped (the viewer would squeeze a column below its widest word
 // rather than widen it; tables keep their width); and the content of a
 // table cell with an identifier (<td id="FZ1.1">) is wrapped into an anchor
-// of that name, so that the viewer can name the cell under the mouse.
+// of that name, so that the viewer can name the cell under the mouse. In the
+// style sheets every padding of two lengths in em keeps its first (above and
+// below) and halves its second (left and right: "padding: 0.1em 0.5em"
+// becomes "0.1em 0.25em", the message page's "0.1em 1.2em" "0.1em 0.6em"),
+// so that the tables of the smallest window keep to the viewer's width.
 //
 // Line breaks: the viewer breaks lines only at word boundaries (it is set to
 // do so), and the text between the tags gets, as invisible characters, the

@@ -66,7 +66,9 @@ class AnbindungsfensterTest : public QObject {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(w + "/laufzeit"));
     qunsetenv("PLAVO_ATTRAPPE_PAUSE");
     plattform::HostOrdnerUmleiten(bin_);
-    SystemKonfigurationUmleiten(etc_);
+    // The installation in the system's configuration; the user has none.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(w + "/benutzer"));
+    qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString(etc_));
     Schreiben(etc_ + "/Orvan/Plavo.conf", "[General]\nVerzeichnis=" + w + "/installation\n");
   }
 
@@ -81,19 +83,40 @@ class AnbindungsfensterTest : public QObject {
     qunsetenv("PLAVO_ATTRAPPE_PAUSE");
   }
 
-  void cleanupTestCase() {
-    plattform::HostOrdnerUmleiten({});
-    SystemKonfigurationUmleiten({});
-  }
+  void cleanupTestCase() { plattform::HostOrdnerUmleiten({}); }
 
   void ohneInstallationEndetDasProgramm() {
-    SystemKonfigurationUmleiten(wurzel_.path().toStdString() + "/leer");
+    const std::string w = wurzel_.path().toStdString();
+    qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString(w + "/leer:" + w + "/leer2"));
     TForm1 form(Dialoge_());
-    SystemKonfigurationUmleiten(etc_);
+    qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString(etc_));
     QVERIFY(!form.Installiert());
     QCOMPARE(meldungen_.size(), 1);
     QCOMPARE(meldungen_[0].titel, QStringLiteral("Installationsfehler:"));
-    QVERIFY(meldungen_[0].text.endsWith(QStringLiteral("Plavo nicht installiert?")));
+    // The message names every file looked in, the user's first.
+    QCOMPARE(meldungen_[0].text, QString::fromStdString("Kein Eintrag in " + w + "/benutzer/Orvan/Plavo.conf oder " + w +
+                                                        "/leer/Orvan/Plavo.conf oder " + w +
+                                                        "/leer2/Orvan/Plavo.conf - Plavo nicht installiert?"));
+  }
+
+  // A user without root rights: the installation only in the user's own
+  // configuration ($XDG_CONFIG_HOME), none in the system's.
+  void installationNurBeimBenutzer() {
+    const std::string w = wurzel_.path().toStdString();
+    const std::string eigen = w + "/eigen";
+    std::filesystem::create_directories(eigen + "/Orvan");
+    Schreiben(eigen + "/Orvan/Plavo.conf", "[General]\r\nVerzeichnis=" + w + "/meine installation/\r\n");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(eigen));
+    qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString(w + "/leer"));
+    TForm1 form(Dialoge_());
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(w + "/benutzer"));
+    qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString(etc_));
+    QVERIFY2(form.Installiert(), meldungen_.isEmpty() ? "" : qPrintable(meldungen_[0].text));
+    QVERIFY(meldungen_.isEmpty());
+    QCOMPARE(form.ProgrammOrdner(), w + "/meine installation/");
+    QCOMPARE(form.Label2->text(), QString::fromStdString("Pfad zum Plavo-Programm: Datei='" + eigen +
+                                                         "/Orvan/Plavo.conf'                  Wert='Verzeichnis'\n" +
+                                                         w + "/meine installation/"));
   }
 
   void fensterNachVorgabe() {
@@ -108,6 +131,8 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY(form.UHR->isActive());
     QCOMPARE(form.UHR->interval(), 1000);
     QVERIFY(form.Label2->text().endsWith(QStringLiteral("\n") + wurzel_.path() + QStringLiteral("/installation")));
+    QVERIFY(form.Label2->text().contains(QStringLiteral("Datei='") + QString::fromStdString(etc_) +
+                                         QStringLiteral("/Orvan/Plavo.conf'")));
     // The caption is shown whole: it wraps within the label's height; the
     // buttons stand below it and the text area still reaches the bottom.
     QVERIFY(form.Label2->text().startsWith(QStringLiteral("Pfad zum Plavo-Programm: ")));

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/datenordner.h"
 #include "app/kuerzelsatz.h"
@@ -25,14 +27,18 @@ class Version : public ::testing::Test {
     fs::create_directories(basis_ / "host");
     fs::create_directories(basis_ / "xdg");
     plattform::HostOrdnerUmleiten((basis_ / "host").string());
-    SystemKonfigurationUmleiten((basis_ / "xdg").string());
+    // The configuration only from the test's folders: the user's and the
+    // system's.
+    setenv("XDG_CONFIG_HOME", (basis_ / "benutzer").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (basis_ / "xdg").c_str(), 1);
     NeuerKuerzelsatzSetzen(false);
     plattform::HeuteSetzen({2026, 1, 5});
   }
   void TearDown() override {
     plattform::HeuteZuruecksetzen();
     plattform::HostOrdnerUmleiten("");
-    SystemKonfigurationUmleiten("");
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_CONFIG_DIRS");
     NeuerKuerzelsatzSetzen(false);
     fs::remove_all(basis_);
   }
@@ -40,8 +46,8 @@ class Version : public ::testing::Test {
     fs::create_directories(pfad.parent_path());
     std::ofstream(pfad, std::ios::binary) << inhalt;
   }
-  void Installation(const std::string& ordner) {
-    Datei(basis_ / "xdg" / "Orvan" / "Plavo.conf", "; Installationsordner\n[General]\nVerzeichnis = " + ordner + "\n");
+  void InstallationEintragen(const std::string& ordner, const std::string& basis = "xdg") {
+    Datei(basis_ / basis / "Orvan" / "Plavo.conf", "; Installationsordner\n[General]\nVerzeichnis = " + ordner + "\n");
   }
 
   fs::path basis_;
@@ -99,20 +105,52 @@ TEST_F(Version, Kodesatz) {
 TEST_F(Version, DatenordnerAusInstallation) {
   const fs::path inst = basis_ / "inst";
   EXPECT_EQ(DatenOrdner(), "");  // no configuration
-  Installation(inst.string());
+  InstallationEintragen(inst.string());
   EXPECT_EQ(DatenOrdner(), "");  // no pictures
   Datei(inst / "daten" / "DTX" / "oze.JPG");
   EXPECT_EQ(InstallationsOrdner(), inst.string());
   EXPECT_EQ(DatenOrdner(), inst.string());  // as configured, no "/" added
-  Installation(inst.string() + "/");
+  InstallationEintragen(inst.string() + "/");
   EXPECT_EQ(DatenOrdner(), inst.string() + "/");
-  Installation("  ");
+  InstallationEintragen("  ");
   EXPECT_EQ(DatenOrdner(), "");
+}
+
+// The user's configuration comes before the system's, and each folder of
+// XDG_CONFIG_DIRS in its order; a file without the key leaves the lookup to
+// the next one; every file looked at is named.
+TEST_F(Version, InstallationErstBeimBenutzer) {
+  setenv("XDG_CONFIG_DIRS", ((basis_ / "xdg").string() + ":" + (basis_ / "xdg2").string()).c_str(), 1);
+  const std::string benutzer = (basis_ / "benutzer" / "Orvan" / "Plavo.conf").string();
+  const std::string system = (basis_ / "xdg" / "Orvan" / "Plavo.conf").string();
+  const std::string system2 = (basis_ / "xdg2" / "Orvan" / "Plavo.conf").string();
+  const std::vector<std::string> alle{benutzer, system, system2};
+
+  Installation nichts = InstallationSuchen();
+  EXPECT_EQ(nichts.ordner, "");
+  EXPECT_EQ(nichts.datei, "");
+  EXPECT_EQ(nichts.gesucht, alle);
+
+  InstallationEintragen("/opt/zweite", "xdg2");
+  EXPECT_EQ(InstallationSuchen().datei, system2);
+  InstallationEintragen("/opt/system");
+  EXPECT_EQ(InstallationSuchen().datei, system);
+  EXPECT_EQ(InstallationsOrdner(), "/opt/system");
+  // A user's file without the key (or with a blank one) does not count.
+  Datei(benutzer, "[General]\nAnderes=1\n");
+  EXPECT_EQ(InstallationsOrdner(), "/opt/system");
+  InstallationEintragen("  ", "benutzer");
+  EXPECT_EQ(InstallationsOrdner(), "/opt/system");
+  InstallationEintragen("/home/max/plavo/", "benutzer");
+  const Installation eigen = InstallationSuchen();
+  EXPECT_EQ(eigen.ordner, "/home/max/plavo/");
+  EXPECT_EQ(eigen.datei, benutzer);
+  EXPECT_EQ(eigen.gesucht, std::vector<std::string>{benutzer});
 }
 
 TEST_F(Version, MarkerBeimProgrammGehtVor) {
   const fs::path inst = basis_ / "inst";
-  Installation(inst.string());
+  InstallationEintragen(inst.string());
   Datei(inst / "Daten" / "DTX" / "OZE.jpg");
   const std::string host = plattform::HostOrdner();
   // The program's own name with ".txt", then "Plavo3.txt" and "Plavo.txt".

@@ -41,7 +41,7 @@ class Ordner : public testing::Test {
     fs::remove_all(home_);
   }
 
-  static constexpr const char* kVariablen[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+  static constexpr const char* kVariablen[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME"};
   std::vector<std::pair<const char*, std::optional<std::string>>> alt_;
   std::string home_;
 };
@@ -82,6 +82,28 @@ TEST_F(Ordner, DesktopAusBenutzerordnern) {
 TEST_F(Ordner, UnbekannteKennungUndProfil) {
   EXPECT_EQ(SpezialOrdner(0x0026, true), "");  // program files: not mapped
   EXPECT_EQ(SpezialOrdner(kCsidlProfil, false), home_);
+}
+
+TEST_F(Ordner, KonfigurationsordnerErstDesBenutzers) {
+  struct Fall {
+    const char* eigen;   // XDG_CONFIG_HOME, nullptr: unset
+    const char* system;  // XDG_CONFIG_DIRS, nullptr: unset
+    std::vector<std::string> erwartet;
+  };
+  const Fall faelle[] = {
+      {nullptr, nullptr, {home_ + "/.config", "/etc/xdg"}},
+      {"", "", {home_ + "/.config", "/etc/xdg"}},
+      {"/privat/konfig/", nullptr, {"/privat/konfig", "/etc/xdg"}},
+      {"relativ", "/a:/b/:relativ::/c", {home_ + "/.config", "/a", "/b", "/c"}},
+      {"/privat", "nur/relativ", {"/privat"}},
+  };
+  for (const Fall& f : faelle) {
+    if (f.eigen != nullptr) setenv("XDG_CONFIG_HOME", f.eigen, 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    if (f.system != nullptr) setenv("XDG_CONFIG_DIRS", f.system, 1);
+    else unsetenv("XDG_CONFIG_DIRS");
+    EXPECT_EQ(KonfigurationsOrdner(), f.erwartet) << (f.eigen ? f.eigen : "-") << " " << (f.system ? f.system : "-");
+  }
 }
 
 }  // namespace

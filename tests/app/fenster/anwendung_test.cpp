@@ -1,10 +1,12 @@
 // The application object of plavo3: Qt's own buttons and dialogs in German,
-// whatever the user's locale. Needs Qt's translations (Debian package
-// qt6-translations-l10n; scripts/setup.sh installs it).
+// with German number and date formats, whatever the user's locale. Needs
+// Qt's translations (Debian package qt6-translations-l10n; scripts/setup.sh
+// installs it).
 #include "app/fenster/anwendung.h"
 
 #include "app/qtuebersetzung.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
@@ -39,8 +41,12 @@ TEST(PlavoAnwendung, StandardButtonsSpeakGerman) {
     ASSERT_NE(knoepfe.button(f.knopf), nullptr) << f.text;
     EXPECT_EQ(knoepfe.button(f.knopf)->text().remove(QLatin1Char('&')).toStdString(), f.text);
   }
+  // Qt's widgets format numbers, dates and sizes in German.
+  EXPECT_EQ(QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat).toStdString(), "15.12.26");
+  EXPECT_EQ(QLocale().toString(1234.5, 'f', 1).toStdString(), "1.234,5");
+  EXPECT_EQ(QLocale().formattedDataSize(509).toStdString(), "509 Bytes");
   // A second load (the other program does the same at its start) works too.
-  EXPECT_TRUE(QtUebersetzungLaden(anwendung));
+  EXPECT_TRUE(QtDeutschEinrichten(anwendung));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/app/fenster/fenstertest.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -26,6 +27,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QtMath>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QAbstractTextDocumentLayout>
@@ -90,6 +94,55 @@ int Textbreite(QComboBox* liste) {
   option.currentText = liste->currentText();
   option.subControls = QStyle::SC_All;
   return liste->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste).width();
+}
+
+// The offscreen platform's notes at every opened list (it cannot raise a
+// window or grab the keyboard) are left out; everything else goes on to the
+// test's handler.
+QtMessageHandler gWeiter = nullptr;
+void OhnePlattformnotizen(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (gWeiter != nullptr) gWeiter(art, ort, text);
+}
+
+// Dark pixels (text) in the rectangle of the picture.
+int DunklePunkte(const QImage& bild, const QRect& rechteck) {
+  int dunkel = 0;
+  const QRect r = rechteck.intersected(bild.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (qGray(bild.pixel(x, y)) < 96) ++dunkel;
+  return dunkel;
+}
+
+// What the viewer shows wider than its viewport beside the vertical scroll
+// bar: a horizontal scroll bar, and the page as drawn (the rightmost column
+// of pixels that is not white: table borders, row colours, text); empty when
+// everything fits.
+QString ZuBreit(QTextBrowser* anzeige) {
+  QCoreApplication::processEvents();
+  QTextDocument* dokument = anzeige->document();
+  const int breite = anzeige->viewport()->width();
+  QStringList zuBreit;
+  if (anzeige->horizontalScrollBar()->maximum() > 0)
+    zuBreit << QStringLiteral("waagrechte Bildlaufleiste bis %1").arg(anzeige->horizontalScrollBar()->maximum());
+  const QSizeF groesse = dokument->documentLayout()->documentSize();
+  QImage bild(qCeil(groesse.width()) + 100, qCeil(groesse.height()), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    QPainter maler(&bild);
+    dokument->drawContents(&maler);
+  }
+  int rechts = -1;
+  for (int x = bild.width() - 1; x >= 0 && rechts < 0; --x)
+    for (int y = 0; y < bild.height(); ++y)
+      if (bild.pixel(x, y) != qRgb(255, 255, 255)) {
+        rechts = x;
+        break;
+      }
+  if (rechts >= breite) zuBreit << QStringLiteral("gezeichnet bis %1").arg(rechts);
+  if (!zuBreit.isEmpty()) zuBreit << QStringLiteral("Anzeige %1 breit").arg(breite);
+  return zuBreit.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -208,6 +261,91 @@ class Anzeigetest : public QObject {
     }
     QVERIFY2(gezeigt.contains(QStringLiteral("KM")) && gezeigt.contains(QStringLiteral("BM")),
              qPrintable(gezeigt.join(QLatin1Char(','))));
+  }
+
+  // The open list of every chart field shows each of its codes whole (the
+  // list is as wide as its widest entry needs) and draws its current code;
+  // the closed field shows each code whole.
+  void SchemalistenZeigenJedenCodeGanz() {
+    auto f = Zeigen();
+    Tippen(*f, "14 kw 36 f 45 ww");
+    gWeiter = qInstallMessageHandler(OhnePlattformnotizen);
+    const auto weiter = qScopeGuard([] { qInstallMessageHandler(gWeiter); });
+    QStringList geprueft;
+    for (int p = 1; p <= 32; ++p) {
+      const auto i = static_cast<std::size_t>(p);
+      for (QComboBox* feld : {static_cast<QComboBox*>(f->Therapiefelder[i]), static_cast<QComboBox*>(f->Befundfelder[i])}) {
+        const QString wo = feld->objectName();
+        // The widest code as the current one.
+        int breitester = 0;
+        for (int k = 1; k < feld->count(); ++k) {
+          if (feld->fontMetrics().horizontalAdvance(feld->itemText(k)) >
+              feld->fontMetrics().horizontalAdvance(feld->itemText(breitester)))
+            breitester = k;
+        }
+        // The closed field: every code unshortened.
+        const int vorher = feld->currentIndex();
+        for (int k = 0; k < feld->count(); ++k) {
+          feld->setCurrentIndex(k);
+          const QString code = feld->currentText();
+          QCOMPARE(feld->fontMetrics().elidedText(code, Qt::ElideRight, Textbreite(feld)), code);
+        }
+        feld->setCurrentIndex(breitester);
+        feld->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView* liste = feld->view();
+        QVERIFY2(liste->isVisible(), qPrintable(wo));
+        const int platz = liste->viewport()->width();
+        for (int k = 0; k < feld->count(); ++k) {
+          const QModelIndex index = feld->model()->index(k, 0);
+          QVERIFY2(liste->sizeHintForIndex(index).width() <= platz,
+                   qPrintable(QStringLiteral("%1: \"%2\" braucht %3, Liste %4")
+                                  .arg(wo, feld->itemText(k))
+                                  .arg(liste->sizeHintForIndex(index).width())
+                                  .arg(platz)));
+        }
+        // The current code is drawn (not white on white).
+        const QImage bild = liste->viewport()->grab().toImage();
+        const QRect aktuell = liste->visualRect(feld->model()->index(breitester, 0));
+        QVERIFY2(DunklePunkte(bild, aktuell) > 0, qPrintable(wo + QStringLiteral(": ") + feld->itemText(breitester)));
+        feld->hidePopup();
+        feld->setCurrentIndex(vorher);
+        geprueft << feld->itemText(breitester);
+      }
+    }
+    QVERIFY2(geprueft.contains(QStringLiteral("KMH")), qPrintable(geprueft.join(QLatin1Char(','))));
+  }
+
+  // The tables of the result, hint and message pages fit the viewer beside
+  // its vertical scroll bar: no horizontal scroll bar, for the README's sample
+  // and for long cases.
+  void TabellenPassenInDieAnzeige() {
+    auto f = Zeigen();
+    const char* const faelle[] = {"36 f 45 ww",
+                                  "14 kw 36 f 45 ww",
+                                  "36,46 f 37,35,45,47 K 36 B 46 BV 16,26 f 17,15,25,27 K 16,26 B 12-22 ww",
+                                  "18-11 kw 21-28 ww 38-31 f 41-48 x",
+                                  "18-28 f 38-48 x",
+                                  "13,23 tw 18-14,12-22,24-28 e",
+                                  "11 k >ernvvl"};
+    bool meldung = false, lang = false;
+    QStringList fehler;
+    for (const char* fall : faelle) {
+      Tippen(*f, fall);
+      for (int seite = 0; seite < 2; ++seite) {
+        meldung = meldung || f->Ansicht() == Seite::Meldung;
+        lang = lang || f->H_aus->verticalScrollBar()->maximum() > 0;
+        const QString zuBreit = ZuBreit(f->H_aus);
+        if (!zuBreit.isEmpty())
+          fehler << QString::fromUtf8(fall) + QStringLiteral(" (Seite ") + QString::number(f->Ansicht()) +
+                        QStringLiteral("): ") + zuBreit;
+        // The other page of the hint button.
+        if (f->K_hinweis->isEnabled()) f->K_hinweisClick();
+      }
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    QVERIFY(meldung);
+    QVERIFY(lang);
   }
 
   // The sample hand-over file with its patient: the patient line overlaps

@@ -8,7 +8,7 @@ namespace {
 #define ZWSP "\xE2\x80\x8B"
 #define WJ "\xE2\x81\xA0"
 
-TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsAndCellNames) {
+TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsPaddingsAndCellNames) {
   const struct {
     const char* eingabe;
     const char* erwartet;
@@ -27,6 +27,16 @@ TEST(HtmlFuerAnzeige, CaptionsFontSizesColoursWidthsAndCellNames) {
       {"<td id=\"leer\"></td>", "<td id=\"leer\"><a name=\"leer\"></a></td>"},
       {"<table width=100%><tr><th width=3%>Nr.</th><td width=20% align=\"right\">1</td><td width=\"5%\">2</td></tr>",
        "<table width=100%><tr><th>Nr.</th><td align=\"right\">1</td><td>2</td></tr>"},
+      // The style sheets' horizontal cell padding is halved; everything else
+      // of a padding, and text outside the style sheets, stays.
+      {"<style>#gut td {border: 1px dotted; padding: 0.1em 0.5em;} #gut th {padding:0.1em 0.5em;}</style>",
+       "<style>#gut td {border: 1px dotted; padding: 0.1em 0.25em;} #gut th {padding:0.1em 0.25em;}</style>"},
+      {"<STYLE>#tabelle td {border: 1px dotted; padding: 0.1em 1.2em; }</STYLE>",
+       "<STYLE>#tabelle td {border: 1px dotted; padding: 0.1em 0.6em; }</STYLE>"},
+      {"<style>#a {padding: 2px 4px; padding-bottom: 0.5em;}</style>",
+       "<style>#a {padding: 2px 4px; padding-bottom: 0.5em;}</style>"},
+      {"<style>#a {padding: 1em 1em;}</style><td>padding: 1em 1em</td>",
+       "<style>#a {padding: 1em 0.5em;}</style><td>padding: 1em 1em</td>"},
       {"", ""},
   };
   for (const auto& f : faelle) {
