@@ -14,6 +14,8 @@ using Anfragefunktion = std::string (*)(std::string_view);
 // character Windows-1252 lacks becomes "?") and stores its answer, one unit
 // per byte, in `*antwort` after freeing the string there. An exception becomes
 // the answer "-" followed by its message ("-Unbekannter Fehler" when it
-// carries none). With a null `antwort` nothing runs. When the answer cannot be
+// carries none). One lock serialises the runs of every function passed here,
+// whichever thread calls: a second call waits until the first one's answer is
+// made. With a null `antwort` nothing runs. When the answer cannot be
 // allocated, `*antwort` becomes null, which callers read as a blank answer.
 void AnfrageBeantworten(const char16_t* anfrage, char16_t** antwort, Anfragefunktion funktion) noexcept;

@@ -14,7 +14,10 @@
  * Neither function lets an exception out: a failure inside becomes the
  * answer "-" followed by its message.
  *
- * Calls are made one at a time; the library is not re-entrant.
+ * Calls are serialised: both functions share one lock, so a call made while
+ * another thread's call runs waits until that one has answered. Calls from
+ * several threads are therefore safe but never run side by side; a host that
+ * calls from one thread only pays one uncontended lock per call.
  */
 #ifndef PLAVO_ENGINE_DRIVER_RULOMAT_H
 #define PLAVO_ENGINE_DRIVER_RULOMAT_H

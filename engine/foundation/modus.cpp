@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -92,16 +91,20 @@ long double PunktwertZE() {
   // 0.01 or above 100 euros a point falls back to the value of the period.
   // A file that does not open, or fails while it is read (the stream buffer
   // may throw its own error then), gives one error naming the file.
+  // Only the first kPunktwertdateiHoechstens bytes and one more are read: a
+  // file longer than that is no point-value file and counts as malformed.
   const std::string fehlertext = "Datei kann nicht gelesen werden: " + datei;
-  std::string inhalt;
+  std::string inhalt(kPunktwertdateiHoechstens + 1, '\0');
   try {
     std::ifstream ein(datei, std::ios::binary);
     if (!ein) throw std::runtime_error(fehlertext);
-    inhalt.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     if (ein.bad()) throw std::runtime_error(fehlertext);
+    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
   } catch (const std::ios_base::failure&) {
     throw std::runtime_error(fehlertext);
   }
+  if (inhalt.size() > kPunktwertdateiHoechstens) return PunktwertZENachDatum();
   const plattform::IniText ini(inhalt);
   const long double wert = TextZuZahlReal(ini.Lesen("Punktwerte", "ZE"));
   if (!PunktwertBrauchbar(wert)) return PunktwertZENachDatum();

@@ -9,6 +9,7 @@
 // beside the host program without regard to case (plattform::DateiBeimHost).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,14 +50,20 @@ void NeueGozNummernSetzen();
 // 0.29 stays 0.29).
 long double AufCentAbschneiden(long double wert);
 
+// The largest point-value file that is read: 64 KiB. The file holds one
+// section with one key, a few dozen bytes; even with long comments a real one
+// stays far below. A longer file is not read on (reading a file of gigabytes
+// whole would take minutes and its size in memory) and counts as malformed.
+inline constexpr std::size_t kPunktwertdateiHoechstens = 64 * 1024;
+
 // The point value in euros for prosthetic BEMA points. When the file
 // "punktwerte.ini" lies beside the host program and the marker file
 // "zerechnung.j" lies in the profile folder, key "ZE" of section "Punktwerte"
 // (decimal comma or point) counts, unless it is not finite, below 0.01 or
-// above 100; in every other case the value of the period in force
-// (PunktwertZENachDatum). The file is
-// read anew on every call; a file that exists but cannot be read throws
-// std::runtime_error.
+// above 100, or the file is longer than kPunktwertdateiHoechstens bytes; in
+// every other case the value of the period in force (PunktwertZENachDatum).
+// The file is read anew on every call; a file that exists but cannot be read
+// throws std::runtime_error.
 long double PunktwertZE();
 
 // The point value of the request in progress: while a TJeAnfrage lives,

@@ -1,5 +1,6 @@
 // Engine-wide state: the values that live from loading to unloading of the
-// engine library and are shared by all requests (which run one at a time).
+// engine library and are shared by all requests (which run one at a time:
+// the library's border lets one in at a time, whatever thread calls).
 // One object, reachable from Motorzustand(); tests reset it first.
 #pragma once
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/olestring.h"
 
@@ -44,6 +48,37 @@ TEST(Grenze, AntwortTraegtIhreLaenge) {
   EXPECT_EQ(plattform::OleStringZuAnsi(aus), std::string("x\0\xDA\x81y", 5));
   plattform::OleStringFreigeben(aus);
   AnfrageBeantworten(nullptr, nullptr, MitNull);
+}
+
+// Calls from several threads run one after another: no run of a function
+// passed to the border overlaps another's, whichever function it is.
+std::atomic<int> laufende{0};
+std::atomic<int> hoechstensZugleich{0};
+std::string Zaehlend(std::string_view text) {
+  const int jetzt = ++laufende;
+  int bisher = hoechstensZugleich.load();
+  while (jetzt > bisher && !hoechstensZugleich.compare_exchange_weak(bisher, jetzt)) {
+  }
+  std::this_thread::sleep_for(std::chrono::microseconds(200));
+  --laufende;
+  return std::string(text);
+}
+std::string AuchZaehlend(std::string_view text) { return Zaehlend(text); }
+
+TEST(Grenze, AufrufeAusMehrerenFaedenLaufenNacheinander) {
+  std::vector<std::thread> faeden;
+  for (int f = 0; f < 4; ++f) {
+    faeden.emplace_back([f] {
+      for (int k = 0; k < 50; ++k) {
+        const std::string text = std::to_string(f) + "/" + std::to_string(k);
+        plattform::OleString ein = plattform::OleStringAusAnsi(text);
+        EXPECT_EQ(Antwort(ein, f % 2 == 0 ? Zaehlend : AuchZaehlend), text);
+        plattform::OleStringFreigeben(ein);
+      }
+    });
+  }
+  for (std::thread& t : faeden) t.join();
+  EXPECT_EQ(hoechstensZugleich.load(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -151,6 +152,10 @@ TEST_F(Modus, PunktwertZE) {
       {"leere Datei", "", "punktwerte.ini", "Daten/PRO/zerechnung.j", 1.0827L},
       {"Gross- und Kleinschreibung", "[PUNKTWERTE]\nze=1,3\n", "PunktWerte.INI", "daten/pro/ZERECHNUNG.J", 1.3L},
       {"Marker am falschen Ort", "[Punktwerte]\nZE=1,2\n", "punktwerte.ini", "zerechnung.j", 1.0827L},
+      {"Schluessel zweimal: der letzte", "[Punktwerte]\nZE=1,2\nze=1,4\n", "punktwerte.ini",
+       "Daten/PRO/zerechnung.j", 1.4L},
+      {"Sektion zweimal", "[Punktwerte]\nZE=1,2\n[Andere]\nZE=2\n[punktwerte]\nZE=1,3\n", "punktwerte.ini",
+       "Daten/PRO/zerechnung.j", 1.3L},
   };
   for (const auto& f : faelle) {
     fs::remove_all(ordner_);
@@ -245,6 +250,38 @@ TEST_F(Modus, PunktwertZEFehlerWirdNichtGemerkt) {
   EXPECT_THROW(PunktwertZEDerAnfrage(), std::runtime_error);
   fs::remove(ordner_ / "punktwerte.ini");
   EXPECT_EQ(PunktwertZEDerAnfrage(), 1.0827L);
+}
+
+// A file up to the bound is read as any other, to its last byte; a longer
+// one counts as malformed however it begins, and is not read whole: a sparse
+// file of 256 MiB answers at once.
+TEST_F(Modus, PunktwertdateiUeberDerGrenzeGibtDenZeitraum) {
+  DateiAnlegen("Daten/PRO/zerechnung.j", "");
+  const std::string wert = "[Punktwerte]\r\nZE=1,2\r\n";
+  // A comment line that fills the file to `laenge` bytes with the key at its
+  // end.
+  const auto amEnde = [&](std::size_t laenge) {
+    return ";" + std::string(laenge - wert.size() - 3, 'x') + "\r\n" + wert;
+  };
+  struct Fall {
+    const char* beschreibung;
+    std::string inhalt;
+    std::uintmax_t laenge;  // the file cut or stretched with NUL bytes to this
+    long double erwartet;
+  };
+  const Fall faelle[] = {
+      {"Schluessel am Ende, genau an der Grenze", amEnde(kPunktwertdateiHoechstens), kPunktwertdateiHoechstens,
+       1.2L},
+      {"ein Byte ueber der Grenze", amEnde(kPunktwertdateiHoechstens + 1), kPunktwertdateiHoechstens + 1, 1.0827L},
+      {"Nullbytes bis zur Grenze", wert, kPunktwertdateiHoechstens, 1.2L},
+      {"Nullbytes ueber die Grenze", wert, kPunktwertdateiHoechstens + 1, 1.0827L},
+      {"256 MiB", wert, std::uintmax_t{256} << 20, 1.0827L},
+  };
+  for (const auto& f : faelle) {
+    DateiAnlegen("punktwerte.ini", f.inhalt);
+    fs::resize_file(ordner_ / "punktwerte.ini", f.laenge);
+    EXPECT_EQ(PunktwertZE(), f.erwartet) << f.beschreibung;
+  }
 }
 
 TEST_F(Modus, PunktwertdateiAlsOrdnerZaehltNicht) {
