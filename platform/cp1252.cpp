@@ -241,4 +241,21 @@ std::string Utf16ZuUtf8(std::u16string_view utf16) {
   return aus;
 }
 
+std::u16string Utf8ZuUtf16(std::string_view utf8) {
+  std::u16string aus;
+  aus.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t c = 0;
+    if (!Utf8Lesen(utf8, pos, c)) c = U'?';
+    if (c >= 0x10000) {
+      aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      aus.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return aus;
+}
+
 }  // namespace plattform
