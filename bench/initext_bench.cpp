@@ -3,8 +3,10 @@
 // bytes each (80,000 keys make 0.8 MB): all in one section, or one key per
 // section; read with the library's default rules and with the hand-over
 // file's (first section of a name wins, repeated keys kept). The time per key
-// stays flat as N grows when reading is linear; the fitted complexity is
-// printed as "BigO".
+// ("je_Schluessel") stays nearly flat as N grows when reading is linear (it
+// rises somewhat once the index outgrows the processor's caches); the fitted
+// complexity is printed as "BigO", best read from repeated runs
+// (--benchmark_repetitions=5).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,6 +37,10 @@ void Lesen(benchmark::State& state, bool jeSektion, bool uebergaberegeln) {
   }
   state.SetComplexityN(anzahl);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+  // The time per key: flat for a linear reader, growing with N for a
+  // quadratic one.
+  state.counters["je_Schluessel"] = benchmark::Counter(
+      static_cast<double>(anzahl), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_IniTextEineSektion(benchmark::State& state) { Lesen(state, false, false); }
