@@ -6,8 +6,10 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "app/plavotabellen.h"
 #include "platform/cp1252.h"
@@ -26,11 +28,13 @@ namespace {
 constexpr int kPositionen = 32;
 
 struct Uebergabe {
-  std::string text;  // Windows-1252, without byte-order mark
+  // The text as read, without its mark: a file without a mark in its
+  // Windows-1252 bytes, a file with one in UTF-8 (every character kept).
+  std::string text;
   Dateikodierung kodierung = Dateikodierung::ansi;
-  std::string aufruf;
+  std::string aufruf;      // Windows-1252
   std::string aufrufPfad;  // "Aufruf" as a UTF-8 path
-  std::string aufrufer;
+  std::string aufrufer;    // Windows-1252
   void (*schritt)() = nullptr;
 };
 
@@ -39,20 +43,55 @@ Uebergabe& U() {
   return u;
 }
 
-// The hand-over file's INI rules: the first section of a name counts, a
-// repeated key keeps its line and reads as its first value.
-IniText UebergabeIni(std::string_view text) {
-  return IniText(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten);
-}
+// The hand-over text as an INI file in the form it was read in: the first
+// section of a name counts, a repeated key keeps its line and reads as its
+// first value. The program's texts pass in and out in Windows-1252; a file
+// with a byte-order mark is held in UTF-8, so that the lines the program does
+// not write go back with every character they came with.
+class Uebergabeinhalt {
+ public:
+  Uebergabeinhalt(std::string_view text, Dateikodierung kodierung)
+      : utf8_(kodierung != Dateikodierung::ansi),
+        ini_(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten,
+             utf8_ ? plattform::Zeichensatz::utf8 : plattform::Zeichensatz::cp1252) {}
 
-// "Aufruf" as a path. A file with a byte-order mark names it in Unicode, read
-// from the file's UTF-8 form so that no character is lost. Without a mark the
-// value's bytes are taken as UTF-8 when they are valid UTF-8 (what the
-// demonstration program writes), else as Windows-1252.
-std::string AufrufPfad(std::string_view datei, Dateikodierung kodierung, std::string_view aufruf) {
-  if (kodierung != Dateikodierung::ansi)
-    return UebergabeIni(plattform::DateitextAlsUtf8(datei)).Lesen("Programm", "Aufruf");
-  return plattform::IstUtf8(aufruf) ? std::string(aufruf) : plattform::Cp1252ZuUtf8(aufruf);
+  bool OhneSektion() const { return ini_.Sektionen().empty(); }
+  // The value in Windows-1252 (characters the code page lacks as "?").
+  std::string Lesen(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe = {}) const {
+    const std::string wert = ini_.Lesen(sektion, schluessel, vorgabe);
+    return utf8_ ? plattform::Utf8ZuCp1252(wert) : wert;
+  }
+  // The value as a UTF-8 path: a file with a mark names it in Unicode. Without
+  // a mark the value's bytes are taken as UTF-8 when they are valid UTF-8
+  // (what the demonstration program writes), else as Windows-1252.
+  std::string PfadLesen(std::string_view sektion, std::string_view schluessel) const {
+    const std::string wert = ini_.Lesen(sektion, schluessel);
+    return utf8_ || plattform::IstUtf8(wert) ? wert : plattform::Cp1252ZuUtf8(wert);
+  }
+  void Schreiben(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
+    ini_.Schreiben(sektion, Form(schluessel), Form(wert));
+  }
+  void SchluesselLoeschen(std::string_view sektion, std::string_view schluessel) {
+    ini_.SchluesselLoeschen(sektion, Form(schluessel));
+  }
+  void SektionLoeschen(std::string_view sektion) { ini_.SektionLoeschen(sektion); }
+  std::string Text() const { return ini_.Text(); }
+
+ private:
+  std::string Form(std::string_view ansi) const { return utf8_ ? plattform::Cp1252ZuUtf8(ansi) : std::string(ansi); }
+
+  bool utf8_;
+  IniText ini_;
+};
+
+// The file's text in the form it is kept in, with its encoding; false when
+// the file is no hand-over text: blank, without any section, or holding a NUL
+// character. A NUL is no text; a program that reads up to it sees another
+// file than this one, so the file is refused whole and nothing is written back.
+bool Uebergabetext(std::string_view bytes, std::string& getreu, Dateikodierung& kodierung) {
+  getreu = plattform::DateitextGetreuLesen(bytes, kodierung);
+  if (IstLeer(getreu) || getreu.find('\0') != std::string::npos) return false;
+  return !Uebergabeinhalt(getreu, kodierung).OhneSektion();
 }
 
 std::string OhneZeichen(std::string_view text, char zeichen) {
@@ -64,7 +103,7 @@ std::string OhneZeichen(std::string_view text, char zeichen) {
 
 // Keys "1".."32" of a section from 32 entries, each without `fuell`: an
 // entry that is then empty deletes its key.
-void PositionenSchreiben(IniText& ini, std::string_view sektion, const Tplan& eintraege, char fuell) {
+void PositionenSchreiben(Uebergabeinhalt& ini, std::string_view sektion, const Tplan& eintraege, char fuell) {
   for (int p = 1; p <= kPositionen; ++p) {
     const std::string wert = OhneZeichen(eintraege[p], fuell);
     if (wert.empty()) ini.SchluesselLoeschen(sektion, std::to_string(p));
@@ -72,7 +111,7 @@ void PositionenSchreiben(IniText& ini, std::string_view sektion, const Tplan& ei
   }
 }
 
-std::string Patientenzeile(const IniText& ini) {
+std::string Patientenzeile(const Uebergabeinhalt& ini) {
   const std::string name = ini.Lesen("Patient", "Name");
   if (!IstLeer(name)) return name;
   const std::string vorname = ini.Lesen("Patient", "Vorname");
@@ -92,22 +131,42 @@ std::string Patientenzeile(const IniText& ini) {
 
 QString Pfad(const std::string& pfad) { return QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size()))); }
 
+// True when a file may be put at `pfad`: the path holds no NUL (which would
+// cut it short), and nothing stands there or a regular file does (a link to
+// one counts as one). A device, a pipe or a folder is never replaced.
+bool ErsetzbaresZiel(const std::string& pfad) {
+  if (pfad.empty() || pfad.find('\0') != std::string::npos) return false;
+  std::error_code fehler;
+  const auto status = std::filesystem::status(pfad, fehler);
+  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
+// The result file that "Aufruf" names, or empty when it names none: a path
+// holding a control character is refused (it cannot be the file a caller
+// meant), a relative path is taken from the hand-over file's folder, not from
+// the folder the program happened to be started in.
+std::string AufrufZiel(const std::string& dateiname, const std::string& aufruf) {
+  if (std::ranges::any_of(aufruf, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return {};
+  const std::filesystem::path pfad(aufruf);
+  const std::string ziel = pfad.is_absolute() ? aufruf : (std::filesystem::path(dateiname).parent_path() / pfad).string();
+  return ErsetzbaresZiel(ziel) ? ziel : std::string();
+}
+
 }  // namespace
 
 bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& therapien, std::string& patient) {
-  // The byte-order mark selects the encoding; the program works in
-  // Windows-1252 and writes the file back in the encoding it came in.
+  // The byte-order mark selects the encoding; the text is kept in a form
+  // that loses no character, the program's values are read in Windows-1252.
+  // A text that is no hand-over is not kept, so that no hand-back can write
+  // an empty case.
   Dateikodierung kodierung = Dateikodierung::ansi;
-  const std::string ansi = plattform::DateitextLesen(text, kodierung);
-  if (IstLeer(ansi)) return false;
-  // A text without any section is no hand-over: nothing is kept, so that no
-  // hand-back can write an empty case.
-  const IniText ini = UebergabeIni(ansi);
-  if (ini.Sektionen().empty()) return false;
+  std::string getreu;
+  if (!Uebergabetext(text, getreu, kodierung)) return false;
+  const Uebergabeinhalt ini(getreu, kodierung);
 
   befunde.clear();
   therapien.clear();
-  U().text = ansi;
+  U().text = std::move(getreu);
   U().kodierung = kodierung;
   Tplan befund, therapie;
   for (int p = 1; p <= kPositionen; ++p) {
@@ -118,7 +177,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   therapien = ZahnreiheVerbinden(therapie, '+');
 
   U().aufruf = ini.Lesen("Programm", "Aufruf");
-  U().aufrufPfad = AufrufPfad(text, kodierung, U().aufruf);
+  U().aufrufPfad = ini.PfadLesen("Programm", "Aufruf");
   U().aufrufer = ini.Lesen("Programm", "Aufrufer");
   patient = Patientenzeile(ini);
   return true;
@@ -126,7 +185,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis) {
   if (IstLeer(U().text)) return false;
-  IniText ini = UebergabeIni(U().text);
+  Uebergabeinhalt ini(U().text, U().kodierung);
 
   // Findings and therapies of the chart, sections replaced.
   ini.SektionLoeschen("Befund");
@@ -171,12 +230,23 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
   PositionenSchreiben(ini, "Gleich-Anders", art, '+');
 
   // Saved to the caller's result file, or over the hand-over file.
-  const std::string ziel = IstLeer(U().aufruf) ? dateiname : U().aufrufPfad;
-  return DateiAtomarSchreiben(ziel, plattform::DateitextSchreiben(ini.Text(), U().kodierung));
+  const std::string bytes = plattform::DateitextGetreuSchreiben(ini.Text(), U().kodierung);
+  if (IstLeer(U().aufruf)) return DateiAtomarSchreiben(dateiname, bytes);
+  const std::string ziel = AufrufZiel(dateiname, U().aufrufPfad);
+  if (ziel.empty()) {
+    // A result file that cannot be: the results are kept in the hand-over
+    // file, and the hand-back still fails, for the caller will not find them
+    // where it looks.
+    DateiAtomarSchreiben(dateiname, bytes);
+    return false;
+  }
+  return DateiAtomarSchreiben(ziel, bytes);
 }
 
 bool IstUebergabeText(std::string_view text) {
-  return !UebergabeIni(plattform::DateitextLesen(text)).Sektionen().empty();
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  std::string getreu;
+  return Uebergabetext(text, getreu, kodierung);
 }
 
 const std::string& UebergabeText() { return U().text; }
@@ -224,7 +294,7 @@ bool UebergabeDateiLesen(const std::string& pfad, std::string& text) {
 }
 
 bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes) {
-  if (pfad.empty()) return false;
+  if (!ErsetzbaresZiel(pfad)) return false;
   const QString ziel = Pfad(pfad);
   if (!QDir().mkpath(QFileInfo(ziel).absolutePath())) return false;
   QSaveFile datei(ziel);

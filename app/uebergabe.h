@@ -12,10 +12,12 @@
 // 21..28, 17..24 = 38..31, 25..32 = 41..48), not tooth numbers.
 //
 // The file's encoding follows its byte-order mark (UTF-8, UTF-16 LE or BE),
-// else it is Windows-1252; the texts here are Windows-1252, and the file is
-// written back in the encoding it was read in, with its mark. The unit keeps
-// the text last read, its encoding and its [Programm] values "Aufruf" and
-// "Aufrufer" process-wide until UebergabeZuruecksetzen; main thread only.
+// else it is Windows-1252. The values the program reads and writes are
+// Windows-1252; the file goes back in the encoding it was read in, with its
+// mark, and the lines and sections the program does not write keep every
+// character they came with (a file with a mark is held in UTF-8). The unit
+// keeps the text last read, its encoding and its [Programm] values "Aufruf"
+// and "Aufrufer" process-wide until UebergabeZuruecksetzen; main thread only.
 #pragma once
 
 #include <string>
@@ -25,9 +27,11 @@
 #include "engine/driver/ergebnis.h"
 #include "platform/dateikodierung.h"
 
-// `text` is the file's bytes. False, nothing changed, for a blank text or a
-// text without any section. Otherwise keeps a copy of the text (Windows-1252)
-// with its encoding and its "Aufruf" and "Aufrufer", and gives the 32 findings of [Befund]
+// `text` is the file's bytes. False, nothing changed, for a blank text, a
+// text without any section or a text holding a NUL character (no text file;
+// refused whole, so that nothing is written back). Otherwise keeps a copy of the text (without its
+// mark: Windows-1252 for a file without one, else UTF-8) with its encoding
+// and its "Aufruf" and "Aufrufer", and gives the 32 findings of [Befund]
 // joined with fill ".", the 32 therapies of [Therapie] with fill "+", and the
 // patient label of [Patient]: "Name" when not blank; empty when "Vorname",
 // "Nachname", "Geburtsdatum" and "Geschlecht" are all blank; else "Herr" or
@@ -41,13 +45,18 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 // read, and saves it in the encoding it was read in to "Aufruf" (its folder
 // created) or, when "Aufruf" is blank, over `dateiname`. The "Aufruf" path is
 // taken as UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (a
-// file with a byte-order mark names it in Unicode). The file is replaced atomically: written to a
-// temporary file in the same folder, then renamed, so a reader never sees a
+// file with a byte-order mark names it in Unicode); a relative path is taken
+// from the folder of `dateiname`. An "Aufruf" holding a control character
+// (a byte below 0x20), or naming a device, a pipe or a folder, is refused:
+// nothing is written there, the results are saved over `dateiname`, and the
+// answer is false. The file is replaced atomically: written to a temporary
+// file in the same folder, then renamed, so a reader never sees a
 // half-written file and a failed write leaves the old file whole. False when
 // no text was read or the file could not be saved.
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis);
 
-// True when the file's bytes hold at least one section (a hand-over text).
+// True when UebergabeLesen takes the file's bytes: at least one section and
+// no NUL character (a hand-over text).
 bool IstUebergabeText(std::string_view text);
 
 // The values of the text last read (empty, ANSI before).
@@ -69,6 +78,8 @@ void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text);
 // Replaces the file atomically by the bytes, creating its folder with all
 // missing parents. False on any failure; the old file then stays as it was.
+// A path holding a NUL, or naming something other than a regular file (a
+// device, a pipe, a folder; a link to a regular file is one), is refused.
 bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes);
 // For tests: called after each written block of DateiAtomarSchreiben, before
 // the file is put in place (null: nothing).

@@ -1,17 +1,21 @@
 // The string grid with its CSV loading (from lines and from a file with or
-// without a byte-order mark), sorting and keyed lookup, and the INI text. The
+// without a byte-order mark), sorting and keyed lookup, and the INI text
+// checked against the plain reference reader (an abort is a difference). The
 // input is the text itself.
 //
 // Runs in CI: 4000
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/foundation/gitter.h"
 #include "fuzz/fuzzhilfe.h"
+#include "platform/cp1252.h"
 #include "platform/initext.h"
+#include "tests/platform/initext_referenz.h"
 
 namespace {
 
@@ -57,18 +61,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
   GitterBenutzen(ausDatei, schluessel);
 
-  // The INI text: read, written to, written out and read again.
-  plattform::IniText ini(text);
-  for (const std::string& sektion : ini.Sektionen()) {
-    for (const std::string& name : ini.Schluessel(sektion)) (void)ini.Lesen(sektion, name);
-    (void)ini.SektionsZeilen(sektion);
+  // The INI text under every rule, in Windows-1252 and converted to UTF-8:
+  // read, written to, written out and read again, each step the same as the
+  // plain reference reader's.
+  const auto utf8 = [](std::string_view t) { return plattform::Cp1252ZuUtf8(t); };
+  for (const auto sektionen : {plattform::DoppelteSektion::zusammenfuehren, plattform::DoppelteSektion::verwerfen}) {
+    for (const auto doppelt : {plattform::DoppelterSchluessel::ersetzen, plattform::DoppelterSchluessel::behalten}) {
+      initext_referenz::Ini referenz = initext_referenz::Lesen(text, sektionen, doppelt);
+      plattform::IniText ini(text, sektionen, doppelt);
+      if (!initext_referenz::Gleich(ini, referenz)) std::abort();
+      const plattform::IniText alsUtf8(utf8(text), sektionen, doppelt, plattform::Zeichensatz::utf8);
+      if (!initext_referenz::Gleich(alsUtf8, referenz, utf8)) std::abort();
+      ini.Schreiben("Befund", schluessel, schluessel);
+      initext_referenz::Schreiben(referenz, "Befund", schluessel, schluessel);
+      ini.Schreiben(schluessel, "1", "f");
+      initext_referenz::Schreiben(referenz, schluessel, "1", "f");
+      if (!initext_referenz::Gleich(ini, referenz)) std::abort();
+      const plattform::IniText wieder(ini.Text(), sektionen, doppelt);
+      (void)wieder.Lesen("Befund", schluessel);
+      ini.SchluesselLoeschen(schluessel, "1");
+      initext_referenz::SchluesselLoeschen(referenz, schluessel, "1");
+      ini.SektionLoeschen("Befund");
+      initext_referenz::SektionLoeschen(referenz, "Befund");
+      if (!initext_referenz::Gleich(ini, referenz)) std::abort();
+    }
   }
-  (void)ini.Lesen(schluessel, schluessel, "x");
-  ini.Schreiben("Befund", schluessel, schluessel);
-  ini.Schreiben(schluessel, "1", "f");
-  const plattform::IniText wieder(ini.Text());
-  (void)wieder.Lesen("Befund", schluessel);
-  ini.SchluesselLoeschen(schluessel, "1");
-  ini.SektionLoeschen("Befund");
   return 0;
 }

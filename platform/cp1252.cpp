@@ -69,6 +69,18 @@ bool Utf8Lesen(std::string_view s, std::size_t& pos, char32_t& c) {
   return true;
 }
 
+// Calls `zeichen` with every code point of the UTF-8 text, with "?" for each
+// invalid sequence.
+template <typename F>
+void Utf8Zeichenweise(std::string_view utf8, F zeichen) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t c = 0;
+    if (!Utf8Lesen(utf8, pos, c)) c = U'?';
+    zeichen(c);
+  }
+}
+
 // The code point at `i`; a surrogate pair is joined (`i` then stands on its
 // second half), a lone surrogate comes back as it is.
 char32_t Utf16Lesen(std::u16string_view s, std::size_t& i) {
@@ -172,13 +184,11 @@ std::u16string Cp1252ZuUtf16(std::string_view ansi) {
 std::string Utf8ZuCp1252(std::string_view utf8) {
   std::string aus;
   aus.reserve(utf8.size());
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    char32_t c = 0;
+  Utf8Zeichenweise(utf8, [&aus](char32_t c) {
     unsigned char b = '?';
-    if (!Utf8Lesen(utf8, pos, c) || !UnicodeZuCp1252(c, b)) b = '?';
+    if (!UnicodeZuCp1252(c, b)) b = '?';
     aus.push_back(static_cast<char>(b));
-  }
+  });
   return aus;
 }
 
@@ -238,6 +248,20 @@ std::string Utf16ZuUtf8(std::u16string_view utf16) {
     const char32_t c = Utf16Lesen(utf16, i);
     Utf8Anhaengen(aus, c >= 0xD800 && c <= 0xDFFF ? U'?' : c);
   }
+  return aus;
+}
+
+std::u16string Utf8ZuUtf16(std::string_view utf8) {
+  std::u16string aus;
+  aus.reserve(utf8.size());
+  Utf8Zeichenweise(utf8, [&aus](char32_t c) {
+    if (c >= 0x10000) {
+      aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      aus.push_back(static_cast<char16_t>(c));
+    }
+  });
   return aus;
 }
 

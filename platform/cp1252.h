@@ -32,6 +32,8 @@ bool IstUtf8(std::string_view bytes);
 
 // UTF-16 to UTF-8; a lone surrogate becomes "?".
 std::string Utf16ZuUtf8(std::u16string_view utf16);
+// UTF-8 to UTF-16; an invalid sequence becomes "?".
+std::u16string Utf8ZuUtf16(std::string_view utf8);
 
 // Strict conversion: false on an invalid sequence or a character the code page
 // lacks; `fehlerstelle` then holds the byte offset of the fault.

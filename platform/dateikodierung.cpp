@@ -30,6 +30,15 @@ std::u16string Utf16Einheiten(std::string_view bytes, bool bigEndian) {
   return aus;
 }
 
+void Utf16Anhaengen(std::string& aus, std::u16string_view einheiten, bool bigEndian) {
+  aus.reserve(aus.size() + 2 * einheiten.size());
+  for (char16_t c : einheiten) {
+    const char hoch = static_cast<char>(c >> 8), tief = static_cast<char>(c & 0xFF);
+    if (bigEndian) aus += {hoch, tief};
+    else aus += {tief, hoch};
+  }
+}
+
 }  // namespace
 
 Dateikodierung KodierungErkennen(std::string_view bytes) {
@@ -68,22 +77,22 @@ std::string DateitextAlsUtf8(std::string_view bytes) {
   return Cp1252ZuUtf8(rest);
 }
 
-std::string DateitextSchreiben(std::string_view ansi, Dateikodierung kodierung) {
+std::string DateitextGetreuLesen(std::string_view bytes, Dateikodierung& kodierung) {
+  kodierung = KodierungErkennen(bytes);
+  if (kodierung == Dateikodierung::ansi) return std::string(bytes);
+  return DateitextAlsUtf8(bytes);
+}
+
+std::string DateitextGetreuSchreiben(std::string_view text, Dateikodierung kodierung) {
   std::string aus(Marke(kodierung));
   switch (kodierung) {
-    case Dateikodierung::utf8:
-      aus += Cp1252ZuUtf8(ansi);
-      break;
     case Dateikodierung::utf16le:
     case Dateikodierung::utf16be:
-      for (char16_t c : Cp1252ZuUtf16(ansi)) {
-        const char hoch = static_cast<char>(c >> 8), tief = static_cast<char>(c & 0xFF);
-        if (kodierung == Dateikodierung::utf16be) aus += {hoch, tief};
-        else aus += {tief, hoch};
-      }
+      Utf16Anhaengen(aus, Utf8ZuUtf16(text), kodierung == Dateikodierung::utf16be);
       break;
+    case Dateikodierung::utf8:
     case Dateikodierung::ansi:
-      aus += ansi;
+      aus += text;
       break;
   }
   return aus;

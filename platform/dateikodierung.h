@@ -2,9 +2,10 @@
 // byte-order mark at the start selects UTF-8 (EF BB BF), UTF-16 little endian
 // (FF FE) or UTF-16 big endian (FE FF); a file without one is in the system
 // ANSI code page, Windows-1252. Reading turns such a file into the program's
-// Windows-1252 text (characters the code page lacks become "?"); writing
-// turns the text back into the encoding it came in, with its mark, so that a
-// file read and written again keeps its encoding.
+// Windows-1252 text (characters the code page lacks become "?"). The
+// faithful form loses nothing: a file with a mark is read as UTF-8, so that
+// lines a reader passes on unchanged keep every character, and is written
+// back in the encoding it came in, with its mark.
 #pragma once
 
 #include <string>
@@ -26,8 +27,16 @@ std::string DateitextLesen(std::string_view bytes);
 // (a file without mark: its Windows-1252 bytes converted).
 std::string DateitextAlsUtf8(std::string_view bytes);
 
-// The bytes of a file in `kodierung` that holds the Windows-1252 text `ansi`,
-// its mark first.
-std::string DateitextSchreiben(std::string_view ansi, Dateikodierung kodierung);
+// The file's text without its mark in a form that keeps every character: a
+// file without a mark gives its Windows-1252 bytes as they stand, a file with
+// one gives UTF-8 (a UTF-8 file its bytes as they stand, a UTF-16 file
+// converted, a lone surrogate as "?"). `kodierung` receives the encoding.
+std::string DateitextGetreuLesen(std::string_view bytes, Dateikodierung& kodierung);
+
+// The bytes of a file in `kodierung`, its mark first, that holds `text` in
+// the form DateitextGetreuLesen gives for that encoding. A text read and
+// written again comes back byte for byte (but for a UTF-16 file's lone
+// surrogates and odd last byte).
+std::string DateitextGetreuSchreiben(std::string_view text, Dateikodierung kodierung);
 
 }  // namespace plattform

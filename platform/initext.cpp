@@ -13,10 +13,35 @@ std::string_view Trimmen(std::string_view s) {
   return s;
 }
 
+// UTF-8 folded to upper case: ASCII letters, and "ä", "ö", "ü" (C3 A4, C3 B6,
+// C3 BC) to "Ä", "Ö", "Ü" (C3 84, C3 96, C3 9C). Bytes of other sequences stay,
+// so two texts fold alike exactly when they differ only in those letters.
+std::string Utf8Gross(std::string_view text) {
+  std::string aus(text);
+  for (std::size_t i = 0; i < aus.size(); ++i) {
+    const auto b = static_cast<unsigned char>(aus[i]);
+    if (b >= 'a' && b <= 'z') {
+      aus[i] = static_cast<char>(b - 32);
+    } else if (b == 0xC3 && i + 1 < aus.size()) {
+      const auto folge = static_cast<unsigned char>(aus[i + 1]);
+      if (folge == 0xA4 || folge == 0xB6 || folge == 0xBC) aus[++i] = static_cast<char>(folge - 32);
+    }
+  }
+  return aus;
+}
+
 }  // namespace
 
-void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, DoppelterSchluessel doppelterSchluessel) {
-  sektionen_.clear();
+// Two names are the same without regard to case exactly when their folded
+// forms are equal: for Windows-1252 that is GleichOhneFall's rule.
+std::string IniText::Gefaltet(std::string_view name) const {
+  return zeichensatz_ == Zeichensatz::utf8 ? Utf8Gross(name) : Gross(name);
+}
+
+void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, DoppelterSchluessel doppelterSchluessel,
+                         Zeichensatz zeichensatz) {
+  zeichensatz_ = zeichensatz;
+  Leeren();
   Sektion* aktuell = nullptr;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -33,10 +58,7 @@ void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, Doppelt
         aktuell = nullptr;
         continue;
       }
-      if (aktuell == nullptr) {
-        sektionen_.push_back({std::string(name), {}});
-        aktuell = &sektionen_.back();
-      }
+      if (aktuell == nullptr) aktuell = &Anlegen(std::string(name));
       continue;
     }
     if (aktuell == nullptr) continue;
@@ -44,12 +66,12 @@ void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, Doppelt
     const std::string_view schluessel = Trimmen(zeile.substr(0, gleich));
     const std::string_view wert =
         gleich == std::string_view::npos ? std::string_view() : Trimmen(zeile.substr(gleich + 1));
-    auto it = std::find_if(aktuell->werte.begin(), aktuell->werte.end(),
-                           [&](const auto& w) { return GleichOhneFall(w.first, schluessel); });
-    if (it == aktuell->werte.end() || doppelterSchluessel == DoppelterSchluessel::behalten)
-      aktuell->werte.emplace_back(std::string(schluessel), std::string(wert));
+    std::string gefaltet = Gefaltet(schluessel);
+    const auto erste = aktuell->ersteZeile.find(gefaltet);
+    if (erste == aktuell->ersteZeile.end() || doppelterSchluessel == DoppelterSchluessel::behalten)
+      ZeileAnhaengen(*aktuell, std::move(gefaltet), schluessel, wert);
     else
-      it->second = std::string(wert);
+      aktuell->werte[erste->second].second = std::string(wert);
   }
 }
 
@@ -63,45 +85,66 @@ std::string IniText::Text() const {
   return aus;
 }
 
+void IniText::Leeren() {
+  sektionen_.clear();
+  sektionsIndex_.clear();
+}
+
 const IniText::Sektion* IniText::Finden(std::string_view sektion) const {
-  for (const auto& s : sektionen_)
-    if (GleichOhneFall(s.name, sektion)) return &s;
-  return nullptr;
+  const auto it = sektionsIndex_.find(Gefaltet(sektion));
+  return it == sektionsIndex_.end() ? nullptr : &sektionen_[it->second];
 }
 
 IniText::Sektion* IniText::Finden(std::string_view sektion) {
   return const_cast<Sektion*>(static_cast<const IniText*>(this)->Finden(sektion));
 }
 
+IniText::Sektion& IniText::Anlegen(std::string name) {
+  sektionsIndex_.emplace(Gefaltet(name), sektionen_.size());
+  sektionen_.push_back({std::move(name), {}, {}});
+  return sektionen_.back();
+}
+
+const std::pair<std::string, std::string>* IniText::Zeile(const Sektion& s, std::string_view schluessel) const {
+  const auto it = s.ersteZeile.find(Gefaltet(schluessel));
+  return it == s.ersteZeile.end() ? nullptr : &s.werte[it->second];
+}
+
+void IniText::ZeileAnhaengen(Sektion& s, std::string gefaltet, std::string_view schluessel, std::string_view wert) {
+  s.ersteZeile.emplace(std::move(gefaltet), s.werte.size());
+  s.werte.emplace_back(std::string(schluessel), std::string(wert));
+}
+
+void IniText::ZeilenVerzeichnen(Sektion& s) const {
+  s.ersteZeile.clear();
+  for (std::size_t i = 0; i < s.werte.size(); ++i) s.ersteZeile.emplace(Gefaltet(s.werte[i].first), i);
+}
+
+void IniText::SektionenVerzeichnen() {
+  sektionsIndex_.clear();
+  for (std::size_t i = 0; i < sektionen_.size(); ++i) sektionsIndex_.emplace(Gefaltet(sektionen_[i].name), i);
+}
+
 std::string IniText::Lesen(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe) const {
   if (const Sektion* s = Finden(sektion))
-    for (const auto& w : s->werte)
-      if (GleichOhneFall(w.first, schluessel)) return w.second;
+    if (const auto* zeile = Zeile(*s, schluessel)) return zeile->second;
   return std::string(vorgabe);
 }
 
 void IniText::Schreiben(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
   Sektion* s = Finden(sektion);
-  if (s == nullptr) {
-    sektionen_.push_back({std::string(sektion), {}});
-    s = &sektionen_.back();
-  }
-  for (auto& w : s->werte) {
-    if (GleichOhneFall(w.first, schluessel)) {
-      w.second = std::string(wert);
-      return;
-    }
-  }
-  s->werte.emplace_back(std::string(schluessel), std::string(wert));
+  if (s == nullptr) s = &Anlegen(std::string(sektion));
+  std::string gefaltet = Gefaltet(schluessel);
+  const auto erste = s->ersteZeile.find(gefaltet);
+  if (erste != s->ersteZeile.end()) s->werte[erste->second].second = std::string(wert);
+  else ZeileAnhaengen(*s, std::move(gefaltet), schluessel, wert);
 }
 
 bool IniText::SektionVorhanden(std::string_view sektion) const { return Finden(sektion) != nullptr; }
 
 bool IniText::WertVorhanden(std::string_view sektion, std::string_view schluessel) const {
-  if (const Sektion* s = Finden(sektion))
-    for (const auto& w : s->werte)
-      if (GleichOhneFall(w.first, schluessel)) return true;
-  return false;
+  const Sektion* s = Finden(sektion);
+  return s != nullptr && Zeile(*s, schluessel) != nullptr;
 }
 
 std::vector<std::string> IniText::Sektionen() const {
@@ -125,12 +168,19 @@ std::vector<std::string> IniText::SektionsZeilen(std::string_view sektion) const
 }
 
 void IniText::SchluesselLoeschen(std::string_view sektion, std::string_view schluessel) {
-  if (Sektion* s = Finden(sektion))
-    std::erase_if(s->werte, [&](const auto& w) { return GleichOhneFall(w.first, schluessel); });
+  Sektion* s = Finden(sektion);
+  if (s == nullptr) return;
+  const std::string gefaltet = Gefaltet(schluessel);
+  if (!s->ersteZeile.contains(gefaltet)) return;
+  std::erase_if(s->werte, [&](const auto& w) { return Gefaltet(w.first) == gefaltet; });
+  ZeilenVerzeichnen(*s);
 }
 
 void IniText::SektionLoeschen(std::string_view sektion) {
-  std::erase_if(sektionen_, [&](const Sektion& s) { return GleichOhneFall(s.name, sektion); });
+  const auto it = sektionsIndex_.find(Gefaltet(sektion));
+  if (it == sektionsIndex_.end()) return;
+  sektionen_.erase(sektionen_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  SektionenVerzeichnen();
 }
 
 }  // namespace plattform

@@ -5,10 +5,17 @@
 // values are trimmed. Writing keeps the order in which sections and keys first
 // appeared and ends every line with CR LF, with one blank line after each
 // section.
+//
+// Reading takes time in proportion to the text's length: sections and keys
+// are found through an index of their case-folded names, so a text of many
+// thousand keys is read as fast per key as a short one. Finding one key takes
+// constant time; deleting keys or sections rebuilds the index of what changed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,18 +33,28 @@ enum class DoppelteSektion { zusammenfuehren, verwerfen };
 // both, the rule of the main program's hand-over file).
 enum class DoppelterSchluessel { ersetzen, behalten };
 
+// The character set of the text, which decides how names are compared
+// without regard to case: Windows-1252 folds the ASCII letters and the
+// umlaut bytes (ä/Ä, ö/Ö, ü/Ü); UTF-8 folds the ASCII letters and the
+// umlauts' two-byte sequences, and leaves every other byte as it is, so a
+// text read as UTF-8 keeps every character. Everything else (lines, trimming,
+// comments, brackets) is the same in both.
+enum class Zeichensatz { cp1252, utf8 };
+
 class IniText {
  public:
   IniText() = default;
   explicit IniText(std::string_view text, DoppelteSektion doppelt = DoppelteSektion::zusammenfuehren,
-                   DoppelterSchluessel schluessel = DoppelterSchluessel::ersetzen) {
-    TextSetzen(text, doppelt, schluessel);
+                   DoppelterSchluessel schluessel = DoppelterSchluessel::ersetzen,
+                   Zeichensatz zeichensatz = Zeichensatz::cp1252) {
+    TextSetzen(text, doppelt, schluessel, zeichensatz);
   }
 
   void TextSetzen(std::string_view text, DoppelteSektion doppelt = DoppelteSektion::zusammenfuehren,
-                  DoppelterSchluessel schluessel = DoppelterSchluessel::ersetzen);
+                  DoppelterSchluessel schluessel = DoppelterSchluessel::ersetzen,
+                  Zeichensatz zeichensatz = Zeichensatz::cp1252);
   std::string Text() const;
-  void Leeren() { sektionen_.clear(); }
+  void Leeren();
 
   // The first value of the key.
   std::string Lesen(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe = {}) const;
@@ -57,14 +74,27 @@ class IniText {
   void SektionLoeschen(std::string_view sektion);
 
  private:
+  // Case-folded names to the index of the first section or line of that name.
+  using Verzeichnis = std::unordered_map<std::string, std::size_t>;
   struct Sektion {
     std::string name;
     std::vector<std::pair<std::string, std::string>> werte;
+    Verzeichnis ersteZeile;
   };
+  std::string Gefaltet(std::string_view name) const;
   const Sektion* Finden(std::string_view sektion) const;
   Sektion* Finden(std::string_view sektion);
+  Sektion& Anlegen(std::string name);
+  // The line of the key, or null.
+  const std::pair<std::string, std::string>* Zeile(const Sektion& s, std::string_view schluessel) const;
+  // Appends a line; `gefaltet` is the key's folded name.
+  void ZeileAnhaengen(Sektion& s, std::string gefaltet, std::string_view schluessel, std::string_view wert);
+  void ZeilenVerzeichnen(Sektion& s) const;
+  void SektionenVerzeichnen();
 
   std::vector<Sektion> sektionen_;
+  Verzeichnis sektionsIndex_;
+  Zeichensatz zeichensatz_ = Zeichensatz::cp1252;
 };
 
 }  // namespace plattform

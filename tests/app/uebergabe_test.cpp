@@ -1,16 +1,19 @@
 // The hand-over file: reading findings, therapies and the patient label,
 // writing the results back, the atomic replacement of the file (also when the
-// writer is killed half-way) and the INI rules.
+// writer is killed half-way), the INI rules, the encodings and the texts and
+// result targets that are refused. Fixtures in tests/fixtures/app/uebergabe/.
 #include "app/uebergabe.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QString>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/uhr.h"
 #include "tests/app/testordner.h"
@@ -71,6 +74,13 @@ std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
       break;
   }
   return text.toLatin1().toStdString();
+}
+
+// A file of tests/fixtures/app/uebergabe/.
+std::string FixtureLesen(const std::string& name) {
+  std::ifstream datei(std::string(PLAVO_FIXTURES) + "/app/uebergabe/" + name, std::ios::binary);
+  EXPECT_TRUE(datei) << name;
+  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
 std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, char fuell) {
@@ -261,15 +271,147 @@ TEST_F(Uebergabe, BytereihenfolgemarkeWaehltKodierung) {
     KuerzelUmschalten(e, "K", Position(5));
     ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << art;
     EXPECT_EQ(Lesen(datei), bytes) << art;
+    // Written whole in the file's encoding; the "Ł" of "Aufruf" comes back.
     const QString erwartet = QStringLiteral("[Programm]\r\nAufruf=") + ziel +
                              QStringLiteral("\r\n\r\n[Patient]\r\nName=J\u00FCrgen Wei\u00DF\r\n\r\n"
                                             "[Befund]\r\n5=kw\r\n\r\n[Therapie]\r\n5=K\r\n\r\n");
-    // Written whole in the file's encoding; the "Ł" of "Aufruf" comes back as
-    // "?", the program's texts being Windows-1252.
-    QString zurueck = erwartet;
-    zurueck.replace(QChar(0x0141), QLatin1Char('?'));
-    EXPECT_EQ(Lesen(fs::path(ziel.toStdString())), Kodiert(zurueck, kodierung)) << art;
+    EXPECT_EQ(Lesen(fs::path(ziel.toStdString())), Kodiert(erwartet, kodierung)) << art;
   }
+}
+
+// The practice's own lines and sections go back with every character they
+// came with, in the file's encoding with its mark: only the values the
+// program reads and writes pass through Windows-1252. Two sections whose
+// names differ only in characters Windows-1252 lacks stay two.
+TEST_F(Uebergabe, MarkeBehaeltDieZeichenDerPraxis) {
+  using plattform::Dateikodierung;
+  const std::string fixture = FixtureLesen("bom_utf8.ini");
+  ASSERT_TRUE(fixture.starts_with("\xEF\xBB\xBF"));
+  const QString inhalt = QString::fromUtf8(fixture.substr(3));
+  for (const Dateikodierung kodierung : {Dateikodierung::utf8, Dateikodierung::utf16le, Dateikodierung::utf16be}) {
+    const int art = static_cast<int>(kodierung);
+    const std::string bytes = Kodiert(inhalt, kodierung);
+    if (kodierung == Dateikodierung::utf8) {
+      EXPECT_EQ(bytes, fixture);
+    }
+    const fs::path datei = ordner_ / "fall.ini";
+    Schreiben(datei, bytes);
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(bytes, b, t, p)) << art;
+    EXPECT_EQ(b, Reihe({{19, "f"}, {29, "ww"}}, '.')) << art;
+    EXPECT_EQ(p, "?ukasz Dvo?\xE1k") << art;
+    EXPECT_EQ(UebergabeAufrufer(), "PVS ?\xF3" "d?") << art;
+
+    tErfassung e;
+    KuerzelUmschalten(e, "f", Position(19));
+    KuerzelUmschalten(e, "ww", Position(29));
+    KuerzelUmschalten(e, "K", Position(29));
+    Tmotor m;
+    m.FEZ = {{"OK\xA7", "1", "4.9", "10.00", ""}};
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m)) << art;
+    const QString erwartet = QStringLiteral(
+        "[Programm]\r\nAufrufer=PVS \u0141\u00F3d\u017A\r\n\r\n"
+        "[Patient]\r\nName=\u0141ukasz Dvo\u0159\u00E1k\r\nOrt=\u015Awi\u0119toch\u0142owice \u20AC\r\n\r\n"
+        "[\u0141\u00F3d\u017A]\r\nx=1\r\n\r\n[\u015A\u00F3d\u017A]\r\ny=2\r\n\r\n"
+        "[Befund]\r\n19=f\r\n29=ww\r\n\r\n[Therapie]\r\n29=K\r\n\r\n"
+        "[Festzuschuss]\r\n4.9=OK\u00A7;1?\r\n\r\n");
+    EXPECT_EQ(Lesen(datei), Kodiert(erwartet, kodierung)) << art;
+  }
+}
+
+// A text holding a NUL is no hand-over text (in any encoding): it is refused
+// whole, and a hand-back writes nothing, so the findings the practice wrote
+// stay in its file.
+TEST_F(Uebergabe, NulZeichenWirdAbgewiesen) {
+  const std::string ansi = FixtureLesen("nul_im_sektionsnamen.ini");
+  ASSERT_NE(ansi.find('\0'), std::string::npos);
+  const QString inhalt = QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
+  const std::string faelle[] = {ansi, Kodiert(inhalt, plattform::Dateikodierung::utf8),
+                                Kodiert(inhalt, plattform::Dateikodierung::utf16le)};
+  for (const std::string& bytes : faelle) {
+    const fs::path datei = ordner_ / "fall.ini";
+    Schreiben(datei, bytes);
+    EXPECT_FALSE(IstUebergabeText(bytes)) << bytes.size();
+    std::string b = "alt", t = "alt", p = "alt";
+    EXPECT_FALSE(UebergabeLesen(bytes, b, t, p)) << bytes.size();
+    EXPECT_EQ(b, "alt");
+    tErfassung e;
+    EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << bytes.size();
+    EXPECT_EQ(Lesen(datei), bytes);
+  }
+}
+
+// An "Aufruf" that names no file the results can go to is refused: a path
+// holding a control character, or a folder, a pipe or a link to a pipe in its
+// place. Nothing is written there, the results go into the hand-over file,
+// and the hand-back fails. A link to a regular file is written through.
+TEST_F(Uebergabe, AufrufOhneDateiWirdAbgewiesen) {
+  fs::create_directory(ordner_ / "ordner");
+  ASSERT_EQ(mkfifo((ordner_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(ordner_ / "fifo", ordner_ / "zur_fifo");
+  const std::string faelle[] = {
+      (ordner_ / "aus").string() + "\t.ini",
+      (ordner_ / "aus").string() + "\x1B.ini",
+      (ordner_ / "neu\x01" / "aus.ini").string(),
+      (ordner_ / "ordner").string(),
+      (ordner_ / "fifo").string(),
+      (ordner_ / "zur_fifo").string(),
+  };
+  const fs::path datei = ordner_ / "fall.ini";
+  for (const std::string& aufruf : faelle) {
+    const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=f\r\n";
+    Schreiben(datei, eingabe);
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
+    tErfassung e;
+    KuerzelUmschalten(e, "x", Position(19));
+    EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << aufruf;
+    EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n") << aufruf;
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(ordner_ / "fifo")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner_ / "zur_fifo")));
+  EXPECT_TRUE(fs::is_empty(ordner_ / "ordner"));
+  int eintraege = 0;
+  for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_)) ++eintraege;
+  EXPECT_EQ(eintraege, 4);  // fall.ini, ordner, fifo, zur_fifo
+
+  // A path holding a NUL is refused rather than cut short.
+  EXPECT_FALSE(DateiAtomarSchreiben((ordner_ / "vorn").string() + std::string(1, '\0') + "hinten", "x"));
+  EXPECT_FALSE(fs::exists(ordner_ / "vorn"));
+
+  // A link to a regular file: the file behind it receives the results.
+  Schreiben(ordner_ / "ziel.aus", "alt");
+  fs::create_symlink(ordner_ / "ziel.aus", ordner_ / "zum_ziel");
+  const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "zum_ziel").string() + "\r\n";
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
+  tErfassung e;
+  EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
+  EXPECT_EQ(Lesen(ordner_ / "ziel.aus"), eingabe + "\r\n");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner_ / "zum_ziel")));
+}
+
+// A relative "Aufruf" is taken from the hand-over file's folder, whatever
+// folder the program was started in.
+TEST_F(Uebergabe, RelativerAufrufNebenDerUebergabedatei) {
+  fs::create_directories(ordner_ / "praxis");
+  fs::create_directories(ordner_ / "start");
+  const fs::path datei = ordner_ / "praxis" / "fall.ini";
+  const std::string eingabe = "[Programm]\r\nAufruf=ergebnis/aus.ini\r\n[Befund]\r\n19=f\r\n";
+  Schreiben(datei, eingabe);
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
+  tErfassung e;
+  KuerzelUmschalten(e, "x", Position(19));
+  const fs::path vorher = fs::current_path();
+  fs::current_path(ordner_ / "start");
+  const bool geschrieben = UebergabeSchreiben(datei.string(), e, Tmotor{});
+  fs::current_path(vorher);
+  EXPECT_TRUE(geschrieben);
+  EXPECT_EQ(Lesen(ordner_ / "praxis" / "ergebnis" / "aus.ini"),
+            "[Programm]\r\nAufruf=ergebnis/aus.ini\r\n\r\n[Befund]\r\n19=x\r\n\r\n");
+  EXPECT_TRUE(fs::is_empty(ordner_ / "start"));
+  EXPECT_EQ(Lesen(datei), eingabe);
 }
 
 // "Aufruf" without a mark: UTF-8 bytes name the path as they stand, other

@@ -141,6 +141,23 @@ TEST(Cp1252, StrengMeldetFehlerstelle) {
   EXPECT_EQ(plattform::Utf8ZuCp1252("a\xFF" "b"), "a?b");
 }
 
+// UTF-8 to UTF-16 and back: every character, a surrogate pair beyond the
+// BMP, and "?" for what is no UTF-8.
+TEST(Cp1252, Utf8ZuUtf16) {
+  struct Fall { const char* utf8; std::u16string utf16; };
+  const Fall faelle[] = {{"", u""},
+                         {"a\xC5\x81\xE2\x82\xAC", u"a\u0141\u20AC"},
+                         {"\xF0\x9F\x98\x80!", u"\U0001F600!"},
+                         {"a\xFF" "b\xC3", u"a?b?"},
+                         {"\xED\xA0\x80", u"?"}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(plattform::Utf8ZuUtf16(f.utf8), f.utf16) << f.utf8;
+    if (plattform::IstUtf8(f.utf8)) {
+      EXPECT_EQ(plattform::Utf16ZuUtf8(f.utf16), f.utf8) << f.utf8;
+    }
+  }
+}
+
 TEST(Cp1252, IstUtf8) {
   EXPECT_TRUE(plattform::IstUtf8(""));
   EXPECT_TRUE(plattform::IstUtf8("/tmp/\xC3\xBC" "ber.aus"));

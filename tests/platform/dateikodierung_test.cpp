@@ -1,5 +1,6 @@
 // The encoding of a text file by its byte-order mark: reading into
-// Windows-1252, the UTF-8 form, and writing back with the mark.
+// Windows-1252, the UTF-8 form, and the faithful form read and written back
+// with the mark.
 #include "platform/dateikodierung.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ TEST(Dateikodierung, LesenUndZurueckschreiben) {
     EXPECT_EQ(ansi, "[A]\r\n\xE4=\xDF") << art;
     EXPECT_EQ(gefunden, f.kodierung) << art;
     EXPECT_EQ(plattform::DateitextAlsUtf8(f.bytes), "[A]\r\n\xC3\xA4=\xC3\x9F") << art;
-    EXPECT_EQ(plattform::DateitextSchreiben(ansi, f.kodierung), f.bytes) << art;
+    const std::string getreu = plattform::DateitextGetreuLesen(f.bytes, gefunden);
+    EXPECT_EQ(plattform::DateitextGetreuSchreiben(getreu, f.kodierung), f.bytes) << art;
   }
 }
 
@@ -47,6 +49,30 @@ TEST(Dateikodierung, ZeichenAusserhalbDerCodeseite) {
   EXPECT_EQ(plattform::DateitextAlsUtf8(std::string("\xFF\xFE\x3D\xD8\x41\x00\x42", 7)), "?A");
 }
 
+// The faithful form: a file without a mark as its bytes stand, a file with
+// one as UTF-8 with every character; written back, the same bytes.
+TEST(Dateikodierung, GetreuJedesZeichen) {
+  // "[Ł]\r\nä=😀" and, without a mark, bytes that are no UTF-8.
+  const Fall faelle[] = {
+      {Dateikodierung::ansi, std::string("[\x81]\r\n\xE4=\xC3")},
+      {Dateikodierung::utf8, std::string("\xEF\xBB\xBF[\xC5\x81]\r\n\xC3\xA4=\xF0\x9F\x98\x80")},
+      {Dateikodierung::utf16le, std::string("\xFF\xFE[\0\x41\x01]\0\r\0\n\0\xE4\0=\0\x3D\xD8\x00\xDE", 20)},
+      {Dateikodierung::utf16be, std::string("\xFE\xFF\0[\x01\x41\0]\0\r\0\n\0\xE4\0=\xD8\x3D\xDE\x00", 20)},
+  };
+  for (const Fall& f : faelle) {
+    const int art = static_cast<int>(f.kodierung);
+    Dateikodierung gefunden = Dateikodierung::ansi;
+    const std::string text = plattform::DateitextGetreuLesen(f.bytes, gefunden);
+    EXPECT_EQ(gefunden, f.kodierung) << art;
+    if (f.kodierung == Dateikodierung::ansi) {
+      EXPECT_EQ(text, f.bytes);
+    } else {
+      EXPECT_EQ(text, "[\xC5\x81]\r\n\xC3\xA4=\xF0\x9F\x98\x80") << art;
+    }
+    EXPECT_EQ(plattform::DateitextGetreuSchreiben(text, f.kodierung), f.bytes) << art;
+  }
+}
+
 TEST(Dateikodierung, OhneMarkeBleibtDerTextWieEr) {
   // UTF-8 bytes without a mark are Windows-1252 characters.
   const std::string bytes = "\xC3\xBC";
@@ -54,7 +80,7 @@ TEST(Dateikodierung, OhneMarkeBleibtDerTextWieEr) {
   EXPECT_EQ(plattform::DateitextLesen(bytes), bytes);
   EXPECT_EQ(plattform::DateitextAlsUtf8(bytes), "\xC3\x83\xC2\xBC");
   EXPECT_EQ(plattform::DateitextLesen(""), "");
-  EXPECT_EQ(plattform::DateitextSchreiben("", Dateikodierung::utf8), "\xEF\xBB\xBF");
+  EXPECT_EQ(plattform::DateitextGetreuSchreiben("", Dateikodierung::utf8), "\xEF\xBB\xBF");
 }
 
 }  // namespace
