@@ -30,6 +30,17 @@ bool DateinameGleichOhneFall(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string Utf8Gross(std::string_view text) {
+  std::string aus(text);
+  unsigned char davor = 0;
+  for (char& c : aus) {
+    const auto byte = static_cast<unsigned char>(c);
+    c = static_cast<char>(Gross(byte, davor));
+    davor = byte;
+  }
+  return aus;
+}
+
 bool DateinameEndetMitOhneFall(std::string_view name, std::string_view ende) {
   // A well-formed `ende` begins with a lead byte, which never matches the
   // second byte of a character of `name`: the comparison cannot begin inside

@@ -1,4 +1,5 @@
-// Names of files and folders as the file system holds them: UTF-8 bytes.
+// Names of files and folders as the file system holds them: UTF-8 bytes, and
+// other UTF-8 text compared by the same rule (INI texts held in UTF-8).
 // "Without regard to case" folds, as for engine text (kollation.h), the ASCII
 // letters and the umlauts, here in their UTF-8 forms: "Ä" (C3 84) and "ä"
 // (C3 A4), "Ö" (C3 96) and "ö" (C3 B6), "Ü" (C3 9C) and "ü" (C3 BC); nothing
@@ -8,12 +9,18 @@
 // fold.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace plattform {
 
 // True when the two names are equal without regard to case.
 bool DateinameGleichOhneFall(std::string_view a, std::string_view b);
+
+// `text` with the ASCII letters and the umlauts in upper case by the rule
+// above; every other byte stays. Two texts are equal without regard to case
+// exactly when their upper-case forms are equal.
+std::string Utf8Gross(std::string_view text);
 
 // True when `name` ends with `ende` without regard to case; an empty `ende`
 // ends every name.

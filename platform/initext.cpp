@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/dateiname.h"
 #include "platform/kollation.h"
 
 namespace plattform {
@@ -13,27 +14,11 @@ std::string_view Trimmen(std::string_view s) {
   return s;
 }
 
-// UTF-8 folded to upper case: ASCII letters, and "ä", "ö", "ü" (C3 A4, C3 B6,
-// C3 BC) to "Ä", "Ö", "Ü" (C3 84, C3 96, C3 9C). Bytes of other sequences stay,
-// so two texts fold alike exactly when they differ only in those letters.
-std::string Utf8Gross(std::string_view text) {
-  std::string aus(text);
-  for (std::size_t i = 0; i < aus.size(); ++i) {
-    const auto b = static_cast<unsigned char>(aus[i]);
-    if (b >= 'a' && b <= 'z') {
-      aus[i] = static_cast<char>(b - 32);
-    } else if (b == 0xC3 && i + 1 < aus.size()) {
-      const auto folge = static_cast<unsigned char>(aus[i + 1]);
-      if (folge == 0xA4 || folge == 0xB6 || folge == 0xBC) aus[++i] = static_cast<char>(folge - 32);
-    }
-  }
-  return aus;
-}
-
 }  // namespace
 
 // Two names are the same without regard to case exactly when their folded
-// forms are equal: for Windows-1252 that is GleichOhneFall's rule.
+// forms are equal: for Windows-1252 that is GleichOhneFall's rule, for UTF-8
+// DateinameGleichOhneFall's.
 std::string IniText::Gefaltet(std::string_view name) const {
   return zeichensatz_ == Zeichensatz::utf8 ? Utf8Gross(name) : Gross(name);
 }

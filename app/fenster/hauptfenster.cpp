@@ -51,7 +51,6 @@ const QColor FarbeGleichartig(0x66, 0xF0, 0x5C);
 const QColor FarbeAndersartig(0x0B, 0x81, 0x03);
 const QColor FarbeMischfall(0xC0, 0xC0, 0xC0);
 
-
 }  // namespace
 
 Startdaten StartdatenLesen(int argc, char** argv) {

@@ -43,6 +43,8 @@ TEST(Dateiname, GleichOhneFallFaltetBuchstabenUndUmlaute) {
   for (const Fall& f : faelle) {
     EXPECT_EQ(plattform::DateinameGleichOhneFall(f.a, f.b), f.gleich) << f.a << " / " << f.b;
     EXPECT_EQ(plattform::DateinameGleichOhneFall(f.b, f.a), f.gleich) << f.b << " / " << f.a;
+    // The upper-case forms agree exactly when the names do.
+    EXPECT_EQ(plattform::Utf8Gross(f.a) == plattform::Utf8Gross(f.b), f.gleich) << f.a << " / " << f.b;
   }
 }
 
