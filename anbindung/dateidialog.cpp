@@ -10,6 +10,7 @@
 namespace {
 
 // The columns of QFileSystemModel.
+constexpr int kSpalteName = 0;
 constexpr int kSpalteGroesse = 1;
 constexpr int kSpalteArt = 2;
 constexpr int kSpalteDatum = 3;
@@ -43,11 +44,14 @@ void DateidialogEinrichten(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.setProxyModel(new TDateiliste(&dialog));
-  // Size, kind and date as wide as their longest text; the name column
-  // keeps the width the dialog gives it.
+  // Size, kind and date as wide as their longest text or heading; the name
+  // takes what they leave of the list's width, so that no column reaches
+  // past the list's right edge (the dialog would give the name a fixed
+  // width of its own).
   if (auto* baum = dialog.findChild<QTreeView*>()) {
     for (int spalte : {kSpalteGroesse, kSpalteArt, kSpalteDatum})
       baum->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+    baum->header()->setSectionResizeMode(kSpalteName, QHeaderView::Stretch);
   }
 }
 

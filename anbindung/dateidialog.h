@@ -3,7 +3,9 @@
 // file list shows sizes and dates in the formats of Qt's default locale
 // (German once QtDeutschEinrichten ran: "509 Bytes", "15.12.2026 14:35")
 // rather than the system's, and whose size, kind and date columns are as wide
-// as their texts.
+// as their texts and headings while the name column takes the rest of the
+// list's width: at the dialog's opening size every column lies within the
+// list, also beside a long kind such as "Einfaches Textdokument".
 #pragma once
 
 #include <QIdentityProxyModel>

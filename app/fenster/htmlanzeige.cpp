@@ -59,8 +59,9 @@ QString TextUmbrueche(const QString& text, Zellart art) {
       // A number with points ("6.4.1") stays whole.
       if (zwischenZiffern) aus += kKeinUmbruch;
     } else if (c == QLatin1Char('-')) {
-      if (zwischenZaehnen) aus += kUmbruch;
-      else if (danach.isLetterOrNumber() || danach == QLatin1Char('/')) aus += kKeinUmbruch;
+      // A tooth range ("37-35"), like any other word or number with a
+      // hyphen, stays whole: an area breaks only after its commas.
+      if (danach.isLetterOrNumber() || danach == QLatin1Char('/')) aus += kKeinUmbruch;
     } else if (c == QLatin1Char('/')) {
       if (danach.isLetterOrNumber() || danach == QLatin1Char('-')) aus += kKeinUmbruch;
     }

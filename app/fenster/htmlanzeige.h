@@ -43,9 +43,11 @@ class TErgebnisAnzeige : public QTextBrowser {
 // few break opportunities the pages need beyond the blanks and marks that
 // forbid the ones the viewer would take inside a word or a number: a
 // zero-width space after a comma before a word and between two tooth numbers
-// ("14,26,45") and after the "-" of a tooth range ("37-35"); a word joiner
-// after a comma or point between other digits ("1,5", "6.4.1", "1234,56")
-// and after any other "-" and after "/" inside a word ("Teil-/Vollkrone").
+// ("14,26,45"); a word joiner after a comma or point between other digits
+// ("1,5", "6.4.1", "1234,56"), after every "-" inside a word or a number,
+// also that of a tooth range ("37-35", so that an area such as
+// "37-35,45-47" breaks only after a comma), and after "/" inside a word
+// ("Teil-/Vollkrone").
 // Right-aligned data cells (counts and amounts) get only the word joiners
 // between digits; in heading cells a blank before a number becomes
 // non-breaking ("Bonus 1" stays on one line); the style sheet is left alone.

@@ -60,9 +60,9 @@ std::string DateiLesen(const std::string& pfad) {
 bool Unsichtbar(QChar c) { return c == QChar(0x200B) || c == QChar(0x2060); }
 
 // Every line break of the laid-out page that the rule forbids: lines break
-// only after a comma, at a blank, after "-" between two numbers, and where the
-// page itself ends a line (<br>). Each is given as the block's text with "|"
-// at the break.
+// only after a comma, at a blank, and where the page itself ends a line
+// (<br>); never inside a tooth range ("37-35"). Each is given as the block's
+// text with "|" at the break.
 QStringList VerboteneUmbrueche(QTextDocument* dokument) {
   dokument->documentLayout()->documentSize();
   QStringList verboten;
@@ -77,8 +77,7 @@ QStringList VerboteneUmbrueche(QTextDocument* dokument) {
       if (v < 0 || n >= text.size()) continue;
       const QChar x = text[v], y = text[n];
       const bool erlaubt = x == QLatin1Char(' ') || y == QLatin1Char(' ') || x == QLatin1Char(',') ||
-                           x == QChar::LineSeparator ||
-                           (x == QLatin1Char('-') && v > 0 && text[v - 1].isDigit() && y.isDigit());
+                           x == QChar::LineSeparator;
       if (!erlaubt) verboten << OhneUmbruchzeichen(text.left(grenze) + QStringLiteral("|") + text.mid(grenze));
     }
   }
