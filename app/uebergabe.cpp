@@ -46,8 +46,8 @@ Uebergabe& U() {
 // The hand-over text as an INI file in the form it was read in: the first
 // section of a name counts, a repeated key keeps its line and reads as its
 // first value. The program's texts pass in and out in Windows-1252; a file
-// with a byte-order mark is held in UTF-8, so that the lines the program does
-// not write go back with every character they came with.
+// with a byte-order mark is held in UTF-8, so that the keys and values the
+// program does not write go back with every character they came with.
 class Uebergabeinhalt {
  public:
   Uebergabeinhalt(std::string_view text, Dateikodierung kodierung)
@@ -141,14 +141,40 @@ bool ErsetzbaresZiel(const std::string& pfad) {
   return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
+// True when "Aufruf" cannot name a file a practice program means: it holds a
+// control character or DEL, a character no practice's file name holds ('"',
+// '<', '>', '|', '*', '?'), a backslash or a drive letter (a Windows path,
+// which here would become one odd file name beside the hand-over file), or
+// it ends without a file name (in "/", "." or "..": a folder).
+bool UnmoeglichesZiel(std::string_view aufruf) {
+  constexpr std::string_view kVerboten = "\"<>|*?\\";
+  for (const char c : aufruf) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F || kVerboten.find(c) != std::string_view::npos) return true;
+  }
+  const auto ascii = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (aufruf.size() >= 2 && ascii(aufruf[0]) && aufruf[1] == ':') return true;
+  const std::filesystem::path name = std::filesystem::path(aufruf).filename();
+  return name.empty() || name == "." || name == "..";
+}
+
+// True when `pfad` is a link that leads to nothing (or round in a loop):
+// writing through it would make a file wherever the link points.
+bool LinkInsLeere(const std::string& pfad) {
+  std::error_code fehler;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler))) return false;
+  return !std::filesystem::exists(std::filesystem::status(pfad, fehler));
+}
+
 // The result file that "Aufruf" names, or empty when it names none: a path
-// holding a control character is refused (it cannot be the file a caller
-// meant), a relative path is taken from the hand-over file's folder, not from
-// the folder the program happened to be started in.
+// no practice program can mean is refused, a relative path is taken from the
+// hand-over file's folder, not from the folder the program happened to be
+// started in. Only looks; nothing is made.
 std::string AufrufZiel(const std::string& dateiname, const std::string& aufruf) {
-  if (std::ranges::any_of(aufruf, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return {};
+  if (UnmoeglichesZiel(aufruf)) return {};
   const std::filesystem::path pfad(aufruf);
   const std::string ziel = pfad.is_absolute() ? aufruf : (std::filesystem::path(dateiname).parent_path() / pfad).string();
+  if (LinkInsLeere(ziel)) return {};
   return ErsetzbaresZiel(ziel) ? ziel : std::string();
 }
 
@@ -183,7 +209,9 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   return true;
 }
 
-bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis) {
+bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
+                        std::string* abgewiesen) {
+  if (abgewiesen != nullptr) abgewiesen->clear();
   if (IstLeer(U().text)) return false;
   Uebergabeinhalt ini(U().text, U().kodierung);
 
@@ -237,7 +265,7 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
     // A result file that cannot be: the results are kept in the hand-over
     // file, and the hand-back still fails, for the caller will not find them
     // where it looks.
-    DateiAtomarSchreiben(dateiname, bytes);
+    if (DateiAtomarSchreiben(dateiname, bytes) && abgewiesen != nullptr) *abgewiesen = U().aufrufPfad;
     return false;
   }
   return DateiAtomarSchreiben(ziel, bytes);

@@ -14,8 +14,12 @@
 // The file's encoding follows its byte-order mark (UTF-8, UTF-16 LE or BE),
 // else it is Windows-1252. The values the program reads and writes are
 // Windows-1252; the file goes back in the encoding it was read in, with its
-// mark, and the lines and sections the program does not write keep every
-// character they came with (a file with a mark is held in UTF-8). The unit
+// mark. What goes back of the practice's text is every key and value of the
+// sections the program does not write, each with every character it came
+// with (a file with a mark is held in UTF-8), not the lines as they were: by
+// the rules above, comments, empty lines, lines before the first section and
+// a repeated section are dropped, blanks around "=" go, and a line without
+// "=" comes back as its key, "=" and nothing. The unit
 // keeps the text last read, its encoding and its [Programm] values "Aufruf"
 // and "Aufrufer" process-wide until UebergabeZuruecksetzen; main thread only.
 #pragma once
@@ -46,14 +50,24 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 // created) or, when "Aufruf" is blank, over `dateiname`. The "Aufruf" path is
 // taken as UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (a
 // file with a byte-order mark names it in Unicode); a relative path is taken
-// from the folder of `dateiname`. An "Aufruf" holding a control character
-// (a byte below 0x20), or naming a device, a pipe or a folder, is refused:
-// nothing is written there, the results are saved over `dateiname`, and the
-// answer is false. The file is replaced atomically: written to a temporary
-// file in the same folder, then renamed, so a reader never sees a
-// half-written file and a failed write leaves the old file whole. False when
-// no text was read or the file could not be saved.
-bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis);
+// from the folder of `dateiname`.
+//
+// An "Aufruf" that cannot be the file a practice program means is refused:
+// one holding a control character (a byte below 0x20) or DEL, one of '"',
+// '<', '>', '|', '*', '?', a backslash or a drive letter ("C:"), one ending
+// in "/", "." or "..", and one naming a device, a pipe, a folder or a link
+// that leads nowhere. Nothing is written or made there (no folder), the
+// results are saved over `dateiname`, and the answer is false; when that
+// save succeeded, `abgewiesen` (when given) receives "Aufruf" as its UTF-8
+// path, so the caller can say where the results are. Otherwise `abgewiesen`
+// is emptied.
+//
+// The file is replaced atomically: written to a temporary file in the same
+// folder, then renamed, so a reader never sees a half-written file and a
+// failed write leaves the old file whole. False when no text was read or the
+// file could not be saved.
+bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
+                        std::string* abgewiesen = nullptr);
 
 // True when UebergabeLesen takes the file's bytes: at least one section and
 // no NUL character (a hand-over text).

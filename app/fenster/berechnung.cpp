@@ -26,6 +26,7 @@
 #include "platform/kollation.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,11 +64,25 @@ std::string BerechnungsFehlerText() {
       "werden. Bitte prüfen Sie die Eingabe und versuchen Sie es erneut.</b></font>"));
 }
 
-// A message box with caption and text, modal to the window.
+// A message box with caption and text, modal to the window. Plain text: a
+// path in it may hold "<".
 void Meldungsfenster(QWidget* eltern, const QString& titel, const QString& text) {
   QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok, eltern);
   box.setObjectName(QStringLiteral("Meldungsfenster"));
+  box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+// The message of a result target that was refused while the results went
+// into the hand-over file. Control characters of the target show as the
+// replacement character.
+QString ZielAbgewiesenText(const std::string& ziel, const std::string& uebergabedatei) {
+  QString name = QString::fromUtf8(ziel.data(), static_cast<qsizetype>(ziel.size()));
+  for (QChar& c : name)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(QChar::ReplacementCharacter);
+  return QStringLiteral("Die Ergebnisdatei „%1“ des Praxisprogramms kann nicht geschrieben werden.\n"
+                        "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
+      .arg(name, QFile::decodeName(QByteArray::fromStdString(uebergabedatei)));
 }
 
 }  // namespace
@@ -265,8 +280,9 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
 void TF_Plavo::K_fertigClick() {
   if (IstLeer(start_.UebergabePfad)) return;
   bool geschrieben = false;
+  std::string abgewiesen;
   try {
-    geschrieben = UebergabeSchreiben(start_.UebergabePfad, Erfassung, Ergebnis);
+    geschrieben = UebergabeSchreiben(start_.UebergabePfad, Erfassung, Ergebnis, &abgewiesen);
   } catch (...) {
     Meldungsfenster(this, QStringLiteral("Speicherung gescheitert"),
                     QStringLiteral("Fehler bei Rückgabe - Rechteproblem?"));
@@ -274,6 +290,9 @@ void TF_Plavo::K_fertigClick() {
   }
   if (geschrieben) {
     close();
+  } else if (!abgewiesen.empty()) {
+    // Saved, but not where the practice program looks for the results.
+    Meldungsfenster(this, QStringLiteral("Fehler bei Rückgabe"), ZielAbgewiesenText(abgewiesen, start_.UebergabePfad));
   } else {
     Meldungsfenster(this, QStringLiteral("Fehler bei Rückgabe"),
                     QStringLiteral("Speicherung/Rückgabe nicht möglich - Rechteproblem?"));

@@ -71,7 +71,8 @@ QImage BildschirmKopieren(const QRect& bereich) {
   return bild;
 }
 
-bool Bildschirmfoto(const QWidget* fenster) {
+bool Bildschirmfoto(const QWidget* fenster, bool* ohneBetrachter) {
+  if (ohneBetrachter != nullptr) *ohneBetrachter = false;
   const QString pfad = FotoDatei();
   if (pfad.isEmpty()) return false;
   // The form's outer rectangle while it shows, else the whole screen.
@@ -87,11 +88,12 @@ bool Bildschirmfoto(const QWidget* fenster) {
   if (!QDir().mkpath(QFileInfo(pfad).absolutePath())) return false;
   QImageWriter schreiber(pfad, "jpeg");
   if (!schreiber.write(bild)) return false;
-  FotoZeigen(pfad);
+  const bool gezeigt = FotoZeigen(pfad);
+  if (ohneBetrachter != nullptr) *ohneBetrachter = !gezeigt;
   return true;
 }
 
-void FotoZeigen(const QString& pfad) {
-  if (BetrachterAus()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+bool FotoZeigen(const QString& pfad) {
+  if (BetrachterAus()) return true;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }

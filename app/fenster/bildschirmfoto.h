@@ -19,9 +19,11 @@ class QWidget;
 
 // Takes the screenshot of `fenster` (its outer rectangle when it is visible,
 // else the whole screen; null: the whole screen), saves it and opens the
-// viewer. True when the file was saved; the viewer's own outcome is not
-// looked at. False when the folder cannot be made or the file not written.
-bool Bildschirmfoto(const QWidget* fenster);
+// viewer. True when the file was saved; false when the folder cannot be made
+// or the file not written. `ohneBetrachter` (when given) becomes true when
+// the file was saved but the viewer could not be started (FotoZeigen false),
+// so that the caller can say where the picture is; else false.
+bool Bildschirmfoto(const QWidget* fenster, bool* ohneBetrachter = nullptr);
 
 // The area of the screen in screen coordinates as a picture of exactly that
 // size. Nothing (a null picture) when width or height is not above 0; where
@@ -40,5 +42,8 @@ QString FotoDateiname(const QString& name);
 QString FotoDatei();
 
 // Opens the picture in the desktop's viewer (as a file URL, never through a
-// shell); nothing when PLAVO_KEIN_BETRACHTER is set. No result.
-void FotoZeigen(const QString& pfad);
+// shell). False when no viewer could be started: the platform has no
+// launcher for files (no desktop) or starting it failed; what the viewer
+// does once started is not looked at. True, without opening anything, when
+// PLAVO_KEIN_BETRACHTER is set.
+bool FotoZeigen(const QString& pfad);

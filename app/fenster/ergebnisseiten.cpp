@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -344,10 +345,31 @@ int TF_Plavo::HinweisBreite() const {
 
 // --- Screenshot ---
 
-void TF_Plavo::K_fotoClick() {
-  if (!Bildschirmfoto(this))
-    QMessageBox::critical(this, QStringLiteral("Bildschirmfoto gescheitert"),
+namespace {
+
+// What the user would not see of a screenshot: a failed save, or a picture
+// saved where no viewer could be started to show it.
+void FotoMelden(QWidget* fenster, bool gespeichert, bool ohneBetrachter) {
+  if (!gespeichert) {
+    QMessageBox::critical(fenster, QStringLiteral("Bildschirmfoto gescheitert"),
                           QStringLiteral("Fehler bei Speicherung - Rechteproblem?"));
+  } else if (ohneBetrachter) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Bildschirmfoto gespeichert"),
+                    QStringLiteral("Das Bildschirmfoto ist gespeichert in „%1“.\n"
+                                   "Ein Bildbetrachter zum Anzeigen ließ sich nicht starten.")
+                        .arg(QDir::toNativeSeparators(FotoDatei())),
+                    QMessageBox::Ok, fenster);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+}
+
+}  // namespace
+
+void TF_Plavo::K_fotoClick() {
+  bool ohneBetrachter = false;
+  const bool gespeichert = Bildschirmfoto(this, &ohneBetrachter);
+  FotoMelden(this, gespeichert, ohneBetrachter);
 }
 
 void TF_Plavo::K_fotoMouseDown(Qt::MouseButton knopf) {
@@ -363,12 +385,11 @@ void TF_Plavo::K_fotoMouseDown(Qt::MouseButton knopf) {
   setStyleSheet(QStringLiteral("QWidget#F_Plavo { background: white; } QFrame#S_knopf { background: white; }"));
   repaint();
   Verarbeiten();
-  const bool gespeichert = Bildschirmfoto(this);
+  bool ohneBetrachter = false;
+  const bool gespeichert = Bildschirmfoto(this, &ohneBetrachter);
   // Back to the look of before, the picture shown again.
   setStyleSheet(stil);
   setPalette(palette);
   Grafik_Plavo->show();
-  if (!gespeichert)
-    QMessageBox::critical(this, QStringLiteral("Bildschirmfoto gescheitert"),
-                          QStringLiteral("Fehler bei Speicherung - Rechteproblem?"));
+  FotoMelden(this, gespeichert, ohneBetrachter);
 }

@@ -166,7 +166,8 @@ class TF_Plavo : public QWidget {
   // page size (Schrift16), at most HinweisBreite pixels wide.
   QString HinweisFormen(const QString& hinweis) const;
   int HinweisBreite() const;
-  // K_foto, left button: the screenshot; a failure is shown in a message box.
+  // K_foto, left button: the screenshot; a failure, or a picture saved where
+  // no viewer can be started, is shown in a message box.
   void K_fotoClick();
   // K_foto, right button: the screenshot without the jaw picture, in the
   // plain printing look; the window looks as before afterwards.
@@ -200,8 +201,9 @@ class TF_Plavo : public QWidget {
   // codes only the other set has.
   void KuerzelsatzAnpassen(const std::string& befunde);
   // Hands the chart and the last result back into the hand-over file and
-  // closes the window; a message box on failure (the window stays open).
-  // Nothing without a hand-over path.
+  // closes the window; a message box on failure (the window stays open),
+  // which for a refused result target names it and the hand-over file that
+  // holds the results. Nothing without a hand-over path.
   void K_fertigClick();
   // Closes the window; nothing is handed back.
   void K_exitClick();

@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/uhr.h"
 #include "tests/app/testordner.h"
@@ -389,6 +391,135 @@ TEST_F(Uebergabe, AufrufOhneDateiWirdAbgewiesen) {
   EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
   EXPECT_EQ(Lesen(ordner_ / "ziel.aus"), eingabe + "\r\n");
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner_ / "zum_ziel")));
+}
+
+// An "Aufruf" that no practice program can mean: a Windows path (drive
+// letter, backslash), a character no practice's file name holds, a path
+// ending without a file name, a link that leads nowhere. Refused like the
+// others: nothing is made there (no file, no folder), the results go into the
+// hand-over file, the hand-back fails and names the refused target.
+TEST_F(Uebergabe, AufrufDenKeinePraxisMeintWirdAbgewiesen) {
+  fs::create_symlink(ordner_ / "fehlt" / "erg.aus", ordner_ / "ins_leere");
+  fs::create_symlink(ordner_ / "kreis", ordner_ / "kreis");
+  const std::string o = ordner_.string();
+  const std::string faelle[] = {
+      "C:\\Praxis\\ERG.AUS",
+      "C:/Praxis/ERG.AUS",
+      "c:erg.aus",
+      "praxis\\erg.aus",
+      o + "/praxis\\erg.aus",
+      "\"" + o + "/srv/praxis/erg.aus\"",
+      "\"/srv/praxis/erg.aus\"",
+      o + "/erg<1.aus",
+      o + "/erg>1.aus",
+      o + "/erg|1.aus",
+      o + "/erg*.aus",
+      o + "/erg?.aus",
+      o + "/erg\x7Fnis.ini",
+      o + "/neu/",
+      "neu/",
+      o + "/neu/.",
+      o + "/neu/tief/..",
+      o + "/ins_leere",
+      "ins_leere",
+      o + "/kreis",
+  };
+  const fs::path datei = ordner_ / "fall.ini";
+  for (const std::string& aufruf : faelle) {
+    const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=f\r\n";
+    Schreiben(datei, eingabe);
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
+    tErfassung e;
+    KuerzelUmschalten(e, "x", Position(19));
+    std::string abgewiesen = "vorher";
+    EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &abgewiesen)) << aufruf;
+    EXPECT_EQ(abgewiesen, aufruf);
+    EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n") << aufruf;
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner_)) namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"fall.ini", "ins_leere", "kreis"})) << aufruf;
+  }
+  EXPECT_FALSE(fs::exists(fs::path("/srv/praxis/erg.aus")));
+}
+
+// Paths a practice program may well mean are written as before; a refusal
+// is not reported for them, nor for a save that fails.
+TEST_F(Uebergabe, AbgewiesenNurFuerAbgewiesenesZiel) {
+  const std::string faelle[] = {"Ergebnis (1).aus", "erg-1_2.AUS", "unter/erg.aus", "erg.aus.d/erg",
+                                ".erg", "erg:1.aus"};
+  const fs::path datei = ordner_ / "fall.ini";
+  for (const std::string& aufruf : faelle) {
+    const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n";
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
+    tErfassung e;
+    std::string abgewiesen = "vorher";
+    EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &abgewiesen)) << aufruf;
+    EXPECT_EQ(abgewiesen, "") << aufruf;
+    EXPECT_EQ(Lesen(ordner_ / aufruf), eingabe + "\r\n") << aufruf;
+  }
+  EXPECT_FALSE(fs::exists(datei));
+  // A folder that cannot be made: a failed save, no refusal.
+  Schreiben(ordner_ / "blockiert", "x");
+  const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "blockiert" / "a.aus").string() + "\r\n";
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
+  tErfassung e;
+  std::string abgewiesen = "vorher";
+  EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &abgewiesen));
+  EXPECT_EQ(abgewiesen, "");
+}
+
+// What goes back of the practice's text: every key and value, in the file's
+// own encoding; not its lines. Comments, empty lines, lines before the first
+// section and a repeated section are dropped, blanks around "=" go, a line
+// without "=" comes back with one.
+TEST_F(Uebergabe, PraxistextKommtAlsSchluesselUndWerteZurueck) {
+  struct Fall {
+    const char* art;
+    QString eingabe;
+    QString zurueck;
+    plattform::Dateikodierung kodierung;
+  };
+  const QString eingabe = QStringLiteral(
+      "vor der ersten Sektion\r\n; Kommentar\r\n[Patient]\r\n  Name  =  Zo\u00EB \u0141\u00F3d\u017A  \r\n"
+      "\r\n;noch einer\r\nNotiz\r\n[Praxis]\r\nKennung = 7 ; kein Kommentar\r\n[patient]\r\nName=Zweite\r\n");
+  const QString zurueck = QStringLiteral(
+      "[Patient]\r\nName=Zo\u00EB \u0141\u00F3d\u017A\r\nNotiz=\r\n\r\n[Praxis]\r\nKennung=7 ; kein Kommentar\r\n\r\n");
+  const Fall faelle[] = {
+      {"utf8", eingabe, zurueck, plattform::Dateikodierung::utf8},
+      {"utf16le", eingabe, zurueck, plattform::Dateikodierung::utf16le},
+      {"ansi", QString(eingabe).replace(QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("L\u00F6d")),
+       QString(zurueck).replace(QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("L\u00F6d")),
+       plattform::Dateikodierung::ansi},
+  };
+  const fs::path datei = ordner_ / "fall.ini";
+  for (const Fall& f : faelle) {
+    Schreiben(datei, Kodiert(f.eingabe, f.kodierung));
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(Lesen(datei), b, t, p)) << f.art;
+    tErfassung e;
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << f.art;
+    EXPECT_EQ(Lesen(datei), Kodiert(f.zurueck, f.kodierung)) << f.art;
+  }
+
+  // The sample file: its keys and values come back, its five comment lines
+  // do not.
+  const std::string beispiel = FixtureLesen("../../../../data/beispiele/uebergabe.ini");
+  ASSERT_EQ(std::count(beispiel.begin(), beispiel.end(), ';'), 5);
+  Schreiben(datei, beispiel);
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(beispiel, b, t, p));
+  tErfassung e;
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
+  const std::string aus = Lesen(datei);
+  EXPECT_EQ(aus.find(';'), std::string::npos);
+  for (const char* zeile : {"[Programm]\r\nAufrufer=Beispielpraxis\r\nAufruf=\r\n\r\n",
+                            "[Patient]\r\nVorname=Erika\r\nNachname=Mustermann\r\nGeburtsdatum=12.08.1964\r\n"
+                            "Geschlecht=w\r\nPatientennummer=4711\r\n\r\n"})
+    EXPECT_NE(aus.find(zeile), std::string::npos) << zeile << "\n" << aus;
 }
 
 // A relative "Aufruf" is taken from the hand-over file's folder, whatever

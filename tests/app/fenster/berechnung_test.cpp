@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -40,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -798,17 +800,69 @@ class Berechnungstest : public QObject {
     start.UebergabePfad = datei;
     start.UebergabeText = text;
     auto f = Zeigen(start);
-    QString titel;
-    QTimer::singleShot(0, [&titel] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
+    QString titel, meldung;
+    QTimer::singleShot(0, [&titel, &meldung] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         titel = box->windowTitle();
+        meldung = box->text();
         box->close();
       }
     });
     f->K_fertigClick();
     QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
+    QCOMPARE(meldung, QStringLiteral("Speicherung/Rückgabe nicht möglich - Rechteproblem?"));
     QVERIFY(f->isVisible());
     QCOMPARE(Q(DateiLesen(datei)), Q(text));
+  }
+
+  // A result target that no practice program can mean: the results are in
+  // the hand-over file, the message names the refused target and that file
+  // (never a problem of rights), and the window stays.
+  void ZielAbgewiesen_data() {
+    QTest::addColumn<QString>("aufruf");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("Windows-Pfad") << QStringLiteral("C:\\Praxis\\ERG.AUS") << QStringLiteral("C:\\Praxis\\ERG.AUS");
+    QTest::newRow("in Anfuehrungszeichen") << QStringLiteral("\"/srv/praxis/erg.aus\"")
+                                           << QStringLiteral("\"/srv/praxis/erg.aus\"");
+    QTest::newRow("DEL") << QStringLiteral("erg\x7Fnis.ini") << QStringLiteral("erg\uFFFDnis.ini");
+    QTest::newRow("Ordner") << QStringLiteral("ergebnis/") << QStringLiteral("ergebnis/");
+    QTest::newRow("spitze Klammer") << QStringLiteral("<b>erg.aus") << QStringLiteral("<b>erg.aus");
+  }
+  void ZielAbgewiesen() {
+    QFETCH(QString, aufruf);
+    QFETCH(QString, gezeigt);
+    const fs::path basis = fs::path(ordner_.path().toStdString()) / "abgewiesen";
+    fs::remove_all(basis);
+    fs::create_directories(basis);
+    const std::string datei = (basis / "fall.ini").string();
+    const std::string text = "[Programm]\r\nAufruf=" + aufruf.toStdString() + "\r\n[Patient]\r\nName=Eva Roth\r\n";
+    std::ofstream(datei, std::ios::binary) << text;
+    Startdaten start;
+    start.UebergabePfad = datei;
+    start.UebergabeText = text;
+    auto f = Zeigen(start);
+    QString titel, meldung;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&titel, &meldung, &format] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        titel = box->windowTitle();
+        meldung = box->text();
+        format = box->textFormat();
+        box->close();
+      }
+    });
+    f->K_fertigClick();
+    QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(meldung, QStringLiteral("Die Ergebnisdatei „%1“ des Praxisprogramms kann nicht geschrieben werden.\n"
+                                     "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
+                          .arg(gezeigt, Q(datei)));
+    QVERIFY(f->isVisible());
+    // The results are in the hand-over file (written back in the program's
+    // form), nothing beside it.
+    QCOMPARE(Q(DateiLesen(datei)), Q("[Programm]\r\nAufruf=" + aufruf.toStdString() +
+                                     "\r\n\r\n[Patient]\r\nName=Eva Roth\r\n\r\n"));
+    QCOMPARE(std::distance(fs::directory_iterator(basis), fs::directory_iterator()), 1);
   }
 
   // A hand-over without findings: an empty chart and a calculation that

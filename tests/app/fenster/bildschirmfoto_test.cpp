@@ -1,4 +1,5 @@
-// The screenshot: file naming, saving in the desktop folder, and plavo3 under
+// The screenshot: file naming, saving in the desktop folder, the report of a
+// viewer that cannot be started (in the main window too), and plavo3 under
 // a virtual X server (xvfb-run) taking a picture of its window. That picture
 // stays in build/tests/bildschirmfoto/Desktop/ for a person to look at.
 #include "app/fenster/bildschirmfoto.h"
@@ -12,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
@@ -108,6 +112,95 @@ TEST_F(Foto, ADesktopFolderThatCannotBeMadeFails) {
   fenster.resize(50, 50);
   fenster.show();
   EXPECT_FALSE(Bildschirmfoto(&fenster));
+}
+
+// The viewer: kept closed by PLAVO_KEIN_BETRACHTER, else started through the
+// platform, which on the offscreen platform has no launcher for files. A
+// viewer that cannot be started is reported; the file is saved all the same.
+TEST_F(Foto, AViewerThatCannotBeStartedIsReported) {
+  struct Fall {
+    const char* betrachter;  // PLAVO_KEIN_BETRACHTER, null: not set
+    bool ohneBetrachter;
+  };
+  const Fall faelle[] = {{"1", false}, {"ja", false}, {nullptr, true}, {"0", true}, {"", true}};
+  QWidget fenster;
+  fenster.resize(60, 40);
+  fenster.show();
+  for (const Fall& f : faelle) {
+    const char* name = f.betrachter == nullptr ? "(nicht gesetzt)" : f.betrachter;
+    if (f.betrachter == nullptr) unsetenv("PLAVO_KEIN_BETRACHTER");
+    else setenv("PLAVO_KEIN_BETRACHTER", f.betrachter, 1);
+    QFile::remove(FotoDatei());
+    bool ohneBetrachter = !f.ohneBetrachter;
+    ASSERT_TRUE(Bildschirmfoto(&fenster, &ohneBetrachter)) << name;
+    EXPECT_EQ(ohneBetrachter, f.ohneBetrachter) << name;
+    EXPECT_TRUE(QFile::exists(FotoDatei())) << name;
+    EXPECT_EQ(FotoZeigen(FotoDatei()), !f.ohneBetrachter) << name;
+  }
+  // A screenshot that is not saved reports no viewer.
+  std::filesystem::remove_all(ordner_ / "Desktop");
+  std::ofstream(ordner_ / "Desktop") << "kein Ordner";
+  bool ohneBetrachter = true;
+  EXPECT_FALSE(Bildschirmfoto(&fenster, &ohneBetrachter));
+  EXPECT_FALSE(ohneBetrachter);
+}
+
+// The main window's photo button, left and right: where no viewer can be
+// started, a message names the saved file; with the viewer kept closed there
+// is none.
+TEST_F(Foto, WithoutAViewerTheWindowNamesTheSavedFile) {
+  struct Fall {
+    Qt::MouseButton taste;
+    const char* betrachter;  // PLAVO_KEIN_BETRACHTER, null: not set
+    bool meldung;
+  };
+  const Fall faelle[] = {{Qt::LeftButton, nullptr, true},
+                         {Qt::RightButton, nullptr, true},
+                         {Qt::LeftButton, "1", false},
+                         {Qt::RightButton, "1", false}};
+  TF_Plavo f(Startdaten{}, nullptr);
+  f.resize(1200, 800);
+  f.show();
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!f.SchemaGebaut() && uhr.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  for (const Fall& fall : faelle) {
+    const std::string name = std::string(fall.taste == Qt::LeftButton ? "links " : "rechts ") +
+                             (fall.betrachter == nullptr ? "ohne Betrachter" : "Betrachter aus");
+    if (fall.betrachter == nullptr) unsetenv("PLAVO_KEIN_BETRACHTER");
+    else setenv("PLAVO_KEIN_BETRACHTER", fall.betrachter, 1);
+    QFile::remove(FotoDatei());
+    QString titel, text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    // The first message box that opens is read and closed (the right button
+    // lets events pass before its box opens).
+    QTimer waechter;
+    waechter.setInterval(10);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        titel = box->windowTitle();
+        text = box->text();
+        symbol = box->icon();
+        box->close();
+      }
+    });
+    waechter.start();
+    if (fall.taste == Qt::LeftButton) f.K_fotoClick();
+    else f.K_fotoMouseDown(Qt::RightButton);
+    waechter.stop();
+    EXPECT_TRUE(QFile::exists(FotoDatei())) << name;
+    if (fall.meldung) {
+      EXPECT_EQ(titel, QStringLiteral("Bildschirmfoto gespeichert")) << name;
+      EXPECT_EQ(symbol, QMessageBox::Information) << name;
+      EXPECT_EQ(text, QStringLiteral("Das Bildschirmfoto ist gespeichert in „%1“.\n"
+                                     "Ein Bildbetrachter zum Anzeigen ließ sich nicht starten.")
+                          .arg(FotoDatei()))
+          << name;
+    } else {
+      EXPECT_EQ(titel, QString()) << name;
+    }
+  }
+  setenv("PLAVO_KEIN_BETRACHTER", "1", 1);
 }
 
 TEST(BildschirmKopieren, NothingForAnEmptyArea) {
