@@ -111,14 +111,6 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     return;
   }
 
-  // Repair words: the window plans no repairs. The line stays as typed and
-  // the chart as it was.
-  if (EingabeMitReparatur(zeile)) {
-    GROBER_FEHLER = NurReparaturText();
-    MeldungAnzeigen();
-    return;
-  }
-
   // A line the user typed, not the one the chart wrote, is a new case, taken
   // as after clearing: the findings of the case before neither decide nor
   // replace its therapies (the proposal for changed findings is for findings
@@ -148,6 +140,16 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, &befunde);
   else TherapienSetzen(ZahnreiheVerbinden(Tplan{}, '+'), nullptr);
   ErgebnisAnzeigeLeeren();
+
+  // Repair words: the window plans no repairs. The chart shows the case, the
+  // line stays as typed, and no hint of the case before is at hand.
+  if (EingabeMitReparatur(zeile)) {
+    Meldungsantwort_ = Tmotor{};
+    GROBER_FEHLER = NurReparaturText();
+    MeldungAnzeigen();
+    EingabeBildZeigen();
+    return;
+  }
 
   // The line as the chart writes it; nothing to calculate when it is blank.
   const std::string planzeile = PlanZeile(Erfassung, NeueKuerzelAktiv);

@@ -198,9 +198,9 @@ class TF_Plavo : public QWidget {
   // it allows are ticked and the case is calculated once more with them,
   // whatever the boxes allowed before. A line of option words alone acts on
   // the case shown (OptionszeileAnwenden). A line with repair words (">wdeb")
-  // shows the message that the program plans no repairs; the line stays as
-  // typed and the chart as it was. Every other word of the line outside its
-  // findings and therapies is dropped.
+  // fills the chart with its case and shows the message that the program
+  // plans no repairs, without a request; the line stays as typed. Every
+  // other word of the line outside its findings and therapies is dropped.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
   // codes only the other set has.

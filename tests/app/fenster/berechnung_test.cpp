@@ -481,14 +481,16 @@ class Berechnungstest : public QObject {
   }
 
   // A typed line with repair words: the message that the program plans no
-  // repairs, no request, the line as typed and the chart as it was.
+  // repairs, no request, the chart with the line's case (nothing of the case
+  // before, not even its hints) and the line as typed.
   void ReparaturwortZeigtMeldung() {
     const char* const faelle[] = {"uk e 33 43 i 36 >bruchkst 46 >uflab +ukatro",
                                   "44 k 45 k 46 b 47 f 48 f 44,45,46 >wdeb", "11 k >ernvvl"};
     for (const char* zeile : faelle) {
       auto f = Zeigen();
-      Tippen(*f, "36 f 45 ww");
-      const std::string plan = PlanZeile(f->Erfassung, false);
+      // A case with hints before.
+      Tippen(*f, "13,23 tw 18-14,12-22,24-28 e");
+      QVERIFY(f->K_hinweis->isEnabled());
       anfragen_.clear();
       Tippen(*f, zeile);
       QVERIFY2(anfragen_.empty(), zeile);
@@ -496,7 +498,12 @@ class Berechnungstest : public QObject {
       QVERIFY2(f->GROBER_FEHLER.find("nicht f\xFCr Wiederherstellungsma\xDFnahmen") != std::string::npos, zeile);
       QVERIFY(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Wiederherstellungsmaßnahmen")));
       QCOMPARE(f->E_ein0->text(), QString::fromUtf8(zeile));
-      QCOMPARE(Q(PlanZeile(f->Erfassung, false)), Q(plan));
+      std::string befunde, therapien;
+      QVERIFY(EingabeZerlegenKurz(zeile, befunde, therapien));
+      QCOMPARE(Q(BefundSchluessel(f->Erfassung)), Q(befunde));
+      QVERIFY2(!f->K_hinweis->isEnabled(), zeile);
+      QVERIFY(!f->X_AtroUK->isChecked());
+      QVERIFY(f->LetzterBefundSchluessel().empty());
     }
   }
 
