@@ -10,6 +10,7 @@
 #include "engine/foundation/eingabe.h"
 #include "engine/foundation/packen.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "engine/foundation/zahnschema.h"
 #include "platform/hostordner.h"
 #include "platform/kollation.h"
 #include "platform/olestring.h"
@@ -345,4 +346,9 @@ std::vector<std::string> EingabeOptionsworte(std::string_view zeile) {
     if (!wort.empty()) worte.push_back(std::move(wort));
   }
   return worte;
+}
+
+bool EingabeMitReparatur(std::string_view zeile) {
+  Eingabeteile teile;
+  return EingabeZerlegen(zeile, false, teile) && !ZahnreiheTextIstLeer(teile.reparatur);
 }

@@ -69,3 +69,8 @@ bool EingabeZerlegenKurz(std::string_view zeile, std::string& befunde, std::stri
 // the request-text parser takes them out of the line; none for a line it
 // cannot parse.
 std::vector<std::string> EingabeOptionsworte(std::string_view zeile);
+
+// True when the request-text parser reads a repair word (a word beginning
+// ">", such as ">wdeb") at some tooth of the line; false for a line without
+// one and for a line it cannot parse.
+bool EingabeMitReparatur(std::string_view zeile);

@@ -30,6 +30,11 @@ namespace {
 constexpr std::string_view kWeiss = "FFFFFF";
 constexpr std::string_view kGrau = "F0F0F0";
 
+// The line above the overview of all subsidy numbers.
+constexpr std::string_view kKeinFestzuschuss =
+    "F\xFCr den eingegebenen Fall ergibt sich kein Festzuschuss. Die Tabelle zeigt die Betr\xE4ge aller "
+    "Festzusch\xFCsse.";
+
 void StandardAnzeige(const std::string& text) { std::cerr << text << "\n"; }
 
 Meldungsanzeige& Anzeige() {
@@ -295,7 +300,18 @@ tFEZU AlleFestzuschuesse() {
   return zeilen;
 }
 
-std::string FestzuschussUebersicht(int a) { return FestzuschussTabelleHtml(a, AlleFestzuschuesse(), false); }
+std::string FestzuschussUebersicht(int a) {
+  // The table of every number, with a line above it that tells this page
+  // from a result: the case gives no subsidy, the rows are the amounts.
+  std::string seite = FestzuschussTabelleHtml(a, AlleFestzuschuesse(), false);
+  const std::string_view rumpf = "<body>";
+  const std::size_t stelle = seite.find(rumpf);
+  if (stelle != std::string::npos)
+    seite.insert(stelle + rumpf.size(),
+                 "<p style=\"font-family:Segoe UI,Frutiger,Verdana,Arial,Helvetica,sans-serif;font-size:" +
+                     std::to_string(a) + "pt\"><b>" + std::string(kKeinFestzuschuss) + "</b></p>\r\n");
+  return seite;
+}
 
 std::string BemaTabelleHtml(int a, const Tmotor& ergebnis) {
   // Required rows may be disparallel or indication-dependent; optional rows

@@ -78,6 +78,9 @@ std::string BefundKuerzelTabelle(int a);
 std::string FestzuschussTabelleHtml(int a, const tFEZU& zeilen, bool gruppiert);
 // One row per subsidy number "1.1" ... "7.7" with today's amount.
 tFEZU AlleFestzuschuesse();
+// The page shown when a result lists no subsidy: a line saying that the case
+// gives no subsidy and that the table lists the amounts of all of them, then
+// the table of AlleFestzuschuesse without groups and sum.
 std::string FestzuschussUebersicht(int a);
 // Empty when the result holds no row to show.
 std::string BemaTabelleHtml(int a, const Tmotor& ergebnis);

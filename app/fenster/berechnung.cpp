@@ -13,7 +13,9 @@
 // read into one record, the proposal for changed findings into a second one.
 // A therapy correction of the engine and an option box unticked by the answer
 // start a new calculation inside the running one; the running one then goes
-// on with its own record.
+// on with its own record. Option words typed with a case are judged by that
+// case's result: the boxes it allows are ticked at the end, and the case is
+// calculated once more with them.
 #include "app/fenster/hauptfenster.h"
 
 #include "app/erfassung.h"
@@ -34,6 +36,8 @@
 #include <QToolButton>
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 using plattform::GleichOhneFall;
 
@@ -99,6 +103,11 @@ void TF_Plavo::KuerzelsatzAnpassen(const std::string& befunde) {
 
 void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!MotorAnfrage) MotorAnfrage = MotorRechnen;
+  // Option words alone act on the case shown, as clicks on their boxes.
+  if (NurOptionsworte(zeile)) {
+    OptionszeileAnwenden(zeile);
+    return;
+  }
   // A new calculation: no message yet, no marks, no colours.
   PositionSperre_ = false;
   GROBER_FEHLER.clear();
@@ -123,14 +132,17 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   // changed in the chart, whose old therapies it replaces), and no
   // alternative of the case before counts as chosen, so the alternatives
   // lists and the picture follow the new result.
-  if (Getrimmt(zeile) != Getrimmt(SchemaZeile_)) {
+  const bool neuerFall = Getrimmt(zeile) != Getrimmt(SchemaZeile_);
+  if (neuerFall) {
     LetzterBefundSchluessel_.clear();
     AlternativeOK_ = -1;
     AlternativeUK_ = -1;
   }
-  // Option words of the line tick their boxes where the last answer allows
-  // the option; the line is written without them below.
-  OptionsworteUebernehmen(zeile);
+  // The option words of a typed case wait for its result, whatever the boxes
+  // of the case before allowed; the line is written without them below. A
+  // run repeated after a therapy correction takes over those of its run.
+  const std::vector<std::string> optionsworte =
+      neuerFall ? EingabeOptionsworte(zeile) : std::exchange(OffeneOptionsworte_, {});
 
   // The chart from the line; the therapies are tested against the findings.
   // Nothing of the case before stays in the chart: a line without therapies
@@ -143,6 +155,16 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, &befunde);
   else TherapienSetzen(ZahnreiheVerbinden(Tplan{}, '+'), nullptr);
   ErgebnisAnzeigeLeeren();
+
+  // Repair words: the window plans no repairs. The chart shows the case, the
+  // line stays as typed, and no hint of the case before is at hand.
+  if (EingabeMitReparatur(zeile)) {
+    Meldungsantwort_ = Tmotor{};
+    GROBER_FEHLER = NurReparaturText();
+    MeldungAnzeigen();
+    EingabeBildZeigen();
+    return;
+  }
 
   // The line as the chart writes it; nothing to calculate when it is blank.
   const std::string planzeile = PlanZeile(Erfassung, NeueKuerzelAktiv);
@@ -234,6 +256,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
     ++KorrekturZaehler_;
     if (KorrekturZaehler_ < 2) {
+      OffeneOptionsworte_ = optionsworte;
       K_rechnenClick();
       return;
     }
@@ -254,6 +277,10 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   EndKronenMarkieren(r1.therapieplan);
   LetzterBefundSchluessel_ = BefundSchluessel(Erfassung);
   if (K_fertig->isVisible()) K_fertig->setEnabled(true);
+
+  // The typed option words that this result allows: their boxes ticked, and
+  // the case calculated with them.
+  if (OptionsworteUebernehmen(optionsworte)) OptionKlick();
 }
 
 void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::string& therapien) {

@@ -41,7 +41,8 @@ std::string PlusWorteEntfernen(const std::string& zeile) {
   return Getrimmt(ergebnis);
 }
 
-// The number of entries von..bis (chart positions) that are not empty.
+// The number of entries von..bis (chart positions) that are not empty
+// (therapies, or findings where a plan holds no therapy).
 int TherapienZaehlen(const Tplan& eintraege, int von, int bis) {
   int anzahl = 0;
   for (int p = von; p <= bis; ++p)
@@ -66,6 +67,7 @@ void TF_Plavo::BildAnzeigen(const std::string& zeile) {
   // The command: the line, the jaw, the metal and the cover dentures.
   const std::string befehl = PlusWorteEntfernen(zeile) + (IstLeer(BildKiefer_) ? " +ok" : " " + BildKiefer_) +
                              " +nem " + DeckOptionOK_ + " " + DeckOptionUK_;
+  BildBefehl_ = befehl;
   QImage bild;
   std::string fehler;
   BildErzeugen(befehl, bild, fehler);
@@ -95,8 +97,16 @@ std::string TF_Plavo::BildKieferWaehlen(const std::string& plan) const {
   if (AlternativeOK_ >= 0 || AlternativeUK_ >= 0) return BildKiefer_;
   Tplan eintraege;
   ZahnreiheTeilen(plan, eintraege);
-  const int a = TherapienZaehlen(eintraege, 1, 16);
-  const int b = TherapienZaehlen(eintraege, 17, 32);
+  int a = TherapienZaehlen(eintraege, 1, 16);
+  int b = TherapienZaehlen(eintraege, 17, 32);
+  // A plan without any therapy shows its findings: the jaw that holds more
+  // of them.
+  if (a + b == 0) {
+    Tplan befunde;
+    ZahnreiheTeilen(BefundSchluessel(Erfassung), befunde);
+    a = TherapienZaehlen(befunde, 1, 16);
+    b = TherapienZaehlen(befunde, 17, 32);
+  }
   return a + b > 0 && a < b ? "+uk" : "+ok";
 }
 

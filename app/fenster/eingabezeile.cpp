@@ -36,6 +36,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 using plattform::GleichOhneFall;
 
@@ -308,19 +309,47 @@ void TF_Plavo::OptionenBilden() {
   if (X_AtroUK->isChecked()) Optionen_ += " +ukatro";
 }
 
-void TF_Plavo::OptionsworteUebernehmen(const std::string& zeile) {
-  const std::pair<const char*, QCheckBox*> kaestchen[] = {
-      {"+okdeck", X_DeckOK}, {"+ukdeck", X_DeckUK}, {"+okatro", X_AtroOK}, {"+ukatro", X_AtroUK}};
-  for (const std::string& wort : EingabeOptionsworte(zeile)) {
-    for (const auto& [option, x] : kaestchen) {
-      // A disabled box: the last answer does not allow the option.
+std::vector<std::pair<const char*, QCheckBox*>> TF_Plavo::Optionskaestchen() const {
+  return {{"+okdeck", X_DeckOK}, {"+ukdeck", X_DeckUK}, {"+okatro", X_AtroOK}, {"+ukatro", X_AtroUK}};
+}
+
+bool TF_Plavo::NurOptionsworte(const std::string& zeile) const {
+  bool einWort = false;
+  for (const std::string& wort : TextTeilenAn(zeile, ' ')) {
+    if (wort.empty()) continue;
+    bool bekannt = false;
+    for (const auto& [option, x] : Optionskaestchen()) bekannt = bekannt || GleichOhneFall(wort, option);
+    if (!bekannt) return false;
+    einWort = true;
+  }
+  return einWort;
+}
+
+bool TF_Plavo::OptionsworteUebernehmen(const std::vector<std::string>& worte) {
+  bool angekreuzt = false;
+  for (const std::string& wort : worte) {
+    for (const auto& [option, x] : Optionskaestchen()) {
+      // A disabled box: the answer shown does not allow the option.
       if (!GleichOhneFall(wort, option) || !x->isEnabled() || x->isChecked()) continue;
-      // Ticked without its click: the running calculation takes the option.
+      // Ticked without its click: the caller starts the calculation.
       const QSignalBlocker stumm(x);
       x->setChecked(true);
+      angekreuzt = true;
     }
   }
-  OptionenBilden();
+  if (angekreuzt) OptionenBilden();
+  return angekreuzt;
+}
+
+void TF_Plavo::OptionszeileAnwenden(const std::string& zeile) {
+  // The field shows the case again; a box the case shown allows is ticked
+  // and the case calculated with it, as its click would; a disabled box
+  // ignores its word.
+  EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+  std::vector<std::string> worte;
+  for (const std::string& wort : TextTeilenAn(zeile, ' '))
+    if (!wort.empty()) worte.push_back(wort);
+  if (OptionsworteUebernehmen(worte)) OptionKlick();
 }
 
 void TF_Plavo::OptionKlick() {

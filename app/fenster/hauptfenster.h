@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -193,8 +194,13 @@ class TF_Plavo : public QWidget {
   // A line other than the one the chart last wrote into the input field is a
   // new case typed by the user: as after clearing, no proposal for changed
   // findings touches its therapies and no alternative counts as chosen. The
-  // option words "+okdeck", "+ukdeck", "+okatro" and "+ukatro" in the line
-  // (without regard to case) tick their boxes where these are enabled; every
+  // option words "+okdeck", "+ukdeck", "+okatro" and "+ukatro" in such a line
+  // (without regard to case) are judged by the case's own result: the boxes
+  // it allows are ticked and the case is calculated once more with them,
+  // whatever the boxes allowed before. A line of option words alone acts on
+  // the case shown (OptionszeileAnwenden). A line with repair words (">wdeb")
+  // fills the chart with its case and shows the message that the program
+  // plans no repairs, without a request; the line stays as typed. Every
   // other word of the line outside its findings and therapies is dropped.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
@@ -231,9 +237,17 @@ class TF_Plavo : public QWidget {
   // The option words of the four check boxes (" +okdeck +ukdeck +okatro
   // +ukatro" for the ticked ones, in that order).
   void OptionenBilden();
-  // Ticks, without starting a calculation, the enabled boxes whose option
-  // words the line holds, then rebuilds the option words.
-  void OptionsworteUebernehmen(const std::string& zeile);
+  // True when the line holds words and each is one of the four option words
+  // (without regard to case).
+  bool NurOptionsworte(const std::string& zeile) const;
+  // Ticks, without starting a calculation, the enabled and unticked boxes
+  // whose option words (without regard to case) are among the words; then,
+  // when it ticked one, rebuilds the option words. True when it ticked one.
+  bool OptionsworteUebernehmen(const std::vector<std::string>& worte);
+  // A line of option words alone: the input field shows the chart's line
+  // again, and the words tick the boxes the case shown allows; when one was
+  // ticked, the case is calculated with it, as its click would do.
+  void OptionszeileAnwenden(const std::string& zeile);
   void X_DeckOKClick();
   void X_DeckUKClick();
   void X_AtroOKClick();
@@ -284,8 +298,10 @@ class TF_Plavo : public QWidget {
   // without a result: the jaw with more therapies, or the logo when the
   // chart is empty.
   void EingabeBildZeigen();
-  // "+uk" when the plan has more therapies in the lower jaw, else "+ok"; the
-  // jaw stays when an alternative was chosen.
+  // "+uk" when the plan has more therapies in the lower jaw, else "+ok"; a
+  // plan without any therapy counts the chart's findings instead, so that a
+  // case with nothing planned shows the jaw of its findings. The jaw stays
+  // when an alternative was chosen.
   std::string BildKieferWaehlen(const std::string& plan) const;
   void BildKnoepfeSetzen();
   void BildWeiterschalten();
@@ -313,6 +329,8 @@ class TF_Plavo : public QWidget {
   // State of the road for tests and the other pages.
   const std::string& Optionen() const { return Optionen_; }
   const std::string& BildKiefer() const { return BildKiefer_; }
+  // The last command sent to the picture library.
+  const std::string& BildBefehl() const { return BildBefehl_; }
   int BildAnsicht() const { return BildAnsicht_; }
   int KorrekturZaehler() const { return KorrekturZaehler_; }
   const std::string& LetzterBefundSchluessel() const { return LetzterBefundSchluessel_; }
@@ -407,6 +425,8 @@ class TF_Plavo : public QWidget {
   void ZeilenSetzen(const std::vector<std::string>& zeilen);
   void AlternativeSetzen(bool oberkiefer, const std::string& therapie16);
   void OptionKlick();
+  // The option word of each box, in the order of the option words.
+  std::vector<std::pair<const char*, QCheckBox*>> Optionskaestchen() const;
   void BeschriftungKlick(int ansicht, const char* kiefer, bool plan);
   bool Aktualisierung_ = false;
   bool ZeilenGeladen_ = false;
@@ -414,10 +434,14 @@ class TF_Plavo : public QWidget {
   std::string DeckOptionOK_;
   std::string DeckOptionUK_;
   std::string BildKiefer_ = "+ok";
+  std::string BildBefehl_;
   int BildAnsicht_ = 0;
   int AlternativeOK_ = -1;
   int AlternativeUK_ = -1;
   int KorrekturZaehler_ = 0;
+  // The option words of a typed case, handed to the run repeated after a
+  // therapy correction; empty otherwise.
+  std::vector<std::string> OffeneOptionsworte_;
   std::string LetzterBefundSchluessel_;
   // The line the program last wrote into the input field (Windows-1252).
   std::string SchemaZeile_;

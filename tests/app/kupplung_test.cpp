@@ -167,6 +167,23 @@ TEST_F(Kupplung, EingabeZerlegenKurz) {
   EXPECT_FALSE(EingabeZerlegenKurz("xyz", b, t));
 }
 
+TEST_F(Kupplung, EingabeMitReparatur) {
+  struct Fall {
+    const char* zeile;
+    bool reparatur;
+  };
+  const Fall faelle[] = {{"44 k 45 k 46 b 47 f 48 f 44,45,46 >wdeb", true},
+                         {"uk e 33 43 i 36 >bruchkst 46 >uflab +ukatro", true},
+                         {"11 k >ernvvl", true},
+                         {"44 k 45 k 46 b 47 f 48 f", false},
+                         {"48-38 f 33,43 fi +ukatro", false},
+                         {"36 f &lab /aufbau", false},
+                         {"", false},
+                         {"xyz >wdeb", false},
+                         {"+ukatro", false}};
+  for (const Fall& f : faelle) EXPECT_EQ(EingabeMitReparatur(f.zeile), f.reparatur) << f.zeile;
+}
+
 TEST_F(Kupplung, AntwortenUeberDenEchtenAufrufweg) {
   plattform::HostOrdnerUmleiten(Ordner(PLAVO_ATTRAPPE));
   const int vorher = MotorLadeversuche();

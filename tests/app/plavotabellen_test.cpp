@@ -163,6 +163,17 @@ TEST_F(Ergebnisseiten, UebersichtAllerZuschuesse) {
   const std::string seite = FestzuschussUebersicht(16);
   EXPECT_EQ(Anzahl(seite, "<td width=3% id=\"FZ"), 48u);
   EXPECT_EQ(seite.find("Summe"), std::string::npos);
+  // Above the table, in the page's size, the line that tells it from a result.
+  const std::size_t zeile = seite.find(
+      "<b>F\xFCr den eingegebenen Fall ergibt sich kein Festzuschuss. Die Tabelle zeigt die Betr\xE4ge aller "
+      "Festzusch\xFCsse.</b>");
+  ASSERT_NE(zeile, std::string::npos);
+  EXPECT_LT(seite.find("<body>"), zeile);
+  EXPECT_LT(zeile, seite.find("<table"));
+  EXPECT_NE(seite.find("font-size:16pt\"><b>F\xFCr den"), std::string::npos);
+  // The table itself is the plain one.
+  const std::string tabelle = FestzuschussTabelleHtml(16, alle, false);
+  EXPECT_NE(seite.find(tabelle.substr(tabelle.find("<table"))), std::string::npos);
 }
 
 TEST_F(Ergebnisseiten, BemaTabelle) {

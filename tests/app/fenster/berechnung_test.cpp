@@ -370,19 +370,22 @@ class Berechnungstest : public QObject {
     }
   }
 
-  // Option words typed into the line: an enabled box is ticked and the
-  // calculation takes the option; a disabled box drops the word. The line
-  // shows the case without the word either way.
+  // Option words typed with a case: the case's own result decides. A box it
+  // allows is ticked and the case calculated with it, also in a fresh window
+  // whose boxes are all disabled; a word whose box the result does not allow
+  // is dropped. The line shows the case without the word either way.
   void GetippteOptionKreuztAn() {
     auto f = Zeigen();
-    // No answer yet: every box is disabled.
+    QVERIFY(!f->X_AtroUK->isEnabled());
     Tippen(*f, "48-38 f 33,43 fi +ukatro");
-    QVERIFY(!f->X_AtroUK->isChecked());
-    for (const std::string& anfrage : anfragen_) QVERIFY2(anfrage.find("ukatro") == std::string::npos, anfrage.c_str());
-    QVERIFY(!f->E_ein0->text().contains(QLatin1Char('+')));
-    // This answer allows the atrophied lower jaw.
     QVERIFY(f->X_AtroUK->isEnabled());
+    QVERIFY(f->X_AtroUK->isChecked());
+    QCOMPARE(Q(f->Optionen()), QStringLiteral(" +ukatro"));
+    QVERIFY2(anfragen_.back().ends_with(" @kzv  +ukatro"), anfragen_.back().c_str());
+    QVERIFY(f->Ergebnis.ukatro);
+    QVERIFY(!f->E_ein0->text().contains(QLatin1Char('+')));
     const QString zeile = f->E_ein0->text();
+    // The same line again: the box stays ticked, the line is the same.
     anfragen_.clear();
     Tippen(*f, "48-38 f 33,43 fi +UKatro");
     QVERIFY(f->X_AtroUK->isChecked());
@@ -393,9 +396,140 @@ class Berechnungstest : public QObject {
     QCOMPARE(f->E_ein0->text(), zeile);
     // A word whose box stays disabled is dropped.
     QVERIFY(!f->X_AtroOK->isEnabled());
+    anfragen_.clear();
     Tippen(*f, "48-38 f 33,43 fi +okatro");
     QVERIFY(!f->X_AtroOK->isChecked());
-    QVERIFY2(anfragen_.back().find("okatro") == std::string::npos, anfragen_.back().c_str());
+    for (const std::string& anfrage : anfragen_) QVERIFY2(anfrage.find("okatro") == std::string::npos, anfrage.c_str());
+  }
+
+  // A line with a case and an option word gives the same box, requests and
+  // result after another case as after clearing.
+  void OptionswortNachAnderemFallWieNachDemLoeschen() {
+    struct Fall {
+      const char* vorher;
+      const char* zeile;
+      bool angekreuzt;
+    };
+    const Fall faelle[] = {
+        {"14-24 f", "48-38 f 33,43 fi +UKATRO", true},
+        {"16 f 15,17 kw", "48-38 f 33,43 fi +ukatro", true},
+        {"48-38 f 33,43 fi", "48-38 f 33,43 fi +ukatro", true},
+        {"14-24 f", "48-38 f 33,43 fi +okatro", false},
+    };
+    struct Stand {
+      bool angekreuzt = false;
+      std::vector<std::string> anfragen;
+      std::string zeile;
+      bool ukatro = false;
+    };
+    for (const Fall& fall : faelle) {
+      const auto rechnen = [&](bool loeschen) {
+        auto f = Zeigen();
+        Tippen(*f, fall.vorher);
+        if (loeschen) f->K_loeschClick();
+        anfragen_.clear();
+        Tippen(*f, fall.zeile);
+        return Stand{f->X_AtroUK->isChecked() || f->X_AtroOK->isChecked(), anfragen_, f->E_ein0->text().toStdString(),
+                     f->Ergebnis.ukatro};
+      };
+      const Stand nachLoeschen = rechnen(true);
+      const Stand danach = rechnen(false);
+      QVERIFY2(danach.angekreuzt == fall.angekreuzt, fall.vorher);
+      QVERIFY2(nachLoeschen.angekreuzt == fall.angekreuzt, fall.vorher);
+      QVERIFY2(danach.anfragen == nachLoeschen.anfragen, fall.vorher);
+      QVERIFY2(danach.zeile == nachLoeschen.zeile, fall.vorher);
+      QVERIFY2(danach.ukatro == fall.angekreuzt, fall.vorher);
+    }
+  }
+
+  // Option words alone act on the case shown, as a click on the box: an
+  // enabled box is ticked and the case calculated with it; a disabled or an
+  // already ticked box changes nothing. The line shows the case again.
+  void OptionswortAlleinWirktAufDenGezeigtenFall() {
+    auto f = Zeigen();
+    // No case shown: nothing to calculate, no input error.
+    Tippen(*f, "+ukatro");
+    QVERIFY(anfragen_.empty());
+    QCOMPARE(f->E_ein0->text(), QString());
+    QVERIFY(f->GROBER_FEHLER.empty());
+    Tippen(*f, "48-38 f 33,43 fi");
+    const QString zeile = f->E_ein0->text();
+    const std::string plan = PlanZeile(f->Erfassung, false);
+    QVERIFY(f->X_AtroUK->isEnabled());
+    QVERIFY(!f->X_AtroUK->isChecked());
+    struct Fall {
+      const char* zeile;
+      bool angekreuzt;
+      std::size_t anfragen;
+    };
+    const Fall faelle[] = {{"+okatro", false, 0}, {" +UKATRO ", true, 1}, {"+ukatro", true, 0}};
+    for (const Fall& fall : faelle) {
+      anfragen_.clear();
+      Tippen(*f, fall.zeile);
+      QVERIFY2(f->X_AtroUK->isChecked() == fall.angekreuzt, fall.zeile);
+      QVERIFY2(!f->X_AtroOK->isChecked(), fall.zeile);
+      QVERIFY2(anfragen_.size() == fall.anfragen, fall.zeile);
+      QCOMPARE(f->E_ein0->text(), zeile);
+      QVERIFY2(f->GROBER_FEHLER.empty(), fall.zeile);
+      QVERIFY2(f->Ansicht() != Seite::Meldung, fall.zeile);
+    }
+    // The calculation was the case shown with the option, as after a click.
+    f->X_AtroUK->setChecked(false);
+    anfragen_.clear();
+    QTest::mouseClick(f->X_AtroUK, Qt::LeftButton);
+    QCOMPARE(anfragen_.size(), std::size_t{1});
+    QCOMPARE(Q(anfragen_[0]), Q(plan + " @kzv  +ukatro"));
+    QVERIFY(f->Ergebnis.ukatro);
+  }
+
+  // A typed line with repair words: the message that the program plans no
+  // repairs, no request, the chart with the line's case (nothing of the case
+  // before, not even its hints) and the line as typed.
+  void ReparaturwortZeigtMeldung() {
+    const char* const faelle[] = {"uk e 33 43 i 36 >bruchkst 46 >uflab +ukatro",
+                                  "44 k 45 k 46 b 47 f 48 f 44,45,46 >wdeb", "11 k >ernvvl"};
+    for (const char* zeile : faelle) {
+      auto f = Zeigen();
+      // A case with hints before.
+      Tippen(*f, "13,23 tw 18-14,12-22,24-28 e");
+      QVERIFY(f->K_hinweis->isEnabled());
+      anfragen_.clear();
+      Tippen(*f, zeile);
+      QVERIFY2(anfragen_.empty(), zeile);
+      QCOMPARE(f->Ansicht(), Seite::Meldung);
+      QVERIFY2(f->GROBER_FEHLER.find("nicht f\xFCr Wiederherstellungsma\xDFnahmen") != std::string::npos, zeile);
+      QVERIFY(OhneUmbruchzeichen(f->H_aus->toPlainText()).contains(QStringLiteral("Wiederherstellungsmaßnahmen")));
+      QCOMPARE(f->E_ein0->text(), QString::fromUtf8(zeile));
+      std::string befunde, therapien;
+      QVERIFY(EingabeZerlegenKurz(zeile, befunde, therapien));
+      QCOMPARE(Q(BefundSchluessel(f->Erfassung)), Q(befunde));
+      QVERIFY2(!f->K_hinweis->isEnabled(), zeile);
+      QVERIFY(!f->X_AtroUK->isChecked());
+      QVERIFY(f->LetzterBefundSchluessel().empty());
+    }
+  }
+
+  // A case with no subsidy: the overview of all subsidies under a line that
+  // says so, and the picture of the jaw that holds the findings.
+  void OhneFestzuschussUebersichtMitZeile() {
+    const Programmordner programm(ordner_);
+    auto f = Zeigen();
+    Tippen(*f, "14-24 f");
+    QCOMPARE(Q(f->BildKiefer()), QStringLiteral("+ok"));
+    Tippen(*f, "uk e 33,43 i");
+    QVERIFY(f->Ergebnis.FEZ.empty());
+    QCOMPARE(f->Ansicht(), Seite::Uebersicht);
+    const QString seite = OhneUmbruchzeichen(f->H_aus->toPlainText());
+    const auto zeile = seite.indexOf(QStringLiteral("Für den eingegebenen Fall ergibt sich kein Festzuschuss."));
+    QVERIFY2(zeile >= 0, qPrintable(seite.left(300)));
+    QVERIFY(seite.contains(QStringLiteral("Die Tabelle zeigt die Beträge aller Festzuschüsse.")));
+    QVERIFY(zeile < seite.indexOf(QStringLiteral("Festzuschuss/Bonus")));
+    QVERIFY(seite.contains(QStringLiteral("7.7")));
+    // The lower jaw, in the therapy view, drawn from the chart's line.
+    QCOMPARE(Q(f->BildKiefer()), QStringLiteral("+uk"));
+    QCOMPARE(f->BildAnsicht(), 3);
+    QVERIFY(Markiert(f->_ukZ));
+    QVERIFY2(f->BildBefehl().starts_with(PlanZeile(f->Erfassung, false) + " +uk +nem "), f->BildBefehl().c_str());
   }
 
   void GespeicherteZeilenHoechstens22() {
