@@ -117,6 +117,20 @@ TEST_F(Reparaturzuschuesse, FestsitzenderZahnersatz) {
   });
 }
 
+// The wings of an adhesive bridge earn 6.8.1 whichever word takes the bridge
+// out and puts it back; the pontic's veneer its 6.9.
+TEST_F(Reparaturzuschuesse, AdhaesivbrueckeJeFluegel) {
+  FaellePruefen({
+      {"12 a 11 ab 21 a 12,11,21 >wdebad @kzv", {"6.8.1|2|12,21"}},
+      {"12 a 11 ab 21 a 12,11,21 >wdebad 11 >ernvvm @kzv", {"6.8.1|2|12,21", "6.9|1|11"}},
+      {"12 a 11 ab 21 a 12,11,21 >wdebad 11 >ernvvl @kzv", {"6.8.1|2|12,21", "6.9|1|11"}},
+      {"12 a 11 ab 21 a 11 >ernvvl @kzv", {"6.8.1|2|12,21", "6.9|1|11"}},
+      {"12 a 11 ab 21 a 12,11,21 >wdeb @kzv", {"6.8.1|2|12,21"}},
+      // A crown bridge keeps 6.8 per anchor.
+      {"13 k 12 b 11 k 12 >ernvvl @kzv", {"6.8|2|13,11", "6.9|1|12"}},
+  });
+}
+
 TEST_F(Reparaturzuschuesse, ErweiterungJeWeiteremZahn) {
   FaellePruefen({
       // One tooth: 6.4 or 6.5 alone.
