@@ -661,12 +661,27 @@ void RegelbasisAnwenden(Tfallrechnung& fall) {
   }
 }
 
+namespace {
+
+// The wings of adhesive bridges as requested ("a"); the findings the rules
+// see hold crowns there.
+std::string AdhaesivfluegelMaske(std::string_view befund) {
+  std::string maske(32, ' ');
+  const Tplan f = ZahnreiheGeteilt(befund);
+  for (int p = 1; p <= 32; ++p) {
+    if (GleichOhneFall(OhneRand(f[p]), "a")) maske[static_cast<std::size_t>(p - 1)] = 'X';
+  }
+  return maske;
+}
+
+}  // namespace
+
 // Repairs, entered or found, are planned by their own rule base.
 void ReparaturenPlanen(Tfallrechnung& fall) {
   if (!fall.parameter.hat_reparatur && !fall.reparaturfall) return;
   ReparaturenErmitteln(fall.befund, fall.regelplan, fall.zeigeplan, fall.schonmalgerechnet, fall.reparaturtext,
                        fall.positionen, fall.artdesze, fall.festzuschuesse, fall.rili, fall.gba,
-                       fall.parameter.reparatur, fall.therapie);
+                       fall.parameter.reparatur, fall.therapie, AdhaesivfluegelMaske(fall.befundAngefragt));
 }
 
 // A rule base of files that gave nothing: its files are missing.

@@ -483,7 +483,8 @@ std::string HinweiszaehneMarkieren(const Hinweisliste& hinweiseOk, const Hinweis
 void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, std::string_view zeigeplan,
                           bool& schonmalgerechnet, std::string& meldung, Tpositionen& positionen,
                           std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
-                          const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie) {
+                          const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie,
+                          std::string_view fluegel) {
   // The entered repairs; none of the table: nothing to plan.
   Ttextfeld symbole = ReparatursymboleSammeln(reparaturliste);
   if (symbole.empty()) return;
@@ -558,7 +559,96 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   ergebnisliste = ZahnreiheVerbinden(ergebnis, '+');
 
   // Its subsidy positions become subsidies of the case.
+  FluegelZuschuesseSetzen(positionen, fluegel);
   FestzuschuesseAusPositionen(positionen, festzuschuesse);
+}
+
+namespace {
+
+// The FDI numbers of a tooth text of single teeth ("12,21" or "12 21");
+// false when an item is a range, a jaw or no permanent tooth.
+bool EinzelneZaehne(std::string_view text, std::vector<std::string>& zaehne) {
+  zaehne.clear();
+  std::string item;
+  const auto nehmen = [&]() {
+    if (item.empty()) return true;
+    if (ZahnZuPosition(TextZuZahl(item)) == 0 || std::to_string(TextZuZahl(item)) != item) return false;
+    zaehne.push_back(item);
+    item.clear();
+    return true;
+  };
+  for (const char c : text) {
+    if (c == ',' || c == ' ') {
+      if (!nehmen()) return false;
+    } else {
+      item += c;
+    }
+  }
+  return nehmen();
+}
+
+std::string ZaehneVerbinden(const std::vector<std::string>& zaehne) {
+  std::string text;
+  for (const std::string& z : zaehne) text += (text.empty() ? "" : ",") + z;
+  return text;
+}
+
+}  // namespace
+
+void FluegelZuschuesseSetzen(Tpositionen& positionen, std::string_view fluegel) {
+  const auto istFluegel = [fluegel](const std::string& zahn) {
+    const int p = ZahnZuPosition(TextZuZahl(zahn));
+    return p >= 1 && static_cast<std::size_t>(p) <= fluegel.size() && fluegel[static_cast<std::size_t>(p - 1)] != ' ';
+  };
+  // The wings that already carry their own subsidy, per appointment.
+  const auto schonGezaehlt = [&positionen](const std::string& sitzung, const std::string& zahn) {
+    std::vector<std::string> zaehne;
+    for (const Tposition& q : positionen) {
+      if (!GleichOhneFall(q.gebnr, "fez_6.8.1") || !GleichOhneFall(q.sitzung, sitzung)) continue;
+      if (!EinzelneZaehne(q.zahn, zaehne)) continue;
+      for (const std::string& z : zaehne)
+        if (z == zahn) return true;
+    }
+    return false;
+  };
+  Tpositionen ergebnis;
+  ergebnis.reserve(positionen.size() + 1);
+  for (std::size_t i = 0; i < positionen.size(); ++i) {
+    const Tposition& pos = positionen[i];
+    std::vector<std::string> zaehne;
+    if (!GleichOhneFall(pos.gebnr, "fez_6.8") || !EinzelneZaehne(pos.zahn, zaehne) ||
+        static_cast<std::size_t>(pos.anz) != zaehne.size()) {
+      ergebnis.push_back(pos);
+      continue;
+    }
+    std::vector<std::string> kronen;
+    std::vector<std::string> fluegelZaehne;
+    for (const std::string& z : zaehne) {
+      if (!istFluegel(z)) {
+        kronen.push_back(z);
+      } else if (!schonGezaehlt(pos.sitzung, z)) {
+        fluegelZaehne.push_back(z);
+      }
+    }
+    if (kronen.size() == zaehne.size()) {
+      ergebnis.push_back(pos);
+      continue;
+    }
+    if (!kronen.empty()) {
+      Tposition krone = pos;
+      krone.zahn = ZaehneVerbinden(kronen);
+      krone.anz = static_cast<std::int32_t>(kronen.size());
+      ergebnis.push_back(std::move(krone));
+    }
+    if (!fluegelZaehne.empty()) {
+      Tposition fluegelPos = pos;
+      fluegelPos.gebnr = "fez_6.8.1";
+      fluegelPos.zahn = ZaehneVerbinden(fluegelZaehne);
+      fluegelPos.anz = static_cast<std::int32_t>(fluegelZaehne.size());
+      ergebnis.push_back(std::move(fluegelPos));
+    }
+  }
+  positionen = std::move(ergebnis);
 }
 
 // --- A refused repair --------------------------------------------------------

@@ -39,10 +39,23 @@
 //   and the subsidies of the base's "fez_" positions are appended to
 //   `festzuschuesse`; `meldung` stays as it came.
 // `schonmalgerechnet` is updated as ReparaturenAnalysieren does.
+// `fluegel` marks the wings of adhesive bridges (a Zahnmaske of 32 places,
+// non-blank at a wing; the findings hold crowns there): their subsidies are
+// set by FluegelZuschuesseSetzen before they are appended.
 void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, std::string_view zeigeplan,
                           bool& schonmalgerechnet, std::string& meldung, Tpositionen& positionen,
                           std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
-                          const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie);
+                          const Tg_ba& gba, std::string_view reparaturliste, std::string_view therapie,
+                          std::string_view fluegel = {});
+
+// A re-cemented or mended fixed denture earns its subsidy per tooth, but the
+// wing of an adhesive bridge its own one per wing, whichever repair took the
+// bridge out and put it back: the teeth of a "fez_6.8" position that `fluegel`
+// marks (Zahnmaske, non-blank places) move to "fez_6.8.1", one per wing; a
+// wing that already has a "fez_6.8.1" position of its appointment is not
+// counted twice. Positions whose tooth text is not a list of single teeth
+// with one count per tooth stay as they are.
+void FluegelZuschuesseSetzen(Tpositionen& positionen, std::string_view fluegel);
 
 // The answer to entered repairs that the planning refused with `ablehnung`
 // (its message, lines joined by LF CR): `meldung` := the message as red HTML

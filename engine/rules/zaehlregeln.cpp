@@ -211,20 +211,29 @@ bool BefundImplantatverankert(std::string_view zahn, const Tkiefer& kiefer) {
   const Bereich b = KieferbereichDerListe(zahn);
   const int a = b.von;
   const int z = b.bis;
+  // An implant that is to be removed carries nothing.
+  const auto implantat = [](const std::string& f) {
+    return (EnthaeltOhneFall(f, "i") && !IstCodeAus(f, {"ix"})) || BeginntMitOhneFall(f, "sw");
+  };
+  // A replaced tooth beside p within the range and within p's own jaw.
+  const auto nebenErsatz = [&](int p) {
+    const bool oben = p <= 16;
+    for (const int q : {p - 1, p + 1}) {
+      if (q < a || q > z || (q <= 16) != oben) continue;
+      if (BeginntMitOhneFall(kiefer.befu[q], "e")) return true;
+    }
+    return false;
+  };
   int e = 0, k = 0, c = 0;
   for (int p = a; p <= z; ++p) {
     const std::string& f = kiefer.befu[p];
     // Replaced positions, and missing ones at the range's ends.
     if (BeginntMitOhneFall(f, "e") || ((p == a || p == z) && BeginntMitOhneFall(f, "f"))) ++e;
     // Implant findings.
-    if (EnthaeltOhneFall(f, "i") || BeginntMitOhneFall(f, "sw")) ++k;
-    // Implants, and bone screws next to a replaced position.
-    if (EnthaeltOhneFall(f, "i")) {
-      ++c;
-    } else if (BeginntMitOhneFall(f, "sw") && ((p > a && BeginntMitOhneFall(kiefer.befu[p - 1], "e")) ||
-                                               (p < z && BeginntMitOhneFall(kiefer.befu[p + 1], "e")))) {
-      ++c;
-    }
+    if (implantat(f)) ++k;
+    // Implants and bone screws that carry a replaced tooth beside them; an
+    // implant apart from the denture carries none of it.
+    if (implantat(f) && nebenErsatz(p)) ++c;
   }
   // Implant findings and replaced positions, and either at most four
   // positions not replaced or an implant or bone screw counted above.

@@ -365,6 +365,63 @@ TEST_F(Planung, ZweiterReparaturwortGehtAnDenNaechstenZahn) {
   }
 }
 
+// --- Subsidies of adhesive-bridge wings ----------------------------------------
+
+// A position as "id|teeth|count|appointment".
+std::string Zeile(const Tposition& p) {
+  return p.gebnr + "|" + p.zahn + "|" + std::to_string(p.anz) + "|" + p.sitzung;
+}
+
+Tposition Position(std::string id, std::string zahn, int anz, std::string sitzung = "Eingliederung") {
+  Tposition p;
+  p.gebnr = std::move(id);
+  p.zahn = std::move(zahn);
+  p.anz = anz;
+  p.sitzung = std::move(sitzung);
+  p.pfg = "Z";
+  return p;
+}
+
+TEST(FluegelZuschuesse, SechsAchtAnFluegelnWirdJeFluegel) {
+  // Wings at 12 and 21 (chart positions 7 and 9), a crown elsewhere.
+  std::string fluegel(32, ' ');
+  fluegel[static_cast<std::size_t>(Pos(12) - 1)] = 'X';
+  fluegel[static_cast<std::size_t>(Pos(21) - 1)] = 'X';
+  struct Fall {
+    std::vector<Tposition> ein;
+    Liste aus;
+    const char* warum;
+  };
+  const std::vector<Fall> faelle = {
+      {{Position("fez_6.8", "12,21", 2)}, {"fez_6.8.1|12,21|2|Eingliederung"}, "both wings"},
+      {{Position("fez_6.8", "16,12", 2)},
+       {"fez_6.8|16|1|Eingliederung", "fez_6.8.1|12|1|Eingliederung"},
+       "a crown and a wing"},
+      {{Position("fez_6.8", "16", 1)}, {"fez_6.8|16|1|Eingliederung"}, "a crown alone"},
+      {{Position("fez_6.8.1", "12,21", 2), Position("fez_6.8", "12,21", 2)},
+       {"fez_6.8.1|12,21|2|Eingliederung"},
+       "wings already counted in the appointment"},
+      {{Position("fez_6.8.1", "12", 1, "Abnahme"), Position("fez_6.8", "12", 1)},
+       {"fez_6.8.1|12|1|Abnahme", "fez_6.8.1|12|1|Eingliederung"},
+       "counted in another appointment"},
+      {{Position("fez_6.9", "12", 1), Position("bem_95a", "12 21", 1)},
+       {"fez_6.9|12|1|Eingliederung", "bem_95a|12 21|1|Eingliederung"},
+       "other positions stay"},
+      {{Position("fez_6.8", "OK", 1)}, {"fez_6.8|OK|1|Eingliederung"}, "no single teeth"},
+  };
+  for (const Fall& f : faelle) {
+    Tpositionen positionen(f.ein.begin(), f.ein.end());
+    FluegelZuschuesseSetzen(positionen, fluegel);
+    Liste zeilen;
+    for (const Tposition& p : positionen) zeilen.push_back(Zeile(p));
+    EXPECT_EQ(zeilen, f.aus) << f.warum;
+  }
+  // Without wings nothing changes.
+  Tpositionen positionen{Position("fez_6.8", "12,21", 2)};
+  FluegelZuschuesseSetzen(positionen, "");
+  EXPECT_EQ(Zeile(positionen[0]), "fez_6.8|12,21|2|Eingliederung");
+}
+
 TEST(ReparaturAblehnung, MeldungUndMarkierung) {
   // Repairs entered at 12 and 21 (chart positions 7 and 9), and a word the
   // table does not know at 16 (position 2).

@@ -3,10 +3,12 @@
 // and teeth (amounts are left to the subsidy table's own tests).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
+#include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
 
 namespace {
@@ -39,6 +41,41 @@ Liste Bema(const std::string& dokument) {
     const std::size_t b = zeile.find('|', a + 1);
     const std::size_t c = zeile.find('|', b + 1);
     zeilen.push_back(zeile.substr(b + 1, c - b - 1) + "|" + zeile.substr(a + 1, b - a - 1) + "|" + zeile.substr(0, a));
+  }
+  return zeilen;
+}
+
+// The lab numbers of the answer as "number|count|teeth" (the number without
+// its quotes).
+Liste Bel(const std::string& dokument) {
+  Liste zeilen;
+  for (const std::string& zeile : Zeilen(dokument, "BEL")) {
+    std::vector<std::string> felder;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
+      felder.push_back(zeile.substr(von, bis - von));
+    }
+    felder.push_back(zeile.substr(von));
+    if (felder.size() < 3) continue;
+    std::string nummer;
+    for (const char c : felder[2])
+      if (c != '"' && c != '\\') nummer += c;
+    zeilen.push_back(nummer + "|" + felder[1] + "|" + felder[0]);
+  }
+  return zeilen;
+}
+
+// The subsidy rows with their amounts, "number|count|teeth|amount".
+Liste ZuschuesseMitBetrag(const std::string& dokument) {
+  Liste zeilen;
+  for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
+    std::vector<std::string> felder;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
+      felder.push_back(zeile.substr(von, bis - von));
+    }
+    felder.push_back(zeile.substr(von));
+    if (felder.size() >= 4) zeilen.push_back(felder[2] + "|" + felder[1] + "|" + felder[0] + "|" + felder[3]);
   }
   return zeilen;
 }
@@ -77,6 +114,20 @@ TEST_F(Reparaturzuschuesse, FestsitzenderZahnersatz) {
       // A crown re-cemented beside the crack repair of a denture of the same
       // jaw keeps its 6.8.
       {"16 k >wdek 26 27 e 26 >sprung @kzv", {"6.1|1|OK", "6.8|1|16"}},
+  });
+}
+
+// The wings of an adhesive bridge earn 6.8.1 whichever word takes the bridge
+// out and puts it back; the pontic's veneer its 6.9.
+TEST_F(Reparaturzuschuesse, AdhaesivbrueckeJeFluegel) {
+  FaellePruefen({
+      {"12 a 11 ab 21 a 12,11,21 >wdebad @kzv", {"6.8.1|2|12,21"}},
+      {"12 a 11 ab 21 a 12,11,21 >wdebad 11 >ernvvm @kzv", {"6.8.1|2|12,21", "6.9|1|11"}},
+      {"12 a 11 ab 21 a 12,11,21 >wdebad 11 >ernvvl @kzv", {"6.8.1|2|12,21", "6.9|1|11"}},
+      {"12 a 11 ab 21 a 11 >ernvvl @kzv", {"6.8.1|2|12,21", "6.9|1|11"}},
+      {"12 a 11 ab 21 a 12,11,21 >wdeb @kzv", {"6.8.1|2|12,21"}},
+      // A crown bridge keeps 6.8 per anchor.
+      {"13 k 12 b 11 k 12 >ernvvl @kzv", {"6.8|2|13,11", "6.9|1|12"}},
   });
 }
 
@@ -143,6 +194,120 @@ TEST_F(Reparaturzuschuesse, ImplantatgetrageneProtheseEinmalJeKiefer) {
       // subsidy.
       {"ok e uk e 33 43 i 36 >bruchkst 16 >sprung +ukatro @kzv", {"6.1|1|OK", "7.7|1|UK"}},
   });
+}
+
+// The clock at 1.3.2026, the engine state reset around each case.
+class AmErstenMaerz2026 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2026, 3, 1});
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+  }
+};
+
+using ImplantatNebenProthese = AmErstenMaerz2026;
+
+// A single implant crown elsewhere in the jaw carries nothing of a partial
+// denture: its repair or relining is answered as without the implant, also
+// for an implant position counted as missing ("fi") and for an implant to be
+// removed ("ix").
+TEST_F(ImplantatNebenProthese, ImplantatAbseitsAendertNichts) {
+  struct Paar {
+    std::string befund;  // the findings before the repair word
+    std::string reparatur;
+    Liste zuschuesse;    // with amounts
+    std::string bel;     // the lab row of the service
+  };
+  const std::vector<Paar> paare = {
+      {"34 35 36 37 e 44 k", "36 >sprung", {"6.1|1|UK|96.73"}, "801 0"},
+      {"35 36 37 e 34 k", "34 >gklamrep", {"6.3|1|UK|223.52"}, "801 0"},
+      {"34 35 36 37 e 44 k", "36 >uflab", {"6.6|1|UK|180.13"}, "808 0"},
+  };
+  for (const Paar& p : paare) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort ohne = ZeFragen(p.befund + " " + p.reparatur + " @kzv");
+    ASSERT_FALSE(ohne.dokument.empty()) << p.befund;
+    EXPECT_EQ(ZuschuesseMitBetrag(ohne.dokument), p.zuschuesse) << p.befund;
+    const Liste bel = Bel(ohne.dokument);
+    EXPECT_NE(std::find(bel.begin(), bel.end(), p.bel + "|1|UK"), bel.end()) << p.befund;
+    for (const char* implantat : {"46 i", "47 i", "47 fi", "47 ix"}) {
+      const std::string anfrage = p.befund + " " + implantat + " " + p.reparatur + " @kzv";
+      MotorzustandZuruecksetzen();
+      const ZeAntwort mit = ZeFragen(anfrage);
+      ASSERT_FALSE(mit.dokument.empty()) << anfrage << ": " << mit.roh.substr(0, 200);
+      EXPECT_EQ(Wert(mit.dokument, "Meldung"), "") << anfrage;
+      EXPECT_EQ(ZuschuesseMitBetrag(mit.dokument), p.zuschuesse) << anfrage;
+      EXPECT_EQ(Bema(mit.dokument), Bema(ohne.dokument)) << anfrage;
+      EXPECT_EQ(Bel(mit.dokument), bel) << anfrage;
+    }
+  }
+}
+
+// A denture on implants keeps 7.7 once per jaw: the edentulous jaw on
+// implants or bone screws, and an implant beside a replaced tooth.
+TEST_F(ImplantatNebenProthese, ImplantatgetrageneProtheseBehaelt77) {
+  FaellePruefen({
+      {"uk e 43 i 33 i 41 >bruchkst +ukatro @kzv", {"7.7|1|UK"}},
+      {"uk e 43 sw 33 sw 41 >uflab @kzv", {"7.7|1|UK"}},
+      {"35 36 37 e 34 k 38 i 36 >sprung @kzv", {"7.7|1|UK"}},
+      {"35 36 37 e 34 k 38 i 36 >sprung 34 >gklamrep @kzv", {"7.7|1|UK"}},
+  });
+}
+
+// Where a repair earns 7.7, the implant variant of the same service is
+// billed: BEMA "100ai" to "100fi" and the lab rows "801 8", "808 8",
+// "809 8", "810 8"; the kind of service stays the word's.
+TEST_F(ImplantatNebenProthese, Bei77DieImplantatnummern) {
+  struct Abrechnung {
+    std::string anfrage;
+    Liste bema;      // "number|count|teeth"
+    Liste belDabei;  // lab rows that must be there
+  };
+  const std::vector<Abrechnung> faelle = {
+      {"uk e 43 i 33 i 41 >bruchkst +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}, {"801 8|1|UK", "802 2|1|UK"}},
+      {"uk e 43 i 33 i 41 >sprung +ukatro @kzv", {"100ai|1|UK", "89|1|UK"}, {"801 8|1|UK", "802 1|1|UK"}},
+      {"uk e 43 i 33 i 43 >aktiv +ukatro @kzv", {"100ai|1|UK"}, {}},
+      {"uk e 43 i 33 i 43 >gklamrep +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}, {"801 8|1|UK"}},
+      {"uk e 43 i 33 i 41 >ufdirekt +ukatro @kzv", {"100ci|1|UK", "89|1|UK"}, {}},
+      {"35 36 37 e 34 k 38 i 36 >sprung @kzv", {"100ai|1|UK", "89|1|UK"}, {"801 8|1|UK"}},
+      // A partial denture on an implant: the partial relining's lab row.
+      {"35 36 37 e 34 k 38 i 36 >uflab @kzv", {"100ci|1|UK", "89|1|UK"}, {"801 8|1|UK", "808 8|1|UK"}},
+      // Relinings with border moulding, and with a new base.
+      {"uk e 43 i 33 i 41 >ufrandkst +ukatro @kzv", {}, {"801 8|1|UK", "809 8|1|UK", "021 2|1|UK"}},
+      {"uk e 43 i 33 i 41 >ufrebaskst +ukatro @kzv", {}, {"801 8|1|UK", "810 8|1|UK", "021 2|1|UK"}},
+      // The upper jaw.
+      {"ok e 13 i 23 i 16 >bruchkst +okatro @kzv", {"100bi|1|OK", "89|1|OK"}, {"801 8|1|OK"}},
+  };
+  for (const Abrechnung& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(Zuschuesse(a.dokument).size(), 1u) << f.anfrage;
+    const Liste bema = Bema(a.dokument);
+    if (!f.bema.empty()) {
+      EXPECT_EQ(bema, f.bema) << f.anfrage;
+    }
+    // No conventional repair or relining number beside the implant ones.
+    for (const std::string& zeile : bema) {
+      if (zeile.starts_with("100")) {
+        EXPECT_EQ(zeile[4], 'i') << f.anfrage << ": " << zeile;
+      }
+    }
+    const Liste bel = Bel(a.dokument);
+    for (const std::string& zeile : f.belDabei) {
+      EXPECT_NE(std::find(bel.begin(), bel.end(), zeile), bel.end()) << f.anfrage << ": " << zeile;
+    }
+    for (const std::string& zeile : bel) {
+      for (const char* konventionell : {"801 0", "808 0", "809 0", "810 0"}) {
+        EXPECT_FALSE(zeile.starts_with(konventionell)) << f.anfrage << ": " << zeile;
+      }
+    }
+  }
 }
 
 TEST_F(Reparaturzuschuesse, UnterfuetterungNachVorhandenerProthese) {

@@ -358,6 +358,40 @@ TEST(Zaehlregeln, Befunde) {
   });
 }
 
+// An implant carries a denture when a replaced tooth of its own jaw stands
+// beside it; one that stands apart, or one that is to be removed, does not.
+TEST(Zaehlregeln, ImplantatTraegtNurNebenErsetztemZahn) {
+  const auto befunde = [](const char* oben, const char* unten) {
+    return [=] {
+      Kieferbild b;
+      b.Befund(Kiefer::OK, oben).Befund(Kiefer::UK, unten);
+      return b;
+    };
+  };
+  const char* leer = ". . . . . . . . . . . . . . . .";
+  AllePruefen({
+      {"ImBefundImplantatverankert", "11", befunde(". . . . e e i . . . . . . . . .", leer), "ja", "i beside e"},
+      {"ImBefundImplantatverankert", "11", befunde(". . . . e e . . . i . . . . . .", leer), "nein", "i apart"},
+      {"ImBefundImplantatverankert", "11", befunde(". . . . e e fi . . . . . . . . .", leer), "ja", "fi beside e"},
+      {"ImBefundImplantatverankert", "11", befunde(". . . . e e . . . fi . . . . . .", leer), "nein", "fi apart"},
+      {"ImBefundImplantatverankert", "11", befunde(". . . . e e ix . . . . . . . . .", leer), "nein", "ix beside e"},
+      {"ImBefundImplantatverankert", "11", befunde("f e e e e e e e e e e e ix . . .", leer), "nein",
+       "12 replaced and only an ix"},
+      {"ImBefundImplantatverankert", "11", befunde("f e e e e e e e e e e e i . . .", leer), "ja", "12 replaced and an i"},
+      // The lower jaw: replaced 34 to 37 with a crown at 44 and an implant at
+      // 46 apart; with the implant at 38 beside 37.
+      {"ImBefundImplantatverankert", "36", befunde(leer, ". . i . k . . . . . . e e e e ."), "nein", "46 i apart"},
+      {"ImBefundImplantatverankert", "36", befunde(leer, ". i . . k . . . . . . e e e e ."), "nein", "47 i apart"},
+      {"ImBefundImplantatverankert", "36", befunde(leer, ". ix . . k . . . . . . e e e e ."), "nein", "47 ix"},
+      {"ImBefundImplantatverankert", "36", befunde(leer, ". . . . . . . . . . . k e e e i"), "ja", "38 i beside 37"},
+      // 28 and 38 follow each other in chart order but lie in two jaws.
+      {"ImBefundImplantatverankert", "11,31", befunde(". . . . . . . . . . . . . . . sw", ". . . . . . . . . . . . . . . e"),
+       "nein", "sw at 28, e at 38"},
+      {"ImBefundImplantatverankert", "11,31", befunde(". . . . . . . . . . . . . . . i", ". . . . . . . . . . . . . . . e"),
+       "nein", "i at 28, e at 38"},
+  });
+}
+
 TEST(Zaehlregeln, HalteelementeUndTotaleImBefund) {
   const auto bild = [](const char* plan, const char* halt, const char* befund) {
     return [=] {
