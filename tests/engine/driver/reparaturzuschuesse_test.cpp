@@ -310,6 +310,33 @@ TEST_F(ImplantatNebenProthese, Bei77DieImplantatnummern) {
   }
 }
 
+// Every repair of a denture that implants carry bills the implant variant,
+// also the words that earn no 7.7 themselves (telescope work, extensions),
+// so that the group keeps one number of the denture per appointment: the
+// highest. Beside an implant that carries nothing the numbers stay the
+// conventional ones.
+TEST_F(ImplantatNebenProthese, EineNummerJeProtheseAuchNebenAnderenWorten) {
+  struct Abrechnung {
+    std::string anfrage;
+    Liste bema;  // "number|count|teeth"
+  };
+  const std::vector<Abrechnung> faelle = {
+      {"uk e 33 t 43 i 43 >bruchkst 33 >teleaktiv +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}},
+      {"uk e 43 i 33 i 41 >bruchkst 42 >erw +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}},
+      {"35 36 37 e 34 k 38 i 36 >sprung 35 >erw @kzv", {"100ai|1|UK", "89|1|UK"}},
+      {"uk e 33 t 43 i 33 >teleaktiv +ukatro @kzv", {"100ai|1|UK"}},
+      {"uk e 33 t 44 k 43 >bruchkst 33 >teleaktiv @kzv", {"100b|1|UK", "89|1|UK"}},
+      {"34 35 36 37 e 44 k 46 i 36 >sprung 33 >erw @kzv", {"100a|1|UK", "89|1|UK"}},
+  };
+  for (const Abrechnung& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(Bema(a.dokument), f.bema) << f.anfrage;
+  }
+}
+
 TEST_F(Reparaturzuschuesse, UnterfuetterungNachVorhandenerProthese) {
   std::vector<Fall> faelle;
   // Every relining word on a complete denture: 6.7 for the jaw.
