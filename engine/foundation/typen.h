@@ -473,8 +473,8 @@ struct tnutzerparams {
 
 // --- Engine-wide values of this unit (kept in Motorzustand()) ---
 
-// The mode text: empty after loading; "ORVAN" once a request used the
-// association's rule basis; never reset while the engine stays loaded.
+// The mode text: empty after loading; set by every calculation from its own
+// rule basis ("Orvan" for the association's, else empty).
 // ModusLesen is the one way to read it: the engine state's own text, valid
 // until the next ModusSetzen or reset of the engine state.
 void ModusSetzen(const std::string& modus);
