@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -927,6 +928,69 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
   EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11");
   EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
+}
+
+// A pipe in place of a practice data file or of a rule-base file beside the
+// host counts as missing: the request answers at once (reading a pipe that no
+// program writes to would wait for ever, and every other caller with it),
+// the stored values of an earlier import stand where the file's would. No
+// time is measured: a request that hangs fails by the test's timeout.
+TEST_F(Praxisdaten, RohrStattDateiZaehltAlsFehlend) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* datei;    // below the practice folder, or beside the host with "host/"
+    const char* anfrage;
+    const char* antwort;  // the answer's beginning when it is an error, else nullptr
+    bool mitPraxis;       // the practice record is read (from "Stempel.xml")
+    const char* behandler;  // the treating dentist's name (from "KZV.xml")
+  };
+  const Fall faelle[] = {
+      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr, false, ""},
+      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, true, ""},
+      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, false, ""},
+      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \"", false, ""},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    std::error_code fehler;
+    // An import with the real files first: the association, the lab and
+    // hourly rates are stored.
+    ASSERT_EQ(KronenLaborpreis(ZeFragen("16 ww 16 K (&A) @kzv").dokument), "111,11") << f.datei;
+    const std::string name = f.datei;
+    const fs::path pfad = name.starts_with("host/") ? basis / name : basis / "praxis" / name;
+    if (name.starts_with("host/")) {
+      for (const char* teil : {"rohr.regel", "rohr.block"}) Schreiben(basis / "host" / teil, "BEZ\n");
+    }
+    // The file steps aside for the pipe and comes back afterwards.
+    const fs::path beiseite = pfad.string() + ".beiseite";
+    fs::rename(pfad, beiseite, fehler);
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0) << f.datei;
+    // A later request of the same process reads the folder anew.
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    fs::remove(pfad, fehler);
+    fs::rename(beiseite, pfad, fehler);
+    if (f.antwort != nullptr) {
+      EXPECT_TRUE(a.roh.starts_with(f.antwort)) << f.datei << ": " << a.roh.substr(0, 120);
+      continue;
+    }
+    ASSERT_FALSE(a.dokument.empty()) << f.datei << ": " << a.roh.substr(0, 120);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.datei;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein") << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.laborsatz, 82) << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.stundensatz, 320) << f.datei;
+    const std::string praxisfeld = Wert(a.dokument, "PRAXIS");
+    if (!f.mitPraxis) {
+      EXPECT_EQ(praxisfeld, "") << f.datei;
+      continue;
+    }
+    Tpraxis p;
+    ASSERT_TRUE(Base64ZuDatensatz(AllesErsetzen(AllesErsetzen(praxisfeld, "\\r", ""), "\\n", ""), p)) << f.datei;
+    EXPECT_TRUE(p.mitinhalt) << f.datei;
+    EXPECT_EQ(p.zahnarzt, "Zahnarztpraxis Dr. Jana Albers") << f.datei;
+    EXPECT_EQ(p.behname, f.behandler) << f.datei;
+  }
 }
 
 }  // namespace
