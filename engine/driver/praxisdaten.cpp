@@ -645,6 +645,13 @@ void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view sc
 
 std::string ProfildatenLesen() { return Motorzustand().praxisdaten.profildaten; }
 
+void PraxisdatenVerwerfen() {
+  TMotorzustand& zustand = Motorzustand();
+  zustand.kosten = TKostenstelle{};
+  zustand.faktortabelle = Tgitter{};
+  zustand.praxisdaten.profildaten.clear();
+}
+
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis) {
   if (!PraxisschluesselGueltig(schluessel)) return false;
   bool gefunden = false;
