@@ -9,6 +9,7 @@
 #include "engine/driver/praxisdaten.h"
 #include "engine/driver/praxisordner.h"
 #include "engine/driver/rechnen.h"
+#include "engine/foundation/datenbank.h"
 #include "engine/foundation/json.h"
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
@@ -207,16 +208,22 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
   return p;
 }
 
-void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter) {
+namespace {
+
+// The practice's stored data cannot be used: the request goes on as in an
+// engine that never imported any (regional prices, no practice record,
+// profiles or build-up choice), and its result carries the hint that says so.
+void OhnePraxisdaten(tnutzerparams& parameter) {
+  PraxisdatenVerwerfen();
+  parameter.kode.clear();
+  parameter.ohne_praxisdaten = true;
+}
+
+void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_view befund,
+                                tnutzerparams& parameter) {
   TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
   // No practice key is passed: the single-practice folders count.
   const std::string schluessel;
-  // The database, opened on first use and kept open.
-  if (zustand.zada < 0 && !ZadaOeffnen(zustand.zada)) {
-    parameter.kode.clear();
-    return;
-  }
-  const int db = zustand.zada;
   // The folder stored by an earlier search and the configured folder, both
   // read in one query.
   constexpr std::array<std::string_view, 2> kParameter = {"MEROVIAPFAD", "PRAXISORDNER"};
@@ -253,6 +260,8 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
   std::string aufbauwahl;
   try {
     PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor);
+  } catch (const SqliteFehler&) {
+    throw;
   } catch (const std::exception&) {
     if (!ausSpeicher) throw;
   }
@@ -272,6 +281,24 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
   ZahnreiheFuerErgebnis(therapie, therapieReihe);
   ZahnreiheFuerErgebnis(befund, befundReihe);
   AufbauwahlEintragen(aufbauwahl, therapieReihe, befundReihe, parameter.aufbau);
+}
+
+}  // namespace
+
+void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter) {
+  TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
+  // The database, opened on first use and kept open.
+  if (zustand.zada < 0 && !ZadaOeffnen(zustand.zada)) {
+    OhnePraxisdaten(parameter);
+    return;
+  }
+  // A database that fails on the way (locked past the wait, broken, full)
+  // leaves no half-imported data behind.
+  try {
+    PraxisdatenAusDerDatenbank(zustand.zada, therapie, befund, parameter);
+  } catch (const SqliteFehler&) {
+    OhnePraxisdaten(parameter);
+  }
 }
 
 void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_view aufrufer, ZeErgebnis& ergebnis) {

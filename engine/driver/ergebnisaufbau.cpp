@@ -92,6 +92,9 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
   }
 }
 
+// The hint key of a result calculated without the practice's stored data.
+constexpr std::string_view kHinweisOhnePraxisdaten = "praxisdaten";
+
 std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
 
 namespace {
@@ -142,6 +145,10 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
     for (const std::string_view zeile : fall.kasse) vorlage.append(zeile).append("\r\n");
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
+
+  // The practice's stored data could not be used: a hint with the upper
+  // jaw's says that regional prices stand in.
+  if (p.ohne_praxisdaten) fall.hinweise.ok.Hinzufuegen(kHinweisOhnePraxisdaten);
 
   // The hint keys of each jaw as a comma text, which the hint texts are
   // formatted from too.

@@ -30,6 +30,7 @@
 #include "engine/foundation/wunschspalten.h"
 #include "engine/foundation/xml.h"
 #include "platform/cp1252.h"
+#include "platform/dateilesen.h"
 #include "platform/hostordner.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
@@ -158,6 +159,13 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
   std::string wert;
   ZadaParameterLesen(db, schluessel, name, wert);
   return wert;
+}
+
+// The path when it names a regular file, else empty: a folder, a pipe or a
+// device in a data file's place counts as missing (reading a pipe would wait
+// for a writer).
+std::string NurRegulaereDatei(std::string pfad) {
+  return plattform::IstRegulaereDatei(pfad) ? pfad : std::string();
 }
 
 // The lines of a text file; none when it is missing or empty.
@@ -402,7 +410,7 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
 
 void VerbandImportieren(int db, std::string_view ordner, std::string_view schluessel) {
   const std::string datei = IstLeer(schluessel)
-                                ? plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini")
+                                ? NurRegulaereDatei(plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini"))
                                 : PraxisDatei(ordner, schluessel, "merovia.ini");
   // No file: the stored association.
   if (datei.empty()) {
@@ -430,11 +438,12 @@ void VerbandImportieren(int db, std::string_view ordner, std::string_view schlue
   LaborsatzSetzen(satz);
 }
 
-// The practice's "Daten/BEH/1/" file (with a key below "Daten/EIN/<key>/").
+// The practice's "Daten/BEH/1/" file (with a key below "Daten/EIN/<key>/");
+// empty when there is no regular file of that name.
 std::string BehandlerDatei(std::string_view ordner, std::string_view schluessel, std::string_view name) {
   const std::string relativ = IstLeer(schluessel) ? "Daten/BEH/1/" + std::string(name)
                                                   : "Daten/EIN/" + std::string(schluessel) + "/BEH/1/" + std::string(name);
-  return plattform::DateiSuchenOhneFall(ordner, relativ);
+  return NurRegulaereDatei(plattform::DateiSuchenOhneFall(ordner, relativ));
 }
 
 void StundensatzImportieren(int db, std::string_view ordner, std::string_view schluessel) {
@@ -635,6 +644,13 @@ void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view sc
 }
 
 std::string ProfildatenLesen() { return Motorzustand().praxisdaten.profildaten; }
+
+void PraxisdatenVerwerfen() {
+  TMotorzustand& zustand = Motorzustand();
+  zustand.kosten = TKostenstelle{};
+  zustand.faktortabelle = Tgitter{};
+  zustand.praxisdaten.profildaten.clear();
+}
 
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis) {
   if (!PraxisschluesselGueltig(schluessel)) return false;

@@ -146,6 +146,12 @@ void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view sc
 // "." and "j" or "n" (" 12.j 14.n").
 std::string ProfildatenLesen();
 
+// Drops what earlier imports handed on: the cost unit's settings (association,
+// lab and hourly rates, materials, practice-lab prices, BEL and LAP data), the
+// factor table and the profile data go back to their state after loading, so
+// the regional prices count. The database and the folder stay as they are.
+void PraxisdatenVerwerfen();
+
 // Fills the practice record from "Daten/BEH/1/Stempel.xml" (with a key
 // "Daten/EIN/<key>/BEH/1/Stempel.xml") and the "KZV.xml" beside it: name,
 // street and house number, town, postcode, partner, telephone, fax from the

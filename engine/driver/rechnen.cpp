@@ -340,7 +340,9 @@ Rechenlauf FallVorbereiten(const std::string& befund, const std::string& therapi
     FuellungenUndWbhMarkieren(fall.befund, fall.rili);
   }
   fall.elongationen = LeereMaske();
-  if (IstOrvanBasis(fall.parameter.basis)) ModusSetzen("Orvan");
+  // The mode follows this request's own basis, so no answer depends on the
+  // requests before it.
+  ModusSetzen(IstOrvanBasis(fall.parameter.basis) ? "Orvan" : "");
   if (PatientenaufklaerungGewuenscht(fall.parameter) && RessourceVorhanden("KASSE")) {
     fall.kasse = RessourceZeilen("KASSE");
   }

@@ -36,9 +36,10 @@ struct Rechenergebnis {
 
 // Calculates the case of the finding list (Zahnreihe, fill ".") and the
 // therapy list (fill "+") under the call parameters, which it may change
-// (`okersatz`, `ukersatz`, `nicht_realisierbar`). The rule basis "kzv" (case
-// ignored) sets the engine-wide mode text to "Orvan" (ModusSetzen); nothing
-// resets it while the engine stays loaded. The document is always written,
+// (`okersatz`, `ukersatz`, `nicht_realisierbar`). The engine-wide mode text
+// is set from the request's own basis: "Orvan" for the rule basis "kzv"
+// (case ignored), else empty (ModusSetzen), so every request answers as the
+// first one after loading would. The document is always written,
 // also for a refused case, whose message lines go to `fehler` as well.
 // Lists of other than 32 items are read as far as they go; a finding list of
 // fewer than 32 items counts as empty. Exceptions of the callees (a hint key

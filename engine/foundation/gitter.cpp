@@ -23,14 +23,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/sortierfolge.h"
 #include "platform/cp1252.h"
+#include "platform/dateilesen.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -658,12 +657,10 @@ std::span<const std::int32_t> Tgitter::ZeilenMit(std::int32_t spalte, std::strin
 }
 
 void Tgitter::LoadFromFile(const std::string& dateiname) {
-  std::error_code fehler;
-  if (std::filesystem::is_directory(dateiname, fehler)) throw EGitterDatei(dateiname);
-  std::ifstream datei(dateiname, std::ios::binary);
-  if (!datei) throw EGitterDatei(dateiname);
-  std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-  if (datei.bad()) throw EGitterDatei(dateiname);
+  // Only a regular file is read, opened without waiting: a folder or a pipe
+  // in the file's place cannot be read and never blocks.
+  std::string bytes;
+  if (!plattform::RegulaereDateiLesen(dateiname, bytes)) throw EGitterDatei(dateiname);
   const std::vector<std::string> zeilenDerDatei = InZeilen(DateiAlsCp1252(bytes));
   ZeilenLaden(std::span<const std::string>(zeilenDerDatei), dateiname, true);
 }

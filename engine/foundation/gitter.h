@@ -347,7 +347,8 @@ class Tgitter {
   // ";" test on line 1; a data line that is blank after trimming leaves its row
   // empty; a line whose first character (untrimmed) is ";" leaves its row
   // empty; the other data lines are split without trimming.
-  // Throws EGitterDatei when the file cannot be read, EGitterFormat (with the
+  // Throws EGitterDatei when the file cannot be read or is no regular file (a
+  // folder, a pipe), EGitterFormat (with the
   // file name and the line counted from 1) on a data line with fewer items than
   // columns; the grid is then in the state LoadFromConst describes.
   void LoadFromFile(const std::string& dateiname);

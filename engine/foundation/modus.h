@@ -17,16 +17,15 @@
 #include "platform/hostordner.h"
 
 // True when the engine's mode text equals "ORVAN", case ignored. The driver
-// sets that mode on the first request for the association's rule basis, and
-// it stays for every later request.
+// sets the mode text at the start of every calculation from that request's
+// own rule basis: "Orvan" for the association's, empty for any other.
 bool IstOrvanModus();
 bool IstNichtOrvanModus();
 
 // True when a request's rule basis is the association's ("kzv", case
 // ignored). The driver's own association rules (the early ends for repairs
 // and forbidden subsidies, the subsidy rate without bonus) ask this of the
-// request they calculate, so a later request under another basis is not
-// treated as the association's although the engine-wide mode text stays.
+// request they calculate.
 bool IstOrvanBasis(std::string_view basis);
 
 // True when the mode text equals "BERATER" (case ignored) and today lies

@@ -94,7 +94,7 @@ struct TBelPreisGemerkt {
 
 struct TMotorzustand {
   // The mode text (ModusSetzen / ModusLesen, typen.h): empty after loading,
-  // set by a request for the association's rule basis, never reset.
+  // set by every calculation from its own rule basis.
   std::string modus;
   // The GOZ-2012 flag (BeiGoz2012Setzen / BeiGoz2012, typen.h): written again
   // by every main calculation.

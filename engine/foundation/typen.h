@@ -457,6 +457,9 @@ struct tnutzerparams {
   bool interim_uk = false;  // "ukint"
   std::string laborliste;   // lab price list
   Tpraxis praxis;
+  // The practice's stored data could not be used for this request (their
+  // database failed): the result carries the hint "praxisdaten".
+  bool ohne_praxisdaten = false;
   bool digital = false;  // "digital"
   std::string wunschliste_WBH;
   std::string wunschliste_IMP;
@@ -473,8 +476,8 @@ struct tnutzerparams {
 
 // --- Engine-wide values of this unit (kept in Motorzustand()) ---
 
-// The mode text: empty after loading; "ORVAN" once a request used the
-// association's rule basis; never reset while the engine stays loaded.
+// The mode text: empty after loading; set by every calculation from its own
+// rule basis ("Orvan" for the association's, else empty).
 // ModusLesen is the one way to read it: the engine state's own text, valid
 // until the next ModusSetzen or reset of the engine state.
 void ModusSetzen(const std::string& modus);

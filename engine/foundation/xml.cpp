@@ -9,19 +9,13 @@
 #include <limits>
 
 #include "platform/cp1252.h"
+#include "platform/dateilesen.h"
 
 bool DateiTextLesen(const std::string& dateiname, std::string& text) {
-  // Read through C streams: a folder or an unreadable file ends in a read
-  // error, never in an exception.
-  std::FILE* datei = std::fopen(dateiname.c_str(), "rb");
-  if (datei == nullptr) return false;
+  // Only a regular file is read, opened without waiting: a folder, a pipe or
+  // a device in the file's place counts as missing and never blocks.
   std::string roh;
-  char puffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(puffer, 1, sizeof puffer, datei)) > 0) roh.append(puffer, n);
-  const bool fehler = std::ferror(datei) != 0;
-  std::fclose(datei);
-  if (fehler) return false;
+  if (!plattform::RegulaereDateiLesen(dateiname, roh)) return false;
   const std::string_view b = roh;
   if (b.starts_with("\xEF\xBB\xBF")) {
     text = plattform::Utf8ZuCp1252(b.substr(3));

@@ -16,8 +16,9 @@
 
 // The whole text of the file in Windows-1252, read as XmlLesen reads it (a
 // byte-order mark selects UTF-8 or UTF-16, otherwise the bytes are taken as
-// they are). False, `text` unchanged, when the file cannot be opened or read
-// (a folder included); never throws.
+// they are). False, `text` unchanged, when the path names no regular file (a
+// folder, a pipe, a device) or the file cannot be opened or read; a pipe
+// answers at once. Never throws.
 bool DateiTextLesen(const std::string& dateiname, std::string& text);
 
 // Clears `zeilen`, then, when the file exists, has more than one line and its

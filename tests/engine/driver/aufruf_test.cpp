@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/packen.h"
 #include "engine/foundation/zahnschema.h"
+#include "platform/hostordner.h"
+#include "platform/uhr.h"
 
 namespace {
 
@@ -238,14 +247,97 @@ TEST_F(ZeAnfrage, ZeRechnenGibtDieGepackteAntwort) {
 
 namespace {
 
-TEST_F(ZeAnfrage, AssoziationsbasisSchaltetDenModusDauerhaft) {
+// The mode text follows each request's own basis.
+TEST_F(ZeAnfrage, ModusFolgtDerBasisDerAnfrage) {
   EXPECT_EQ(ModusLesen(), "");
-  ZeAntworten("11f @goz");
-  EXPECT_EQ(ModusLesen(), "");
-  ZeAntworten("11f @KZV");
-  EXPECT_EQ(ModusLesen(), "Orvan");
-  ZeAntworten("11f");
-  EXPECT_EQ(ModusLesen(), "Orvan");
+  const std::pair<const char*, const char*> faelle[] = {
+      {"11f @goz", ""}, {"11f @KZV", "Orvan"}, {"11f", ""}, {"11f @kzv", "Orvan"}, {"11f @fez", ""}};
+  for (const auto& [anfrage, modus] : faelle) {
+    ZeAntworten(anfrage);
+    EXPECT_EQ(ModusLesen(), modus) << anfrage;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Requests in one process: the host folder is an empty folder of its own and
+// the configured practice folder does not exist, so no practice data of the
+// machine enter the answers; the clock stands at 1.3.2025.
+class AnfragenNacheinander : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "nacheinander-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    host_ = muster;
+    plattform::HostOrdnerUmleiten(host_.string() + "/");
+    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
+    plattform::HeuteSetzen({2025, 3, 1});
+    // The day's backup of the database exists: reopening it waits for none.
+    fs::create_directories(host_ / "DASI");
+    std::ofstream(host_ / "DASI" / "2025-03-01_ZADA.zip").flush();
+    MotorzustandZuruecksetzen();
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+    plattform::HostOrdnerUmleiten("");
+    unsetenv("PLAVO_PRAXISORDNER");
+    std::error_code fehler;
+    fs::remove_all(host_, fehler);
+  }
+
+  // The unpacked document, or the error answer as given.
+  static std::string Antwort(const std::string& anfrage) {
+    const std::string roh = ZeAntworten(anfrage);
+    std::string dokument;
+    if (roh.starts_with("-") || !TextEntpacken(roh, dokument)) return roh;
+    return dokument;
+  }
+
+  fs::path host_;
+};
+
+// Mixed requests under the association's, the GOZ and the subsidy basis and
+// without one, asked one after another in one process in two orders, the
+// engine state never reset between them: each answers as the same request
+// in a freshly loaded engine.
+TEST_F(AnfragenNacheinander, JedeAnfrageAntwortetWieImFrischenProzess) {
+  const std::vector<std::string> anfragen = {
+      "47 f 47 E @goz",
+      "36 f 45 ww @kzv",
+      "47 f 47 E @goz",
+      "46 f @fez",
+      "16 ww 16 K @goz",
+      "ok f uk f @kzv",
+      "ok f uk f @goz",
+      "34 35 36 37 f 33 T 38 T 34 35 36 37 E @fez",
+      "14 f 16 f",
+      "46 47 48 f 46 47 48 E 45 35 H @goz",
+      "13-23 f 13-23 E +okint @kzv",
+      "13-23 f 13-23 E +okint @fez",
+      "36 f 45 ww",
+  };
+  // The answer of each request in a freshly loaded engine.
+  std::map<std::string, std::string> frisch;
+  for (const std::string& anfrage : anfragen) {
+    MotorzustandZuruecksetzen();
+    frisch[anfrage] = Antwort(anfrage);
+  }
+  const std::vector<std::string> rueckwaerts(anfragen.rbegin(), anfragen.rend());
+  for (const auto* reihe : {&anfragen, &rueckwaerts}) {
+    MotorzustandZuruecksetzen();
+    std::string vorige = "(none)";
+    for (const std::string& anfrage : *reihe) {
+      const std::string antwort = Antwort(anfrage);
+      EXPECT_EQ(antwort.size(), frisch[anfrage].size()) << anfrage << " after " << vorige;
+      EXPECT_TRUE(antwort == frisch[anfrage]) << anfrage << " after " << vorige;
+      vorige = anfrage;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -865,9 +866,11 @@ fs::path ProgrammordnerAnlegen(const fs::path& ordner) {
   return ordner;
 }
 
-// One request in a process of its own: what the tool prints.
-std::string ZecliFragen(const fs::path& programm, const std::string& praxis, const std::string& anfrage) {
-  const std::string befehl = "PLAVO_HEUTE=2025-03-01 PLAVO_PRAXISORDNER='" + praxis + "' '" +
+// One request in a process of its own: what the tool prints. `vorher` are
+// shell commands run before the tool in its shell (limits, signals).
+std::string ZecliFragen(const fs::path& programm, const std::string& praxis, const std::string& anfrage,
+                        const std::string& vorher = "") {
+  const std::string befehl = vorher + " PLAVO_HEUTE=2025-03-01 PLAVO_PRAXISORDNER='" + praxis + "' exec '" +
                              (programm / "zecli").string() + "' '" + anfrage + "' 2>/dev/null";
   std::string ausgabe;
   FILE* rohr = popen(befehl.c_str(), "r");
@@ -927,6 +930,161 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
   EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11");
   EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
+}
+
+// A pipe in place of a practice data file or of a rule-base file beside the
+// host counts as missing: the request answers at once (reading a pipe that no
+// program writes to would wait for ever, and every other caller with it),
+// the stored values of an earlier import stand where the file's would. No
+// time is measured: a request that hangs fails by the test's timeout.
+TEST_F(Praxisdaten, RohrStattDateiZaehltAlsFehlend) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* datei;    // below the practice folder, or beside the host with "host/"
+    const char* anfrage;
+    const char* antwort;  // the answer's beginning when it is an error, else nullptr
+    bool mitPraxis;       // the practice record is read (from "Stempel.xml")
+    const char* behandler;  // the treating dentist's name (from "KZV.xml")
+  };
+  const Fall faelle[] = {
+      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr, false, ""},
+      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, true, ""},
+      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, false, ""},
+      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \"", false, ""},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    std::error_code fehler;
+    // An import with the real files first: the association, the lab and
+    // hourly rates are stored.
+    ASSERT_EQ(KronenLaborpreis(ZeFragen("16 ww 16 K (&A) @kzv").dokument), "111,11") << f.datei;
+    const std::string name = f.datei;
+    const fs::path pfad = name.starts_with("host/") ? basis / name : basis / "praxis" / name;
+    if (name.starts_with("host/")) {
+      for (const char* teil : {"rohr.regel", "rohr.block"}) Schreiben(basis / "host" / teil, "BEZ\n");
+    }
+    // The file steps aside for the pipe and comes back afterwards.
+    const fs::path beiseite = pfad.string() + ".beiseite";
+    fs::rename(pfad, beiseite, fehler);
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0) << f.datei;
+    // A later request of the same process reads the folder anew.
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    fs::remove(pfad, fehler);
+    fs::rename(beiseite, pfad, fehler);
+    if (f.antwort != nullptr) {
+      EXPECT_TRUE(a.roh.starts_with(f.antwort)) << f.datei << ": " << a.roh.substr(0, 120);
+      continue;
+    }
+    ASSERT_FALSE(a.dokument.empty()) << f.datei << ": " << a.roh.substr(0, 120);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.datei;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein") << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.laborsatz, 82) << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.stundensatz, 320) << f.datei;
+    const std::string praxisfeld = Wert(a.dokument, "PRAXIS");
+    if (!f.mitPraxis) {
+      EXPECT_EQ(praxisfeld, "") << f.datei;
+      continue;
+    }
+    Tpraxis p;
+    ASSERT_TRUE(Base64ZuDatensatz(AllesErsetzen(AllesErsetzen(praxisfeld, "\\r", ""), "\\n", ""), p)) << f.datei;
+    EXPECT_TRUE(p.mitinhalt) << f.datei;
+    EXPECT_EQ(p.zahnarzt, "Zahnarztpraxis Dr. Jana Albers") << f.datei;
+    EXPECT_EQ(p.behname, f.behandler) << f.datei;
+  }
+}
+
+// The hint of a result calculated without the practice's stored data, in the
+// upper jaw's hint keys and texts.
+bool HatPraxisdatenHinweis(const std::string& dokument) {
+  return Wert(dokument, "KOM-OK").find("praxisdaten") != std::string::npos &&
+         Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
+}
+
+// The practice's database cannot be used in a new process: held locked by
+// another program past the wait, no database, a folder in its place, or the
+// host folder full (no file may grow). The request answers its results with
+// the regional prices, no message, and the hint that says so.
+TEST_F(Praxisdaten, UnbrauchbareDatenbankImNeuenProzessMitHinweis) {
+  LaborlistenGleichAlt();
+  struct Fall {
+    const char* name;
+    const char* vorher;  // shell commands before the tool
+  };
+  const Fall faelle[] = {
+      {"gesperrt", ""},
+      {"keine Datenbank", ""},
+      {"Ordner", ""},
+      {"Ordner voll", "trap '' XFSZ; ulimit -f 0;"},
+  };
+  const std::string anfrage = "16 ww 16 K (&A) @kzv";
+  for (const Fall& f : faelle) {
+    const fs::path programm = ProgrammordnerAnlegen(basis / ("programm_" + std::to_string(&f - faelle)));
+    // The day's backup exists already: no process waits for one.
+    Schreiben(programm / "DASI" / "2025-03-01_ZADA.zip", "");
+    const fs::path zada = programm / "ZADA.db3";
+    const std::string name = f.name;
+    sqlite3* andere = nullptr;
+    if (name == "gesperrt") {
+      // A first process imports the practice data; then another program
+      // holds the database locked while the second process asks.
+      ASSERT_EQ(KronenLaborpreis(ZecliFragen(programm, praxis, anfrage)), "111,11");
+      ASSERT_EQ(sqlite3_open(zada.c_str(), &andere), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(andere, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    } else if (name == "keine Datenbank") {
+      Schreiben(zada, "Dies ist keine Datenbank, sondern ein Text von mehr als hundert Zeichen, "
+                      "damit SQLite ihn als Kopf einer Datenbankdatei liest und ablehnt.\n");
+    } else if (name == "Ordner") {
+      fs::create_directories(zada / "innen");
+    }
+    const std::string ausgabe = ZecliFragen(programm, praxis, anfrage, f.vorher);
+    if (andere != nullptr) {
+      sqlite3_exec(andere, "COMMIT;", nullptr, nullptr, nullptr);
+      sqlite3_close(andere);
+    }
+    ASSERT_FALSE(ausgabe.empty()) << f.name;
+    EXPECT_NE(ausgabe.front(), '-') << f.name << ": " << ausgabe.substr(0, 200);
+    EXPECT_EQ(Wert(ausgabe, "Meldung"), "") << f.name;
+    EXPECT_EQ(KronenLaborpreis(ausgabe), "104,55") << f.name;
+    EXPECT_TRUE(HatPraxisdatenHinweis(ausgabe)) << f.name << ": " << Wert(ausgabe, "BEM-OK");
+  }
+}
+
+// A process that answered with the practice's data once, then finds the
+// database locked past the wait: the answer keeps its results with the
+// regional prices and the hint, nothing of the earlier import stays; once the
+// lock is gone the practice's data count again, without the hint.
+TEST_F(Praxisdaten, GesperrteDatenbankNachErsterAntwortMitHinweis) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const std::string anfrage = "16 ww 16 K (&A) @kzv";
+  struct Schritt {
+    bool gesperrt;
+    const char* euro;
+    bool hinweis;
+  };
+  const Schritt schritte[] = {{false, "111,11", false}, {true, "104,55", true}, {false, "111,11", false}};
+  for (const Schritt& s : schritte) {
+    sqlite3* andere = nullptr;
+    if (s.gesperrt) {
+      ASSERT_EQ(sqlite3_open((basis / "host" / "ZADA.db3").c_str(), &andere), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(andere, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    const ZeAntwort a = ZeFragen(anfrage);
+    if (andere != nullptr) {
+      sqlite3_exec(andere, "COMMIT;", nullptr, nullptr, nullptr);
+      sqlite3_close(andere);
+    }
+    ASSERT_FALSE(a.dokument.empty()) << s.gesperrt << ": " << a.roh.substr(0, 120);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << s.gesperrt;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), s.euro) << s.gesperrt;
+    EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), s.hinweis) << s.gesperrt;
+    if (s.gesperrt) {
+      EXPECT_EQ(Motorzustand().kosten.kzvBereich, "");
+      EXPECT_TRUE(Motorzustand().kosten.belDaten.empty());
+      EXPECT_EQ(ProfildatenLesen(), "");
+    }
+  }
 }
 
 }  // namespace

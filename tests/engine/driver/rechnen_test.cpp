@@ -427,14 +427,14 @@ TEST_F(Rechnung, NichtedelmetallInDerKostenuebersicht) {
 
 // The rate follows each request's own basis: the association's request gets
 // the amount itself, a later request under another basis its bonus value
-// again, although the engine-wide mode text stays.
+// again.
 TEST_F(Rechnung, ZuschusssatzFolgtDerBasisDerAnfrage) {
   const std::pair<const char*, const char*> anfragen[] = {
       {"46 f +bonus30", "662.47"}, {"46 f @kzv", "883.29"}, {"46 f +bonus30", "662.47"}, {"46 f", "529.97"}};
   for (const auto& [anfrage, satz] : anfragen) {
     EXPECT_EQ(Zuschuesse(ZeFragen(anfrage).dokument), Liste{"45-47|1|2.1|" + std::string(satz)}) << anfrage;
   }
-  EXPECT_EQ(ModusLesen(), "Orvan");
+  EXPECT_EQ(ModusLesen(), "");
 }
 
 TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {

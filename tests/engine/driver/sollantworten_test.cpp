@@ -9,9 +9,9 @@
 // option words "@kzv", "@fez", "@goz", "@rep07" and "+pos @kzv" (any rule
 // basis of the line taken out first), on 15.6.2020 and on 1.3.2025.
 //
-// Every answer is the answer of an engine as after loading: the mode text,
-// which a request for the association's basis sets and nothing resets, is
-// cleared before each request, so no answer depends on the requests before
+// The requests are asked one after another in one process, the engine state
+// reset only once before all of them: every answer must be the answer of an
+// engine as after loading, since no answer depends on the requests before
 // it. Each request is asked twice; the second answer, which meets the caches
 // the first one filled, must equal the first. The host folder is an empty
 // folder of its own (no marker files, no point-value file, a fresh "ZADA.db3")
@@ -280,9 +280,7 @@ class Sollantworten : public testing::Test {
     for (const Fall& f : faelle) {
       plattform::HeuteSetzen({std::stoi(f.datum.substr(0, 4)), std::stoi(f.datum.substr(5, 2)),
                               std::stoi(f.datum.substr(8, 2))});
-      ModusSetzen("");
       const std::string erste = Fragen(f.anfrage);
-      ModusSetzen("");
       const std::string zweite = Fragen(f.anfrage);
       if (zweite != erste) {
         ADD_FAILURE() << Schluessel(f) << ": the second call answers otherwise, "

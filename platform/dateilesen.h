@@ -1,0 +1,23 @@
+// Reading a data file whole. Only a regular file is read: a pipe, a device, a
+// socket or a folder in a data file's place counts as missing. The file is
+// opened without waiting, so a pipe that no program writes to answers at once
+// instead of blocking the reader (and every caller waiting for it).
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace plattform {
+
+// The bytes of the regular file `pfad`, at most `hoechstens` of them (the
+// rest is not read). False, `bytes` unchanged, when the path names no regular
+// file (missing, a folder, a pipe, a device, a socket) or it cannot be opened
+// or read. Never throws for a file-system condition.
+bool RegulaereDateiLesen(const std::string& pfad, std::string& bytes,
+                         std::size_t hoechstens = std::numeric_limits<std::size_t>::max());
+
+// True when `pfad` names a regular file (a link is followed).
+bool IstRegulaereDatei(const std::string& pfad);
+
+}  // namespace plattform

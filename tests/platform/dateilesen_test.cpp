@@ -1,0 +1,72 @@
+#include "platform/dateilesen.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every kind of entry in a data file's place: only a regular file (also
+// through a link) is read; a pipe, a device, a socket or a folder counts as
+// missing and answers at once (a pipe that waits fails by the test's time
+// limit).
+TEST(Dateilesen, NurRegulaereDateienWerdenGelesen) {
+  const fs::path ordner = fs::path(testing::TempDir()) / ("dateilesen_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "ordner");
+  std::ofstream(ordner / "datei", std::ios::binary) << "Inhalt\r\nzweite Zeile";
+  std::ofstream(ordner / "leer", std::ios::binary).flush();
+  fs::create_symlink(ordner / "datei", ordner / "verweis");
+  ASSERT_EQ(::mkfifo((ordner / "rohr").c_str(), 0600), 0);
+  // A listening socket in the folder.
+  const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(steckdose, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string sockel = (ordner / "sockel").string();
+  ASSERT_LT(sockel.size(), sizeof adresse.sun_path);
+  std::memcpy(adresse.sun_path, sockel.c_str(), sockel.size() + 1);
+  ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+
+  struct Fall {
+    std::string pfad;
+    bool gelesen;
+    const char* inhalt;
+  };
+  const Fall faelle[] = {
+      {(ordner / "datei").string(), true, "Inhalt\r\nzweite Zeile"},
+      {(ordner / "verweis").string(), true, "Inhalt\r\nzweite Zeile"},
+      {(ordner / "leer").string(), true, ""},
+      {(ordner / "fehlt").string(), false, "vorher"},
+      {(ordner / "ordner").string(), false, "vorher"},
+      {(ordner / "rohr").string(), false, "vorher"},
+      {sockel, false, "vorher"},
+      {"/dev/null", false, "vorher"},
+      {"", false, "vorher"},
+  };
+  for (const Fall& f : faelle) {
+    std::string bytes = "vorher";
+    EXPECT_EQ(plattform::RegulaereDateiLesen(f.pfad, bytes), f.gelesen) << f.pfad;
+    EXPECT_EQ(bytes, f.inhalt) << f.pfad;
+    EXPECT_EQ(plattform::IstRegulaereDatei(f.pfad), f.gelesen) << f.pfad;
+  }
+
+  // At most the bytes asked for.
+  std::string anfang;
+  EXPECT_TRUE(plattform::RegulaereDateiLesen((ordner / "datei").string(), anfang, 6));
+  EXPECT_EQ(anfang, "Inhalt");
+
+  ::close(steckdose);
+  fs::remove_all(ordner);
+}
+
+}  // namespace
