@@ -53,6 +53,20 @@ class Uebergabe : public ::testing::Test {
     return datei;
   }
 
+  // A hand-over file "fall.ini" whose [Programm] names `aufruf` and whose
+  // finding 19 is "f", read in; then the case with 19 "x" handed back. The
+  // answer of the hand-back.
+  bool MitAufrufZurueckgeben(const std::string& aufruf, std::string* abgewiesen = nullptr) {
+    const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=f\r\n";
+    const fs::path datei = ordner_ / "fall.ini";
+    Schreiben(datei, eingabe);
+    std::string b, t, p;
+    EXPECT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
+    tErfassung e;
+    KuerzelUmschalten(e, "x", Position(19));
+    return UebergabeSchreiben(datei.string(), e, Tmotor{}, abgewiesen);
+  }
+
   fs::path ordner_;
 };
 
@@ -361,13 +375,7 @@ TEST_F(Uebergabe, AufrufOhneDateiWirdAbgewiesen) {
   };
   const fs::path datei = ordner_ / "fall.ini";
   for (const std::string& aufruf : faelle) {
-    const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=f\r\n";
-    Schreiben(datei, eingabe);
-    std::string b, t, p;
-    ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
-    tErfassung e;
-    KuerzelUmschalten(e, "x", Position(19));
-    EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << aufruf;
+    EXPECT_FALSE(MitAufrufZurueckgeben(aufruf)) << aufruf;
     EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n") << aufruf;
   }
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(ordner_ / "fifo")));
@@ -426,14 +434,8 @@ TEST_F(Uebergabe, AufrufDenKeinePraxisMeintWirdAbgewiesen) {
   };
   const fs::path datei = ordner_ / "fall.ini";
   for (const std::string& aufruf : faelle) {
-    const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=f\r\n";
-    Schreiben(datei, eingabe);
-    std::string b, t, p;
-    ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
-    tErfassung e;
-    KuerzelUmschalten(e, "x", Position(19));
     std::string abgewiesen = "vorher";
-    EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &abgewiesen)) << aufruf;
+    EXPECT_FALSE(MitAufrufZurueckgeben(aufruf, &abgewiesen)) << aufruf;
     EXPECT_EQ(abgewiesen, aufruf);
     EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n") << aufruf;
     std::vector<std::string> namen;

@@ -141,6 +141,26 @@ class Berechnungstest : public QObject {
     QTest::keyClick(fenster.E_ein0, Qt::Key_Return);
   }
 
+  // The window started with the hand-over file `datei`, written with `text`.
+  std::unique_ptr<TF_Plavo> MitUebergabedatei(const std::string& datei, const std::string& text) {
+    std::ofstream(datei, std::ios::binary) << text;
+    Startdaten start;
+    start.UebergabePfad = datei;
+    start.UebergabeText = text;
+    return Zeigen(start);
+  }
+
+  // A window that was given the line `vorher`, then cleared when `loeschen`
+  // says so, then the line `zeile`; anfragen_ holds the requests of `zeile`.
+  std::unique_ptr<TF_Plavo> NachVorherigemFall(const char* vorher, bool loeschen, const char* zeile) {
+    auto f = Zeigen();
+    Tippen(*f, vorher);
+    if (loeschen) f->K_loeschClick();
+    anfragen_.clear();
+    Tippen(*f, zeile);
+    return f;
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(ordner_.isValid());
@@ -273,11 +293,7 @@ class Berechnungstest : public QObject {
     };
     for (const Fall& fall : faelle) {
       const auto rechnen = [&](bool loeschen) {
-        auto f = Zeigen();
-        Tippen(*f, fall.vorher);
-        if (loeschen) f->K_loeschClick();
-        anfragen_.clear();
-        Tippen(*f, fall.zeile);
+        const auto f = NachVorherigemFall(fall.vorher, loeschen, fall.zeile);
         return std::pair{PlanZeile(f->Erfassung, false), anfragen_.empty() ? std::string() : anfragen_.back()};
       };
       const auto [planNachLoeschen, rechnungNachLoeschen] = rechnen(true);
@@ -424,11 +440,7 @@ class Berechnungstest : public QObject {
     };
     for (const Fall& fall : faelle) {
       const auto rechnen = [&](bool loeschen) {
-        auto f = Zeigen();
-        Tippen(*f, fall.vorher);
-        if (loeschen) f->K_loeschClick();
-        anfragen_.clear();
-        Tippen(*f, fall.zeile);
+        const auto f = NachVorherigemFall(fall.vorher, loeschen, fall.zeile);
         return Stand{f->X_AtroUK->isChecked() || f->X_AtroOK->isChecked(), anfragen_, f->E_ein0->text().toStdString(),
                      f->Ergebnis.ukatro};
       };
@@ -929,11 +941,7 @@ class Berechnungstest : public QObject {
     std::ofstream(basis / "datei") << "x";
     const std::string text = "[Programm]\r\nAufruf=" + (basis / "datei" / "aus.ini").string() +
                              "\r\n[Befund]\r\n19=f\r\n";
-    std::ofstream(datei, std::ios::binary) << text;
-    Startdaten start;
-    start.UebergabePfad = datei;
-    start.UebergabeText = text;
-    auto f = Zeigen(start);
+    auto f = MitUebergabedatei(datei, text);
     QString titel, meldung;
     QTimer::singleShot(0, [&titel, &meldung] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -970,11 +978,7 @@ class Berechnungstest : public QObject {
     fs::create_directories(basis);
     const std::string datei = (basis / "fall.ini").string();
     const std::string text = "[Programm]\r\nAufruf=" + aufruf.toStdString() + "\r\n[Patient]\r\nName=Eva Roth\r\n";
-    std::ofstream(datei, std::ios::binary) << text;
-    Startdaten start;
-    start.UebergabePfad = datei;
-    start.UebergabeText = text;
-    auto f = Zeigen(start);
+    auto f = MitUebergabedatei(datei, text);
     QString titel, meldung;
     Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, [&titel, &meldung, &format] {

@@ -17,17 +17,23 @@ using Liste = std::vector<std::string>;
 
 using Reparaturzuschuesse = AmErstenMaerz2025;
 
+// The fields of an answer row, split at "|".
+std::vector<std::string> Felder(const std::string& zeile) {
+  std::vector<std::string> felder;
+  std::size_t von = 0;
+  for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
+    felder.push_back(zeile.substr(von, bis - von));
+  }
+  felder.push_back(zeile.substr(von));
+  return felder;
+}
+
 // The subsidy rows of the answer as "number|count|teeth".
 Liste Zuschuesse(const std::string& dokument) {
   Liste zeilen;
   for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
     // A row is "teeth|count|number|amount|text".
-    std::vector<std::string> felder;
-    std::size_t von = 0;
-    for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
-      felder.push_back(zeile.substr(von, bis - von));
-    }
-    felder.push_back(zeile.substr(von));
+    const std::vector<std::string> felder = Felder(zeile);
     if (felder.size() >= 3) zeilen.push_back(felder[2] + "|" + felder[1] + "|" + felder[0]);
   }
   return zeilen;
@@ -50,12 +56,7 @@ Liste Bema(const std::string& dokument) {
 Liste Bel(const std::string& dokument) {
   Liste zeilen;
   for (const std::string& zeile : Zeilen(dokument, "BEL")) {
-    std::vector<std::string> felder;
-    std::size_t von = 0;
-    for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
-      felder.push_back(zeile.substr(von, bis - von));
-    }
-    felder.push_back(zeile.substr(von));
+    const std::vector<std::string> felder = Felder(zeile);
     if (felder.size() < 3) continue;
     std::string nummer;
     for (const char c : felder[2])
@@ -69,12 +70,7 @@ Liste Bel(const std::string& dokument) {
 Liste ZuschuesseMitBetrag(const std::string& dokument) {
   Liste zeilen;
   for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
-    std::vector<std::string> felder;
-    std::size_t von = 0;
-    for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
-      felder.push_back(zeile.substr(von, bis - von));
-    }
-    felder.push_back(zeile.substr(von));
+    const std::vector<std::string> felder = Felder(zeile);
     if (felder.size() >= 4) zeilen.push_back(felder[2] + "|" + felder[1] + "|" + felder[0] + "|" + felder[3]);
   }
   return zeilen;

@@ -53,6 +53,18 @@ std::function<Kieferbild()> Ersetzt(int n, char rest = 'K', Kiefer k = Kiefer::O
   };
 }
 
+// The findings of both jaws, each as sixteen words.
+std::function<Kieferbild()> Befunde(const char* oben, const char* unten) {
+  return [=] {
+    Kieferbild b;
+    b.Befund(Kiefer::OK, oben).Befund(Kiefer::UK, unten);
+    return b;
+  };
+}
+
+// A jaw with no finding.
+constexpr const char* kLeer = ". . . . . . . . . . . . . . . .";
+
 TEST(Zaehlregeln, JederNameAntwortetUeberDieAuswertung) {
   const auto befundE = [](int n) {
     return [n] {
@@ -324,70 +336,54 @@ TEST(Zaehlregeln, BrueckengliederAnTeleskop) {
 }
 
 TEST(Zaehlregeln, Befunde) {
-  const auto befunde = [](const char* oben, const char* unten) {
-    return [=] {
-      Kieferbild b;
-      b.Befund(Kiefer::OK, oben).Befund(Kiefer::UK, unten);
-      return b;
-    };
-  };
-  const char* leer = ". . . . . . . . . . . . . . . .";
   AllePruefen({
-      {"IstBefundReduzRestgebiss", "11", befunde("e e e e e e e e e e e e k k k k", leer), "nein", "12 e"},
-      {"IstBefundReduzRestgebiss", "11", befunde("e e e e e e e e e e e e e k k k", leer), "ja", "13 e"},
-      {"IstBefundReduzRestgebiss", "11", befunde("e e e e e e e e e e e e i i r i", leer), "ja", "12 e + 4 anchors"},
-      {"IstBefundReduzRestgebiss", "11", befunde("f e e e e e e e e e e e k k k f", leer), "ja", "f at both ends"},
-      {"IstBefundReduzRestgebiss", "11", befunde("k f e e e e e e e e e e e k k k", leer), "nein", "f only counts at the ends"},
-      {"IstBefundReduzRestgebiss", "41", befunde(leer, "e e e e e e e e e e e e e k k k"), "ja", "lower jaw"},
-      {"IstBefundReduzRestgebiss", "11,41", befunde("e e e e e e e e e e e e e k k k", "e e e e e e e e e e e e e k k k"),
+      {"IstBefundReduzRestgebiss", "11", Befunde("e e e e e e e e e e e e k k k k", kLeer), "nein", "12 e"},
+      {"IstBefundReduzRestgebiss", "11", Befunde("e e e e e e e e e e e e e k k k", kLeer), "ja", "13 e"},
+      {"IstBefundReduzRestgebiss", "11", Befunde("e e e e e e e e e e e e i i r i", kLeer), "ja", "12 e + 4 anchors"},
+      {"IstBefundReduzRestgebiss", "11", Befunde("f e e e e e e e e e e e k k k f", kLeer), "ja", "f at both ends"},
+      {"IstBefundReduzRestgebiss", "11", Befunde("k f e e e e e e e e e e e k k k", kLeer), "nein", "f only counts at the ends"},
+      {"IstBefundReduzRestgebiss", "41", Befunde(kLeer, "e e e e e e e e e e e e e k k k"), "ja", "lower jaw"},
+      {"IstBefundReduzRestgebiss", "11,41", Befunde("e e e e e e e e e e e e e k k k", "e e e e e e e e e e e e e k k k"),
        "nein", "26 of 32"},
-      {"IstBefundReduzRestgebissMitTele", "11", befunde("e e e e e e e e e e e e e k k k", leer), "nein", "13 e, no telescope"},
-      {"IstBefundReduzRestgebissMitTele", "11", befunde("e e e e e e e e e e e e e k t k", leer), "ja", "13 e and a t"},
-      {"IstBefundReduzRestgebissMitTele", "11", befunde("e e e e e e e e e e e e e ko k k", leer), "ja", "13 e and a ko"},
-      {"IstBefundZahnarm", "11", befunde("ex ex ex ex ex . . . . . . . . . . .", leer), "nein", "10"},
-      {"IstBefundZahnarm", "11", befunde("ex ex ex ex ex f . . . . . . . . . .", leer), "ja", "11, ex twice"},
-      {"IstBefundZahnarm", "11", befunde("ex ex ex ex ex . . . . . . . . . . .", "f . . . . . . . . . . . . . . ."),
+      {"IstBefundReduzRestgebissMitTele", "11", Befunde("e e e e e e e e e e e e e k k k", kLeer), "nein", "13 e, no telescope"},
+      {"IstBefundReduzRestgebissMitTele", "11", Befunde("e e e e e e e e e e e e e k t k", kLeer), "ja", "13 e and a t"},
+      {"IstBefundReduzRestgebissMitTele", "11", Befunde("e e e e e e e e e e e e e ko k k", kLeer), "ja", "13 e and a ko"},
+      {"IstBefundZahnarm", "11", Befunde("ex ex ex ex ex . . . . . . . . . . .", kLeer), "nein", "10"},
+      {"IstBefundZahnarm", "11", Befunde("ex ex ex ex ex f . . . . . . . . . .", kLeer), "ja", "11, ex twice"},
+      {"IstBefundZahnarm", "11", Befunde("ex ex ex ex ex . . . . . . . . . . .", "f . . . . . . . . . . . . . . ."),
        "nein", "the other jaw"},
-      {"IstBefundZahnarm", "11,31", befunde("ex ex ex ex ex . . . . . . . . . . .", "f . . . . . . . . . . . . . . ."),
+      {"IstBefundZahnarm", "11,31", Befunde("ex ex ex ex ex . . . . . . . . . . .", "f . . . . . . . . . . . . . . ."),
        "ja", "both jaws"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e sw . . . . . . . . .", leer), "ja", "sw beside e"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e . . . sw . . . . . .", leer), "nein", "sw alone"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . . . fi . . . . . . . . .", leer), "nein", "no replaced tooth"},
-      {"ImBefundImplantatverankert", "11", befunde("f . . . . . . . . sw . . . . . .", leer), "nein", "one end missing and a lone sw"},
-      {"ImBefundImplantatverankert", "11", befunde("f e e e e e e e e e e e sw . . .", leer), "ja", "12 replaced: e >= n - 4"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e sw . . . . . . . . .", kLeer), "ja", "sw beside e"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e . . . sw . . . . . .", kLeer), "nein", "sw alone"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . . . fi . . . . . . . . .", kLeer), "nein", "no replaced tooth"},
+      {"ImBefundImplantatverankert", "11", Befunde("f . . . . . . . . sw . . . . . .", kLeer), "nein", "one end missing and a lone sw"},
+      {"ImBefundImplantatverankert", "11", Befunde("f e e e e e e e e e e e sw . . .", kLeer), "ja", "12 replaced: e >= n - 4"},
   });
 }
 
 // An implant carries a denture when a replaced tooth of its own jaw stands
 // beside it; one that stands apart, or one that is to be removed, does not.
 TEST(Zaehlregeln, ImplantatTraegtNurNebenErsetztemZahn) {
-  const auto befunde = [](const char* oben, const char* unten) {
-    return [=] {
-      Kieferbild b;
-      b.Befund(Kiefer::OK, oben).Befund(Kiefer::UK, unten);
-      return b;
-    };
-  };
-  const char* leer = ". . . . . . . . . . . . . . . .";
   AllePruefen({
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e i . . . . . . . . .", leer), "ja", "i beside e"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e . . . i . . . . . .", leer), "nein", "i apart"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e fi . . . . . . . . .", leer), "ja", "fi beside e"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e . . . fi . . . . . .", leer), "nein", "fi apart"},
-      {"ImBefundImplantatverankert", "11", befunde(". . . . e e ix . . . . . . . . .", leer), "nein", "ix beside e"},
-      {"ImBefundImplantatverankert", "11", befunde("f e e e e e e e e e e e ix . . .", leer), "nein",
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e i . . . . . . . . .", kLeer), "ja", "i beside e"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e . . . i . . . . . .", kLeer), "nein", "i apart"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e fi . . . . . . . . .", kLeer), "ja", "fi beside e"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e . . . fi . . . . . .", kLeer), "nein", "fi apart"},
+      {"ImBefundImplantatverankert", "11", Befunde(". . . . e e ix . . . . . . . . .", kLeer), "nein", "ix beside e"},
+      {"ImBefundImplantatverankert", "11", Befunde("f e e e e e e e e e e e ix . . .", kLeer), "nein",
        "12 replaced and only an ix"},
-      {"ImBefundImplantatverankert", "11", befunde("f e e e e e e e e e e e i . . .", leer), "ja", "12 replaced and an i"},
+      {"ImBefundImplantatverankert", "11", Befunde("f e e e e e e e e e e e i . . .", kLeer), "ja", "12 replaced and an i"},
       // The lower jaw: replaced 34 to 37 with a crown at 44 and an implant at
       // 46 apart; with the implant at 38 beside 37.
-      {"ImBefundImplantatverankert", "36", befunde(leer, ". . i . k . . . . . . e e e e ."), "nein", "46 i apart"},
-      {"ImBefundImplantatverankert", "36", befunde(leer, ". i . . k . . . . . . e e e e ."), "nein", "47 i apart"},
-      {"ImBefundImplantatverankert", "36", befunde(leer, ". ix . . k . . . . . . e e e e ."), "nein", "47 ix"},
-      {"ImBefundImplantatverankert", "36", befunde(leer, ". . . . . . . . . . . k e e e i"), "ja", "38 i beside 37"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, ". . i . k . . . . . . e e e e ."), "nein", "46 i apart"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, ". i . . k . . . . . . e e e e ."), "nein", "47 i apart"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, ". ix . . k . . . . . . e e e e ."), "nein", "47 ix"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, ". . . . . . . . . . . k e e e i"), "ja", "38 i beside 37"},
       // 28 and 38 follow each other in chart order but lie in two jaws.
-      {"ImBefundImplantatverankert", "11,31", befunde(". . . . . . . . . . . . . . . sw", ". . . . . . . . . . . . . . . e"),
+      {"ImBefundImplantatverankert", "11,31", Befunde(". . . . . . . . . . . . . . . sw", ". . . . . . . . . . . . . . . e"),
        "nein", "sw at 28, e at 38"},
-      {"ImBefundImplantatverankert", "11,31", befunde(". . . . . . . . . . . . . . . i", ". . . . . . . . . . . . . . . e"),
+      {"ImBefundImplantatverankert", "11,31", Befunde(". . . . . . . . . . . . . . . i", ". . . . . . . . . . . . . . . e"),
        "nein", "i at 28, e at 38"},
   });
 }
@@ -400,27 +396,26 @@ TEST(Zaehlregeln, HalteelementeUndTotaleImBefund) {
       return b;
     };
   };
-  const char* leer = ". . . . . . . . . . . . . . . .";
   AllePruefen({
-      {"KeineHalteelemente", "36", bild(leer, ". . . . . . . . O . . . . . . .", leer), "nein", "one attachment"},
-      {"KeineHalteelemente", "36", bild(". . . . . . . r . . . . . . . .", leer, leer), "ja", "a private root cap"},
-      {"KeineHalteelemente", "36", bild(". . . . . . . R . . . . . . . .", leer, leer), "nein", "a root cap"},
-      {"KeineHalteelemente", "36", bild(leer, leer, ". . . ko . . . . . . . . . . . ."), "nein", "a finding ko"},
-      {"KeineHalteelemente", "16", bild(leer, ". . . . . . . . O . . . . . . .", leer), "ja", "the other jaw"},
-      {"KeineHalteelementeUndNichtTotale", "36", bild(". . . . . . . r . . . . . . . .", leer, leer), "nein", "r"},
-      {"KeineHalteelementeUndNichtTotale", "36", bild(leer, leer, ". . . r . . . . . . . . . . . ."), "nein", "finding r"},
-      {"KeineHalteelementeUndNichtTotale", "36", bild("E E E E E E E E E E E E E E E .", leer, leer), "ja", "15 E"},
-      {"KeineHalteelementeUndNichtTotale", "36", bild("E E E E E E E E E E E E E E E E", leer, leer), "nein", "16 E"},
+      {"KeineHalteelemente", "36", bild(kLeer, ". . . . . . . . O . . . . . . .", kLeer), "nein", "one attachment"},
+      {"KeineHalteelemente", "36", bild(". . . . . . . r . . . . . . . .", kLeer, kLeer), "ja", "a private root cap"},
+      {"KeineHalteelemente", "36", bild(". . . . . . . R . . . . . . . .", kLeer, kLeer), "nein", "a root cap"},
+      {"KeineHalteelemente", "36", bild(kLeer, kLeer, ". . . ko . . . . . . . . . . . ."), "nein", "a finding ko"},
+      {"KeineHalteelemente", "16", bild(kLeer, ". . . . . . . . O . . . . . . .", kLeer), "ja", "the other jaw"},
+      {"KeineHalteelementeUndNichtTotale", "36", bild(". . . . . . . r . . . . . . . .", kLeer, kLeer), "nein", "r"},
+      {"KeineHalteelementeUndNichtTotale", "36", bild(kLeer, kLeer, ". . . r . . . . . . . . . . . ."), "nein", "finding r"},
+      {"KeineHalteelementeUndNichtTotale", "36", bild("E E E E E E E E E E E E E E E .", kLeer, kLeer), "ja", "15 E"},
+      {"KeineHalteelementeUndNichtTotale", "36", bild("E E E E E E E E E E E E E E E E", kLeer, kLeer), "nein", "16 E"},
       // Findings only, with regard to case.
-      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(leer, leer, "e e e e e e e e e e e e e e e e"), "ja", "16 e"},
-      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(leer, leer, "E E E E E E E E E E E E E E E E"), "nein", "E"},
-      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(leer, leer, "f e e e e e e e e e e e t t t f"), "ja",
+      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(kLeer, kLeer, "e e e e e e e e e e e e e e e e"), "ja", "16 e"},
+      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(kLeer, kLeer, "E E E E E E E E E E E E E E E E"), "nein", "E"},
+      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(kLeer, kLeer, "f e e e e e e e e e e e t t t f"), "ja",
        "11 e + 2 ends + 3 t"},
-      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(leer, leer, "f e e e e e e e e e e e t t k f"), "nein",
+      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(kLeer, kLeer, "f e e e e e e e e e e e t t k f"), "nein",
        "11 e + 2 ends + 2 t"},
-      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(leer, leer, "f e e e e e e e e e e t t t t f"), "nein",
+      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(kLeer, kLeer, "f e e e e e e e e e e t t t t f"), "nein",
        "10 e: no completion"},
-      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(leer, leer, "r e e e e e e e e e e e e t t t"), "ja",
+      {"BeiTotalerOderDeckprotheseImBefund", "36", bild(kLeer, kLeer, "r e e e e e e e e e e e e t t t"), "ja",
        "13 e or r + 3 t"},
       // Planned replacement with telescopes over the jaws of the tooth list.
       {"BeiPlanungErsatzMitTele", "36",
