@@ -567,30 +567,14 @@ namespace {
 
 // The FDI numbers of a tooth text of single teeth ("12,21" or "12 21");
 // false when an item is a range, a jaw or no permanent tooth.
-bool EinzelneZaehne(std::string_view text, std::vector<std::string>& zaehne) {
+bool EinzelneZaehne(std::string_view text, Ttextfeld& zaehne) {
   zaehne.clear();
-  std::string item;
-  const auto nehmen = [&]() {
-    if (item.empty()) return true;
+  for (std::string& item : KommaTextRohTeilen(text)) {
+    if (item.empty()) continue;
     if (ZahnZuPosition(TextZuZahl(item)) == 0 || std::to_string(TextZuZahl(item)) != item) return false;
-    zaehne.push_back(item);
-    item.clear();
-    return true;
-  };
-  for (const char c : text) {
-    if (c == ',' || c == ' ') {
-      if (!nehmen()) return false;
-    } else {
-      item += c;
-    }
+    zaehne.push_back(std::move(item));
   }
-  return nehmen();
-}
-
-std::string ZaehneVerbinden(const std::vector<std::string>& zaehne) {
-  std::string text;
-  for (const std::string& z : zaehne) text += (text.empty() ? "" : ",") + z;
-  return text;
+  return true;
 }
 
 }  // namespace
@@ -602,7 +586,7 @@ void FluegelZuschuesseSetzen(Tpositionen& positionen, std::string_view fluegel) 
   };
   // The wings that already carry their own subsidy, per appointment.
   const auto schonGezaehlt = [&positionen](const std::string& sitzung, const std::string& zahn) {
-    std::vector<std::string> zaehne;
+    Ttextfeld zaehne;
     for (const Tposition& q : positionen) {
       if (!GleichOhneFall(q.gebnr, "fez_6.8.1") || !GleichOhneFall(q.sitzung, sitzung)) continue;
       if (!EinzelneZaehne(q.zahn, zaehne)) continue;
@@ -615,7 +599,7 @@ void FluegelZuschuesseSetzen(Tpositionen& positionen, std::string_view fluegel) 
   ergebnis.reserve(positionen.size() + 1);
   for (std::size_t i = 0; i < positionen.size(); ++i) {
     const Tposition& pos = positionen[i];
-    std::vector<std::string> zaehne;
+    Ttextfeld zaehne;
     if (!GleichOhneFall(pos.gebnr, "fez_6.8") || !EinzelneZaehne(pos.zahn, zaehne) ||
         static_cast<std::size_t>(pos.anz) != zaehne.size()) {
       ergebnis.push_back(pos);
@@ -636,14 +620,14 @@ void FluegelZuschuesseSetzen(Tpositionen& positionen, std::string_view fluegel) 
     }
     if (!kronen.empty()) {
       Tposition krone = pos;
-      krone.zahn = ZaehneVerbinden(kronen);
+      krone.zahn = KommaTextVerbinden(kronen);
       krone.anz = static_cast<std::int32_t>(kronen.size());
       ergebnis.push_back(std::move(krone));
     }
     if (!fluegelZaehne.empty()) {
       Tposition fluegelPos = pos;
       fluegelPos.gebnr = "fez_6.8.1";
-      fluegelPos.zahn = ZaehneVerbinden(fluegelZaehne);
+      fluegelPos.zahn = KommaTextVerbinden(fluegelZaehne);
       fluegelPos.anz = static_cast<std::int32_t>(fluegelZaehne.size());
       ergebnis.push_back(std::move(fluegelPos));
     }
