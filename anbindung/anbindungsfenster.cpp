@@ -238,10 +238,27 @@ void TForm1::Button1Click() {
                                               Pfad(uebergabeDatei_) + QStringLiteral(" - Rechteproblem?"));
     return;
   }
+  // A result lying there already was not written for this hand-over: it is
+  // kept under a name of its own, so that the polling takes only this
+  // hand-over's result. One that cannot be set aside would be taken for it:
+  // the hand-over does not start.
+  const Beiseitelegung alt = AltesErgebnisBeiseitelegen(AusDatei());
+  if (alt.stand == Beiseitestand::gescheitert) {
+    Melden(QStringLiteral("Dateifehler"),
+           QStringLiteral("Ein älteres Ergebnis liegt noch in\n") + Pfad(AusDatei()) +
+               QStringLiteral("\nund lässt sich nicht beiseitelegen - Rechteproblem?\n"
+                              "Die Übergabe wurde nicht gestartet."));
+    return;
+  }
   if (ProgrammStarten(programmDatei_, programmParameter_))
     UHR->start();
   else
     Melden(QStringLiteral("Anbindung-Plavo"), QStringLiteral("Programmausführung gescheitert!"));
+  if (alt.stand == Beiseitestand::beiseitegelegt)
+    Melden(QStringLiteral("Anbindung-Plavo"),
+           QStringLiteral("Ein älteres Ergebnis lag noch vor; es ist nicht das Ergebnis dieser Übergabe "
+                          "und wird nicht übernommen.\nEs ist aufbewahrt als\n") +
+               Pfad(alt.pfad));
 }
 
 void TForm1::UHRTimer() {

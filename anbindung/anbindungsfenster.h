@@ -3,7 +3,9 @@
 // result file and is copied into the per-user folder; "Übergabe an Plavo"
 // saves the (possibly edited) text and starts the main program with the copy
 // as its argument; the timer UHR polls every second for the result file,
-// takes it over by renaming it, shows it and stops.
+// takes it over by renaming it, shows it and stops. A result file lying there
+// when a hand-over starts is not that hand-over's result: it is kept as an
+// older result (AltesErgebnisBeiseitelegen) and the user is told.
 //
 // Texts in the window are the files' Windows-1252 bytes shown as Unicode;
 // edited text is saved back as Windows-1252 (characters the code page lacks
@@ -50,8 +52,11 @@ class TForm1 : public QWidget {
   // Button1 and prepares the call. A file that cannot be read or a copy that
   // cannot be written is reported and changes nothing else.
   void BefunddateiUebernehmen(const std::string& gewaehlt);
-  // "Übergabe an Plavo": saves Memo1 to the copy and starts the main program;
-  // on success the timer runs, else "Programmausführung gescheitert!".
+  // "Übergabe an Plavo": saves Memo1 to the copy, sets a result file lying
+  // there aside as an older result and starts the main program; on success
+  // the timer runs, else "Programmausführung gescheitert!". A result set
+  // aside is reported with the name it is kept under, after the start; one
+  // that cannot be set aside is reported and nothing is started.
   void Button1Click();
   // One tick of UHR.
   void UHRTimer();

@@ -28,3 +28,51 @@ Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& t
   }
   return ergebnis;
 }
+
+namespace {
+
+constexpr int kHoechsteNummer = 9999;
+
+}  // namespace
+
+std::string AltesErgebnisDatei(const std::string& ausDatei, int nummer) {
+  if (ausDatei.empty() || nummer < 1) return {};
+  const std::string name = nummer == 1 ? "ANBINDUNG-ALT.AUS" : "ANBINDUNG-ALT-" + std::to_string(nummer) + ".AUS";
+  return (std::filesystem::path(ausDatei).parent_path() / name).string();
+}
+
+Beiseitelegung AltesErgebnisBeiseitelegen(const std::string& ausDatei) {
+  Beiseitelegung ergebnis;
+  std::error_code fehler;
+  if (ausDatei.empty() || !std::filesystem::is_regular_file(ausDatei, fehler)) return ergebnis;
+
+  // A hard link under a free name, then the result file's own name taken
+  // away: a link never replaces a file that lies under its name already, so
+  // an older result kept before stays as it is.
+  for (int nummer = 1; nummer <= kHoechsteNummer; ++nummer) {
+    const std::string ziel = AltesErgebnisDatei(ausDatei, nummer);
+    std::filesystem::create_hard_link(ausDatei, ziel, fehler);
+    if (fehler == std::errc::file_exists) continue;
+    if (fehler) {
+      // A file system without hard links: renamed, when the name is free.
+      if (std::filesystem::exists(std::filesystem::symlink_status(ziel, fehler))) continue;
+      std::filesystem::rename(ausDatei, ziel, fehler);
+      if (fehler) break;
+      ergebnis.stand = Beiseitestand::beiseitegelegt;
+      ergebnis.pfad = ziel;
+      return ergebnis;
+    }
+    std::filesystem::remove(ausDatei, fehler);
+    if (fehler) {
+      // Still under its own name: the link goes again, the file stays.
+      std::error_code egal;
+      std::filesystem::remove(ziel, egal);
+      break;
+    }
+    ergebnis.stand = Beiseitestand::beiseitegelegt;
+    ergebnis.pfad = ziel;
+    return ergebnis;
+  }
+  ergebnis.stand = Beiseitestand::gescheitert;
+  return ergebnis;
+}

@@ -1,7 +1,9 @@
 // One poll of the result file: the take-over of a result the main program
 // wrote, by renaming it. The rename is the take-over: a file the main program
 // is still writing is never seen (it saves into a temporary file and renames
-// that), and a result is taken over once.
+// that), and a result is taken over once. Before a hand-over starts, a result
+// file already lying there is set aside as an older result, so that the poll
+// of that hand-over takes only the result written for it.
 #pragma once
 
 #include <string>
@@ -23,3 +25,28 @@ struct Uebernahme {
 // renaming it to `tmpDatei` succeeds, read `tmpDatei`. Paths are the file
 // system's bytes; empty paths give `keine`. Never throws.
 Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& tmpDatei);
+
+enum class Beiseitestand {
+  keins,            // no result file lay there
+  beiseitegelegt,   // moved to `pfad`
+  gescheitert,      // it lies there still
+};
+
+struct Beiseitelegung {
+  Beiseitestand stand = Beiseitestand::keins;
+  std::string pfad;
+};
+
+// The names an older result is kept under, in the folder of the result file
+// `ausDatei`: "ANBINDUNG-ALT.AUS", then "ANBINDUNG-ALT-2.AUS",
+// "ANBINDUNG-ALT-3.AUS" and so on; the `nummer`-th name (1 gives the first).
+// Empty when `ausDatei` is empty or `nummer` is below 1.
+std::string AltesErgebnisDatei(const std::string& ausDatei, int nummer);
+
+// Sets a result file lying at `ausDatei` aside under the first of the names
+// of AltesErgebnisDatei that no file has yet; a file kept there earlier is
+// never replaced and nothing is deleted. `keins` when no regular file lies at
+// `ausDatei` (or the path is empty); `gescheitert` when it cannot be moved
+// (no rights, 9999 older results kept already): the file then still lies at
+// `ausDatei`. Paths are the file system's bytes. Never throws.
+Beiseitelegung AltesErgebnisBeiseitelegen(const std::string& ausDatei);

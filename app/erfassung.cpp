@@ -123,8 +123,9 @@ bool IstSchneidezahn(Position p) { return (p >= 7 && p <= 10) || (p >= 23 && p <
 
 // --- Lists ---
 
-std::string BefundAuswahlListe(Position p) {
-  const bool neu = NeuerKuerzelsatz();
+std::string BefundAuswahlListe(Position p) { return BefundAuswahlListe(p, NeuerKuerzelsatz()); }
+
+std::string BefundAuswahlListe(Position p, bool neu) {
   if (IstSchneidezahn(p)) return std::string(neu ? kBefundeNeuSchneidezahn : kBefundeAltSchneidezahn);
   if (IstEckzahn(p)) return std::string(neu ? kBefundeNeuEckzahn : kBefundeAltEckzahn);
   return std::string(neu ? kBefundeNeuSonst : kBefundeAltSonst);

@@ -52,6 +52,8 @@ bool IstSchneidezahn(Position p);
 // The finding codes offered at the position, as a comma list of the active
 // set (" " is the empty entry).
 std::string BefundAuswahlListe(Position p);
+// The same of the set named: the new one when `neu`, else the old one.
+std::string BefundAuswahlListe(Position p, bool neu);
 // The therapy codes the finding allows at the position, as a comma list
 // ending in the empty entry " "; " " alone when no row of the active set's
 // table holds the finding. Canines get "A," and incisors "A,ABV,ABM," in

@@ -103,7 +103,9 @@ void TF_Plavo::KuerzelsatzAnpassen(const std::string& befunde) {
 
 void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!MotorAnfrage) MotorAnfrage = MotorRechnen;
-  // Option words alone act on the case shown, as clicks on their boxes.
+  // Option words alone act on the case shown, as clicks on their boxes;
+  // other words beginning with "+" or "@" are dropped, alone as in a line
+  // with a case.
   if (NurOptionsworte(zeile)) {
     OptionszeileAnwenden(zeile);
     return;
@@ -284,12 +286,8 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
 }
 
 void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::string& therapien) {
-  // Codes of the new set switch the chart to it.
-  if (HatNeueKuerzel(befunde)) {
-    NeuerKuerzelsatzSetzen(true);
-    NeueKuerzelAktiv = true;
-    BefundListenAktualisieren();
-  }
+  // The chart offers the code set that holds the hand-over's findings.
+  KuerzelsatzAnpassen(befunde);
   // The chart from the hand-over, the therapies as they are.
   BefundeSetzen(befunde);
   if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, nullptr);

@@ -314,12 +314,13 @@ std::vector<std::pair<const char*, QCheckBox*>> TF_Plavo::Optionskaestchen() con
 }
 
 bool TF_Plavo::NurOptionsworte(const std::string& zeile) const {
+  // The words the request parser takes out of a line as options: those of
+  // the four boxes and any other word beginning with "+" or "@", which the
+  // window drops.
   bool einWort = false;
   for (const std::string& wort : TextTeilenAn(zeile, ' ')) {
     if (wort.empty()) continue;
-    bool bekannt = false;
-    for (const auto& [option, x] : Optionskaestchen()) bekannt = bekannt || GleichOhneFall(wort, option);
-    if (!bekannt) return false;
+    if (wort[0] != '+' && wort[0] != '@') return false;
     einWort = true;
   }
   return einWort;

@@ -6,6 +6,7 @@
 #include "app/fenster/schemaliste.h"
 #include "app/fenster/schild.h"
 #include "app/erfassung.h"
+#include "app/fensterlage.h"
 #include "app/kuerzelsatz.h"
 #include "app/parameter.h"
 #include "app/schrift.h"
@@ -228,19 +229,28 @@ void TF_Plavo::FensterPositionSetzen(const std::string& text) {
     anfang = komma + 1;
   }
   if (teile.size() == 4) {
-    int links = TextZuZahl(teile[0]);
-    int oben = TextZuZahl(teile[1]);
-    const int breite = TextZuZahl(teile[2]);
-    const int hoehe = TextZuZahl(teile[3]);
-    QRect desktop(0, 0, 1920, 1080);
-    if (QScreen* bildschirm = QGuiApplication::primaryScreen()) desktop = bildschirm->availableGeometry();
-    // Keep at least 108 pixels of the window on the desktop.
-    links = std::min(std::max(links, desktop.left()), desktop.left() + desktop.width() - 108);
-    oben = std::max(oben, desktop.top());
-    move(links, oben);
-    resize(std::max(1, breite), std::max(1, hoehe));
+    // The stored rectangle is the client area (FensterPositionSpeichern):
+    // it is put back as the client area, so that the frame of a window
+    // manager does not shift it at every start.
+    const QRect gespeichert(TextZuZahl(teile[0]), TextZuZahl(teile[1]), std::max(1, TextZuZahl(teile[2])),
+                            std::max(1, TextZuZahl(teile[3])));
+    setGeometry(AufBildschirm(gespeichert));
   }
   Groessenaenderung_ = false;
+}
+
+QRect TF_Plavo::AufBildschirm(const QRect& fenster) const {
+  // The work area of the screen the window is on (else the primary one); the
+  // frame as far as the window system has told it (nothing before the window
+  // is shown).
+  QRect flaeche(0, 0, 1920, 1080);
+  QScreen* bildschirm = QGuiApplication::screenAt(fenster.center());
+  if (bildschirm == nullptr) bildschirm = QGuiApplication::primaryScreen();
+  if (bildschirm != nullptr) flaeche = bildschirm->availableGeometry();
+  const QRect innen = geometry(), aussen = frameGeometry();
+  const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                        aussen.bottom() - innen.bottom());
+  return FensterAufFlaeche(fenster, rahmen, flaeche);
 }
 
 void TF_Plavo::FensterPositionSpeichern() {
@@ -266,6 +276,9 @@ void TF_Plavo::FormShow() {
   FenstergroesseBegrenzen(breite, hoehe);
   resize(width(), hoehe);
   resize(breite, hoehe);
+  // The window in its final size, with its frame, stays on the screen.
+  const QRect aufBildschirm = AufBildschirm(geometry());
+  if (aufBildschirm != geometry()) setGeometry(aufBildschirm);
   Groessenaenderung_ = false;
   ImpressumAnzeigen();
   // From July 2022 (or with the marker file) the chart offers the new codes.

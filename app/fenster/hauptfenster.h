@@ -15,6 +15,7 @@
 #include "engine/driver/ergebnis.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -66,12 +67,15 @@ class TF_Plavo : public QWidget {
   TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern = nullptr);
   ~TF_Plavo() override;
 
-  // Restores the window rectangle from "left,top,width,height"; any other
-  // count of items is ignored; the left edge is kept so that at least 108
-  // pixels stay on the desktop, the top not above the desktop.
+  // Restores the window rectangle from "left,top,width,height" (the client
+  // area, as FensterPositionSpeichern stores it); any other count of items
+  // is ignored. A rectangle partly off the work area of its screen (the
+  // primary one when it lies on none) is moved wholly onto it, frame
+  // included as far as the window system has told it (FensterAufFlaeche).
   void FensterPositionSetzen(const std::string& text);
-  // Stores the rectangle under "POSITION" in the settings store (not while
-  // the program itself places the window or before the first layout).
+  // Stores the client area's rectangle (geometry()) under "POSITION" in the
+  // settings store (not while the program itself places the window or before
+  // the first layout).
   void FensterPositionSpeichern();
 
   // The layout tick: the form and the chart, then the end of the start-up.
@@ -197,14 +201,18 @@ class TF_Plavo : public QWidget {
   // option words "+okdeck", "+ukdeck", "+okatro" and "+ukatro" in such a line
   // (without regard to case) are judged by the case's own result: the boxes
   // it allows are ticked and the case is calculated once more with them,
-  // whatever the boxes allowed before. A line of option words alone acts on
-  // the case shown (OptionszeileAnwenden). A line with repair words (">wdeb")
-  // fills the chart with its case and shows the message that the program
-  // plans no repairs, without a request; the line stays as typed. Every
-  // other word of the line outside its findings and therapies is dropped.
+  // whatever the boxes allowed before. A line of words beginning with "+" or
+  // "@" alone acts on the case shown (OptionszeileAnwenden). A line with
+  // repair words (">wdeb") fills the chart with its case and shows the
+  // message that the program plans no repairs, without a request; the line
+  // stays as typed. Every other word of the line outside its findings and
+  // therapies is dropped.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
-  // codes only the other set has.
+  // codes only the other set has, so that the chart's finding lists offer
+  // the codes of the case: every road that fills the chart from a line or a
+  // hand-over file calls it first. From July 2022 on NeuerKuerzelsatz stays
+  // true; the switch then changes the finding lists only.
   void KuerzelsatzAnpassen(const std::string& befunde);
   // Hands the chart and the last result back into the hand-over file and
   // closes the window; a message box on failure (the window stays open),
@@ -237,8 +245,9 @@ class TF_Plavo : public QWidget {
   // The option words of the four check boxes (" +okdeck +ukdeck +okatro
   // +ukatro" for the ticked ones, in that order).
   void OptionenBilden();
-  // True when the line holds words and each is one of the four option words
-  // (without regard to case).
+  // True when the line holds words (separated by blanks) and each begins
+  // with "+" or "@": the four option words (without regard to case) and the
+  // words the window drops.
   bool NurOptionsworte(const std::string& zeile) const;
   // Ticks, without starting a calculation, the enabled and unticked boxes
   // whose option words (without regard to case) are among the words; then,
@@ -246,7 +255,8 @@ class TF_Plavo : public QWidget {
   bool OptionsworteUebernehmen(const std::vector<std::string>& worte);
   // A line of option words alone: the input field shows the chart's line
   // again, and the words tick the boxes the case shown allows; when one was
-  // ticked, the case is calculated with it, as its click would do.
+  // ticked, the case is calculated with it, as its click would do. Any other
+  // word beginning with "+" or "@" is dropped.
   void OptionszeileAnwenden(const std::string& zeile);
   void X_DeckOKClick();
   void X_DeckUKClick();
@@ -254,11 +264,12 @@ class TF_Plavo : public QWidget {
   void X_AtroUKClick();
 
   // --- Chart entry and filling (positions are chart positions 1..32) ---
-  // The finding codes offered at the position, sorted by the platform
-  // collation without regard to case, each once, the empty entry " " first;
-  // one code a line.
+  // The finding codes offered at the position by the set active for display
+  // (NeueKuerzelAktiv), sorted by the platform collation without regard to
+  // case, each once, the empty entry " " first; one code a line.
   std::string BefundListeText(int position) const;
-  // Refills the finding lists of the 32 positions from the active code set.
+  // Refills the finding lists of the 32 positions from the code set active
+  // for display.
   void BefundListenAktualisieren();
   // Sets a therapy list's items from a comma list (sorted, once each, with
   // the blank entry " "), keeping the code shown selectable.
@@ -398,6 +409,9 @@ class TF_Plavo : public QWidget {
 
  private:
   void FormShow();
+  // The window rectangle (client area) moved wholly onto the work area of
+  // its screen, with the frame the window has now (FensterAufFlaeche).
+  QRect AufBildschirm(const QRect& fenster) const;
   void NummerFeldAnordnen(int position);
   void BefundFeldAnordnen(int position);
   void ErgebnisFeldAnordnen(int position);

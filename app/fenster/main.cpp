@@ -4,8 +4,9 @@
 // With the environment variable PLAVO_FOTO_UND_ENDE set (and not "0") the
 // program takes one screenshot once the first layout has built the chart,
 // writes the file's path and the window's outer size ("PFAD BREITExHOEHE") as
-// one line to the standard output and ends: exit code 0 when the file was
-// saved, 1 when not. The viewer stays closed then. Used by the tests and for
+// one line to the standard output and ends as a close of its window does (the
+// window position is stored): exit code 0 when the file was saved, 1 when
+// not. The viewer stays closed then. Used by the tests and for
 // looking at the window on a machine without a person at it.
 #include "app/fenster/anwendung.h"
 #include "app/fenster/bildschirmfoto.h"
@@ -49,6 +50,7 @@ void FotoNachAnordnung(TF_Plavo& fenster) {
       const QRect r = fenster.frameGeometry();
       std::printf("%s %dx%d\n", FotoDatei().toLocal8Bit().constData(), r.width(), r.height());
       std::fflush(stdout);
+      fenster.close();
       QCoreApplication::exit(gespeichert ? 0 : 1);
     });
   });

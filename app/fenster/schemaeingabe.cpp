@@ -102,7 +102,11 @@ int SortiertEinfuegen(QComboBox* liste, const std::string& text) {
 }  // namespace
 
 std::string TF_Plavo::BefundListeText(int position) const {
-  const Ttextfeld codes = SortiertOhneDoppelte(KommaTextTeilen(BefundAuswahlListe(Position(position))));
+  // The set shown in the chart: the one that holds the codes of the case
+  // (KuerzelsatzAnpassen), which from July 2022 on may be the old set while
+  // the therapy lists keep the new one.
+  const Ttextfeld codes =
+      SortiertOhneDoppelte(KommaTextTeilen(BefundAuswahlListe(Position(position), NeueKuerzelAktiv)));
   std::string text = " \r\n";
   for (const std::string& code : codes)
     if (!IstLeer(code)) text += code + "\r\n";

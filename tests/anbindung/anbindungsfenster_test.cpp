@@ -217,6 +217,54 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY(meldungen_.isEmpty());
   }
 
+  // A result that lies there when a hand-over starts (here one handed in
+  // later for another patient) is not taken as that hand-over's result: it
+  // is kept under a name of its own, never over an earlier kept one, the
+  // user is told, and the polling waits for the hand-over's own result.
+  void altesErgebnisWirdNichtUebernommen() {
+    struct Fall {
+      const char* alt;       // what lies in the result file at the start
+      const char* behalten;  // the name it is kept under
+    };
+    const Fall faelle[] = {
+        {"[Patient]\r\nName=J\xFCrgen Wei\xDF\r\n", "ANBINDUNG-ALT.AUS"},
+        {"[Patient]\r\nName=Otto Spaet\r\n", "ANBINDUNG-ALT-2.AUS"},
+    };
+    TForm1 form(Dialoge_());
+    gewaehlt_ = QString::fromStdString(befund_);
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    // The stand-in writes its result only after the first ticks, which would
+    // find the old file.
+    qputenv("PLAVO_ATTRAPPE_PAUSE", "2");
+    for (const Fall& f : faelle) {
+      const std::string ordner = daten_ + "/Orvan/";
+      meldungen_.clear();
+      Schreiben(AusDatei(), f.alt);
+      if (!form.Button1->isEnabled()) QTest::mouseClick(form.Button2, Qt::LeftButton);
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QVERIFY2(form.UHR->isActive(), f.behalten);
+      // Kept, unchanged, and said so.
+      QCOMPARE(Lesen(ordner + f.behalten), std::string(f.alt));
+      QCOMPARE(meldungen_.size(), 1);
+      QVERIFY2(meldungen_[0].text.startsWith(QStringLiteral("Ein älteres Ergebnis lag noch vor")),
+               qPrintable(meldungen_[0].text));
+      QVERIFY2(meldungen_[0].text.endsWith(QString::fromStdString(ordner + f.behalten)),
+               qPrintable(meldungen_[0].text));
+      // Ticks before the own result take nothing and keep polling.
+      QTest::qWait(1300);
+      QVERIFY2(form.UHR->isActive(), f.behalten);
+      QVERIFY2(!form.Memo1->toPlainText().contains(QStringLiteral("Name=")), f.behalten);
+      // The own result is taken over.
+      QTRY_VERIFY_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("1.1=11;1")), 10000);
+      QVERIFY2(form.Memo1->toPlainText().contains(QStringLiteral("Argument=") +
+                                                  QString::fromStdString(form.UebergabeDatei())),
+               qPrintable(form.Memo1->toPlainText()));
+      QVERIFY(!form.UHR->isActive());
+    }
+    // Nothing kept earlier was replaced.
+    QCOMPARE(Lesen(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), std::string(faelle[0].alt));
+  }
+
   void plavoVorPlavo3() {
     Schreiben(bin_ + "plavo", std::string(kAttrappe) + "touch \"$ziel.plavo\"\n");
     chmod((bin_ + "plavo").c_str(), 0755);

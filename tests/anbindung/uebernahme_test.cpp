@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,4 +76,47 @@ TEST_F(UebernahmeTest, NurEineDateiIstEinErgebnis) {
   EXPECT_TRUE(std::filesystem::is_directory(aus_));
   EXPECT_EQ(ErgebnisUebernehmen("", tmp_).stand, Uebernahmestand::keine);
   EXPECT_EQ(ErgebnisUebernehmen(aus_, "").stand, Uebernahmestand::keine);
+}
+
+// An older result is set aside under the first free name; names kept
+// already are never replaced.
+TEST_F(UebernahmeTest, AltesErgebnisUnterFreiemNamen) {
+  struct Fall {
+    std::vector<std::string> vorhanden;  // older results kept already
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {{}, "ANBINDUNG-ALT.AUS"},
+      {{"ANBINDUNG-ALT.AUS"}, "ANBINDUNG-ALT-2.AUS"},
+      {{"ANBINDUNG-ALT.AUS", "ANBINDUNG-ALT-2.AUS"}, "ANBINDUNG-ALT-3.AUS"},
+      {{"ANBINDUNG-ALT-2.AUS"}, "ANBINDUNG-ALT.AUS"},
+  };
+  for (const Fall& f : faelle) {
+    std::filesystem::remove_all(ordner_);
+    std::filesystem::create_directories(ordner_);
+    for (const std::string& name : f.vorhanden) Schreiben(ordner_ + "/" + name, "fr\xFCher " + name);
+    Schreiben(aus_, "neu");
+    const Beiseitelegung b = AltesErgebnisBeiseitelegen(aus_);
+    EXPECT_EQ(b.stand, Beiseitestand::beiseitegelegt) << f.erwartet;
+    EXPECT_EQ(b.pfad, ordner_ + "/" + f.erwartet) << f.erwartet;
+    EXPECT_FALSE(std::filesystem::exists(aus_)) << f.erwartet;
+    std::ifstream kopie(ordner_ + "/" + f.erwartet, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopie), std::istreambuf_iterator<char>()), "neu")
+        << f.erwartet;
+    for (const std::string& name : f.vorhanden) {
+      std::ifstream alt(ordner_ + "/" + name, std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(alt), std::istreambuf_iterator<char>()),
+                "fr\xFCher " + name)
+          << f.erwartet;
+    }
+  }
+}
+
+TEST_F(UebernahmeTest, OhneErgebnisNichtsBeiseite) {
+  EXPECT_EQ(AltesErgebnisBeiseitelegen(aus_).stand, Beiseitestand::keins);
+  EXPECT_EQ(AltesErgebnisBeiseitelegen("").stand, Beiseitestand::keins);
+  // A folder in the result file's place is no result.
+  std::filesystem::create_directories(aus_);
+  EXPECT_EQ(AltesErgebnisBeiseitelegen(aus_).stand, Beiseitestand::keins);
+  EXPECT_TRUE(std::filesystem::is_directory(aus_));
 }

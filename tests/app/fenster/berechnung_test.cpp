@@ -494,6 +494,33 @@ class Berechnungstest : public QObject {
     QVERIFY(f->Ergebnis.ukatro);
   }
 
+  // Other words beginning with "+" or "@" typed alone are dropped, as in a
+  // line with a case: no input error, no request, the line shows the case.
+  void FremdeWorteAlleinZeigenDenFall() {
+    auto f = Zeigen();
+    const char* const worte[] = {"+foo", "@bema", " @kzv  +Foo ", "+", "@"};
+    // No case shown: an empty line.
+    for (const char* wort : worte) {
+      Tippen(*f, wort);
+      QVERIFY2(anfragen_.empty(), wort);
+      QVERIFY2(f->GROBER_FEHLER.empty(), wort);
+      QVERIFY2(f->E_ein0->text().isEmpty(), wort);
+    }
+    Tippen(*f, "36 f 45 ww");
+    const QString zeile = f->E_ein0->text();
+    const std::string befunde = BefundSchluessel(f->Erfassung);
+    for (const char* wort : worte) {
+      anfragen_.clear();
+      Tippen(*f, wort);
+      QVERIFY2(anfragen_.empty(), wort);
+      QVERIFY2(f->GROBER_FEHLER.empty(), wort);
+      QVERIFY2(f->Ansicht() != Seite::Meldung, wort);
+      QVERIFY2(f->E_ein0->text() == zeile, qPrintable(QString::fromUtf8(wort) + QStringLiteral(": ") +
+                                                       f->E_ein0->text()));
+      QVERIFY2(BefundSchluessel(f->Erfassung) == befunde, wort);
+    }
+  }
+
   // A typed line with repair words: the message that the program plans no
   // repairs, no request, the chart with the line's case (nothing of the case
   // before, not even its hints) and the line as typed.
@@ -1001,6 +1028,51 @@ class Berechnungstest : public QObject {
     QCOMPARE(Q(DateiLesen(datei)), Q("[Programm]\r\nAufruf=" + aufruf.toStdString() +
                                      "\r\n\r\n[Patient]\r\nName=Eva Roth\r\n\r\n"));
     QCOMPARE(std::distance(fs::directory_iterator(basis), fs::directory_iterator()), 1);
+  }
+
+  // Every finding of a case shows in its chart cell, also the implant
+  // findings "i" and "sw" that only the older code set offers: typed, and
+  // from a hand-over file. A code of the new set switches the chart back.
+  void BefundeDesFallsImSchema() {
+    struct Fall {
+      const char* zeile;       // typed, or
+      const char* uebergabe;   // the [Befund] lines of a hand-over file
+      int position;            // chart position of the finding
+      const char* befund;
+    };
+    const Fall faelle[] = {
+        {"33 i", nullptr, 22, "i"},
+        {"36 sw", nullptr, 19, "sw"},
+        {"33 i 36 sw", nullptr, 19, "sw"},
+        {nullptr, "22=i\r\n", 22, "i"},
+        {nullptr, "19=sw\r\n", 19, "sw"},
+        {"36 skw", nullptr, 19, "skw"},
+        {nullptr, "19=skw\r\n", 19, "skw"},
+        {"36 f", nullptr, 19, "f"},
+    };
+    for (const Fall& f : faelle) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const QString name = QString::fromUtf8(f.zeile != nullptr ? f.zeile : f.uebergabe);
+      std::unique_ptr<TF_Plavo> fenster;
+      if (f.zeile != nullptr) {
+        fenster = Zeigen();
+        Tippen(*fenster, f.zeile);
+      } else {
+        fenster = MitUebergabedatei((fs::path(ordner_.path().toStdString()) / "befund.ini").string(),
+                                    std::string("[Befund]\r\n") + f.uebergabe);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (anfragen_.empty() && uhr.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      QVERIFY2(!anfragen_.empty(), qPrintable(name));
+      QComboBox* zelle = fenster->Befundfelder[static_cast<std::size_t>(f.position)];
+      QVERIFY2(zelle->currentText() == QString::fromLatin1(f.befund),
+               qPrintable(name + QStringLiteral(" zeigt \"") + zelle->currentText() + QStringLiteral("\"")));
+      // The cell's list offers it, and the line still names it.
+      QVERIFY2(zelle->findText(QString::fromLatin1(f.befund)) >= 0, qPrintable(name));
+      QVERIFY2(fenster->E_ein0->text().contains(QLatin1Char(' ') + QString::fromLatin1(f.befund)),
+               qPrintable(name + QStringLiteral(": ") + fenster->E_ein0->text()));
+    }
   }
 
   // A hand-over without findings: an empty chart and a calculation that

@@ -1,10 +1,12 @@
 // The screenshot: file naming, saving in the desktop folder, the report of a
 // viewer that cannot be started (in the main window too), and plavo3 under
 // a virtual X server (xvfb-run) taking a picture of its window. That picture
-// stays in build/tests/bildschirmfoto/Desktop/ for a person to look at.
+// stays in build/tests/bildschirmfoto/Desktop/ for a person to look at. Under
+// the same server, the window position from one start to the next.
 #include "app/fenster/bildschirmfoto.h"
 
 #include "app/fenster/hauptfenster.h"
+#include "app/parameter.h"
 #include "app/schrift.h"
 #include "tests/app/testordner.h"
 
@@ -267,6 +269,62 @@ TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
   }
   EXPECT_GT(andere, 0);
   EXPECT_LT(schwarz * 10, proben) << schwarz << " of " << proben << " samples black";
+}
+
+// plavo3 under a virtual X server without a window manager, started and
+// closed twice: the window stands where its stored position says, and the
+// position stored at close is the one it was put back to; a stored position
+// partly off the screen (its bottom edge below the screen's) comes back
+// onto it and stays there.
+TEST(Plavo3UnterXvfb, PutsItsWindowBackWhereItWasStored) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+  ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is missing (Debian package xvfb; scripts/setup.sh installs it)";
+  struct Fall {
+    const char* gespeichert;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"30,50,960,640", "30,50,960,640"},
+      {"5,600,960,640", "5,360,960,640"},
+      {"2000,-40,960,640", "640,0,960,640"},
+  };
+  const QString aus = QStringLiteral(PLAVO_FOTO_AUS) + QStringLiteral("-lage");
+  for (const Fall& f : faelle) {
+    QDir(aus).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(aus + QStringLiteral("/config")));
+    const std::string datenbank = aus.toStdString() + "/daten/Orvan/Plavo.db3";
+    {
+      int db = -1;
+      ASSERT_TRUE(ParameterOeffnenDatei(datenbank, db));
+      ParameterSchreiben(db, "POSITION", f.gespeichert);
+      ParameterSchliessen(db);
+    }
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), aus);
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), aus + QStringLiteral("/config"));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), aus + QStringLiteral("/daten"));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("PLAVO_FOTO_UND_ENDE"), QStringLiteral("1"));
+    umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
+                    QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
+                        umgebung.value(QStringLiteral("LSAN_OPTIONS")));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (int start = 1; start <= 2; ++start) {
+      QProcess programm;
+      programm.setProcessEnvironment(umgebung);
+      programm.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                            QStringLiteral(PLAVO_PLAVO3)});
+      ASSERT_TRUE(programm.waitForStarted(10000));
+      ASSERT_TRUE(programm.waitForFinished(90000)) << "plavo3 did not end";
+      ASSERT_EQ(programm.exitCode(), 0) << QString::fromLocal8Bit(programm.readAllStandardError()).toStdString();
+      int db = -1;
+      ASSERT_TRUE(ParameterOeffnenDatei(datenbank, db));
+      const std::string gelesen = ParameterLesen(db, "POSITION");
+      ParameterSchliessen(db);
+      EXPECT_EQ(gelesen, f.erwartet) << f.gespeichert << ", start " << start;
+    }
+  }
 }
 
 }  // namespace

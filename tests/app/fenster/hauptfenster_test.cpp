@@ -193,15 +193,20 @@ TEST_F(Fenster, MarksOnToothNumbers) {
   EXPECT_EQ(fenster->Nummernfelder[1]->text(), QStringLiteral("18"));
 }
 
+// A window larger than the desktop (800 x 600 offscreen) keeps its frame's
+// left and top edges on the desktop's, from wherever it was stored.
 TEST_F(Fenster, StoredPositionIsPulledBackOntoTheDesktop) {
   auto fenster = Zeigen(1200, 800);
   const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-  fenster->FensterPositionSetzen("99999,-500,1200,800");
-  EXPECT_EQ(fenster->x(), desktop.left() + desktop.width() - 108);
-  EXPECT_EQ(fenster->y(), desktop.top());
+  for (const char* gespeichert : {"99999,-500,1200,800", "-700,99999,1200,800", "-5,-5,1200,800"}) {
+    fenster->FensterPositionSetzen(gespeichert);
+    EXPECT_EQ(fenster->frameGeometry().topLeft(), desktop.topLeft()) << gespeichert;
+    EXPECT_EQ(fenster->size(), QSize(1200, 800)) << gespeichert;
+  }
   // Three numbers: ignored.
+  fenster->move(40, 30);
   fenster->FensterPositionSetzen("10,20,900");
-  EXPECT_EQ(fenster->x(), desktop.left() + desktop.width() - 108);
+  EXPECT_EQ(fenster->pos(), QPoint(40, 30));
 }
 
 TEST_F(Fenster, LaterSizesFollowTheSizeRule) {
