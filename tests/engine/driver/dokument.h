@@ -116,3 +116,18 @@ inline std::vector<std::vector<std::pair<std::string, std::string>>> ZeilenMitNa
   }
   return zeilen;
 }
+
+// The value named `name` of a row of `ZeilenMitNamen`, without the quotes and
+// backslashes the writer puts around some numbers ("\"001 0\"" gives
+// "001 0"); empty when the row has no such value.
+inline std::string Feldwert(const std::vector<std::pair<std::string, std::string>>& zeile, std::string_view name) {
+  std::string wert;
+  for (const auto& [n, w] : zeile) {
+    if (n != name) continue;
+    for (const char c : w) {
+      if (c != '"' && c != '\\') wert += c;
+    }
+    break;
+  }
+  return wert;
+}

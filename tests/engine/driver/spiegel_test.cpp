@@ -328,31 +328,16 @@ std::vector<std::string> ErzeugteAnfragen() {
 
 // --- Reading and comparing the answers ----------------------------------------
 
-std::string OhneAnfuehrung(const std::string& wert) {
-  std::string aus;
-  for (const char c : wert) {
-    if (c != '"' && c != '\\') aus += c;
-  }
-  return aus;
-}
-
-std::string Feld(const std::vector<std::pair<std::string, std::string>>& zeile, std::string_view name) {
-  for (const auto& [n, w] : zeile) {
-    if (n == name) return OhneAnfuehrung(w);
-  }
-  return "";
-}
-
 // The rows that must agree, as "array number xcount", sorted.
 std::vector<std::string> Abrechnung(const std::string& dokument) {
   std::vector<std::string> zeilen;
   for (const char* feld : {"Festzuschuesse", "BEMA-Pflicht", "BEMA-Wahl", "BEMA-Nachtrag", "BEMA-Begleit", "BEMA-MKV",
                            "GOZ-ZE", "GOZ-KC", "GOZ-GA", "GOZ-MKV", "BEL", "BEB", "PEL", "PEB"}) {
     for (const auto& zeile : ZeilenMitNamen(dokument, feld)) {
-      zeilen.push_back(std::string(feld) + " " + Feld(zeile, "Nummer") + " x" + Feld(zeile, "Anzahl"));
+      zeilen.push_back(std::string(feld) + " " + Feldwert(zeile, "Nummer") + " x" + Feldwert(zeile, "Anzahl"));
     }
   }
-  for (const auto& zeile : ZeilenMitNamen(dokument, "Reparaturen")) zeilen.push_back("Reparaturen " + Feld(zeile, "Kode"));
+  for (const auto& zeile : ZeilenMitNamen(dokument, "Reparaturen")) zeilen.push_back("Reparaturen " + Feldwert(zeile, "Kode"));
   std::sort(zeilen.begin(), zeilen.end());
   return zeilen;
 }
