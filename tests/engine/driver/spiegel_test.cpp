@@ -490,13 +490,17 @@ TEST(SpiegelAnfrage, ZaehneUndGruppen) {
 TEST_F(Spiegel, AufgenommeneAnfragen) {
   std::vector<Fall> faelle;
   for (const sollanfragen::Fall& f : sollanfragen::Faelle()) faelle.push_back({f.datum, f.anfrage});
-  EXPECT_GT(Vergleichen(faelle), 100);
+  const int verglichen = Vergleichen(faelle);
+  RecordProperty("verglichen", verglichen);
+  EXPECT_GT(verglichen, 100);
 }
 
 TEST_F(Spiegel, ErzeugteFaelle) {
   std::vector<Fall> faelle;
   for (const std::string& a : ErzeugteAnfragen()) faelle.push_back({"2026-03-01", a});
-  EXPECT_GT(Vergleichen(faelle), 250);
+  const int verglichen = Vergleichen(faelle);
+  RecordProperty("verglichen", verglichen);
+  EXPECT_GT(verglichen, 250);
 }
 
 }  // namespace
