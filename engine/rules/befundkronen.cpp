@@ -190,20 +190,24 @@ bool IstMehrspannigeBruecke(std::string_view zahn, const Tkiefer& kiefer) {
 bool HatMehrAlsZweiAnker(std::string_view zahn, const Tkiefer& kiefer) {
   const int p = ZahnPositionLesen(zahn);
   // The letters of positions with a finding and a standard care; a
-  // crown with a pontic on one side joins the run (also one changed earlier
-  // in the walk).
+  // crown with a pontic on one side joins the run, and so does a crown joined
+  // to the run through neighbouring crowns. The walk goes up the chart
+  // positions and then down again, so that a row of crowns joins on either
+  // side of the pontics and the count is the same in both halves of a jaw.
   std::string t = BefundbuchstabenLesen(kiefer);
   for (int j = 1; j <= 32; ++j) {
     if (IstLeer(kiefer.befu[j]) || IstLeer(kiefer.rv[j])) An(t, j) = ' ';
   }
   const std::string original = t;
-  for (const Grenzen g : {Grenzen{1, 16}, Grenzen{17, 32}}) {
-    for (int j = g.lo + 1; j <= g.hi - 1; ++j) {
-      if (BuchstabeAn(t, j) == 'k' &&
-          (BefundbuchstabeLinks(t, j, g.lo, 'b') || BefundbuchstabeRechts(t, j, g.hi, 'b'))) {
-        An(t, j) = 'b';
-      }
+  const auto anschliessen = [&t](int j, const Grenzen& g) {
+    if (BuchstabeAn(t, j) == 'k' &&
+        (BefundbuchstabeLinks(t, j, g.lo, 'b') || BefundbuchstabeRechts(t, j, g.hi, 'b'))) {
+      An(t, j) = 'b';
     }
+  };
+  for (const Grenzen g : {Grenzen{1, 16}, Grenzen{17, 32}}) {
+    for (int j = g.lo + 1; j <= g.hi - 1; ++j) anschliessen(j, g);
+    for (int j = g.hi - 1; j >= g.lo + 1; --j) anschliessen(j, g);
   }
   // The tooth lies in a pontic run.
   if (BuchstabeAn(t, p) != 'b') return false;

@@ -352,20 +352,27 @@ void BloeckeAusbreiten(const Tbasis& basis, const Tgitter& elemente, Tgitter& g)
   }
 }
 
-// Once-per-case removal: a position of mode "F" or "Y" is kept once.
+// Once-per-case removal: a position of mode "F" or "Y" is kept once, and
+// not at all beside a row of the same position in another mode, which
+// already bills it (an articulator of a denture's jaw stands for the
+// articulator the crowns of the case would bring). The rows of the grid
+// follow the elements from one end of the jaw to the other, so the test
+// looks at the rows above and below alike: the answer is the same whichever
+// side of the jaw the elements stand on.
 void EinmalPositionenEntfernen(Tgitter& g) {
   if (!LeerzeilePruefen(g)) return;
+  const auto einmal = [](const std::string& modus) { return modus == "F" || modus == "Y"; };
   int z = 0;
   while (z < g.rowcount()) {
     const Tgitter& lesen = g;
     const std::string& modus = Zelle(lesen, sp::kModus, z);
     bool doppelt = false;
-    if (modus == "F" || modus == "Y") {
-      // The rows above, walked in the target column.
+    if (einmal(modus)) {
+      // The rows above in any mode, the rows below in another mode.
       const std::string& ziel = Zelle(lesen, sp::kZiel, z);
-      int vorher = 0;
-      for (auto it = lesen.cells[sp::kZiel].begin(); vorher < z && !doppelt; ++it, ++vorher) {
-        doppelt = plattform::GleichOhneFall(*it, ziel);
+      for (int j = 0; j < lesen.rowcount() && !doppelt; ++j) {
+        if (j == z || (j > z && einmal(Zelle(lesen, sp::kModus, j)))) continue;
+        doppelt = plattform::GleichOhneFall(Zelle(lesen, sp::kZiel, j), ziel);
       }
     }
     if (doppelt) {

@@ -12,7 +12,9 @@
 // merged in, "," per row joined), 9 Rang.
 //
 // The steps, in order: block expansion of the element rows; removal of
-// repeated once-per-case positions (modes "F", "Y"); evaluation of the "reg_"
+// repeated once-per-case positions (modes "F", "Y"; such a row also gives way
+// to a row of the same position in another mode, above or below it, so the
+// answer does not depend on the order of the elements); evaluation of the "reg_"
 // rows tooth by tooth; block groups "gum_" (at most kBlockgruppenDurchlaeufe
 // passes); tooth texts by mode; the second phase, one "REG_" row per pass
 // (at most kRegDurchlaeufe passes with "REG_" rows left), then the release of

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/driver/rulomat.h"
@@ -84,4 +85,49 @@ inline std::vector<std::string> Zeilen(const std::string& dokument, std::string_
     q = zu + 1;
   }
   return zeilen;
+}
+
+// The rows of the array `schluessel`, each as its pairs of name and value
+// (values with their escapes left as written), in the order of the document.
+inline std::vector<std::vector<std::pair<std::string, std::string>>> ZeilenMitNamen(const std::string& dokument,
+                                                                                    std::string_view schluessel) {
+  std::vector<std::vector<std::pair<std::string, std::string>>> zeilen;
+  const std::size_t p = dokument.find("\"" + std::string(schluessel) + "\":[");
+  if (p == std::string::npos) return zeilen;
+  const std::size_t ende = dokument.find("\r]", p);
+  std::size_t q = p;
+  while (true) {
+    const std::size_t auf = dokument.find('{', q);
+    if (auf == std::string::npos || auf > ende) break;
+    const std::size_t zu = dokument.find('}', auf);
+    std::vector<std::pair<std::string, std::string>> zeile;
+    std::size_t r = auf;
+    while (true) {
+      const std::size_t doppel = dokument.find("\":\"", r);
+      if (doppel == std::string::npos || doppel > zu) break;
+      const std::size_t name = dokument.rfind('"', doppel - 1);
+      std::size_t e = doppel + 3;
+      while (e < zu && !(dokument[e] == '"' && dokument[e - 1] != '\\')) ++e;
+      zeile.emplace_back(dokument.substr(name + 1, doppel - name - 1), dokument.substr(doppel + 3, e - doppel - 3));
+      r = e + 1;
+    }
+    zeilen.push_back(std::move(zeile));
+    q = zu + 1;
+  }
+  return zeilen;
+}
+
+// The value named `name` of a row of `ZeilenMitNamen`, without the quotes and
+// backslashes the writer puts around some numbers ("\"001 0\"" gives
+// "001 0"); empty when the row has no such value.
+inline std::string Feldwert(const std::vector<std::pair<std::string, std::string>>& zeile, std::string_view name) {
+  std::string wert;
+  for (const auto& [n, w] : zeile) {
+    if (n != name) continue;
+    for (const char c : w) {
+      if (c != '"' && c != '\\') wert += c;
+    }
+    break;
+  }
+  return wert;
 }

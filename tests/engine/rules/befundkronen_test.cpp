@@ -97,10 +97,19 @@ TEST(Befundkronen, MehrspannigUndAnker) {
       {"HatMehrAlsZweiAnker", "14", Befunde(". . . k b k b k . . . . . . . ."), "ja"},
       {"HatMehrAlsZweiAnker", "11", Befunde(". . . k b k b k . . . . . . . ."), "ja"},
       {"HatMehrAlsZweiAnker", "21", Befunde(". . . k b k b k . . . . . . . ."), "nein"},
-      // A crown changed in the walk counts as a pontic for the next one:
-      // k b k k joins all four, k k b k only the last three.
+      // A row of crowns joins the bridge on either side of its pontics:
+      // k b k k and k k b k both have three anchors, in either half of a jaw,
+      // and every tooth of the bridge answers alike.
       {"HatMehrAlsZweiAnker", "14", Befunde(". . . k b k k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "14", Befunde(". . . k k b k . . . . . . . . ."), "nein"},
+      {"HatMehrAlsZweiAnker", "14", Befunde(". . . k k b k . . . . . . . . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "15", Befunde(". . . k k b k . . . . . . . . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "12", Befunde(". . . k k b k . . . . . . . . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "23", Befunde(". . . . . . . . . . k k b k . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "26", Befunde(". . . . . . . . . . k b k k . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "43", Befunde(kLeer, ". . . . . . . . . . k k b k . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "33", Befunde(kLeer, ". . k b k k . . . . . . . . . ."), "ja"},
+      {"HatMehrAlsZweiAnker", "44", Befunde(kLeer, ". . . . . . . . . . . k b k . ."), "nein"},
+      {"HatMehrAlsZweiAnker", "22", Befunde(". . . . . . . . . k k k b k . ."), "ja"},
       // Without a standard-care entry a finding does not count.
       {"HatMehrAlsZweiAnker", "14",
        [] {

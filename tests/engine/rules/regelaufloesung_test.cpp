@@ -130,6 +130,25 @@ TEST_F(Aufloesung, EinmalProFallUndGleichePositionen) {
   EXPECT_TRUE(spur == "reg_1=bel_z,reg_2=bel_z" || spur == "reg_2=bel_z,reg_1=bel_z") << spur;
 }
 
+// A once-per-case position beside the same position in another mode: the
+// other mode bills it, whether its row comes before or after; two
+// once-per-case rows alone give one.
+TEST_F(Aufloesung, EinmalProFallNebenAnderemModus) {
+  const Tbasis basis = Basis("b", {}, {"A,Labor,500,F,bel_a,,", "B,Labor,500,O,bel_a,,", "C,Labor,500,F,bel_a,,"});
+  struct Fall {
+    std::vector<Elementzeile> elemente;
+    std::vector<std::string> erwartet;
+  };
+  const Fall faelle[] = {
+      {{{"01.02.2025", "Labor", "16", "A", "500"}, {"01.05.2025", "Labor", "26", "B", "500"}}, {"bel_a OK 1 O"}},
+      {{{"01.02.2025", "Labor", "26", "B", "500"}, {"01.05.2025", "Labor", "16", "A", "500"}}, {"bel_a OK 1 O"}},
+      {{{"01.02.2025", "Labor", "16", "A", "500"}, {"01.05.2025", "Labor", "26", "C", "500"}}, {"bel_a  1 F"}},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Anwenden(basis, f.elemente), f.erwartet) << f.elemente[0].kuerzel << " then " << f.elemente[1].kuerzel;
+  }
+}
+
 TEST_F(Aufloesung, GleichePositionenOhneDatumsvergleich) {
   Tgitter g;
   g.Size(sp::kAnzahlSpalten, 3);

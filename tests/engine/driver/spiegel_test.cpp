@@ -1,0 +1,506 @@
+// Left and right of the jaw are billed alike: a request and its mirror (the
+// same request with the quadrants 1<->2 and 3<->4 swapped) must give the same
+// subsidy numbers, BEMA, GOZ, BEL and BEB numbers with the same counts, the
+// same repair words, and the same message with mirrored teeth.
+//
+// The requests: every request of the recorded answers that names its teeth in
+// a way that mirrors tooth by tooth, at the dates of the recorded answers, and
+// a fixed set of generated cases on 1.3.2026 (crowns, bridges, dentures with
+// clasps and telescopes, implants and repairs in both jaws). A request
+// mirrors tooth by tooth when its words are teeth, tooth lists or ranges
+// within one jaw, and codes; a request with glued notation, repetition marks,
+// a range across the jaws, or two codes of one kind after one tooth group
+// (which the parser spreads over the following chart positions, so in one
+// direction only) is left out.
+//
+// Rows are compared as multisets of number and count, since their order and
+// their tooth texts follow the chart order. The host folder is an empty folder
+// of its own and PLAVO_PRAXISORDNER names a folder that does not exist, so no
+// practice data of the machine enter the answers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/foundation/motorzustand.h"
+#include "platform/hostordner.h"
+#include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
+#include "tests/engine/driver/sollanfragen.h"
+
+namespace {
+
+// --- Mirroring a request ------------------------------------------------------
+
+// The FDI number of the tooth on the other side of the jaw; 0 for a number
+// that is no permanent tooth.
+int ZahnGespiegelt(int zahn) {
+  const int quadrant = zahn / 10;
+  const int stelle = zahn % 10;
+  if (quadrant < 1 || quadrant > 4 || stelle < 1 || stelle > 8) return 0;
+  return (quadrant % 2 == 1 ? quadrant + 1 : quadrant - 1) * 10 + stelle;
+}
+
+// A two-digit tooth number at the start of `text`, or 0.
+int ZahnLesen(std::string_view text) {
+  if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+      !std::isdigit(static_cast<unsigned char>(text[1]))) {
+    return 0;
+  }
+  const int zahn = (text[0] - '0') * 10 + (text[1] - '0');
+  return ZahnGespiegelt(zahn) == 0 ? 0 : zahn;
+}
+
+bool Oben(int zahn) { return zahn < 30; }
+
+std::string Klein(std::string_view text) {
+  std::string k(text);
+  for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return k;
+}
+
+// A tooth word of the request mirrored: "ok", "uk", a tooth, a range of two
+// teeth of one jaw, or a comma list of those. False for anything else.
+bool ZahnwortSpiegeln(std::string_view wort, std::string& gespiegelt) {
+  gespiegelt.clear();
+  if (Klein(wort) == "ok" || Klein(wort) == "uk") {
+    gespiegelt = wort;
+    return true;
+  }
+  if (wort.empty()) return false;
+  std::size_t von = 0;
+  while (von <= wort.size()) {
+    const std::size_t komma = std::min(wort.find(',', von), wort.size());
+    const std::string_view teil = wort.substr(von, komma - von);
+    const std::size_t strich = teil.find('-');
+    if (strich == std::string_view::npos) {
+      const int zahn = ZahnLesen(teil);
+      if (zahn == 0) return false;
+      gespiegelt += std::to_string(ZahnGespiegelt(zahn));
+    } else {
+      const int a = ZahnLesen(teil.substr(0, strich));
+      const int b = ZahnLesen(teil.substr(strich + 1));
+      if (a == 0 || b == 0 || Oben(a) != Oben(b)) return false;
+      gespiegelt += std::to_string(ZahnGespiegelt(a)) + "-" + std::to_string(ZahnGespiegelt(b));
+    }
+    if (komma == wort.size()) break;
+    gespiegelt += ',';
+    von = komma + 1;
+  }
+  return true;
+}
+
+// The kind of list a code word goes to (findings, therapy, lab, build-up,
+// repair), or "" for a word that goes to none of them.
+std::string Liste(std::string_view wort) {
+  if (wort.starts_with("&")) return "labor";
+  if (wort.starts_with("/")) return "aufbau";
+  if (wort.starts_with(">")) return "reparatur";
+  std::string gross(wort);
+  for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (Klein(wort) == wort) return "befund";
+  if (gross == wort) return "therapie";
+  return "";
+}
+
+// The request mirrored; false when it does not mirror tooth by tooth (see
+// the top of this file). Bracketed texts are kept as they stand.
+bool AnfrageSpiegeln(const std::string& anfrage, std::string& spiegel) {
+  // The bracketed texts as the parser takes them out.
+  std::vector<bool> geschuetzt(anfrage.size(), false);
+  for (const auto& [auf, zu] : {std::pair{'{', '}'}, std::pair{'(', ')'}, std::pair{'[', ']'}}) {
+    const std::size_t a = anfrage.find(auf);
+    const std::size_t z = anfrage.find(zu);
+    if (a == std::string::npos && z == std::string::npos) continue;
+    if (a == std::string::npos || z == std::string::npos || z < a) return false;
+    for (std::size_t i = a; i <= z; ++i) geschuetzt[i] = true;
+  }
+  // Words and protected pieces in their order.
+  struct Stueck {
+    std::string text;
+    bool wort;
+  };
+  std::vector<Stueck> stuecke;
+  for (std::size_t i = 0; i < anfrage.size();) {
+    if (geschuetzt[i]) {
+      std::size_t j = i;
+      while (j < anfrage.size() && geschuetzt[j]) ++j;
+      stuecke.push_back({anfrage.substr(i, j - i), false});
+      i = j;
+    } else if (anfrage[i] == ' ') {
+      ++i;
+    } else {
+      std::size_t j = i;
+      while (j < anfrage.size() && anfrage[j] != ' ' && !geschuetzt[j]) ++j;
+      stuecke.push_back({anfrage.substr(i, j - i), true});
+      i = j;
+    }
+  }
+  // Mirror the tooth words; check the code words of each tooth group.
+  std::map<std::string, int> jeListe;
+  bool inGruppe = false;
+  bool zaehne = false;
+  spiegel.clear();
+  for (const Stueck& s : stuecke) {
+    std::string aus = s.text;
+    if (s.wort) {
+      std::string gespiegelt;
+      if (ZahnwortSpiegeln(s.text, gespiegelt)) {
+        if (!inGruppe) jeListe.clear();
+        inGruppe = true;
+        zaehne = true;
+        aus = gespiegelt;
+      } else {
+        inGruppe = false;
+        const char erstes = s.text[0];
+        if (std::isdigit(static_cast<unsigned char>(erstes))) return false;
+        if (erstes != '+' && erstes != '@') {
+          if (s.text.find_first_of(",:#!;_?*-.&/", 1) != std::string::npos && !s.text.ends_with(".j") &&
+              !s.text.ends_with(".n")) {
+            return false;
+          }
+          const std::string liste = Liste(s.text);
+          if (!liste.empty() && ++jeListe[liste] > 1) return false;
+        }
+      }
+    }
+    if (!spiegel.empty()) spiegel += ' ';
+    spiegel += aus;
+  }
+  return zaehne;
+}
+
+// --- Generated cases -----------------------------------------------------------
+
+// A small generator of its own, so that the cases are the same everywhere.
+class Zufall {
+ public:
+  explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
+  // A whole number from 0 to n - 1.
+  int Bis(int n) {
+    zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((zustand_ >> 33) % static_cast<std::uint64_t>(n));
+  }
+  template <typename T>
+  const T& Eines(const std::vector<T>& werte) {
+    return werte[static_cast<std::size_t>(Bis(static_cast<int>(werte.size())))];
+  }
+
+ private:
+  std::uint64_t zustand_;
+};
+
+std::string Zahn(int quadrant, int stelle) { return std::to_string(quadrant * 10 + stelle); }
+
+// One piece of a case in quadrant q (a second quadrant of the same jaw is
+// q's neighbour across the midline).
+std::string Stueck(Zufall& z, int q) {
+  const int gegenueber = q % 2 == 1 ? q + 1 : q - 1;
+  const bool oben = q <= 2;
+  switch (z.Bis(14)) {
+    case 0: {
+      // A gap between two teeth, findings only.
+      const int a = 2 + z.Bis(5);
+      const int lang = 1 + z.Bis(2);
+      std::string s = Zahn(q, a) + " ww";
+      for (int i = 1; i <= lang; ++i) s += " " + Zahn(q, a + i) + " f";
+      return s + " " + Zahn(q, a + lang + 1) + " " + z.Eines<std::string>({"ww", "kw", "k", "ur"});
+    }
+    case 1: {
+      // A bridge planned.
+      const int a = 3 + z.Bis(4);
+      const std::string anker = a <= 5 ? z.Eines<std::string>({"KV", "KM", "K"}) : "K";
+      const std::string glied = a <= 4 ? z.Eines<std::string>({"BV", "BM", "B"}) : "B";
+      return Zahn(q, a) + " ww " + anker + " " + Zahn(q, a + 1) + " f " + glied + " " + Zahn(q, a + 2) + " ww " + anker;
+    }
+    case 2: {
+      // A gap across the midline.
+      return Zahn(q, 2) + " ww " + Zahn(q, 1) + " f " + Zahn(gegenueber, 1) + " " +
+             z.Eines<std::string>({"ww", "f"}) + " " + Zahn(gegenueber, 2) + " ww";
+    }
+    case 3: {
+      // Crowns.
+      const std::string s = Zahn(q, 1 + z.Bis(7)) + " " + z.Eines<std::string>({"ww", "kw", "ur", "pw", "tw", "k"});
+      return s + " " + Zahn(gegenueber, 1 + z.Bis(7)) + " ww " + z.Eines<std::string>({"K", "KV", "KM", "PK"});
+    }
+    case 4: {
+      // A partial denture with clasps, both sides of the jaw.
+      const int a = 4 + z.Bis(3);
+      std::string s = Zahn(q, a - 1) + " ww H";
+      for (int i = a; i <= 7; ++i) s += " " + Zahn(q, i) + " f";
+      const int b = 5 + z.Bis(3);
+      s += " " + Zahn(gegenueber, b - 1) + " " + z.Eines<std::string>({"ww H", "ww", "kw H"});
+      for (int i = b; i <= 8; ++i) s += " " + Zahn(gegenueber, i) + " " + z.Eines<std::string>({"f", "e", "x"});
+      return s;
+    }
+    case 5: {
+      // Telescopes on the canines, the rest missing.
+      const std::string tele = z.Eines<std::string>({"T", "TV", "TM"});
+      std::string s = Zahn(q, 3) + " ww " + tele + " " + Zahn(gegenueber, 3) + " ww " + tele;
+      for (int i = 4; i <= 7; ++i) s += " " + Zahn(q, i) + " f";
+      for (int i = 4 + z.Bis(3); i <= 7; ++i) s += " " + Zahn(gegenueber, i) + " f";
+      return s;
+    }
+    case 6: {
+      // An implant.
+      const int a = 4 + z.Bis(4);
+      return Zahn(q, a) + " " +
+             z.Eines<std::string>({"ix", "sw", "i SK", "i SKM", "f SK", "sw SKV", "i"}) +
+             (z.Bis(2) == 0 ? " " + Zahn(q, a - 1) + " f" : "");
+    }
+    case 7: {
+      // A bridge re-cemented, two or more anchors.
+      const int a = 2 + z.Bis(3);
+      const int k = z.Bis(2);
+      std::string zaehne;
+      std::string s;
+      for (int i = 0; i <= 2 + k; ++i) {
+        const bool glied = i == 1 + k;
+        s += (s.empty() ? "" : " ") + Zahn(q, a + i) + (glied ? " b" : " k");
+        zaehne += (zaehne.empty() ? "" : ",") + Zahn(q, a + i);
+      }
+      return s + " " + zaehne + " " + z.Eines<std::string>({">wdeb", ">wdebvv", ">ernvvl"});
+    }
+    case 8: {
+      // A crown repaired.
+      return Zahn(q, 1 + z.Bis(7)) + " k " + z.Eines<std::string>({">wdek", ">wdevvk", ">ernvvl", ">ernvvm", ">repk"});
+    }
+    case 9: {
+      // A denture repaired.
+      const int a = 4 + z.Bis(3);
+      std::string s;
+      for (int i = a; i <= 7; ++i) s += (s.empty() ? "" : " ") + Zahn(q, i);
+      s += " e " + Zahn(q, a) + " " +
+           z.Eines<std::string>({">sprung", ">bruchkst", ">zanbef", ">zanern", ">uflab", ">erwzankst"});
+      return s;
+    }
+    case 10: {
+      // A whole jaw without teeth but two.
+      const std::string kiefer = oben ? "ok" : "uk";
+      return kiefer + " " + z.Eines<std::string>({"f", "e", "ew"}) + " " + Zahn(q, 3) + " " +
+             z.Eines<std::string>({"ww", "t", "i", "k"}) + " " + Zahn(gegenueber, 3 + z.Bis(2)) + " " +
+             z.Eines<std::string>({"ww", "t", "i", "kw"});
+    }
+    case 12:
+    case 13: {
+      // A jaw with gaps on both sides, findings only: the engine plans it.
+      std::string s;
+      for (const int quadrant : {q, gegenueber}) {
+        for (int i = 1; i <= 8; ++i) {
+          const std::string befund = z.Eines<std::string>({"f", "f", "f", "f", "ww", "ww", "", "", "", "kw", "e", "ew"});
+          if (!befund.empty()) s += (s.empty() ? "" : " ") + Zahn(quadrant, i) + " " + befund;
+        }
+      }
+      return s.empty() ? Zahn(q, 6) + " f" : s;
+    }
+    default: {
+      // Teeth missing at the end of the row, findings only.
+      const int a = 5 + z.Bis(3);
+      std::string s;
+      for (int i = a; i <= 8; ++i) s += (s.empty() ? "" : " ") + Zahn(q, i) + " " + z.Eines<std::string>({"f", "e", "x"});
+      return s + " " + Zahn(q, a - 1) + " " + z.Eines<std::string>({"ww", "kw", "k"});
+    }
+  }
+}
+
+std::vector<std::string> ErzeugteAnfragen() {
+  Zufall z(20260301);
+  std::vector<std::string> anfragen;
+  for (int i = 0; i < 300; ++i) {
+    const int stuecke = 1 + z.Bis(3);
+    std::string a;
+    for (int k = 0; k < stuecke; ++k) a += (a.empty() ? "" : " ") + Stueck(z, 1 + z.Bis(4));
+    a += z.Eines<std::string>({"", "", "", " +okatro", " +ukatro", " +bonus30"});
+    anfragen.push_back(a + " @kzv");
+  }
+  return anfragen;
+}
+
+// --- Reading and comparing the answers ----------------------------------------
+
+// The rows that must agree, as "array number xcount", sorted.
+std::vector<std::string> Abrechnung(const std::string& dokument) {
+  std::vector<std::string> zeilen;
+  for (const char* feld : {"Festzuschuesse", "BEMA-Pflicht", "BEMA-Wahl", "BEMA-Nachtrag", "BEMA-Begleit", "BEMA-MKV",
+                           "GOZ-ZE", "GOZ-KC", "GOZ-GA", "GOZ-MKV", "BEL", "BEB", "PEL", "PEB"}) {
+    for (const auto& zeile : ZeilenMitNamen(dokument, feld)) {
+      zeilen.push_back(std::string(feld) + " " + Feldwert(zeile, "Nummer") + " x" + Feldwert(zeile, "Anzahl"));
+    }
+  }
+  for (const auto& zeile : ZeilenMitNamen(dokument, "Reparaturen")) zeilen.push_back("Reparaturen " + Feldwert(zeile, "Kode"));
+  std::sort(zeilen.begin(), zeilen.end());
+  return zeilen;
+}
+
+// A message with its tooth numbers (optionally) mirrored, in a form that
+// does not depend on the order of the teeth: its lines (split at "<br>") with
+// "#" for each tooth number, sorted, and the tooth numbers, sorted.
+std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const std::string& meldung, bool spiegeln) {
+  std::string text;
+  std::vector<int> zaehne;
+  for (std::size_t i = 0; i < meldung.size();) {
+    const bool ziffer = std::isdigit(static_cast<unsigned char>(meldung[i])) != 0;
+    std::size_t j = i;
+    while (j < meldung.size() && (std::isdigit(static_cast<unsigned char>(meldung[j])) != 0) == ziffer) ++j;
+    const std::string teil = meldung.substr(i, j - i);
+    const int zahn = ziffer ? ZahnLesen(teil) : 0;
+    if (zahn != 0) {
+      zaehne.push_back(spiegeln ? ZahnGespiegelt(zahn) : zahn);
+      text += '#';
+    } else {
+      text += teil;
+    }
+    i = j;
+  }
+  std::vector<std::string> zeilen;
+  for (std::size_t von = 0;;) {
+    const std::size_t bis = text.find("<br>", von);
+    zeilen.push_back(text.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+    if (bis == std::string::npos) break;
+    von = bis + 4;
+  }
+  std::sort(zeilen.begin(), zeilen.end());
+  std::sort(zaehne.begin(), zaehne.end());
+  return {zeilen, zaehne};
+}
+
+// Differences of two sorted lists, "-" for rows only in the first, "+" for
+// rows only in the second.
+std::string Unterschiede(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::vector<std::string> nurA;
+  std::vector<std::string> nurB;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(nurA));
+  std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(nurB));
+  std::string text;
+  for (const std::string& z : nurA) text += "\n    as asked:  " + z;
+  for (const std::string& z : nurB) text += "\n    mirrored:  " + z;
+  return text;
+}
+
+struct Fall {
+  std::string datum;  // JJJJ-MM-TT
+  std::string anfrage;
+};
+
+// Requests whose difference belongs to a fault outside this test's reach.
+const std::set<std::string>& Ausgenommen() {
+  static const std::set<std::string> anfragen = {};
+  return anfragen;
+}
+
+class Spiegel : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (std::filesystem::temp_directory_path() / "spiegel-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    host_ = muster;
+    plattform::HostOrdnerUmleiten(host_.string() + "/");
+    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
+    MotorzustandZuruecksetzen();
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HostOrdnerUmleiten("");
+    plattform::HeuteZuruecksetzen();
+    unsetenv("PLAVO_PRAXISORDNER");
+    std::error_code fehler;
+    std::filesystem::remove_all(host_, fehler);
+  }
+
+  // The answer of a request on its date. The engine state is reset once for
+  // the whole test: no answer depends on the requests before it (the
+  // recorded-answer test holds that).
+  static ZeAntwort Fragen(const Fall& f) {
+    plattform::HeuteSetzen({std::stoi(f.datum.substr(0, 4)), std::stoi(f.datum.substr(5, 2)),
+                            std::stoi(f.datum.substr(8, 2))});
+    return ZeFragen(f.anfrage);
+  }
+
+  // Every case against its mirror; returns the number of cases compared.
+  static int Vergleichen(const std::vector<Fall>& faelle) {
+    int verglichen = 0;
+    for (const Fall& f : faelle) {
+      std::string spiegel;
+      if (!AnfrageSpiegeln(f.anfrage, spiegel) || spiegel == f.anfrage) continue;
+      if (Ausgenommen().contains(f.anfrage)) continue;
+      ++verglichen;
+      const ZeAntwort a = Fragen(f);
+      const ZeAntwort b = Fragen({f.datum, spiegel});
+      const std::string wer = f.datum + " \"" + f.anfrage + "\" against \"" + spiegel + "\"";
+      if (a.dokument.empty() || b.dokument.empty()) {
+        EXPECT_EQ(MeldungGespiegelt(a.roh, true), MeldungGespiegelt(b.roh, false)) << wer;
+        continue;
+      }
+      const std::vector<std::string> zeilenA = Abrechnung(a.dokument);
+      const std::vector<std::string> zeilenB = Abrechnung(b.dokument);
+      EXPECT_EQ(zeilenA, zeilenB) << wer << Unterschiede(zeilenA, zeilenB);
+      EXPECT_EQ(MeldungGespiegelt(Wert(a.dokument, "Meldung"), true),
+                MeldungGespiegelt(Wert(b.dokument, "Meldung"), false))
+          << wer << "\n    as asked:  " << Wert(a.dokument, "Meldung") << "\n    mirrored:  "
+          << Wert(b.dokument, "Meldung");
+    }
+    return verglichen;
+  }
+
+  std::filesystem::path host_;
+};
+
+TEST(SpiegelAnfrage, ZaehneUndGruppen) {
+  struct Wort {
+    const char* ein;
+    const char* aus;  // nullptr: does not mirror tooth by tooth
+  };
+  const Wort faelle[] = {
+      {"36 f 45 ww @kzv", "46 f 35 ww @kzv"},
+      {"43 k 44 k 45 b 46 k 43,44,45,46 >wdeb", "33 k 34 k 35 b 36 k 33,34,35,36 >wdeb"},
+      {"48-44 f E 43 ww KV", "38-34 f E 33 ww KV"},
+      {"13-23 f 13-23 E +okint", "23-13 f 23-13 E +okint"},
+      {"ok f uk f", "ok f uk f"},
+      {"uk e 33 t 43 i +ukatro", "uk e 43 t 33 i +ukatro"},
+      {"26 ww 26 KV &Labor1 /da [Kasse] +nem @fez", "16 ww 16 KV &Labor1 /da [Kasse] +nem @fez"},
+      {"11 f (+praxis)", "21 f (+praxis)"},
+      {"16 ww 17 E.3", nullptr},
+      {"36f45ww37k.3", nullptr},
+      {"24a 24b", nullptr},
+      {"18-38 f", nullptr},
+      {"36 f k", nullptr},
+      {"36 >a >b", nullptr},
+      {"55 f", nullptr},
+  };
+  for (const Wort& f : faelle) {
+    std::string spiegel;
+    const bool geht = AnfrageSpiegeln(f.ein, spiegel);
+    EXPECT_EQ(geht, f.aus != nullptr) << f.ein;
+    if (geht && f.aus != nullptr) {
+      EXPECT_EQ(spiegel, f.aus) << f.ein;
+    }
+  }
+}
+
+TEST_F(Spiegel, AufgenommeneAnfragen) {
+  std::vector<Fall> faelle;
+  for (const sollanfragen::Fall& f : sollanfragen::Faelle()) faelle.push_back({f.datum, f.anfrage});
+  const int verglichen = Vergleichen(faelle);
+  RecordProperty("verglichen", verglichen);
+  EXPECT_GT(verglichen, 100);
+}
+
+TEST_F(Spiegel, ErzeugteFaelle) {
+  std::vector<Fall> faelle;
+  for (const std::string& a : ErzeugteAnfragen()) faelle.push_back({"2026-03-01", a});
+  const int verglichen = Vergleichen(faelle);
+  RecordProperty("verglichen", verglichen);
+  EXPECT_GT(verglichen, 250);
+}
+
+}  // namespace
