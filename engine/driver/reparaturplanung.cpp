@@ -480,6 +480,45 @@ std::string HinweiszaehneMarkieren(const Hinweisliste& hinweiseOk, const Hinweis
 
 // --- The planning ------------------------------------------------------------
 
+namespace {
+
+// True when chart position p is a pontic whose bridge rests on adhesive wings
+// only (`fluegel`: Zahnmaske, non-blank at a wing): walking from p over
+// pontics and gap closures in each direction, every crown reached is a wing,
+// and at least one is.
+bool RuhtAufFluegeln(const Tplan& befund, int p, std::string_view fluegel) {
+  const Kette k = Erstzeichen(befund);
+  if (p < 1 || p > 32 || Zeichen(k, p) != 'b') return false;
+  bool fluegelGefunden = false;
+  for (const int schritt : {-1, +1}) {
+    const int q = NaechsteStelle(k, p, schritt, "b)");
+    if (q == 0 || Zeichen(k, q) != 'k') continue;
+    if (static_cast<std::size_t>(q) > fluegel.size() || fluegel[static_cast<std::size_t>(q - 1)] == ' ') return false;
+    fluegelGefunden = true;
+  }
+  return fluegelGefunden;
+}
+
+// An adhesive bridge with one wing rests on that wing by design: the hint of
+// the repaired state that a free-end bridge with a single anchor earns no
+// subsidy does not hold against it. Its keys ("-einanker|" and the pontics)
+// leave the list when every tooth they name is a pontic of such a bridge.
+void EinflueglerHinweiseStreichen(Hinweisliste& hinweise, const Tplan& befund, std::string_view fluegel) {
+  for (int i = hinweise.Anzahl() - 1; i >= 0; --i) {
+    const Ttextfeld teile = TextTeilenAn(hinweise.Zeile(i), '|');
+    if (teile.size() < 2 || !GleichOhneFall(teile[0], "-einanker")) continue;
+    std::string maske(32, ' ');
+    ZahnlisteMarkieren(teile[1], 'x', maske);
+    bool alle = maske.find('x') != std::string::npos;
+    for (int p = 1; p <= 32 && alle; ++p) {
+      if (maske[static_cast<std::size_t>(p - 1)] != ' ' && !RuhtAufFluegeln(befund, p, fluegel)) alle = false;
+    }
+    if (alle) hinweise.Loeschen(i);
+  }
+}
+
+}  // namespace
+
 void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, std::string_view zeigeplan,
                           bool& schonmalgerechnet, std::string& meldung, Tpositionen& positionen,
                           std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
@@ -529,6 +568,8 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   TherapieRegelnAnwenden(riliKopie, befundRepariert, regelversorgung, dummE, hinweiseOk, hinweiseUk, plan,
                          gba.bef2022, plantext, freiendmaske);
   Tplan geplant = plan;
+  EinflueglerHinweiseStreichen(hinweiseOk, f, fluegel);
+  EinflueglerHinweiseStreichen(hinweiseUk, f, fluegel);
 
   // Hints that forbid a subsidy: one drop flag for both jaws, the upper
   // jaw's drop carried into the lower jaw's evaluation.

@@ -51,6 +51,10 @@ bool IstTotaleBis0(std::string_view zahn, const Tkiefer& kiefer);               
 bool IstTotale16OderDeckprothese(std::string_view zahn, const Tkiefer& kiefer);      // "BeiTotaler_16_OderDeckprothese"
 bool IstTotaleOderDeckprothese(std::string_view zahn, const Tkiefer& kiefer);        // "BeiTotalerOderDeckprothese"
 bool BefundTotaleOderDeckprothese(std::string_view zahn, const Tkiefer& kiefer);     // "BeiTotalerOderDeckprotheseImBefund"
+// The same with implant findings ("i", "fi", "sw") counted as the anchors of
+// a cover denture, as telescopes are: the complete denture on implants.
+bool BefundTotaleOderDeckprotheseAufImplantaten(std::string_view zahn,
+                                                const Tkiefer& kiefer);  // "BeiTotalerOderDeckprotheseAufImplantatenImBefund"
 bool IstKstBasis(std::string_view zahn, const Tkiefer& kiefer);                      // "BeiKSTBasis"
 bool OhneHalteelemente(std::string_view zahn, const Tkiefer& kiefer);                // "KeineHalteelemente"
 bool OhneHalteelementeNichtTotale(std::string_view zahn, const Tkiefer& kiefer);     // "KeineHalteelementeUndNichtTotale"

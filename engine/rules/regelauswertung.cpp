@@ -78,6 +78,8 @@ constexpr TBedingungseintrag kTabelle[] = {
     {"BeiTotalerOderDeckprothese", T, [](F& f) { return IstTotaleOderDeckprothese(f.zahn, f.kiefer); }},
     {"BeiTotalerOderDeckprotheseImBefund", T,
      [](F& f) { return BefundTotaleOderDeckprothese(f.zahn, f.kiefer); }},
+    {"BeiTotalerOderDeckprotheseAufImplantatenImBefund", T,
+     [](F& f) { return BefundTotaleOderDeckprotheseAufImplantaten(f.zahn, f.kiefer); }},
     {"BeiKSTBasis", T, [](F& f) { return IstKstBasis(f.zahn, f.kiefer); }},
     {"KeineHalteelemente", T, [](F& f) { return OhneHalteelemente(f.zahn, f.kiefer); }},
     {"Implantatverankert", T, [](F& f) { return IstImplantatverankert(f.zahn, f.kiefer); }},

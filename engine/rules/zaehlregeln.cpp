@@ -224,20 +224,14 @@ bool BefundImplantatverankert(std::string_view zahn, const Tkiefer& kiefer) {
     }
     return false;
   };
-  int e = 0, k = 0, c = 0;
+  // The denture rests on implants only where an implant or bone screw
+  // carries a replaced tooth beside it. An implant apart from the replaced
+  // teeth carries none of the denture, however few natural teeth remain, so
+  // the answer is the one the jaw would give without it.
   for (int p = a; p <= z; ++p) {
-    const std::string& f = kiefer.befu[p];
-    // Replaced positions, and missing ones at the range's ends.
-    if (BeginntMitOhneFall(f, "e") || ((p == a || p == z) && BeginntMitOhneFall(f, "f"))) ++e;
-    // Implant findings.
-    if (implantat(f)) ++k;
-    // Implants and bone screws that carry a replaced tooth beside them; an
-    // implant apart from the denture carries none of it.
-    if (implantat(f) && nebenErsatz(p)) ++c;
+    if (implantat(kiefer.befu[p]) && nebenErsatz(p)) return true;
   }
-  // Implant findings and replaced positions, and either at most four
-  // positions not replaced or an implant or bone screw counted above.
-  return k > 0 && e > 0 && (e >= b.Anzahl() - 4 || c > 0);
+  return false;
 }
 
 bool IstTotale(std::string_view zahn, const Tkiefer& kiefer) {
@@ -275,13 +269,19 @@ bool IstKstBasis(std::string_view zahn, const Tkiefer& kiefer) {
   return t.alleErsetzt || (t.m >= 13 && t.h == 0 && t.kr == 0);
 }
 
-bool BefundTotaleOderDeckprothese(std::string_view zahn, const Tkiefer& kiefer) {
+namespace {
+
+// The complete or cover denture of the findings: m replaced teeth and root
+// caps, t anchors of a cover denture (telescopes, and implants when
+// `implantate` is set); 16 replaced, or at least 13 with the missing wisdom
+// teeth and every other position an anchor. Compared with regard to case.
+bool TotaleOderDeckprotheseImBefund(std::string_view zahn, const Tkiefer& kiefer, bool implantate) {
   const Kieferzeilen z = KieferDesZahns(zahn, kiefer);
-  // Compared with regard to case.
   int m = 0, t = 0;
   for (int i = 1; i <= 16; ++i) {
-    if (z.Befund(i) == "e" || z.Befund(i) == "r") ++m;
-    if (z.Befund(i) == "t") ++t;
+    const std::string& f = z.Befund(i);
+    if (f == "e" || f == "r") ++m;
+    if (f == "t" || (implantate && (f == "i" || f == "fi" || f == "sw"))) ++t;
   }
   if (m == 16) return true;
   if (m > 10) {
@@ -289,6 +289,16 @@ bool BefundTotaleOderDeckprothese(std::string_view zahn, const Tkiefer& kiefer) 
     if (z.Befund(16) == "f") ++m;
   }
   return m >= 13 && m + t == 16;
+}
+
+}  // namespace
+
+bool BefundTotaleOderDeckprothese(std::string_view zahn, const Tkiefer& kiefer) {
+  return TotaleOderDeckprotheseImBefund(zahn, kiefer, false);
+}
+
+bool BefundTotaleOderDeckprotheseAufImplantaten(std::string_view zahn, const Tkiefer& kiefer) {
+  return TotaleOderDeckprotheseImBefund(zahn, kiefer, true);
 }
 
 bool OhneHalteelemente(std::string_view zahn, const Tkiefer& kiefer) {

@@ -333,6 +333,214 @@ TEST_F(ImplantatNebenProthese, EineNummerJeProtheseAuchNebenAnderenWorten) {
   }
 }
 
+// The answer rows a repair test compares: subsidies, BEMA and lab rows, each
+// "number|count|teeth".
+struct Abrechnungszeilen {
+  Liste zuschuesse;
+  Liste bema;
+  Liste bel;
+};
+
+Abrechnungszeilen AbrechnungFragen(const std::string& anfrage) {
+  MotorzustandZuruecksetzen();
+  const ZeAntwort a = ZeFragen(anfrage);
+  EXPECT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+  EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << anfrage;
+  return {Zuschuesse(a.dokument), Bema(a.dokument), Bel(a.dokument)};
+}
+
+bool HatZeile(const Liste& zeilen, const std::string& zeile) {
+  return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
+}
+
+using RepariertAm1Maerz2026 = AmErstenMaerz2026;
+
+// An adhesive bridge with one wing re-cemented: 6.8.1 once for its wing,
+// whichever bridge word takes it out and puts it back, and the same BEMA
+// rows as the two-wing bridge (95a once, the adhesive conditioning per
+// tooth), nothing billed privately. A crown bridge on one anchor keeps its
+// answer.
+TEST_F(RepariertAm1Maerz2026, AdhaesivbrueckeMitEinemFluegel) {
+  struct Brueckenfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;
+  };
+  const std::vector<Brueckenfall> faelle = {
+      {"11 ab 21 a 11,21 >wdebad @kzv", {"6.8.1|1|21"}, {"95a|1|11,21"}},
+      {"11 ab 21 a 11,21 >wdeb @kzv", {"6.8.1|1|21"}, {"95a|1|11,21"}},
+      {"11 ab 21 a 11,21 >wdebvv @kzv", {"6.8.1|1|21"}, {"95a|1|11,21"}},
+      {"11 ab 21 a 11,21 >wdebvo @kzv", {"6.8.1|1|21"}, {"95a|1|11,21"}},
+      {"12 a 11 ab 12,11 >wdebad @kzv", {"6.8.1|1|12"}, {"95a|1|12,11"}},
+      {"32 a 31 ab 32,31 >wdebad @kzv", {"6.8.1|1|32"}, {"95a|1|32,31"}},
+      {"11 ab 21 a 21 >wdekad @kzv", {"6.8.1|1|21"}, {"24a|1|21"}},
+      // The two-wing bridge.
+      {"12 a 11 ab 21 a 12,11,21 >wdebad @kzv", {"6.8.1|2|12,21"}, {"95a|1|12-21"}},
+      // A free-end crown bridge on one anchor earns no subsidy.
+      {"11 b 21 k 11,21 >wdeb @kzv", {}, {}},
+  };
+  for (const Brueckenfall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(Zuschuesse(a.dokument), f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(Bema(a.dokument), f.bema) << f.anfrage;
+    if (!f.zuschuesse.empty()) {
+      EXPECT_TRUE(Zeilen(a.dokument, "GOZ-ZE").empty()) << f.anfrage;
+    }
+  }
+}
+
+// A denture that implants carry: every word that restores it (breaks,
+// clasps, telescopes, attachments, relinings) earns 7.7 once per denture,
+// never a subsidy 6.0 to 6.3 beside it; the extension words keep 6.4 and
+// 6.5. The conventional twin keeps its single subsidy of section 6.
+TEST_F(RepariertAm1Maerz2026, ImplantatgetrageneProtheseNur77) {
+  struct Prothesenfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;  // empty: not compared
+  };
+  std::vector<Prothesenfall> faelle = {
+      {"uk e 33 t 43 i 43 >bruchkst 33 >teleaktiv +ukatro @kzv", {"7.7|1|UK"}, {"100bi|1|UK", "89|1|UK"}},
+      {"uk e 33 t 43 i 43 >bruchkst 33 >teleauflab +ukatro @kzv", {"7.7|1|UK"}, {"100bi|1|UK", "89|1|UK"}},
+      {"uk e 33 t 43 i 33 >teleaktiv @kzv", {"7.7|1|UK"}, {"100ai|1|UK"}},
+      {"uk e 33 t 43 i 33 >teleauflab @kzv", {"7.7|1|UK"}, {"100bi|1|UK", "89|1|UK"}},
+      {"uk e 33 t 43 i 33 >telesbef @kzv", {"7.7|1|UK"}, {"100bi|1|UK", "89|1|UK"}},
+      {"uk e 33 t 43 i 33 >frikelemneu @kzv", {"7.7|1|UK"}, {"100ai|1|UK"}},
+      {"uk e 33 t 43 i 33 >aktiv @kzv", {"7.7|1|UK"}, {"100ai|1|UK"}},
+      {"uk e 33 ko 43 i 33 >geschaktiv @kzv", {"7.7|1|UK"}, {"100ai|1|UK"}},
+      // The conventional twin.
+      {"uk e 33 t 44 k 43 >bruchkst 33 >teleaktiv @kzv", {"6.2|1|UK"}, {"100b|1|UK", "89|1|UK"}},
+      // Extensions keep their own subsidy beside the denture's 7.7.
+      {"35 36 37 e 34 x 33 k 38 i 34 >erwzankst @kzv", {"6.4|1|UK"}, {"100bi|1|UK", "89|1|UK"}},
+      {"35 36 37 e 34 x 33 k 38 i 34 >erwzanmog @kzv", {"6.5|1|UK"}, {"100bi|1|UK", "89|1|UK"}},
+      {"35 36 37 e 34 x 33 k 38 i 34 >erwzankst 36 >sprung @kzv", {"6.4|1|UK", "7.7|1|UK"}, {}},
+  };
+  // Every telescope word alone and beside a fracture repair of the same
+  // denture.
+  for (const char* wort : {"teleaktiv", "teleauf", "teleauflab", "telesbef", "telesvvbef", "telesvobef", "frikelemneu"}) {
+    faelle.push_back({std::string("uk e 33 t 43 i 33 >") + wort + " @kzv", {"7.7|1|UK"}, {}});
+    faelle.push_back({std::string("uk e 33 t 43 i 43 >bruchkst 33 >") + wort + " +ukatro @kzv", {"7.7|1|UK"}, {}});
+  }
+  for (const Prothesenfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    EXPECT_EQ(a.zuschuesse, f.zuschuesse) << f.anfrage;
+    if (!f.bema.empty()) {
+      EXPECT_EQ(a.bema, f.bema) << f.anfrage;
+    }
+  }
+}
+
+// The secondary telescope filled in the lab bills the implant variant of the
+// partial relining on a denture that implants carry.
+TEST_F(RepariertAm1Maerz2026, TeleskopImLaborAufgefuellt) {
+  struct Laborfall {
+    std::string anfrage;
+    std::string bel;
+    std::string nicht;
+  };
+  const Laborfall faelle[] = {
+      {"uk e 33 t 43 i 33 >teleauflab @kzv", "808 8|1|33", "808 0|1|33"},
+      {"uk e 33 t 44 k 33 >teleauflab @kzv", "808 0|1|33", "808 8|1|33"},
+  };
+  for (const Laborfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    EXPECT_TRUE(HatZeile(a.bel, f.bel)) << f.anfrage;
+    EXPECT_FALSE(HatZeile(a.bel, f.nicht)) << f.anfrage;
+  }
+}
+
+// Extending a denture bills one base unit: 801 8 when implants carry it,
+// 801 0 otherwise.
+TEST_F(RepariertAm1Maerz2026, ErweiterungEineGrundeinheit) {
+  struct Erweiterungsfall {
+    std::string anfrage;
+    std::string grundeinheit;
+  };
+  const Erweiterungsfall faelle[] = {
+      {"35 36 37 e 34 x 33 k 38 i 34 >erwzankst @kzv", "801 8|1|UK"},
+      {"35 36 37 e 34 x 33 k 38 i 34 >erwzanmog @kzv", "801 8|1|UK"},
+      {"35 36 37 e 34 x 33 k 34 >erwzankst @kzv", "801 0|1|UK"},
+      {"35 36 37 e 34 x 33 k 34 >erwzanmog @kzv", "801 0|1|UK"},
+  };
+  for (const Erweiterungsfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    Liste grundeinheiten;
+    for (const std::string& zeile : a.bel) {
+      if (zeile.starts_with("801")) grundeinheiten.push_back(zeile);
+    }
+    EXPECT_EQ(grundeinheiten, Liste{f.grundeinheit}) << f.anfrage;
+  }
+}
+
+// A relining in a repair reads the jaw's findings for complete or partial,
+// as its subsidy does: the complete (or mucosa-borne cover) denture relined
+// with border moulding bills 100e in the upper and 100f in the lower jaw, in
+// the lab 100d with 809 0; on implants the "i" forms with 809 8. The partial
+// denture keeps 100c and, in the lab, 808.
+TEST_F(RepariertAm1Maerz2026, UnterfuetterungDerTotalenNachBefund) {
+  struct Unterfuetterungsfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;
+    std::string bel;  // the relining's lab row
+  };
+  const std::vector<Unterfuetterungsfall> faelle = {
+      {"uk e 41 >ufrandkst @kzv", {"6.7|1|UK"}, {"100f|1|UK", "89|1|UK"}, "809 0|1|UK"},
+      {"ok e 11 >ufrandkst @kzv", {"6.7|1|OK"}, {"100e|1|OK", "89|1|OK"}, "809 0|1|OK"},
+      {"uk e 41 >uflab @kzv", {"6.7|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK"},
+      {"ok e 11 >uflab @kzv", {"6.7|1|OK"}, {"100d|1|OK", "89|1|OK"}, "809 0|1|OK"},
+      {"uk e 41 >ufrebaskst @kzv", {"6.7|1|UK"}, {"100f|1|UK", "89|1|UK"}, "810 0|1|UK"},
+      {"uk e 33 43 t 36 >uflab @kzv", {"6.7|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK"},
+      {"uk e 43 i 33 i 41 >ufrandkst +ukatro @kzv", {"7.7|1|UK"}, {"100fi|1|UK", "89|1|UK"}, "809 8|1|UK"},
+      {"ok e 13 i 23 i 11 >ufrandkst +okatro @kzv", {"7.7|1|OK"}, {"100ei|1|OK", "89|1|OK"}, "809 8|1|OK"},
+      {"uk e 43 i 33 i 41 >uflab +ukatro @kzv", {"7.7|1|UK"}, {"100di|1|UK", "89|1|UK"}, "809 8|1|UK"},
+      // Partial dentures.
+      {"uk e 33 43 44 k 36 >ufrandkst @kzv", {"6.6|1|UK"}, {"100c|1|UK", "89|1|UK"}, "809 0|1|UK"},
+      {"34 35 36 37 e 36 >uflab @kzv", {"6.6|1|UK"}, {"100c|1|UK", "89|1|UK"}, "808 0|1|UK"},
+      {"35 36 37 e 34 k 38 i 36 >uflab @kzv", {"7.7|1|UK"}, {"100ci|1|UK", "89|1|UK"}, "808 8|1|UK"},
+  };
+  for (const Unterfuetterungsfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    EXPECT_EQ(a.zuschuesse, f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(a.bema, f.bema) << f.anfrage;
+    EXPECT_TRUE(HatZeile(a.bel, f.bel)) << f.anfrage << ": " << f.bel;
+  }
+}
+
+// An implant that stands beside no replaced tooth changes nothing, however
+// many positions are replaced and in either jaw: the answer equals the one
+// without it. The edentulous jaw on implants keeps 7.7.
+TEST_F(RepariertAm1Maerz2026, ImplantatZwischenKronenAendertNichts) {
+  struct Paar {
+    std::string mit;
+    std::string ohne;
+  };
+  const Paar paare[] = {
+      {"38 37 36 35 31 41 42 43 44 45 46 47 e 34 k 33 i 32 k 48 k 36 >sprung @kzv",
+       "38 37 36 35 31 41 42 43 44 45 46 47 e 34 k 32 k 48 k 36 >sprung @kzv"},
+      {"37 36 35 31 41 42 43 44 45 46 47 e 34 k 33 i 32 k 48 k 38 k 36 >sprung @kzv",
+       "37 36 35 31 41 42 43 44 45 46 47 e 34 k 32 k 48 k 38 k 36 >sprung @kzv"},
+      {"38 37 36 35 31 41 42 43 44 45 46 47 48 e 34 k 33 i 32 k 36 >sprung @kzv",
+       "38 37 36 35 31 41 42 43 44 45 46 47 48 e 34 k 32 k 36 >sprung @kzv"},
+      {"38 37 36 35 31 41 42 43 44 45 46 47 48 e 34 k 33 sw 32 k 36 >uflab @kzv",
+       "38 37 36 35 31 41 42 43 44 45 46 47 48 e 34 k 32 k 36 >uflab @kzv"},
+      {"18 17 16 15 11 21 22 23 24 25 26 27 e 14 k 13 i 12 k 28 k 16 >sprung @kzv",
+       "18 17 16 15 11 21 22 23 24 25 26 27 e 14 k 12 k 28 k 16 >sprung @kzv"},
+  };
+  for (const Paar& p : paare) {
+    const Abrechnungszeilen mit = AbrechnungFragen(p.mit);
+    const Abrechnungszeilen ohne = AbrechnungFragen(p.ohne);
+    EXPECT_EQ(mit.zuschuesse, ohne.zuschuesse) << p.mit;
+    EXPECT_EQ(mit.bema, ohne.bema) << p.mit;
+    EXPECT_EQ(mit.bel, ohne.bel) << p.mit;
+    EXPECT_FALSE(HatZeile(mit.zuschuesse, "7.7|1|UK") || HatZeile(mit.zuschuesse, "7.7|1|OK")) << p.mit;
+  }
+  EXPECT_EQ(AbrechnungFragen("uk e 43 i 33 i 41 >bruchkst +ukatro @kzv").zuschuesse, Liste{"7.7|1|UK"});
+}
+
 TEST_F(Reparaturzuschuesse, UnterfuetterungNachVorhandenerProthese) {
   std::vector<Fall> faelle;
   // Every relining word on a complete denture: 6.7 for the jaw.

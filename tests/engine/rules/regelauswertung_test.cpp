@@ -367,7 +367,7 @@ TEST(Regelauswertung, KeinNameWirdVerdeckt) {
       EXPECT_FALSE(passt) << tabelle[i].name << " is taken by " << name;
     }
   }
-  EXPECT_EQ(tabelle.size(), 169u);
+  EXPECT_EQ(tabelle.size(), 170u);
 }
 
 }  // namespace

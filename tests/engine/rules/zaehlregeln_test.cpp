@@ -93,6 +93,7 @@ TEST(Zaehlregeln, JederNameAntwortetUeberDieAuswertung) {
       {"BeiTotaler_16_OderDeckprothese", "11", Ersetzt(15), "ja", "15 E"},
       {"BeiTotalerOderDeckprothese", "11", Ersetzt(13), "ja", "13 E"},
       {"BeiTotalerOderDeckprotheseImBefund", "11", befundE(16), "ja", "16 e"},
+      {"BeiTotalerOderDeckprotheseAufImplantatenImBefund", "11", befundE(16), "ja", "16 e"},
       {"BeiKSTBasis", "11", Ersetzt(13, '.'), "ja", "13 E, no crown"},
       {"KeineHalteelemente", "11", [] { return Kieferbild(); }, "ja", "nothing"},
       {"KeineHalteelementeUndNichtTotale", "11", [] { return Kieferbild(); }, "ja", "nothing"},
@@ -385,6 +386,40 @@ TEST(Zaehlregeln, ImplantatTraegtNurNebenErsetztemZahn) {
        "nein", "sw at 28, e at 38"},
       {"ImBefundImplantatverankert", "11,31", Befunde(". . . . . . . . . . . . . . . i", ". . . . . . . . . . . . . . . e"),
        "nein", "i at 28, e at 38"},
+  });
+}
+
+// However many positions are replaced, an implant that stands between
+// natural crowns carries none of the denture; one beside a replaced tooth
+// still does.
+TEST(Zaehlregeln, ImplantatZwischenKronenTraegtNichts) {
+  AllePruefen({
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, "k e e e e e e e e k i k e e e e"), "nein", "12 replaced, 33 i"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, "e e e e e e e e e k i k e e e e"), "nein", "13 replaced, 33 i"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, "f e e e e e e e e k sw k e e e f"), "nein",
+       "11 replaced and two ends, 33 sw"},
+      {"ImBefundImplantatverankert", "16", Befunde("e e e e e e e k i k e e e e e e", kLeer), "nein", "upper jaw, 11 i"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, "k e e e e e e e e k i e e e e e"), "ja", "33 i beside 34 e"},
+      {"ImBefundImplantatverankert", "36", Befunde(kLeer, "e e e e e e e e e e i e e e e e"), "ja", "edentulous, 33 i"},
+  });
+}
+
+// The complete denture on implants in the findings: implant findings count as
+// the anchors of a cover denture, as telescopes do; the plain condition
+// does not count them.
+TEST(Zaehlregeln, TotaleAufImplantatenImBefund) {
+  constexpr const char* kName = "BeiTotalerOderDeckprotheseAufImplantatenImBefund";
+  AllePruefen({
+      {kName, "36", Befunde(kLeer, "e e e e e i e e e e i e e e e e"), "ja", "14 e + 2 i"},
+      {kName, "36", Befunde(kLeer, "e e e e e sw e e e e fi e e e e e"), "ja", "14 e + sw + fi"},
+      {kName, "36", Befunde(kLeer, "e e e e e e e e e e e e e e e e"), "ja", "16 e"},
+      {kName, "36", Befunde(kLeer, "f e e e e e e e e e e e i t i f"), "ja", "11 e + 2 ends + i, t, i"},
+      {kName, "36", Befunde(kLeer, "e e e e e i e e e e i e e e k e"), "nein", "a crown"},
+      {kName, "36", Befunde(kLeer, "e e e e e ix e e e e i e e e e e"), "nein", "an implant to be removed"},
+      {kName, "36", Befunde(kLeer, ". . . . . . . . . . . k e e e i"), "nein", "a partial denture on an implant"},
+      {kName, "16", Befunde(kLeer, "e e e e e i e e e e i e e e e e"), "nein", "the other jaw"},
+      {"BeiTotalerOderDeckprotheseImBefund", "36", Befunde(kLeer, "e e e e e i e e e e i e e e e e"), "nein",
+       "14 e + 2 i without implants as anchors"},
   });
 }
 
