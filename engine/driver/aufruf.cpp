@@ -219,6 +219,15 @@ void OhnePraxisdaten(tnutzerparams& parameter) {
   parameter.ohne_praxisdaten = true;
 }
 
+// No practice folder is found: the request uses no practice data, and the
+// engine holds none of an earlier import either, so the answer is that of an
+// engine that never imported any. Nothing is reported: without a practice
+// software there is nothing amiss.
+void OhnePraxisordner(tnutzerparams& parameter) {
+  PraxisdatenVerwerfen();
+  parameter.kode.clear();
+}
+
 void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_view befund,
                                 tnutzerparams& parameter) {
   TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
@@ -241,7 +250,7 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   std::error_code fehler;
   if (!konfiguriert.empty()) {
     if (!std::filesystem::is_directory(konfiguriert, fehler)) {
-      parameter.kode.clear();
+      OhnePraxisordner(parameter);
       return;
     }
     ordner = konfiguriert;
@@ -250,7 +259,7 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
     ausSpeicher = true;
   } else {
     if (!PraxisprogrammOrdner(ordner)) {
-      parameter.kode.clear();
+      OhnePraxisordner(parameter);
       return;
     }
     ZadaParameterSchreiben(db, "", "MEROVIAPFAD", ordner);
