@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/driver/kuerzelpruefung.h"
 #include "engine/driver/praxisdaten.h"
 #include "engine/driver/praxisordner.h"
 #include "engine/driver/rechnen.h"
@@ -320,6 +321,17 @@ void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_
   const std::string therapie = TherapieVorbereiten(teile);
 
   tnutzerparams parameter = NutzerparamsFuellen(anfrage, teile, aufrufer);
+
+  // A code that no code set knows, as typed: the answer says which one and
+  // where, and nothing is calculated.
+  std::string meldung;
+  std::string markierung;
+  if (UnbekannteKuerzelMelden(teile.befund, teile.therapie, teile.reparatur, meldung, markierung)) {
+    Rechenergebnis abgewiesen;
+    EingabeAbweisen(teile.befund, therapie, parameter, meldung, markierung, abgewiesen);
+    ergebnis.antwort = TextPacken(abgewiesen.dokument);
+    return;
+  }
 
   // The practice software's data: costs, profiles, build-up choice, record.
   PraxisdatenEinbringen(therapie, teile.befund, parameter);

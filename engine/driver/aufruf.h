@@ -128,7 +128,10 @@ struct ZeErgebnis {
   std::string regelplan;
 };
 
-// Prepares the therapy, fills the call parameters, brings in the practice
+// Prepares the therapy, fills the call parameters, checks the codes as typed
+// (a finding, therapy or repair code that no code set knows refuses the case
+// with a message naming it, before anything is imported or calculated:
+// UnbekannteKuerzelMelden, EingabeAbweisen), brings in the practice
 // data (PraxisdatenEinbringen), runs the calculation and,
 // when it reports no error, packs its document (TextPacken: a zlib stream
 // beginning with the bytes 78 DA) into `antwort`. Exceptions of the
