@@ -109,7 +109,13 @@ TEST_F(Kuerzelpruefung, BekannteKuerzelGehenDurch) {
   for (const char* anfrage : anfragen) {
     MotorzustandZuruecksetzen();
     const ZeAntwort a = ZeFragen(anfrage);
-    if (a.dokument.empty()) continue;  // refused by another check: not this one
+    // The code check comes first: a case that a later check refuses ("-"
+    // and its message) has passed it.
+    if (a.dokument.empty()) {
+      EXPECT_TRUE(a.roh.starts_with("-")) << anfrage;
+      EXPECT_EQ(a.roh.find("unbekannt"), std::string::npos) << anfrage;
+      continue;
+    }
     EXPECT_EQ(Wert(a.dokument, "Meldung").find("unbekannt"), std::string::npos) << anfrage;
   }
 }
