@@ -8,11 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "platform/dateilesen.h"
 
 namespace plattform {
 namespace {
@@ -37,11 +38,16 @@ std::string Basisordner(const char* variable, std::string_view unterHome) {
 std::optional<std::string> Benutzerordner(std::string_view schluessel) {
   const std::string konfig = Basisordner("XDG_CONFIG_HOME", ".config");
   if (konfig.empty()) return std::nullopt;
-  std::ifstream datei(konfig + "/user-dirs.dirs");
-  std::string zeile;
+  // Only a regular file is read, opened without waiting: a pipe in its place
+  // counts as missing, as does a file that cannot be read.
+  std::string inhalt;
+  if (!RegulaereDateiLesen(konfig + "/user-dirs.dirs", inhalt)) return std::nullopt;
   std::optional<std::string> gefunden;
-  while (std::getline(datei, zeile)) {
-    std::string_view z = zeile;
+  std::string_view rest = inhalt;
+  while (!rest.empty()) {
+    const std::size_t zeilenende = rest.find('\n');
+    std::string_view z = rest.substr(0, zeilenende);
+    rest = zeilenende == std::string_view::npos ? std::string_view() : rest.substr(zeilenende + 1);
     while (!z.empty() && (z.front() == ' ' || z.front() == '\t')) z.remove_prefix(1);
     if (!z.starts_with(schluessel)) continue;
     z.remove_prefix(schluessel.size());

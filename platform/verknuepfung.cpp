@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/cp1252.h"
+#include "platform/dateilesen.h"
 
 namespace plattform {
 namespace {
@@ -230,21 +231,12 @@ bool VerknuepfungAusBytes(std::string_view b, TShellLinkInfo& info) {
 }
 
 bool VerknuepfungLesen(const std::string& dateiname, TShellLinkInfo& info) {
-  // Read through C streams: a folder or an unreadable file ends in a read
-  // error, never in an exception.
-  std::FILE* datei = std::fopen(dateiname.c_str(), "rb");
-  if (datei == nullptr) return false;
+  // Only a regular file is read, opened without waiting: a pipe or a device
+  // in a link's place counts as missing. One byte more than the limit tells
+  // a file that is too large.
   std::string bytes;
-  std::array<char, 65536> puffer{};
-  std::size_t n = 0;
-  bool zuGross = false;
-  while (!zuGross && (n = std::fread(puffer.data(), 1, puffer.size(), datei)) > 0) {
-    bytes.append(puffer.data(), n);
-    zuGross = bytes.size() > kHoechstGroesse;
-  }
-  const bool fehler = std::ferror(datei) != 0;
-  std::fclose(datei);
-  if (fehler || zuGross) return false;
+  if (!RegulaereDateiLesen(dateiname, bytes, kHoechstGroesse + 1)) return false;
+  if (bytes.size() > kHoechstGroesse) return false;
   return VerknuepfungAusBytes(bytes, info);
 }
 

@@ -35,6 +35,7 @@ struct TShellLinkInfo {
 };
 
 // Fills `info` from the link file and returns true. A file that is missing,
+// no regular file (a pipe, a device, a folder: never waited on),
 // unreadable, larger than 16 MiB, not a shell link, truncated, or whose sizes
 // and offsets point outside their blocks, is not read at all: the result is
 // false and `info` keeps what it held. A link without a local path (no link

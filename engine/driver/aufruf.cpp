@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/driver/kuerzelpruefung.h"
 #include "engine/driver/praxisdaten.h"
 #include "engine/driver/praxisordner.h"
 #include "engine/driver/rechnen.h"
@@ -219,6 +220,15 @@ void OhnePraxisdaten(tnutzerparams& parameter) {
   parameter.ohne_praxisdaten = true;
 }
 
+// No practice folder is found: the request uses no practice data, and the
+// engine holds none of an earlier import either, so the answer is that of an
+// engine that never imported any. Nothing is reported: without a practice
+// software there is nothing amiss.
+void OhnePraxisordner(tnutzerparams& parameter) {
+  PraxisdatenVerwerfen();
+  parameter.kode.clear();
+}
+
 void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_view befund,
                                 tnutzerparams& parameter) {
   TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
@@ -241,7 +251,7 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   std::error_code fehler;
   if (!konfiguriert.empty()) {
     if (!std::filesystem::is_directory(konfiguriert, fehler)) {
-      parameter.kode.clear();
+      OhnePraxisordner(parameter);
       return;
     }
     ordner = konfiguriert;
@@ -250,7 +260,7 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
     ausSpeicher = true;
   } else {
     if (!PraxisprogrammOrdner(ordner)) {
-      parameter.kode.clear();
+      OhnePraxisordner(parameter);
       return;
     }
     ZadaParameterSchreiben(db, "", "MEROVIAPFAD", ordner);
@@ -311,6 +321,17 @@ void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_
   const std::string therapie = TherapieVorbereiten(teile);
 
   tnutzerparams parameter = NutzerparamsFuellen(anfrage, teile, aufrufer);
+
+  // A code that no code set knows, as typed: the answer says which one and
+  // where, and nothing is calculated.
+  std::string meldung;
+  std::string markierung;
+  if (UnbekannteKuerzelMelden(teile.befund, teile.therapie, teile.reparatur, meldung, markierung)) {
+    Rechenergebnis abgewiesen;
+    EingabeAbweisen(teile.befund, therapie, parameter, meldung, markierung, abgewiesen);
+    ergebnis.antwort = TextPacken(abgewiesen.dokument);
+    return;
+  }
 
   // The practice software's data: costs, profiles, build-up choice, record.
   PraxisdatenEinbringen(therapie, teile.befund, parameter);

@@ -103,9 +103,11 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 // A lab name that is not one plain folder name (LabornameGueltig) only leaves
 // the lab's BEL and LAP lists empty; everything else runs as for any lab.
 // When the data cannot be reached (a configured folder that does not exist,
-// no folder found) `kode` is cleared and nothing else changes; nothing is
-// reported. When the database "ZADA.db3" cannot be opened or fails on the way
-// (locked past the wait, no database, a folder, a full disk), the practice
+// no folder found) the practice data of an earlier import are dropped
+// (PraxisdatenVerwerfen) and `kode` is cleared, so the answer is that of an
+// engine that never imported any; nothing is reported. When the database
+// "ZADA.db3" cannot be opened or fails on the way (locked past the wait, no
+// database, a folder, a full disk), the practice
 // data are dropped (PraxisdatenVerwerfen), `kode` is cleared and
 // `ohne_praxisdaten` is set, so the result carries the hint that regional
 // prices stand in. Another error inside the import is passed on, except when
@@ -126,7 +128,10 @@ struct ZeErgebnis {
   std::string regelplan;
 };
 
-// Prepares the therapy, fills the call parameters, brings in the practice
+// Prepares the therapy, fills the call parameters, checks the codes as typed
+// (a finding, therapy or repair code that no code set knows refuses the case
+// with a message naming it, before anything is imported or calculated:
+// UnbekannteKuerzelMelden, EingabeAbweisen), brings in the practice
 // data (PraxisdatenEinbringen), runs the calculation and,
 // when it reports no error, packs its document (TextPacken: a zlib stream
 // beginning with the bytes 78 DA) into `antwort`. Exceptions of the

@@ -1,10 +1,9 @@
 #include "engine/driver/fallakte.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/foundation/konstanten.h"
+#include "platform/dateilesen.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
 
@@ -228,12 +227,11 @@ void NamenBilden(const IniText& ini, Fallakte& akte) {
       plattform::EnthaeltOhneFall(f.geschlecht, "W") ? "Versicherungsnehmerin" : "Versicherungsnehmer";
 }
 
+// Only a regular file is read, opened without waiting: a pipe in the file's
+// place counts as missing.
 bool DateiLesen(std::string_view pfad, std::string& text) {
   if (IstLeer(pfad)) return false;
-  std::ifstream datei{std::string(pfad), std::ios::binary};
-  if (!datei) return false;
-  text.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
-  return !datei.bad();
+  return plattform::RegulaereDateiLesen(std::string(pfad), text);
 }
 
 }  // namespace

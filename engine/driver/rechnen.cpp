@@ -818,3 +818,14 @@ void Rechnen(const std::string& befund, const std::string& therapie, tnutzerpara
     PositionenUndErgebnis(lauf, ergebnis);
   parameter = std::move(lauf.fall.parameter);
 }
+
+void EingabeAbweisen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
+                     std::string_view meldung, std::string_view markierung, Rechenergebnis& ergebnis) {
+  ergebnis = Rechenergebnis{};
+  // The case as prepared, not calculated: its state goes into the document
+  // beside the message and the marked positions.
+  Rechenlauf lauf = FallVorbereiten(befund, therapie, std::move(parameter));
+  lauf.motor.markierung = std::string(markierung);
+  FruehesEnde(lauf.fall, lauf.motor, meldung, ergebnis);
+  parameter = std::move(lauf.fall.parameter);
+}

@@ -48,6 +48,14 @@ struct Rechenergebnis {
 void Rechnen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
              Rechenergebnis& ergebnis);
 
+// Refuses the case of an input that cannot be calculated, without
+// calculating anything: the document holds the head fields, `meldung` (HTML)
+// and `markierung` (a mask of 32 characters) and the case state as prepared
+// for the calculation; the answer is the document, `fehler` stays blank.
+// The lists and `parameter` are taken as by Rechnen.
+void EingabeAbweisen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
+                     std::string_view meldung, std::string_view markierung, Rechenergebnis& ergebnis);
+
 // --- Steps of the calculation (for tests) -----------------------------------
 // All take and give Zahnreihe texts; a list of fewer than 32 items reads as
 // 32 blank items. Codes compare without regard to case unless said otherwise.

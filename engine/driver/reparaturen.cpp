@@ -413,6 +413,20 @@ const std::vector<Reparaturelement>& Reparaturelemente() {
   return elemente;
 }
 
+const Reparaturelement* ReparaturelementSuchen(std::string_view wort) {
+  if (wort.empty()) return nullptr;
+  // The last row that names the word as the table writes it.
+  const std::string gesucht = std::string(wort) + "=";
+  const Reparaturelement* gefunden = nullptr;
+  const std::vector<Reparaturelement>& elemente = Reparaturelemente();
+  for (std::size_t i = 0; i < elemente.size(); ++i) {
+    if (Enthaelt(Tabellenzeilen()[i], gesucht) && BeginntMitOhneFall(elemente[i].behandlungselement, gesucht)) {
+      gefunden = &elemente[i];
+    }
+  }
+  return gefunden;
+}
+
 Ttextfeld ReparatursymboleSammeln(std::string_view reparaturliste) {
   Ttextfeld symbole;
   const Tplan eintraege = ZahnreiheGeteilt(reparaturliste);
@@ -420,14 +434,7 @@ Ttextfeld ReparatursymboleSammeln(std::string_view reparaturliste) {
     if (EintragIstLeer(eintraege[p])) continue;
     for (const std::string& teil : TextTeilenAn(eintraege[p], ' ')) {
       if (teil.empty()) continue;
-      // The last row that names the word as the table writes it.
-      const Reparaturelement* gefunden = nullptr;
-      const std::vector<Reparaturelement>& elemente = Reparaturelemente();
-      for (std::size_t i = 0; i < elemente.size(); ++i) {
-        if (Enthaelt(Tabellenzeilen()[i], teil + "=") && BeginntMitOhneFall(elemente[i].behandlungselement, teil + "=")) {
-          gefunden = &elemente[i];
-        }
-      }
+      const Reparaturelement* gefunden = ReparaturelementSuchen(teil);
       if (gefunden == nullptr) continue;
       const std::string zahn = FdiText(p);
       bool eingetragen = false;

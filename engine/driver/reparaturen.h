@@ -51,6 +51,12 @@ struct Reparaturelement {
 // The rows of the table in file order (read once).
 const std::vector<Reparaturelement>& Reparaturelemente();
 
+// The element an entered repair word names: the last row whose text holds
+// the word followed by "=" (case matters) and whose Behandlungselement begins
+// with it and "=" (case ignored); so a word is an option word only as the
+// table writes it. Null for an empty word or one that names no element.
+const Reparaturelement* ReparaturelementSuchen(std::string_view wort);
+
 // The entered repairs as a symbol list: one line per element, Symbol "=" and
 // the FDI numbers of its teeth separated by blanks, in the order the elements
 // were first found. An entry of the repair list (Zahnreihe, fill "+") is split

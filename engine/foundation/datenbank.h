@@ -70,7 +70,9 @@ enum class Zellkodierung { ansi, utf8 };
 
 // Opens the connection when it is not open: an open entry is used as it is; a
 // blank name fails; otherwise the file is opened (created when missing unless
-// `nurLesen`) and given the entry's `wartezeitMs`. With `leererNameErlaubt` an
+// `nurLesen`) and given the entry's `wartezeitMs`; a name that stands for
+// something other than a regular file (a pipe, a device, a folder) fails
+// without being opened. With `leererNameErlaubt` an
 // empty name opens SQLite's private temporary database instead of failing.
 // Never throws; false when the entry is not open afterwards.
 bool DatenbankVerbinden(TDB& eintrag, bool leererNameErlaubt = false);

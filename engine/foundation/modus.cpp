@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/typen.h"
+#include "platform/dateilesen.h"
 #include "platform/hostordner.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
@@ -89,20 +89,15 @@ long double PunktwertZE() {
 
   // Key "ZE" of section "Punktwerte"; missing, malformed, not finite, below
   // 0.01 or above 100 euros a point falls back to the value of the period.
-  // A file that does not open, or fails while it is read (the stream buffer
-  // may throw its own error then), gives one error naming the file.
+  // The file is opened without waiting and read only while it is a regular
+  // file: a pipe put in its place counts as missing. A regular file that does
+  // not open or fails while it is read gives one error naming the file.
   // Only the first kPunktwertdateiHoechstens bytes and one more are read: a
   // file longer than that is no point-value file and counts as malformed.
-  const std::string fehlertext = "Datei kann nicht gelesen werden: " + datei;
-  std::string inhalt(kPunktwertdateiHoechstens + 1, '\0');
-  try {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) throw std::runtime_error(fehlertext);
-    ein.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (ein.bad()) throw std::runtime_error(fehlertext);
-    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
-  } catch (const std::ios_base::failure&) {
-    throw std::runtime_error(fehlertext);
+  std::string inhalt;
+  if (!plattform::RegulaereDateiLesen(datei, inhalt, kPunktwertdateiHoechstens + 1)) {
+    if (!IstDatei(datei)) return PunktwertZENachDatum();
+    throw std::runtime_error("Datei kann nicht gelesen werden: " + datei);
   }
   if (inhalt.size() > kPunktwertdateiHoechstens) return PunktwertZENachDatum();
   const plattform::IniText ini(inhalt);

@@ -4,6 +4,7 @@
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/tabellen.h"
+#include "platform/dateilesen.h"
 #include "platform/hostordner.h"
 
 namespace {
@@ -14,8 +15,10 @@ bool RegelAbfrage(const std::string& sql, Tgitter& gitter) {
   TDB& db = Motorzustand().regeldb;
   if (!db.offen) {
     // the file beside the host program; without it SQLite's private temporary
-    // database (empty name), in which the tables do not exist
-    db.name = plattform::DateiBeimHost(kRegelDatenbank);
+    // database (empty name), in which the tables do not exist. Only a regular
+    // file counts: a pipe or a folder of that name counts as missing.
+    const std::string datei = plattform::DateiBeimHost(kRegelDatenbank);
+    db.name = plattform::IstRegulaereDatei(datei) ? datei : std::string();
     db.nurLesen = !db.name.empty();
   }
   if (!DatenbankVerbinden(db, true)) return false;

@@ -5,7 +5,8 @@
 //
 // The database is the file "KALK.db3" beside the host program (found without
 // regard to case), opened read-only on the first lookup and kept open (engine
-// state, Motorzustand().regeldb). When there is no such file, the connection
+// state, Motorzustand().regeldb). When there is no such file (a pipe, a
+// device or a folder of that name counts as none), the connection
 // is SQLite's private temporary database, which holds none of the tables, so
 // every lookup fails with SQLite's "no such table" error.
 //

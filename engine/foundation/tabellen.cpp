@@ -429,6 +429,9 @@ bool DatenbankSichern(const std::string& dateiname) {
   const fs::path archiv =
       ordner / (IsoDatum(plattform::Heute()) + "_" + MitZipEndung(datei.filename().string()));
   if (ArchivAktuell(archiv, datei)) return false;
+  // Something other than a regular file in the archive's place (a pipe, a
+  // folder) is left alone: the archive library would open it to read.
+  if (fs::exists(archiv, fehler) && !fs::is_regular_file(archiv, fehler)) return false;
   return ZipSchreiben(archiv, datei);
 }
 

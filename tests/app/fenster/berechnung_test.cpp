@@ -548,6 +548,30 @@ class Berechnungstest : public QObject {
     }
   }
 
+  // A finding code that no code set of the engine knows: the engine's
+  // message on the red page, with the tooth it names marked in the chart (36
+  // and 35 are chart positions 19 and 20; "fq" puts "q" at the next place,
+  // 35), not the overview of all subsidies. (A therapy code the finding does
+  // not allow never reaches the engine: the chart drops it.)
+  void UnbekanntesKuerzelZeigtMeldung() {
+    struct Fall {
+      const char* zeile;
+      int position;
+    };
+    const Fall faelle[] = {{"36 q", 19}, {"36 fq", 20}};
+    for (const Fall& fall : faelle) {
+      auto f = Zeigen();
+      Tippen(*f, fall.zeile);
+      QVERIFY2(!anfragen_.empty(), fall.zeile);
+      QCOMPARE(f->Ansicht(), Seite::Meldung);
+      QVERIFY2(f->GROBER_FEHLER.find("ist unbekannt!") != std::string::npos, fall.zeile);
+      for (int p = 1; p <= 32; ++p) {
+        const bool markiert = Markiert(f->Nummernfelder[static_cast<std::size_t>(p)]);
+        QVERIFY2(markiert == (p == fall.position), (std::string(fall.zeile) + " " + std::to_string(p)).c_str());
+      }
+    }
+  }
+
   // A case with no subsidy: the overview of all subsidies under a line that
   // says so, and the picture of the jaw that holds the findings.
   void OhneFestzuschussUebersichtMitZeile() {

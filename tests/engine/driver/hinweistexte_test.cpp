@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/driver/ressourcen.h"
 #include "engine/foundation/konstanten.h"
+#include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
 
 namespace {
 
@@ -160,6 +163,47 @@ TEST(Hinweise, FehlendeRessourceWirft) {
   EXPECT_EQ(zeilen, Ttextfeld{"bleibt"});
   RessourceLesen("a3luecke", zeilen);
   EXPECT_EQ(zeilen[0].substr(0, 3), "<b>");
+}
+
+// The superstructure on an atrophied edentulous jaw is planned in either
+// jaw: its hint stands in the hints of that jaw and speaks of the jaw it
+// stands in, naming no subsidy (the answer gives those of the complete
+// denture).
+TEST(Hinweise, AtrophierterKieferInBeidenKiefern) {
+  struct Fall {
+    const char* anfrage;
+    const char* feld;    // the hints of the jaw
+    const char* anderes;  // the hints of the other jaw
+    std::vector<std::string> zuschuesse;
+  };
+  const Fall faelle[] = {
+      {"uk f uk E 33 43 fi +ukatro @kzv", "BEM-UK", "BEM-OK", {"4.4", "4.9", "4.5"}},
+      {"ok f ok E 13 23 fi +okatro @kzv", "BEM-OK", "BEM-UK", {"4.2", "4.9", "4.5"}},
+  };
+  plattform::HeuteSetzen({2026, 3, 1});
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    std::vector<std::string> zuschuesse;
+    for (const std::string& zeile : Zeilen(a.dokument, "Festzuschuesse")) {
+      const Ttextfeld felder = TextTeilenAn(zeile, '|');
+      if (felder.size() >= 3) zuschuesse.push_back(felder[2]);
+    }
+    EXPECT_EQ(zuschuesse, f.zuschuesse) << f.anfrage;
+    // The jaw's hints, one after the other, separated by a line "¦".
+    std::string hinweis;
+    for (const std::string& text : TextTeilenAn(Wert(a.dokument, f.feld), '\xA6')) {
+      if (text.find("Atrophierter zahnloser Kiefer:") != std::string::npos) hinweis = text;
+    }
+    ASSERT_FALSE(hinweis.empty()) << f.anfrage << ": " << Wert(a.dokument, f.feld);
+    EXPECT_EQ(Wert(a.dokument, f.anderes).find("zahnloser Kiefer"), std::string::npos) << f.anfrage;
+    for (const char* falsch : {"Oberkiefer", "Unterkiefer", "Nr.", "7.7", "Festzuschuss"}) {
+      EXPECT_EQ(hinweis.find(falsch), std::string::npos) << f.anfrage << ": " << falsch << " in " << hinweis;
+    }
+  }
+  MotorzustandZuruecksetzen();
+  plattform::HeuteZuruecksetzen();
 }
 
 }  // namespace

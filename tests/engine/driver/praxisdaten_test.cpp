@@ -7,15 +7,20 @@
 #include "engine/driver/praxisdaten.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -1084,6 +1089,201 @@ TEST_F(Praxisdaten, GesperrteDatenbankNachErsterAntwortMitHinweis) {
       EXPECT_TRUE(Motorzustand().kosten.belDaten.empty());
       EXPECT_EQ(ProfildatenLesen(), "");
     }
+  }
+}
+
+
+// The answer of ZE to the request, asked in a child process of this one (so
+// with this process's engine state) that is given `frist` to answer: the
+// unpacked document, or the answer as given when it is an error answer;
+// nothing when the child gave no answer in time (it is then ended). A request
+// that waits for ever thus fails its test instead of holding the run up.
+std::optional<std::string> ZeFragenMitFrist(const std::string& anfrage, std::chrono::milliseconds frist) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return std::nullopt;
+  const pid_t kind = ::fork();
+  if (kind < 0) {
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    return std::nullopt;
+  }
+  if (kind == 0) {
+    ::close(rohr[0]);
+    const ZeAntwort a = ZeFragen(anfrage);
+    const std::string& text = a.dokument.empty() ? a.roh : a.dokument;
+    std::size_t geschrieben = 0;
+    while (geschrieben < text.size()) {
+      const ssize_t n = ::write(rohr[1], text.data() + geschrieben, text.size() - geschrieben);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      geschrieben += static_cast<std::size_t>(n);
+    }
+    ::_exit(geschrieben == text.size() ? 0 : 1);
+  }
+  ::close(rohr[1]);
+  std::string text;
+  bool vollstaendig = false;
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  for (;;) {
+    const auto rest =
+        std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now()).count();
+    if (rest <= 0) break;
+    pollfd warten{rohr[0], POLLIN, 0};
+    const int bereit = ::poll(&warten, 1, static_cast<int>(rest));
+    if (bereit < 0 && errno == EINTR) continue;
+    if (bereit <= 0) break;
+    char puffer[65536];
+    const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      vollstaendig = n == 0;
+      break;
+    }
+    text.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(rohr[0]);
+  if (!vollstaendig) ::kill(kind, SIGKILL);
+  int status = 0;
+  while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!vollstaendig || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return text;
+}
+
+constexpr std::chrono::seconds kAntwortfrist{60};
+
+// An environment variable set (or, for a null value, removed) for the
+// object's lifetime, and restored afterwards.
+class Umgebungswert {
+ public:
+  Umgebungswert(const char* name, const char* wert) : name_(name) {
+    if (const char* alt = std::getenv(name); alt != nullptr) alt_ = alt;
+    if (wert == nullptr) {
+      unsetenv(name);
+    } else {
+      setenv(name, wert, 1);
+    }
+  }
+  ~Umgebungswert() {
+    if (alt_) {
+      setenv(name_, alt_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  Umgebungswert(const Umgebungswert&) = delete;
+  Umgebungswert& operator=(const Umgebungswert&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> alt_;
+};
+
+// With no practice folder configured, the search for the practice software
+// reads the user's folder settings and the shell links on the desktop; every
+// request may read the point-value file and the rule database beside the
+// host. A pipe in place of any of them counts as missing: the request answers
+// at once, and as it answers when the file is not there at all.
+TEST_F(Praxisdaten, RohrAufDemSuchwegZaehltAlsFehlend) {
+  const fs::path heim = basis / "heim";
+  fs::create_directories(heim / "Desktop");
+  fs::create_directories(heim / ".config");
+  const Umgebungswert heimGesetzt("HOME", heim.c_str());
+  const Umgebungswert konfigurationOhne("XDG_CONFIG_HOME", nullptr);
+  // The point-value file counts only beside its marker file.
+  Schreiben(basis / "host" / "Daten" / "PRO" / "zerechnung.j", "");
+  // The practice database and its day's backup exist: no request waits for
+  // a backup.
+  ZeFragen("16 ww");
+  SicherungVorwegnehmen();
+  struct Fall {
+    const char* datei;  // below the test folder
+    const char* anfrage;
+  };
+  const Fall faelle[] = {
+      {"heim/Desktop/Tellbrix.lnk", "16 ww 16 K @kzv"},
+      {"heim/.config/user-dirs.dirs", "16 ww 16 K @kzv"},
+      {"host/punktwerte.ini", "16 ww 16 K @kzv"},
+      {"host/KALK.db3", "16 ww 16 K @rohr.basis"},
+  };
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / f.datei;
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0) << f.datei;
+    MotorzustandZuruecksetzen();
+    const std::optional<std::string> mitRohr = ZeFragenMitFrist(f.anfrage, kAntwortfrist);
+    fs::remove(pfad);
+    MotorzustandZuruecksetzen();
+    const std::optional<std::string> ohne = ZeFragenMitFrist(f.anfrage, kAntwortfrist);
+    ASSERT_TRUE(mitRohr.has_value()) << f.datei << ": no answer in time";
+    ASSERT_TRUE(ohne.has_value()) << f.datei;
+    EXPECT_FALSE(mitRohr->empty()) << f.datei;
+    EXPECT_TRUE(*mitRohr == *ohne) << f.datei << ": " << mitRohr->substr(0, 200) << "\n" << ohne->substr(0, 200);
+  }
+}
+
+// The unit price of the lab row "001 0" (model) of the answer.
+std::string ModellLaborpreis(const std::string& dokument) {
+  const std::size_t p = dokument.find("\"Kuerzel\":\"bel_001 0\"");
+  if (p == std::string::npos) return "<none>";
+  return Wert(dokument.substr(p), "satz");
+}
+
+// A request that uses no practice data answers as the first request of a
+// fresh engine does, also after an earlier request of the same process
+// imported a lab's prices from a practice folder that is now gone: the
+// configured folder moved away, the folder found by the search moved away,
+// or no longer holding the practice software's program.
+TEST_F(Praxisdaten, OhnePraxisordnerKeinePreiseFruehererEinfuhr) {
+  plattform::HeuteSetzen({2026, 12, 15});
+  enum class Weg { konfiguriertVerschoben, gefundenVerschoben, gefundenOhneProgramm };
+  struct Fall {
+    const char* name;
+    Weg weg;
+  };
+  const Fall faelle[] = {
+      {"configured folder moved", Weg::konfiguriertVerschoben},
+      {"found folder moved", Weg::gefundenVerschoben},
+      {"found folder without its program", Weg::gefundenOhneProgramm},
+  };
+  const std::string mitPraxis = "14 kw 36 f 45 ww 46 f 46 B (+praxis&Zahnwerk)";
+  const std::string ohnePraxis = "14 kw 36 f 45 ww 46 f 46 B";
+  const fs::path installation = basis / "laufwerk_c" / "TELLBRIX";
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    fs::remove_all(basis / "host" / "DASI");
+    fs::remove_all(installation);
+    fs::remove_all(basis / "beiseite");
+    unsetenv("PLAVO_PRAXISORDNER");
+    // The practice folder: configured, or installed where the search finds it.
+    fs::path ordner = basis / "praxis";
+    if (f.weg == Weg::konfiguriertVerschoben) {
+      setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+    } else {
+      fs::copy(basis / "praxis", installation, fs::copy_options::recursive);
+      ordner = installation;
+    }
+    const ZeAntwort erste = ZeFragen(mitPraxis);
+    ASSERT_FALSE(erste.dokument.empty()) << f.name << ": " << erste.roh.substr(0, 200);
+    ASSERT_EQ(ModellLaborpreis(erste.dokument), "7,9000") << f.name;
+    // The folder goes away, or loses its program.
+    if (f.weg == Weg::gefundenOhneProgramm) {
+      fs::remove(ordner / "TellBrix.exe");
+    } else {
+      fs::rename(ordner, basis / "beiseite");
+    }
+    const ZeAntwort danach = ZeFragen(ohnePraxis);
+    // The same request to a fresh engine (the database on disk as it is).
+    SicherungVorwegnehmen();
+    MotorzustandZuruecksetzen();
+    const ZeAntwort frisch = ZeFragen(ohnePraxis);
+    ASSERT_FALSE(frisch.dokument.empty()) << f.name << ": " << frisch.roh.substr(0, 200);
+    EXPECT_EQ(ModellLaborpreis(frisch.dokument), "8,4500") << f.name;
+    // The whole document, compared without printing it.
+    EXPECT_TRUE(danach.dokument == frisch.dokument) << f.name;
+    EXPECT_EQ(ModellLaborpreis(danach.dokument), "8,4500") << f.name;
+    // The practice folder back for the next case.
+    if (f.weg == Weg::konfiguriertVerschoben) fs::rename(basis / "beiseite", basis / "praxis");
   }
 }
 

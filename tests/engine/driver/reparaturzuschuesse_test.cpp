@@ -318,11 +318,12 @@ TEST_F(ImplantatNebenProthese, EineNummerJeProtheseAuchNebenAnderenWorten) {
   };
   const std::vector<Abrechnung> faelle = {
       {"uk e 33 t 43 i 43 >bruchkst 33 >teleaktiv +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}},
-      {"uk e 43 i 33 i 41 >bruchkst 42 >erw +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}},
-      {"35 36 37 e 34 k 38 i 36 >sprung 35 >erw @kzv", {"100ai|1|UK", "89|1|UK"}},
+      // An extension by a tooth (with an impression) beside a repair.
+      {"uk e 43 i 33 i 42 x 41 >bruchkst 42 >erwzankst +ukatro @kzv", {"100bi|1|UK", "89|1|UK"}},
+      {"35 36 37 e 34 x 33 k 38 i 36 >sprung 34 >erwzankst @kzv", {"100bi|1|UK", "89|1|UK"}},
       {"uk e 33 t 43 i 33 >teleaktiv +ukatro @kzv", {"100ai|1|UK"}},
       {"uk e 33 t 44 k 43 >bruchkst 33 >teleaktiv @kzv", {"100b|1|UK", "89|1|UK"}},
-      {"34 35 36 37 e 44 k 46 i 36 >sprung 33 >erw @kzv", {"100a|1|UK", "89|1|UK"}},
+      {"34 35 36 37 e 33 x 44 k 46 i 36 >sprung 33 >erwzankst @kzv", {"100b|1|UK", "89|1|UK"}},
   };
   for (const Abrechnung& f : faelle) {
     MotorzustandZuruecksetzen();

@@ -1,0 +1,48 @@
+// The check of a request's codes before anything is calculated: every
+// finding code, therapy code and repair word must belong to a code set the
+// engine knows. A slip of the pen ("36 fq", "36 f Q", ">sprunq") would
+// otherwise be calculated as something else, or silently drop the whole
+// repair; it is answered with a message that names the code and its tooth.
+//
+// Known are:
+// - findings: the parser's finding codes (IstBefundkuerzel), the codes of the
+//   set valid from 1.7.2022 that stand for one of them
+//   (BefundkuerzelVereinfachen: "bw", "sb", "sbw", "pkw", "se", "sk", "so",
+//   "st", "sew", "skw", "sow", "stw"), the root-post findings "wb" and "wbh"
+//   that the calculation reads as "ww", and the finding chain's "sx";
+// - therapies: the parser's therapy codes (IstTherapiekuerzel), also with the
+//   "S" of a superstructure (SKuerzelEntfernen: "SB", "SBV", "SBM", "SE",
+//   "SEO", "SO", "SKP") and a superstructure code with its implant marker
+//   "IS", "IZ", "IO" or "II" ("SKIS");
+// - repairs: the option words of the repair element table as the table
+//   writes them (ReparaturelementSuchen).
+// Codes compare with regard to case, as the parser sorts them by case.
+//
+// Numbering: Zahnreihe texts are 32 comma items in chart order (chart
+// position 1..32: upper jaw 18..11, 21..28; lower jaw 38..31, 41..48); the
+// mask is 32 characters, character k - 1 for chart position k. Text is
+// Windows-1252. Nothing here throws for any input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// True when the finding code is known (see above); a blank entry, "." and
+// "+" count as known.
+bool BefundkuerzelBekannt(std::string_view kuerzel);
+
+// True when the therapy code is known (see above); a blank entry, "." and
+// "+" count as known.
+bool TherapiekuerzelBekannt(std::string_view kuerzel);
+
+// Checks the finding list (fill "."), the therapy list and the repair list
+// (fill "+") as the parser gives them, position by position in chart order:
+// the finding, the therapy, then each repair word of the entry (words
+// separated by blanks). True when some code is unknown: `meldung` is then the
+// red HTML message, one line per unknown code ("Zahn 37: Befundkürzel „q“
+// ist unbekannt!", "Therapiekürzel", "Reparaturkürzel"), the codes written
+// as HTML text, and `markierung` marks the positions concerned with "X".
+// False otherwise, with both outputs empty. Lists of other than 32 items are
+// read as far as they go.
+bool UnbekannteKuerzelMelden(std::string_view befund, std::string_view therapie, std::string_view reparatur,
+                             std::string& meldung, std::string& markierung);

@@ -1,0 +1,173 @@
+// The check of a request's codes: unknown finding, therapy and repair codes
+// are answered with a message naming the code and its tooth, and nothing is
+// calculated; every code of the engine's code sets passes.
+#include "engine/driver/kuerzelpruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/driver/reparaturen.h"
+#include "engine/foundation/motorzustand.h"
+#include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
+
+namespace {
+
+class Kuerzelpruefung : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2026, 3, 1});
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+  }
+};
+
+// The mask with "X" at the given chart positions.
+std::string Maske(std::initializer_list<int> positionen) {
+  std::string maske(32, ' ');
+  for (int p : positionen) maske[static_cast<std::size_t>(p - 1)] = 'X';
+  return maske;
+}
+
+// The message as the document writes it (quotes, "/" and "ü" escaped).
+std::string Rot(const std::string& zeilen) { return "<font color=\\\"red\\\"><b>" + zeilen + "<\\/b><\\/font>"; }
+
+// A code the engine does not know: the message names it and its tooth, the
+// positions are marked, and no list of the result holds a row.
+TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
+  struct Fall {
+    const char* anfrage;
+    std::string meldung;
+    std::string markierung;
+  };
+  const Fall faelle[] = {
+      // A word after ">" that names no repair element.
+      {"35 36 37 e 34 k 36 >sprunq @kzv", Rot("Zahn 36: Reparaturk\\u00FCrzel \x84sprunq\x93 ist unbekannt!"),
+       Maske({19})},
+      {"35 36 37 e 34 k 36 >erw @kzv", Rot("Zahn 36: Reparaturk\\u00FCrzel \x84""erw\x93 ist unbekannt!"), Maske({19})},
+      // An option word is known only as the table writes it.
+      {"16 k >WDEK @kzv", Rot("Zahn 16: Reparaturk\\u00FCrzel \x84WDEK\x93 ist unbekannt!"), Maske({3})},
+      // The second repair word goes to the next tooth, as the parser places it.
+      {"35 36 37 e 34 k 36 >sprung >sprunq @kzv", Rot("Zahn 35: Reparaturk\\u00FCrzel \x84sprunq\x93 ist unbekannt!"),
+       Maske({20})},
+      // A finding code: "fq" is read as "f" at 36 and "q" at the next place
+      // of the chart, tooth 35.
+      {"36 fq @kzv", Rot("Zahn 35: Befundk\\u00FCrzel \x84q\x93 ist unbekannt!"), Maske({20})},
+      {"36 q @kzv", Rot("Zahn 36: Befundk\\u00FCrzel \x84q\x93 ist unbekannt!"), Maske({19})},
+      {"14 kw 36 q 46 zz @kzv",
+       Rot("Zahn 36: Befundk\\u00FCrzel \x84q\x93 ist unbekannt!<br>Zahn 46: Befundk\\u00FCrzel \x84zz\x93 ist "
+           "unbekannt!"),
+       Maske({19, 30})},
+      // A therapy code.
+      {"36 f Q @kzv", Rot("Zahn 36: Therapiek\\u00FCrzel \x84Q\x93 ist unbekannt!"), Maske({19})},
+      {"11 ww KX @kzv", Rot("Zahn 11: Therapiek\\u00FCrzel \x84KX\x93 ist unbekannt!"), Maske({8})},
+      // Without a rule basis too; the code is written as HTML text.
+      {"36 f 45 ww 45 <q>", Rot("Zahn 45: Befundk\\u00FCrzel \x84&lt;q&gt;\x93 ist unbekannt!"), Maske({29})},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
+    // Nothing is calculated.
+    for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ", "Reparaturen"}) {
+      EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
+    }
+    EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
+  }
+}
+
+// Requests written with the codes of every code set pass the check: the
+// answer carries no message of it.
+TEST_F(Kuerzelpruefung, BekannteKuerzelGehenDurch) {
+  const char* const anfragen[] = {
+      "36 f 45 ww @kzv",
+      "36f45ww37k.3 @kzv",
+      "17 ww.3 @kzv",
+      "16-26 K 17 E.3 @kzv",
+      "ok ew 13-23g 11f @kzv",
+      "46 f 46 SKIS @kzv",
+      "14 skw SKV 15 sbw SBV 16 skw SKV @kzv",
+      "13 sk 14 st 15 so 16 se 17 sew 18 sb @kzv",
+      "26 ww 26 KV &Labor1 /da +nem +bonus20 @fez",
+      "16 ww /da @kzv",
+      "16 ww 16 K (&Praxislabor) [Kasse] {x} @GOZ",
+      "36 wb @kzv",
+      "11 aw 21 aw @kzv",
+      "12 a 11 ab 21 a 12,11,21 >wdebad @kzv",
+      "46 e 45 e 44 e >zanbef @kzv",
+      "35 36 37 e 34 k 36 >sprung 34 >gklamrep @kzv",
+      "35 36 37 e 34 x 33 k 34 >erwzankst @kzv",
+      "16 pkw 17 ur 15 nb 14 ix 13 l 12 c @kzv",
+  };
+  for (const char* anfrage : anfragen) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(anfrage);
+    // The code check comes first: a case that a later check refuses ("-"
+    // and its message) has passed it.
+    if (a.dokument.empty()) {
+      EXPECT_TRUE(a.roh.starts_with("-")) << anfrage;
+      EXPECT_EQ(a.roh.find("unbekannt"), std::string::npos) << anfrage;
+      continue;
+    }
+    EXPECT_EQ(Wert(a.dokument, "Meldung").find("unbekannt"), std::string::npos) << anfrage;
+  }
+}
+
+TEST(Kuerzelsaetze, BefundkuerzelBekannt) {
+  // The parser's codes, the codes valid until 30.6.2022 and from 1.7.2022,
+  // and the root-post findings.
+  const char* const bekannt[] = {
+      "ww", "ur", "k",  "kw", "ko", "b",   "bw",  "e",   "ew",  "f",   "pkw", "pw", "x",  "tw",  "t",  ")(",
+      "r",  "rw", "ix", "a",  "l",  "g",   "wsg", "wsk", "wsa", "fi",  "i",   "sw", "nb", "c",   "ab", "abw",
+      "aw", "sb", "sbw", "se", "sk", "so", "st",  "sew", "skw", "sow", "stw", "wb", "wbh", "sx", "",   ".",
+      "+",  " "};
+  for (const char* k : bekannt) EXPECT_TRUE(BefundkuerzelBekannt(k)) << k;
+  const char* const unbekannt[] = {"q", "fq", "W", "F", "ww3", "*", "?", "=", "zz", "sbv", "kk", "fs", "fw"};
+  for (const char* k : unbekannt) EXPECT_FALSE(BefundkuerzelBekannt(k)) << k;
+}
+
+TEST(Kuerzelsaetze, TherapiekuerzelBekannt) {
+  const char* const bekannt[] = {
+      "K",   "KH",  "SKH", "KO",  "SKO", "KM",  "KMO",  "SKMO", "KMH", "KV",  "KVO",  "SKVO", "SK",
+      "SKM", "SKV", "KVH", "SKVH", "H",  "B",   "BV",   "BM",   "E",   "EO",  "T",    "ST",   "TV",
+      "STV", "TM",  "STM", "KP",  "BP",  "PK",  "PKM",  "R",    "SR",  "DA1", "DA2",  "DA3",  "DA4",
+      "IN1", "IN2", "IN3", "A",   "ABV", "ABM", "AP",   "SBV",  "SBM", "SO",  "SEO",  "SE",   "SB",
+      "SKP", "SKIS", "SKIZ", "SKIO", "SKII", "STVIS", "",   "+"};
+  for (const char* k : bekannt) EXPECT_TRUE(TherapiekuerzelBekannt(k)) << k;
+  const char* const unbekannt[] = {"Q", "KX", "DA", "KIS", "SIS", "k", "S", "EE", "1"};
+  for (const char* k : unbekannt) EXPECT_FALSE(TherapiekuerzelBekannt(k)) << k;
+}
+
+// Every option word of the repair element table passes, as the table writes
+// it; the words of the rows without an option word name no element.
+TEST(Kuerzelsaetze, ReparaturwoerterDerTabelle) {
+  int woerter = 0;
+  for (const Reparaturelement& e : Reparaturelemente()) {
+    const std::size_t gleich = e.behandlungselement.find('=');
+    if (gleich == std::string::npos) continue;
+    const std::string wort = e.behandlungselement.substr(0, gleich);
+    EXPECT_NE(ReparaturelementSuchen(wort), nullptr) << wort;
+    ++woerter;
+  }
+  EXPECT_EQ(woerter, 58);
+  for (const char* wort : {"", "erw", "sprunq", "WDEK", "ERWEITERUNG", "wdek=", "=Einschleifen"}) {
+    EXPECT_EQ(ReparaturelementSuchen(wort), nullptr) << wort;
+  }
+}
+
+TEST(Kuerzelsaetze, ListenOhneUnbekanntesGebenNichts) {
+  std::string meldung = "alt";
+  std::string markierung = "alt";
+  EXPECT_FALSE(UnbekannteKuerzelMelden(".,.,.", "+", "", meldung, markierung));
+  EXPECT_EQ(meldung, "");
+  EXPECT_EQ(markierung, "");
+}
+
+}  // namespace
