@@ -172,9 +172,11 @@ bool IstBrueckenglied(const TKieferplanung& kiefer, int p) {
 
 // The pontic at p belongs to a superstructure bridge: its run of pontics
 // (closed gaps included) has on one side a superstructure that reaches the
-// 7.2 step, and on neither side a tooth anchor (another planning letter).
+// 7.2 step, and on neither side a tooth anchor (another planning letter);
+// it is no pontic of a one-sided telescope bridge.
 bool IstSuprakonstruktionsglied(const TKieferplanung& kiefer, const Kieferlage& lage, int p) {
-  if (!IstBrueckenglied(kiefer, p)) return false;
+  // A pontic of a one-sided telescope bridge earns nothing, as its anchor.
+  if (!IstBrueckenglied(kiefer, p) || IstEinseitigeTeleskopbruecke(kiefer.therapie, Kieferposition(p))) return false;
   bool getragen = false;
   for (const int schritt : {-1, 1}) {
     int q = p + schritt;
@@ -245,7 +247,9 @@ void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, T
         break;
       case Stufe::Einzelkrone:
         FestzuschussHinzufuegen(zuschuesse, "7.1", Zahntext(oberkiefer, p));
-        if (ZeichenAn(kiefer.verblendung, p) != '+') FestzuschussHinzufuegen(zuschuesse, "1.3", Zahntext(oberkiefer, p));
+        if (ZeichenAn(kiefer.verblendung, p) != '+') {
+          FestzuschussHinzufuegen(zuschuesse, "1.3", Zahntext(oberkiefer, p));
+        }
         break;
       case Stufe::Suprakonstruktion: {
         // The veneer inside a bridge span is the bridge veneer.

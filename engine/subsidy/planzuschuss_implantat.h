@@ -24,13 +24,14 @@
 // reaches the 7.2 step too: a position without planning letter whose therapy
 // begins with "B" (without therapy: whose finding is "b"), in a run of such
 // pontics (closed gaps included) that borders on one side a superstructure
-// reaching the 7.2 step and on neither side another planning letter; it
-// earns no veneer here. `nichtNurSuprakonstruktion` is the
-// result of NichtNurSuprakonstruktion on the record. Reads from `gba` for
-// the jaw: sw and fw, the "Y" marks of ostrimmi_ok/_uk, swansteck_ok/_uk
-// (one character per jaw position, a non-blank one marks it) and
-// hybrid_ok/_uk with hybrid_ok_befaender/_uk_befaender. Paid veneers get "+"
-// in `verblendung` (not those of 7.1). `atrophiert` is not read.
+// reaching the 7.2 step and on neither side another planning letter, and
+// not in a one-sided telescope bridge; it earns no veneer here.
+// `nichtNurSuprakonstruktion` is the result of NichtNurSuprakonstruktion on
+// the record. Reads from `gba` for the jaw: sw and fw, the "Y" marks of
+// ostrimmi_ok/_uk, swansteck_ok/_uk (one character per jaw position, a
+// non-blank one marks it) and hybrid_ok/_uk with hybrid_ok_befaender/
+// _uk_befaender. Paid veneers get "+" in `verblendung` (not those of 7.1).
+// `atrophiert` is not read.
 void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, TFestzuschuss& zuschuesse,
                                       Hinweisliste& hinweise, const Tg_ba& gba, bool atrophiert,
                                       bool nichtNurSuprakonstruktion, bool klammerprothese);

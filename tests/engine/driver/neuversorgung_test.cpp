@@ -45,6 +45,9 @@ TEST_F(Neuversorgung, BrueckengliederEinerSuprakonstruktion) {
       {"13 skw SKM 14 sbw BM 15 sbw BM 16 skw SKM @kzv", "7.2 x4 16-13 | 2.7 x1 13"},
       // Five members: the one farthest from the midline only in the hint.
       {"12 skw 13 sbw 14 sbw 15 skw 16 skw @kzv", "7.2 x4 15-12 | 1.3 x2 15,12"},
+      // A telescope on the other anchor: a one-sided telescope bridge, whose
+      // pontic earns nothing.
+      {"14 skw SKV 15 sbw SBV 16 skw STV @kzv", "7.2 x1 14 | 2.7 x1 14"},
       // A tooth anchor: the pontic earns nothing of section 7.
       {"14 kw 15 sbw 16 skw @kzv", "1.1 x1 14 | 1.3 x1 14 | 7.2 x1 16"},
   });

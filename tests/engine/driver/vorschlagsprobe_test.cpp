@@ -17,8 +17,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,15 +31,13 @@
 
 namespace {
 
-// Requests whose written-back form rightly earns other subsidies, with the
-// reason.
+// Requests whose written-back form rightly earns other subsidies, each with
+// the reason; none at present.
 struct Ausnahme {
-  const char* anfrage;
-  const char* grund;
+  std::string anfrage;
+  std::string grund;
 };
-const Ausnahme kAusnahmen[] = {
-    {"", ""},
-};
+const std::vector<Ausnahme> kAusnahmen = {};
 
 bool IstAusnahme(const std::string& anfrage) {
   for (const Ausnahme& a : kAusnahmen) {
@@ -62,18 +58,8 @@ std::vector<std::string> Posten(const std::string& text) {
 // The subsidies of an answer as "number xcount", sorted.
 std::string Zuschuesse(const std::string& dokument) {
   std::vector<std::string> zeilen;
-  for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
-    // A row is "teeth|count|number|amount|text".
-    const std::vector<std::string> felder = [&] {
-      std::vector<std::string> f;
-      std::size_t von = 0;
-      for (std::size_t bis; (bis = zeile.find('|', von)) != std::string::npos; von = bis + 1) {
-        f.push_back(zeile.substr(von, bis - von));
-      }
-      f.push_back(zeile.substr(von));
-      return f;
-    }();
-    if (felder.size() >= 3) zeilen.push_back(felder[2] + " x" + felder[1]);
+  for (const std::string& zeile : Zuschusszeilen(dokument)) {
+    zeilen.push_back(zeile.substr(0, zeile.find(' ', zeile.find(' ') + 1)));
   }
   std::sort(zeilen.begin(), zeilen.end());
   std::string text;
@@ -308,7 +294,10 @@ TEST_F(Vorschlagsprobe, AnfragenDerSollantworten) {
       if (wort.starts_with("@")) continue;
       ohne += (ohne.empty() ? "" : " ") + wort;
     }
-    if (NurBefunde(ohne)) anfragen.push_back(ohne + " @kzv");
+    const std::string anfrage = ohne + " @kzv";
+    if (NurBefunde(ohne) && std::find(anfragen.begin(), anfragen.end(), anfrage) == anfragen.end()) {
+      anfragen.push_back(anfrage);
+    }
   }
   EXPECT_GT(Pruefen(anfragen), 5);
 }
