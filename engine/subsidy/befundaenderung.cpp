@@ -253,11 +253,30 @@ struct Kiefer {
   }
 };
 
-// Every "sw" of the jaw becomes "fi", its tooth noted as counting missing; then
-// the planned pontics beside an "fi" go.
+// The superstructure at k is renewed for itself: its planned therapy is a
+// crown ("K" or "SK") without attachment, telescope or clasp, and the nearest
+// tooth on each side (past closed gaps) is planned as neither pontic nor
+// replaced tooth. A new gap or prosthesis elsewhere in the jaw does not make
+// such a renewal non-identical: the implant keeps its superstructure finding.
+bool FuerSichErneuert(const Kiefer& kf, int k) {
+  const std::string& t = kf.therapien[k];
+  const bool krone = BeginntMitOhneFall(t, "K") || BeginntMitOhneFall(t, "SK");
+  if (!krone || EnthaeltOhneFall(t, "O") || EnthaeltOhneFall(t, "T") || EnthaeltOhneFall(t, "H")) return false;
+  for (const int schritt : {-1, 1}) {
+    int q = k + schritt;
+    while (q >= 1 && q <= 16 && IstCode(kf.befunde[q], ")(")) q += schritt;
+    if (q < 1 || q > 16) continue;
+    if (BeginntMitOhneFall(kf.therapien[q], "B") || BeginntMitOhneFall(kf.therapien[q], "E")) return false;
+  }
+  return true;
+}
+
+// Every "sw" of the jaw that is not renewed for itself becomes "fi", its
+// tooth noted as counting missing; then the planned pontics beside an "fi"
+// go.
 void SwWirdFi(Kiefer& kf) {
   for (int k = 1; k <= 16; ++k) {
-    if (!IstCode(kf.befunde[k], "sw")) continue;
+    if (!IstCode(kf.befunde[k], "sw") || FuerSichErneuert(kf, k)) continue;
     kf.befunde[k] = "fi";
     kf.swWirdFListe += Zahntext(kf.ok, k);
   }
@@ -403,8 +422,10 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
     }
     KieferEin(wirksam, kf.ok, kf.befunde);
   } else if (!kf.Aenderungsfeld(gba).empty()) {
-    // A change without hybrid bridge: every superstructure counts as missing.
+    // A change without hybrid bridge: every superstructure that is not
+    // renewed for itself counts as missing.
     for (int k = 1; k <= 16; ++k) {
+      if (FuerSichErneuert(kf, k)) continue;
       std::string& e = wirksam[PositionSpiegeln(kf.ok, Kieferposition(k))];
       if (IstCode(e, "sw")) e = "fi";
       if (IstCode(kf.eingabe[k], "sw")) kf.swWirdFListe += Zahntext(kf.ok, k);

@@ -1,6 +1,9 @@
 // Superstructures are paid from the midline outwards, because only the first
 // four that reach the superstructure step earn 7.2: the rest, and all of them
 // beside a cast-clasp prosthesis, are only named in the hint "swverblend|".
+// A pontic of a superstructure bridge takes its place in the same order and
+// within the same four, as the guideline counts 7.2 per implant-borne crown,
+// bridge anchor or pontic.
 #include "engine/subsidy/planzuschuss_implantat.h"
 
 #include <string>
@@ -99,13 +102,107 @@ bool IstSuprakonstruktionsbruecke(const Tbefund& therapien, Kieferposition posit
 
 // --- The rule group ----------------------------------------------------------------
 
+namespace {
+
+// What a superstructure "S" earns, decided on the record alone.
+enum class Stufe {
+  Nichts,              // skipped
+  Implantatprothese,   // an implant of an implant-borne total prosthesis: 7.7 once
+  Einzelkrone,         // a single implant crown in a gap closed by teeth: 7.1
+  Suprakonstruktion,   // the superstructure step: 7.2 within four per jaw
+};
+
+struct Kieferlage {
+  bool sw = false;
+  bool fw = false;
+  const Tkiefereingabe* ostrimmi = nullptr;
+  const std::string* swansteck = nullptr;
+  bool nichtNurSuprakonstruktion = false;
+};
+
+Stufe StufeAn(const TKieferplanung& kiefer, const Kieferlage& lage, Kieferposition p) {
+  const std::string& b = kiefer.hkpbefund[p];
+  const std::string& t = kiefer.therapie[p];
+  const bool ausnahme = GleichOhneFall((*lage.ostrimmi)[p], "Y");
+
+  // Only superstructures, and none at a closed gap.
+  if (KleinZeichen(ZeichenAn(kiefer.planung, p)) != 's' || b == ")(") return Stufe::Nichts;
+
+  // An implant of an implant-borne total prosthesis.
+  int implantate = 0;
+  if (ImplantatgetragenPruefen(kiefer, lage.sw, lage.fw, implantate) && IstImplantatStelle(kiefer.therapie, p)) {
+    return Stufe::Implantatprothese;
+  }
+
+  // Implant places of a combined prosthesis and one-sided telescope bridges
+  // earn nothing here.
+  if (IstImplantatStelle(kiefer.therapie, p)) return Stufe::Nichts;
+  if (IstEinseitigeTeleskopbruecke(kiefer.therapie, p)) return Stufe::Nichts;
+
+  // A single implant crown in a gap closed by teeth.
+  if ((NachbarnVorhanden(kiefer.hkpbefund, p) || NachbarnUnversorgt(kiefer, p)) && !IstFehlenderZahn(b) &&
+      !ausnahme) {
+    return Stufe::Einzelkrone;
+  }
+
+  // A superstructure: not a telescope outside a long superstructure bridge,
+  // not a root-cap superstructure or a replacement.
+  if (BeginntMitOhneFall(t, "ST") && !IstSuprakonstruktionsbruecke(kiefer.therapie, p)) return Stufe::Nichts;
+  if (BeginntMitOhneFall(t, "SR") || BeginntMitOhneFall(t, "E")) return Stufe::Nichts;
+
+  // The person-named exception at a changed superstructure finding.
+  const std::string& swansteck = *lage.swansteck;
+  const bool angesteckt =
+      static_cast<std::size_t>(p) <= swansteck.size() && swansteck[static_cast<std::size_t>(p - 1)] != ' ';
+  if ((lage.sw || lage.nichtNurSuprakonstruktion) && ausnahme && angesteckt) return Stufe::Nichts;
+
+  return Stufe::Suprakonstruktion;
+}
+
+// A pontic at p: no planning letter, no closed gap, and a planned pontic "B"
+// or, without therapy, an existing pontic "b".
+bool IstBrueckenglied(const TKieferplanung& kiefer, int p) {
+  if (!IstLeerstelle(std::string(1, ZeichenAn(kiefer.planung, p)))) return false;
+  const std::string& b = kiefer.hkpbefund[p];
+  const std::string& t = kiefer.therapie[p];
+  if (b == ")(") return false;
+  if (IstLeerstelle(t)) return GleichOhneFall(b, "b");
+  return BeginntMitOhneFall(t, "B");
+}
+
+// The pontic at p belongs to a superstructure bridge: its run of pontics
+// (closed gaps included) has on one side a superstructure that reaches the
+// 7.2 step, and on neither side a tooth anchor (another planning letter);
+// it is no pontic of a one-sided telescope bridge.
+bool IstSuprakonstruktionsglied(const TKieferplanung& kiefer, const Kieferlage& lage, int p) {
+  // A pontic of a one-sided telescope bridge earns nothing, as its anchor.
+  if (!IstBrueckenglied(kiefer, p) || IstEinseitigeTeleskopbruecke(kiefer.therapie, Kieferposition(p))) return false;
+  bool getragen = false;
+  for (const int schritt : {-1, 1}) {
+    int q = p + schritt;
+    while (q >= 1 && q <= 16 && (IstBrueckenglied(kiefer, q) || EintragAn(kiefer.hkpbefund, q) == ")(")) q += schritt;
+    if (q < 1 || q > 16) continue;
+    const char l = ZeichenAn(kiefer.planung, q);
+    if (KleinZeichen(l) == 's') {
+      if (StufeAn(kiefer, lage, Kieferposition(q)) == Stufe::Suprakonstruktion) getragen = true;
+    } else if (!IstLeerstelle(std::string(1, l))) {
+      return false;
+    }
+  }
+  return getragen;
+}
+
+}  // namespace
+
 void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, TFestzuschuss& zuschuesse,
                                       Hinweisliste& hinweise, const Tg_ba& gba, bool /*atrophiert*/,
                                       bool nichtNurSuprakonstruktion, bool klammerprothese) {
-  const bool sw = oberkiefer ? gba.ok_swangesteckt : gba.uk_swangesteckt;
-  const bool fw = oberkiefer ? gba.ok_fwangesteckt : gba.uk_fwangesteckt;
-  const Tkiefereingabe& ostrimmi = oberkiefer ? gba.ostrimmi_ok : gba.ostrimmi_uk;
-  const std::string& swansteck = oberkiefer ? gba.swansteck_ok : gba.swansteck_uk;
+  Kieferlage lage;
+  lage.sw = oberkiefer ? gba.ok_swangesteckt : gba.uk_swangesteckt;
+  lage.fw = oberkiefer ? gba.ok_fwangesteckt : gba.uk_fwangesteckt;
+  lage.ostrimmi = oberkiefer ? &gba.ostrimmi_ok : &gba.ostrimmi_uk;
+  lage.swansteck = oberkiefer ? &gba.swansteck_ok : &gba.swansteck_uk;
+  lage.nichtNurSuprakonstruktion = nichtNurSuprakonstruktion;
   const std::string& hybrid = oberkiefer ? gba.hybrid_ok : gba.hybrid_uk;
   const std::string& hybridBefaender = oberkiefer ? gba.hybrid_ok_befaender : gba.hybrid_uk_befaender;
   const char* kiefertext = Kiefertext(oberkiefer);
@@ -115,63 +212,55 @@ void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, T
   std::string verblendhinweis;
   std::string identhinweis;
 
-  for (const int stelle : kReihenfolge) {
-    const Kieferposition p(stelle);
-    const std::string& b = kiefer.hkpbefund[p];
-    const std::string& t = kiefer.therapie[p];
-    const bool ausnahme = GleichOhneFall(ostrimmi[p], "Y");
-
-    // Only superstructures, and none at a closed gap.
-    if (KleinZeichen(ZeichenAn(kiefer.planung, p)) != 's' || b == ")(") continue;
-
-    // An implant of an implant-borne total prosthesis: 7.7 once for the jaw.
-    int implantate = 0;
-    if (ImplantatgetragenPruefen(kiefer, sw, fw, implantate) && IstImplantatStelle(kiefer.therapie, p)) {
-      if (ErsetzteOhneEZaehlen(kiefer) > 0 && FestzuschussMitZahnSuchen(zuschuesse, "7.7", kiefertext) < 0) {
-        FestzuschussHinzufuegen(zuschuesse, "7.7", kiefertext);
-      }
-      continue;
-    }
-
-    // Implant places of a combined prosthesis and one-sided telescope bridges
-    // earn nothing here.
-    if (IstImplantatStelle(kiefer.therapie, p)) continue;
-    if (IstEinseitigeTeleskopbruecke(kiefer.therapie, p)) continue;
-
-    // A single implant crown in a gap closed by teeth.
-    if ((NachbarnVorhanden(kiefer.hkpbefund, p) || NachbarnUnversorgt(kiefer, p)) && !IstFehlenderZahn(b) &&
-        !ausnahme) {
-      FestzuschussHinzufuegen(zuschuesse, "7.1", Zahntext(oberkiefer, p));
-      if (ZeichenAn(kiefer.verblendung, p) != '+') FestzuschussHinzufuegen(zuschuesse, "1.3", Zahntext(oberkiefer, p));
-      continue;
-    }
-
-    // A superstructure: not a telescope outside a long superstructure bridge,
-    // not a root-cap superstructure or a replacement.
-    if (BeginntMitOhneFall(t, "ST") && !IstSuprakonstruktionsbruecke(kiefer.therapie, p)) continue;
-    if (BeginntMitOhneFall(t, "SR") || BeginntMitOhneFall(t, "E")) continue;
-
-    // The person-named exception at a changed superstructure finding.
-    const bool angesteckt =
-        static_cast<std::size_t>(p) <= swansteck.size() && swansteck[static_cast<std::size_t>(p - 1)] != ' ';
-    if ((sw || nichtNurSuprakonstruktion) && ausnahme && angesteckt) continue;
-
-    // The veneer inside a bridge span is the bridge veneer.
-    const char* verblendung = IstInBrueckenspanne(kiefer, p) ? "2.7" : "1.3";
-
-    // Four superstructures earn 7.2; beyond them, or beside a cast-clasp
-    // prosthesis, only the hint.
-    if (suprakonstruktionen > 3 || klammerprothese) {
-      ZahnMerken(verblendhinweis, oberkiefer, p);
-    } else {
+  // The superstructure step of one position: four per jaw earn 7.2; beyond
+  // them, or beside a cast-clasp prosthesis, only the hint. True when 7.2
+  // was given.
+  const auto suprakonstruktion = [&](Kieferposition p) {
+    const bool bezahlt = suprakonstruktionen <= 3 && !klammerprothese;
+    if (bezahlt) {
       FestzuschussHinzufuegen(zuschuesse, "7.2", Zahntext(oberkiefer, p));
-      if (!sw) ZahnMerken(identhinweis, oberkiefer, p);
-      if (ZeichenAn(kiefer.verblendung, p) != '+') {
-        FestzuschussHinzufuegen(zuschuesse, verblendung, Zahntext(oberkiefer, p));
-        ZeichenSetzen(kiefer.verblendung, p, '+');
-      }
+      if (!lage.sw) ZahnMerken(identhinweis, oberkiefer, p);
+    } else {
+      ZahnMerken(verblendhinweis, oberkiefer, p);
     }
     ++suprakonstruktionen;
+    return bezahlt;
+  };
+
+  for (const int stelle : kReihenfolge) {
+    const Kieferposition p(stelle);
+
+    // A pontic of a superstructure bridge counts as a superstructure of its
+    // own; its veneer is left as it is.
+    if (IstSuprakonstruktionsglied(kiefer, lage, p)) {
+      suprakonstruktion(p);
+      continue;
+    }
+
+    switch (StufeAn(kiefer, lage, p)) {
+      case Stufe::Nichts:
+        break;
+      case Stufe::Implantatprothese:
+        if (ErsetzteOhneEZaehlen(kiefer) > 0 && FestzuschussMitZahnSuchen(zuschuesse, "7.7", kiefertext) < 0) {
+          FestzuschussHinzufuegen(zuschuesse, "7.7", kiefertext);
+        }
+        break;
+      case Stufe::Einzelkrone:
+        FestzuschussHinzufuegen(zuschuesse, "7.1", Zahntext(oberkiefer, p));
+        if (ZeichenAn(kiefer.verblendung, p) != '+') {
+          FestzuschussHinzufuegen(zuschuesse, "1.3", Zahntext(oberkiefer, p));
+        }
+        break;
+      case Stufe::Suprakonstruktion: {
+        // The veneer inside a bridge span is the bridge veneer.
+        const char* verblendung = IstInBrueckenspanne(kiefer, p) ? "2.7" : "1.3";
+        if (suprakonstruktion(p) && ZeichenAn(kiefer.verblendung, p) != '+') {
+          FestzuschussHinzufuegen(zuschuesse, verblendung, Zahntext(oberkiefer, p));
+          ZeichenSetzen(kiefer.verblendung, p, '+');
+        }
+        break;
+      }
+    }
   }
 
   // The hints of the superstructures that earned no 7.2, of hybrid bridges

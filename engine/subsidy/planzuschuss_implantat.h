@@ -20,12 +20,18 @@
 // Goes through the jaw positions from the midline outwards (8, 9, 7, 10, ...,
 // 1, 16); only the first four superstructures that reach the 7.2 step earn
 // 7.2, later ones, and all of them when `klammerprothese` (3.1 was given) is
-// set, go to the hint "swverblend|". `nichtNurSuprakonstruktion` is the
-// result of NichtNurSuprakonstruktion on the record. Reads from `gba` for
-// the jaw: sw and fw, the "Y" marks of ostrimmi_ok/_uk, swansteck_ok/_uk
-// (one character per jaw position, a non-blank one marks it) and
-// hybrid_ok/_uk with hybrid_ok_befaender/_uk_befaender. Paid veneers get "+"
-// in `verblendung` (not those of 7.1). `atrophiert` is not read.
+// set, go to the hint "swverblend|". A pontic of a superstructure bridge
+// reaches the 7.2 step too: a position without planning letter whose therapy
+// begins with "B" (without therapy: whose finding is "b"), in a run of such
+// pontics (closed gaps included) that borders on one side a superstructure
+// reaching the 7.2 step and on neither side another planning letter, and
+// not in a one-sided telescope bridge; it earns no veneer here.
+// `nichtNurSuprakonstruktion` is the result of NichtNurSuprakonstruktion on
+// the record. Reads from `gba` for the jaw: sw and fw, the "Y" marks of
+// ostrimmi_ok/_uk, swansteck_ok/_uk (one character per jaw position, a
+// non-blank one marks it) and hybrid_ok/_uk with hybrid_ok_befaender/
+// _uk_befaender. Paid veneers get "+" in `verblendung` (not those of 7.1).
+// `atrophiert` is not read.
 void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, TFestzuschuss& zuschuesse,
                                       Hinweisliste& hinweise, const Tg_ba& gba, bool atrophiert,
                                       bool nichtNurSuprakonstruktion, bool klammerprothese);

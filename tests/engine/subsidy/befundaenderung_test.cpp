@@ -101,6 +101,32 @@ TEST(Befundaenderung, NichtidentischeErneuerung) {
   EXPECT_EQ(s.gba.ok_sw_wird_f, "");
 }
 
+TEST(Befundaenderung, SuprakonstruktionFuerSichNebenNeuerLuecke) {
+  // A gap planned at 25 elsewhere in the upper jaw: the superstructure 17
+  // keeps its finding when it is renewed as a crown of its own, and counts
+  // missing when it has no therapy, carries a telescope or borders a
+  // replaced tooth.
+  struct Fall {
+    const char* therapie;  // upper jaw, 18..28
+    const char* wirksam17;
+    const char* swWirdF;
+  };
+  const Fall faelle[] = {
+      {"+ SK + + + + + + + + + K B K + +", "sw", ""},
+      {"+ SKM + + + + + + + + + KM BM KM + +", "sw", ""},
+      {"+ SK + + + + + + + + + + E + + +", "sw", ""},
+      {"+ + + + + + + + + + + K B K + +", "fi", "17 "},
+      {"+ STV + + + + + + + + + K B K + +", "fi", "17 "},
+      {"E SK + + + + + + + + + K B K + +", "fi", "17 "},
+  };
+  const std::string befunde = Zahnreihe(". sw . . . . . . . . . ww f ww . .", kPunkte);
+  for (const Fall& f : faelle) {
+    const Lauf l = Ermitteln(befunde, Zahnreihe(f.therapie, kPlus));
+    EXPECT_EQ(Zeilen(l.wirksam).substr(2, 2), f.wirksam17) << f.therapie;
+    EXPECT_EQ(l.gba.ok_sw_wird_f, f.swWirdF) << f.therapie;
+  }
+}
+
 TEST(Befundaenderung, HybridbrueckeOberkiefer) {
   // Crown 16, pontic 15, implant crown 14: a bridge of tooth and implant.
   const Lauf l = Ermitteln(Zahnreihe(". . . f sw . . . . . . . . . . .", kPunkte),

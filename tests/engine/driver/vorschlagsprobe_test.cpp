@@ -1,0 +1,307 @@
+// The proposal check: a findings-only request earns the same subsidies
+// (numbers and counts) as the request made of its answer's findings and the
+// therapy the engine proposed in that answer, written back tooth by tooth as
+// the main program's chart sends it (each tooth, its finding code, its therapy
+// code). Subsidies follow the findings: a therapy that is the engine's own
+// proposal must not change them.
+//
+// The requests: every findings-only request of the recorded answers' table
+// (under "@kzv") and a set of generated ones, conventional and with implant
+// findings ("sw", "i", "sk", "skw", "sbw") beside bridges, crowns, telescopes
+// and dentures. The generator is deterministic. Requests that the engine
+// refuses (a message, an error answer) or for which it proposes no therapy
+// are not compared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/foundation/eingabe.h"
+#include "engine/foundation/motorzustand.h"
+#include "engine/foundation/zahnschema.h"
+#include "platform/hostordner.h"
+#include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
+#include "tests/engine/driver/sollanfragen.h"
+
+namespace {
+
+// Requests whose written-back form rightly earns other subsidies, each with
+// the reason; none at present.
+struct Ausnahme {
+  std::string anfrage;
+  std::string grund;
+};
+const std::vector<Ausnahme> kAusnahmen = {};
+
+bool IstAusnahme(const std::string& anfrage) {
+  for (const Ausnahme& a : kAusnahmen) {
+    if (anfrage == a.anfrage) return true;
+  }
+  return false;
+}
+
+// The items of a comma text.
+std::vector<std::string> Posten(const std::string& text) {
+  std::vector<std::string> posten;
+  std::string eintrag;
+  std::istringstream ein(text);
+  while (std::getline(ein, eintrag, ',')) posten.push_back(eintrag);
+  return posten;
+}
+
+// The subsidies of an answer as "number xcount", sorted.
+std::string Zuschuesse(const std::string& dokument) {
+  std::vector<std::string> zeilen;
+  for (const std::string& zeile : Zuschusszeilen(dokument)) {
+    zeilen.push_back(zeile.substr(0, zeile.find(' ', zeile.find(' ') + 1)));
+  }
+  std::sort(zeilen.begin(), zeilen.end());
+  std::string text;
+  for (const std::string& z : zeilen) text += (text.empty() ? "" : ", ") + z;
+  return text;
+}
+
+// The option words of a request (those beginning "+" or "@"), each after a
+// blank.
+std::string Optionen(const std::string& anfrage) {
+  std::istringstream woerter(anfrage);
+  std::string optionen;
+  for (std::string wort; woerter >> wort;) {
+    if (wort.starts_with("+") || wort.starts_with("@")) optionen += " " + wort;
+  }
+  return optionen;
+}
+
+// The request line of the answer's findings and proposed therapy: per chart
+// position that holds either, the tooth, its finding code, its therapy code.
+std::string Rueckschrift(const std::string& befund, const std::string& therapie) {
+  const std::vector<std::string> b = Posten(befund);
+  const std::vector<std::string> t = Posten(therapie);
+  std::string zeile;
+  for (int p = 1; p <= 32; ++p) {
+    const std::size_t i = static_cast<std::size_t>(p - 1);
+    const std::string f = i < b.size() && b[i] != "." ? b[i] : "";
+    const std::string k = i < t.size() && t[i] != "+" ? t[i] : "";
+    if (f.empty() && k.empty()) continue;
+    if (!zeile.empty()) zeile += ' ';
+    zeile += std::to_string(PositionZuZahn(Position(p)));
+    if (!f.empty()) zeile += " " + f;
+    if (!k.empty()) zeile += " " + k;
+  }
+  return zeile;
+}
+
+// The request holds teeth and no therapy, lab, build-up or repair word.
+bool NurBefunde(const std::string& anfrage) {
+  Eingabeteile teile;
+  if (!EingabeZerlegen(anfrage, false, teile)) return false;
+  const auto leer = [](const std::string& reihe) {
+    for (const std::string& p : Posten(reihe)) {
+      if (p != "+" && !p.empty()) return false;
+    }
+    return true;
+  };
+  bool befund = false;
+  for (const std::string& p : Posten(teile.befund)) befund = befund || (p != "." && !p.empty());
+  return befund && leer(teile.therapie) && leer(teile.labor) && leer(teile.aufbau) && leer(teile.reparatur);
+}
+
+// --- Generated requests ------------------------------------------------------
+
+// A small linear congruential generator: the same cases on every machine.
+class Zufall {
+ public:
+  explicit Zufall(std::uint32_t saat) : zustand_(saat) {}
+  int Bis(int n) {  // 0..n-1
+    zustand_ = zustand_ * 1664525u + 1013904223u;
+    return static_cast<int>((zustand_ >> 8) % static_cast<std::uint32_t>(n));
+  }
+  template <typename T, std::size_t N>
+  const T& Aus(const T (&liste)[N]) {
+    return liste[Bis(static_cast<int>(N))];
+  }
+
+ private:
+  std::uint32_t zustand_;
+};
+
+// One jaw's 16 finding codes by jaw position ("" for a healthy tooth).
+using Kiefer = std::vector<std::string>;
+
+void Setzen(Kiefer& k, int position, const std::string& code) {
+  if (position >= 1 && position <= 16) k[static_cast<std::size_t>(position - 1)] = code;
+}
+
+// A conventional jaw: gaps with teeth in need of crowns beside them, crowns,
+// telescopes, replaced teeth of a denture.
+Kiefer KonventionellerKiefer(Zufall& z) {
+  Kiefer k(16, "");
+  static const char* const kEinzeln[] = {"ww", "kw", "k", "f", "x", "c", "", "", "t", "tw", "e", "ew"};
+  const int art = z.Bis(5);
+  if (art == 0) {
+    // A bridge situation: a gap of one to three teeth between teeth in need.
+    const int laenge = 1 + z.Bis(3);
+    const int anfang = 2 + z.Bis(12 - laenge);
+    Setzen(k, anfang, z.Bis(2) ? "ww" : "kw");
+    for (int i = 1; i <= laenge; ++i) Setzen(k, anfang + i, "f");
+    Setzen(k, anfang + laenge + 1, z.Bis(2) ? "ww" : "kw");
+  } else if (art == 1) {
+    // A denture: several replaced or missing teeth.
+    for (int p = 1; p <= 16; ++p) Setzen(k, p, z.Bis(3) ? (z.Bis(2) ? "e" : "f") : (z.Bis(2) ? "ww" : ""));
+  } else if (art == 2) {
+    // Telescopes beside missing teeth.
+    for (int p = 1; p <= 16; ++p) Setzen(k, p, z.Bis(2) ? "f" : "");
+    Setzen(k, 5 + z.Bis(2), "tw");
+    Setzen(k, 11 + z.Bis(2), z.Bis(2) ? "tw" : "ww");
+  } else {
+    // Single codes here and there.
+    const int anzahl = 1 + z.Bis(4);
+    for (int i = 0; i < anzahl; ++i) Setzen(k, 1 + z.Bis(16), z.Aus(kEinzeln));
+  }
+  return k;
+}
+
+// A jaw with an implant finding beside another kind of care.
+Kiefer ImplantatKiefer(Zufall& z) {
+  Kiefer k(16, "");
+  static const char* const kImplantat[] = {"sw", "skw", "i", "sk", "sw", "skw"};
+  const int art = z.Bis(6);
+  // The implant, away from the other work.
+  const int implantat = 1 + z.Bis(6);
+  Setzen(k, implantat, z.Aus(kImplantat));
+  if (art == 0) {
+    // A bridge situation on the other side of the jaw.
+    const int anfang = 10 + z.Bis(4);
+    Setzen(k, anfang, "ww");
+    Setzen(k, anfang + 1, "f");
+    Setzen(k, anfang + 2, "ww");
+  } else if (art == 1) {
+    // A crown elsewhere.
+    Setzen(k, 9 + z.Bis(7), z.Bis(2) ? "ww" : "kw");
+  } else if (art == 2) {
+    // Telescopes and missing teeth.
+    for (int p = 9; p <= 16; ++p) Setzen(k, p, z.Bis(3) ? "f" : "");
+    Setzen(k, 11 + z.Bis(2), "tw");
+  } else if (art == 3) {
+    // A denture beside it.
+    for (int p = 9; p <= 16; ++p) Setzen(k, p, z.Bis(3) ? "e" : "ww");
+  } else if (art == 4) {
+    // A superstructure bridge to renew.
+    const int anfang = 9 + z.Bis(4);
+    Setzen(k, anfang, "skw");
+    Setzen(k, anfang + 1, "sbw");
+    Setzen(k, anfang + 2, z.Bis(2) ? "sbw" : "skw");
+    if (k[static_cast<std::size_t>(anfang + 1)] == "sbw") Setzen(k, anfang + 3, "skw");
+  } else {
+    // A gap beside the implant.
+    Setzen(k, implantat + 1, "f");
+    Setzen(k, implantat + 2, "ww");
+  }
+  return k;
+}
+
+std::string KieferText(bool oberkiefer, const Kiefer& k) {
+  std::string text;
+  for (int p = 1; p <= 16; ++p) {
+    const std::string& code = k[static_cast<std::size_t>(p - 1)];
+    if (code.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += KieferPositionZuZahntext(oberkiefer, Kieferposition(p)) + " " + code;
+  }
+  return text;
+}
+
+std::vector<std::string> ErzeugteAnfragen() {
+  std::vector<std::string> anfragen;
+  Zufall z(20260301u);
+  const auto dazu = [&](const std::string& ok, const std::string& uk) {
+    const std::string a = ok.empty() ? uk : (uk.empty() ? ok : ok + " " + uk);
+    if (!a.empty()) anfragen.push_back(a + " @kzv");
+  };
+  for (int i = 0; i < 280; ++i) {
+    const bool oben = z.Bis(2) == 0;
+    const Kiefer k = KonventionellerKiefer(z);
+    const Kiefer gegen = z.Bis(3) == 0 ? KonventionellerKiefer(z) : Kiefer(16, "");
+    dazu(KieferText(true, oben ? k : gegen), KieferText(false, oben ? gegen : k));
+  }
+  for (int i = 0; i < 120; ++i) {
+    const bool oben = z.Bis(2) == 0;
+    const Kiefer k = ImplantatKiefer(z);
+    const Kiefer gegen = z.Bis(4) == 0 ? KonventionellerKiefer(z) : Kiefer(16, "");
+    dazu(KieferText(true, oben ? k : gegen), KieferText(false, oben ? gegen : k));
+  }
+  return anfragen;
+}
+
+// --- The check -----------------------------------------------------------------
+
+class Vorschlagsprobe : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (std::filesystem::temp_directory_path() / "vorschlagsprobe-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    host_ = muster;
+    plattform::HostOrdnerUmleiten(host_.string() + "/");
+    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2026, 3, 1});
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HostOrdnerUmleiten("");
+    plattform::HeuteZuruecksetzen();
+    unsetenv("PLAVO_PRAXISORDNER");
+    std::error_code fehler;
+    std::filesystem::remove_all(host_, fehler);
+  }
+
+  // Compares every request of the list; returns the number compared.
+  int Pruefen(const std::vector<std::string>& anfragen) {
+    int verglichen = 0;
+    for (const std::string& anfrage : anfragen) {
+      const ZeAntwort befunde = ZeFragen(anfrage);
+      if (befunde.dokument.empty() || !Wert(befunde.dokument, "Meldung").empty()) continue;
+      const std::string zeile =
+          Rueckschrift(Wert(befunde.dokument, "Befund"), Wert(befunde.dokument, "Therapieplan"));
+      if (zeile.empty() || NurBefunde(zeile)) continue;
+      const std::string rueck = zeile + Optionen(anfrage);
+      const ZeAntwort therapie = ZeFragen(rueck);
+      ++verglichen;
+      if (IstAusnahme(anfrage)) continue;
+      EXPECT_EQ(Zuschuesse(befunde.dokument), Zuschuesse(therapie.dokument))
+          << anfrage << "\n  written back: " << rueck << "\n  message: " << Wert(therapie.dokument, "Meldung");
+    }
+    return verglichen;
+  }
+
+  std::filesystem::path host_;
+};
+
+TEST_F(Vorschlagsprobe, AnfragenDerSollantworten) {
+  std::vector<std::string> anfragen;
+  for (const std::string& a : sollanfragen::Grundanfragen()) {
+    // The request under the association's rule basis, as the main program
+    // asks for a proposal.
+    std::istringstream woerter(a);
+    std::string ohne;
+    for (std::string wort; woerter >> wort;) {
+      if (wort.starts_with("@")) continue;
+      ohne += (ohne.empty() ? "" : " ") + wort;
+    }
+    const std::string anfrage = ohne + " @kzv";
+    if (NurBefunde(ohne) && std::find(anfragen.begin(), anfragen.end(), anfrage) == anfragen.end()) {
+      anfragen.push_back(anfrage);
+    }
+  }
+  EXPECT_GT(Pruefen(anfragen), 5);
+}
+
+TEST_F(Vorschlagsprobe, ErzeugteAnfragen) { EXPECT_GT(Pruefen(ErzeugteAnfragen()), 250); }
+
+}  // namespace
