@@ -210,13 +210,9 @@ TEST(BildschirmKopieren, NothingForAnEmptyArea) {
   EXPECT_TRUE(BildschirmKopieren(QRect(0, 0, 10, 0)).isNull());
 }
 
-// plavo3 under a virtual X server: started with PLAVO_FOTO_UND_ENDE, it takes
-// one screenshot after its first layout, prints the file and the window's
-// outer size and ends.
-TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
-  const QString aus = QStringLiteral(PLAVO_FOTO_AUS);
-  QDir(aus).removeRecursively();
-  ASSERT_TRUE(QDir().mkpath(aus + QStringLiteral("/config")));
+// The environment of plavo3 under a virtual X server: its home, settings and
+// data below `aus`, one screenshot after the first layout and then the end.
+QProcessEnvironment XvfbUmgebung(const QString& aus) {
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert(QStringLiteral("HOME"), aus);
   umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), aus + QStringLiteral("/config"));
@@ -229,6 +225,17 @@ TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
                       umgebung.value(QStringLiteral("LSAN_OPTIONS")));
   umgebung.remove(QStringLiteral("DISPLAY"));
   umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  return umgebung;
+}
+
+// plavo3 under a virtual X server: started with PLAVO_FOTO_UND_ENDE, it takes
+// one screenshot after its first layout, prints the file and the window's
+// outer size and ends.
+TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
+  const QString aus = QStringLiteral(PLAVO_FOTO_AUS);
+  QDir(aus).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(aus + QStringLiteral("/config")));
+  const QProcessEnvironment umgebung = XvfbUmgebung(aus);
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
   ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is missing (Debian package xvfb; scripts/setup.sh installs it)";
   QProcess programm;
@@ -299,17 +306,7 @@ TEST(Plavo3UnterXvfb, PutsItsWindowBackWhereItWasStored) {
       ParameterSchreiben(db, "POSITION", f.gespeichert);
       ParameterSchliessen(db);
     }
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("HOME"), aus);
-    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), aus + QStringLiteral("/config"));
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), aus + QStringLiteral("/daten"));
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    umgebung.insert(QStringLiteral("PLAVO_FOTO_UND_ENDE"), QStringLiteral("1"));
-    umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
-                    QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
-                        umgebung.value(QStringLiteral("LSAN_OPTIONS")));
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QProcessEnvironment umgebung = XvfbUmgebung(aus);
     for (int start = 1; start <= 2; ++start) {
       QProcess programm;
       programm.setProcessEnvironment(umgebung);

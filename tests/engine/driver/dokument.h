@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "engine/driver/rulomat.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/packen.h"
+#include "platform/hostordner.h"
 #include "platform/olestring.h"
 #include "platform/uhr.h"
 
@@ -27,6 +30,47 @@ class AmErstenMaerz2025 : public ::testing::Test {
     MotorzustandZuruecksetzen();
     plattform::HeuteZuruecksetzen();
   }
+};
+
+// The engine state reset before and after each case, the clock at 1.3.2026.
+class AmErstenMaerz2026 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteSetzen({2026, 3, 1});
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HeuteZuruecksetzen();
+  }
+};
+
+// An empty host folder of its own (no marker files, no point-value file, a
+// fresh "ZADA.db3") and a practice folder that does not exist, so that no
+// practice data of the machine enter the answers; the engine state reset
+// before and after, the clock reset after. `name` begins the folder's name.
+class EigenerHostordner : public ::testing::Test {
+ protected:
+  explicit EigenerHostordner(const char* name) : name_(name) {}
+  void SetUp() override {
+    std::string muster = (std::filesystem::temp_directory_path() / (name_ + "-XXXXXX")).string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    host_ = muster;
+    plattform::HostOrdnerUmleiten(host_.string() + "/");
+    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
+    MotorzustandZuruecksetzen();
+  }
+  void TearDown() override {
+    MotorzustandZuruecksetzen();
+    plattform::HostOrdnerUmleiten("");
+    plattform::HeuteZuruecksetzen();
+    unsetenv("PLAVO_PRAXISORDNER");
+    std::error_code fehler;
+    std::filesystem::remove_all(host_, fehler);
+  }
+
+  std::string name_;
+  std::filesystem::path host_;
 };
 
 // The answer of ZE to the request, unpacked when it is a packed document.
@@ -59,34 +103,6 @@ inline std::string Wert(const std::string& dokument, std::string_view schluessel
   return dokument.substr(a, e - a);
 }
 
-// The rows of the array `schluessel`, each as its values joined by "|".
-inline std::vector<std::string> Zeilen(const std::string& dokument, std::string_view schluessel) {
-  std::vector<std::string> zeilen;
-  const std::size_t p = dokument.find("\"" + std::string(schluessel) + "\":[");
-  if (p == std::string::npos) return zeilen;
-  const std::size_t ende = dokument.find("\r]", p);
-  std::size_t q = p;
-  while (true) {
-    const std::size_t auf = dokument.find('{', q);
-    if (auf == std::string::npos || auf > ende) break;
-    const std::size_t zu = dokument.find('}', auf);
-    std::string zeile;
-    std::size_t r = auf;
-    while (true) {
-      const std::size_t doppel = dokument.find("\":\"", r);
-      if (doppel == std::string::npos || doppel > zu) break;
-      std::size_t e = doppel + 3;
-      while (e < zu && !(dokument[e] == '"' && dokument[e - 1] != '\\')) ++e;
-      if (!zeile.empty()) zeile += "|";
-      zeile += dokument.substr(doppel + 3, e - doppel - 3);
-      r = e + 1;
-    }
-    zeilen.push_back(zeile);
-    q = zu + 1;
-  }
-  return zeilen;
-}
-
 // The rows of the array `schluessel`, each as its pairs of name and value
 // (values with their escapes left as written), in the order of the document.
 inline std::vector<std::vector<std::pair<std::string, std::string>>> ZeilenMitNamen(const std::string& dokument,
@@ -113,6 +129,20 @@ inline std::vector<std::vector<std::pair<std::string, std::string>>> ZeilenMitNa
     }
     zeilen.push_back(std::move(zeile));
     q = zu + 1;
+  }
+  return zeilen;
+}
+
+// The rows of the array `schluessel`, each as its values joined by "|".
+inline std::vector<std::string> Zeilen(const std::string& dokument, std::string_view schluessel) {
+  std::vector<std::string> zeilen;
+  for (const auto& paare : ZeilenMitNamen(dokument, schluessel)) {
+    std::string zeile;
+    for (const auto& [name, wert] : paare) {
+      if (!zeile.empty()) zeile += "|";
+      zeile += wert;
+    }
+    zeilen.push_back(zeile);
   }
   return zeilen;
 }

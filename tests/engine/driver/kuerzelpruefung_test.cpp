@@ -15,17 +15,7 @@
 
 namespace {
 
-class Kuerzelpruefung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2026, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
+using Kuerzelpruefung = AmErstenMaerz2026;
 
 // The mask with "X" at the given chart positions.
 std::string Maske(std::initializer_list<int> positionen) {

@@ -192,19 +192,6 @@ TEST_F(Reparaturzuschuesse, ImplantatgetrageneProtheseEinmalJeKiefer) {
   });
 }
 
-// The clock at 1.3.2026, the engine state reset around each case.
-class AmErstenMaerz2026 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteSetzen({2026, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HeuteZuruecksetzen();
-  }
-};
-
 using ImplantatNebenProthese = AmErstenMaerz2026;
 
 // A single implant crown elsewhere in the jaw carries nothing of a partial

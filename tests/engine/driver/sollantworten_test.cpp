@@ -43,6 +43,7 @@
 #include "platform/hostordner.h"
 #include "platform/olestring.h"
 #include "platform/uhr.h"
+#include "tests/engine/driver/dokument.h"
 #include "tests/engine/driver/sollanfragen.h"
 
 namespace {
@@ -172,24 +173,9 @@ std::string ErsterUnterschied(const std::string& soll, const std::string& ist) {
 
 // An empty host folder of its own and a practice folder that does not exist,
 // for the time of one test.
-class Sollantworten : public testing::Test {
+class Sollantworten : public EigenerHostordner {
  protected:
-  void SetUp() override {
-    std::string muster = (std::filesystem::temp_directory_path() / "sollantworten-XXXXXX").string();
-    ASSERT_NE(mkdtemp(muster.data()), nullptr);
-    host_ = muster;
-    plattform::HostOrdnerUmleiten(host_.string() + "/");
-    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
-    MotorzustandZuruecksetzen();
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HostOrdnerUmleiten("");
-    plattform::HeuteZuruecksetzen();
-    unsetenv("PLAVO_PRAXISORDNER");
-    std::error_code fehler;
-    std::filesystem::remove_all(host_, fehler);
-  }
+  Sollantworten() : EigenerHostordner("sollantworten") {}
 
   // The answers of the cases in the given order, each as an engine after
   // loading gives it; a second call that answers otherwise is a failure.
@@ -227,7 +213,6 @@ class Sollantworten : public testing::Test {
     }
   }
 
-  std::filesystem::path host_;
 };
 
 TEST_F(Sollantworten, GleichDenAufgenommenen) {

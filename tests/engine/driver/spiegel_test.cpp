@@ -387,10 +387,7 @@ std::string Unterschiede(const std::vector<std::string>& a, const std::vector<st
   return text;
 }
 
-struct Fall {
-  std::string datum;  // JJJJ-MM-TT
-  std::string anfrage;
-};
+using sollanfragen::Fall;
 
 // Requests whose difference belongs to a fault outside this test's reach.
 const std::set<std::string>& Ausgenommen() {
@@ -398,24 +395,9 @@ const std::set<std::string>& Ausgenommen() {
   return anfragen;
 }
 
-class Spiegel : public testing::Test {
+class Spiegel : public EigenerHostordner {
  protected:
-  void SetUp() override {
-    std::string muster = (std::filesystem::temp_directory_path() / "spiegel-XXXXXX").string();
-    ASSERT_NE(mkdtemp(muster.data()), nullptr);
-    host_ = muster;
-    plattform::HostOrdnerUmleiten(host_.string() + "/");
-    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
-    MotorzustandZuruecksetzen();
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HostOrdnerUmleiten("");
-    plattform::HeuteZuruecksetzen();
-    unsetenv("PLAVO_PRAXISORDNER");
-    std::error_code fehler;
-    std::filesystem::remove_all(host_, fehler);
-  }
+  Spiegel() : EigenerHostordner("spiegel") {}
 
   // The answer of a request on its date. The engine state is reset once for
   // the whole test: no answer depends on the requests before it (the
@@ -452,7 +434,6 @@ class Spiegel : public testing::Test {
     return verglichen;
   }
 
-  std::filesystem::path host_;
 };
 
 TEST(SpiegelAnfrage, ZaehneUndGruppen) {
@@ -488,8 +469,7 @@ TEST(SpiegelAnfrage, ZaehneUndGruppen) {
 }
 
 TEST_F(Spiegel, AufgenommeneAnfragen) {
-  std::vector<Fall> faelle;
-  for (const sollanfragen::Fall& f : sollanfragen::Faelle()) faelle.push_back({f.datum, f.anfrage});
+  const std::vector<Fall> faelle = sollanfragen::Faelle();
   const int verglichen = Vergleichen(faelle);
   RecordProperty("verglichen", verglichen);
   EXPECT_GT(verglichen, 100);

@@ -241,24 +241,12 @@ std::vector<std::string> ErzeugteAnfragen() {
 
 // --- The check -----------------------------------------------------------------
 
-class Vorschlagsprobe : public testing::Test {
+class Vorschlagsprobe : public EigenerHostordner {
  protected:
+  Vorschlagsprobe() : EigenerHostordner("vorschlagsprobe") {}
   void SetUp() override {
-    std::string muster = (std::filesystem::temp_directory_path() / "vorschlagsprobe-XXXXXX").string();
-    ASSERT_NE(mkdtemp(muster.data()), nullptr);
-    host_ = muster;
-    plattform::HostOrdnerUmleiten(host_.string() + "/");
-    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
-    MotorzustandZuruecksetzen();
+    EigenerHostordner::SetUp();
     plattform::HeuteSetzen({2026, 3, 1});
-  }
-  void TearDown() override {
-    MotorzustandZuruecksetzen();
-    plattform::HostOrdnerUmleiten("");
-    plattform::HeuteZuruecksetzen();
-    unsetenv("PLAVO_PRAXISORDNER");
-    std::error_code fehler;
-    std::filesystem::remove_all(host_, fehler);
   }
 
   // Compares every request of the list; returns the number compared.
@@ -280,7 +268,6 @@ class Vorschlagsprobe : public testing::Test {
     return verglichen;
   }
 
-  std::filesystem::path host_;
 };
 
 TEST_F(Vorschlagsprobe, AnfragenDerSollantworten) {
