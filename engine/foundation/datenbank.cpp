@@ -1,13 +1,15 @@
 #include "engine/foundation/datenbank.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/cp1252.h"
+#include "platform/dateilesen.h"
 
 SqliteFehler::SqliteFehler(int code, const std::string& meldung) : std::runtime_error(meldung), code_(code) {}
 
@@ -20,15 +22,6 @@ constexpr std::size_t kBehalteneAnweisungen = 32;
 void AnweisungenFreigeben(TSqliteHandle& handle) {
   for (auto& [sql, stmt] : handle.anweisungen) sqlite3_finalize(stmt);
   handle.anweisungen.clear();
-}
-
-// The name is that of something in the file system that is no regular file
-// (a pipe, a device, a folder). SQLite opens a database to be read only with
-// a plain open, which waits for a writer when a pipe stands in the file's
-// place; such a name is not handed to it.
-bool KeineRegulaereDatei(const std::string& name) {
-  struct stat info {};
-  return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -91,7 +84,14 @@ bool DatenbankVerbinden(TDB& eintrag, bool leererNameErlaubt) {
   if (IstOffen(eintrag)) return true;
   eintrag.offen = false;
   if (IstLeer(eintrag.name) && !(leererNameErlaubt && eintrag.name.empty())) return false;
-  if (!eintrag.name.empty() && KeineRegulaereDatei(eintrag.name)) return false;
+  // Something in the name's place that is no regular file (a pipe, a device,
+  // a folder) is not handed to SQLite: it opens a database to be read only
+  // with a plain open, which waits for a writer when a pipe stands there.
+  std::error_code fehler;
+  if (!eintrag.name.empty() && std::filesystem::exists(eintrag.name, fehler) &&
+      !plattform::IstRegulaereDatei(eintrag.name)) {
+    return false;
+  }
   auto handle = std::make_shared<TSqliteHandle>();
   const int flags = eintrag.nurLesen ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   const int rc = sqlite3_open_v2(eintrag.name.c_str(), &handle->db, flags, nullptr);

@@ -228,6 +228,16 @@ QProcessEnvironment XvfbUmgebung(const QString& aus) {
   return umgebung;
 }
 
+// Runs plavo3 under xvfb-run (one screen of 1600x1000 pixels) in the given
+// environment and waits for its end; false when it did not start or did not
+// end in time.
+bool Plavo3UnterXvfbAusfuehren(QProcess& programm, const QString& xvfb, const QProcessEnvironment& umgebung) {
+  programm.setProcessEnvironment(umgebung);
+  programm.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                        QStringLiteral(PLAVO_PLAVO3)});
+  return programm.waitForStarted(10000) && programm.waitForFinished(90000);
+}
+
 // plavo3 under a virtual X server: started with PLAVO_FOTO_UND_ENDE, it takes
 // one screenshot after its first layout, prints the file and the window's
 // outer size and ends.
@@ -239,11 +249,7 @@ TEST(Plavo3UnterXvfb, TakesAScreenshotOfItsWindow) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
   ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is missing (Debian package xvfb; scripts/setup.sh installs it)";
   QProcess programm;
-  programm.setProcessEnvironment(umgebung);
-  programm.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
-                        QStringLiteral(PLAVO_PLAVO3)});
-  ASSERT_TRUE(programm.waitForStarted(10000));
-  ASSERT_TRUE(programm.waitForFinished(90000)) << "plavo3 did not end";
+  ASSERT_TRUE(Plavo3UnterXvfbAusfuehren(programm, xvfb, umgebung)) << "plavo3 did not start or did not end";
   const QString ausgabe = QString::fromLocal8Bit(programm.readAllStandardOutput()).trimmed();
   const QString fehler = QString::fromLocal8Bit(programm.readAllStandardError());
   ASSERT_EQ(programm.exitCode(), 0) << ausgabe.toStdString() << "\n" << fehler.toStdString();
@@ -309,11 +315,7 @@ TEST(Plavo3UnterXvfb, PutsItsWindowBackWhereItWasStored) {
     const QProcessEnvironment umgebung = XvfbUmgebung(aus);
     for (int start = 1; start <= 2; ++start) {
       QProcess programm;
-      programm.setProcessEnvironment(umgebung);
-      programm.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
-                            QStringLiteral(PLAVO_PLAVO3)});
-      ASSERT_TRUE(programm.waitForStarted(10000));
-      ASSERT_TRUE(programm.waitForFinished(90000)) << "plavo3 did not end";
+      ASSERT_TRUE(Plavo3UnterXvfbAusfuehren(programm, xvfb, umgebung)) << "plavo3 did not start or did not end";
       ASSERT_EQ(programm.exitCode(), 0) << QString::fromLocal8Bit(programm.readAllStandardError()).toStdString();
       int db = -1;
       ASSERT_TRUE(ParameterOeffnenDatei(datenbank, db));

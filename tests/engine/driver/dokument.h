@@ -162,17 +162,12 @@ inline std::string Feldwert(const std::vector<std::pair<std::string, std::string
   return wert;
 }
 
-// The subsidy rows of the answer as "number xcount teeth", in the answer's
+// The subsidy rows of the answer as "number|count|teeth", in the answer's
 // order.
 inline std::vector<std::string> Zuschusszeilen(const std::string& dokument) {
   std::vector<std::string> zeilen;
-  for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
-    // A row is "teeth|count|number|amount|text".
-    const std::size_t a = zeile.find('|');
-    const std::size_t b = zeile.find('|', a + 1);
-    const std::size_t c = zeile.find('|', b + 1);
-    if (c == std::string::npos) continue;
-    zeilen.push_back(zeile.substr(b + 1, c - b - 1) + " x" + zeile.substr(a + 1, b - a - 1) + " " + zeile.substr(0, a));
+  for (const auto& zeile : ZeilenMitNamen(dokument, "Festzuschuesse")) {
+    zeilen.push_back(Feldwert(zeile, "Nummer") + "|" + Feldwert(zeile, "Anzahl") + "|" + Feldwert(zeile, "Zahn"));
   }
   return zeilen;
 }

@@ -11,16 +11,16 @@
 
 namespace {
 
-using Neuversorgung = AmErstenMaerz2025;
+using Neuversorgung = AmErstenMaerz2026;
 
 struct Fall {
   const char* anfrage;
-  const char* zuschuesse;  // the rows of Zuschusszeilen joined by " | "
+  const char* zuschuesse;  // the rows of Zuschusszeilen joined by "; "
 };
 
 std::string Verbunden(const std::vector<std::string>& zeilen) {
   std::string text;
-  for (const std::string& z : zeilen) text += (text.empty() ? "" : " | ") + z;
+  for (const std::string& z : zeilen) text += (text.empty() ? "" : "; ") + z;
   return text;
 }
 
@@ -38,18 +38,18 @@ void Pruefen(const std::vector<Fall>& faelle) {
 // numbers; a bridge with a tooth anchor keeps its answer.
 TEST_F(Neuversorgung, BrueckengliederEinerSuprakonstruktion) {
   Pruefen({
-      {"14 skw SKV 15 sbw SBV 16 skw SKV @kzv", "7.2 x3 16-14 | 2.7 x1 14"},
-      {"44 skw SKV 45 sbw SBV 46 skw SKV @kzv", "7.2 x3 44-46 | 2.7 x1 44"},
-      {"13 skw 14 sbw 15 sbw 16 skw @kzv", "7.2 x4 16-13 | 1.3 x1 13"},
-      {"23 skw 24 sbw 25 sbw 26 skw @kzv", "7.2 x4 23-26 | 1.3 x1 23"},
-      {"13 skw SKM 14 sbw BM 15 sbw BM 16 skw SKM @kzv", "7.2 x4 16-13 | 2.7 x1 13"},
+      {"14 skw SKV 15 sbw SBV 16 skw SKV @kzv", "7.2|3|16-14; 2.7|1|14"},
+      {"44 skw SKV 45 sbw SBV 46 skw SKV @kzv", "7.2|3|44-46; 2.7|1|44"},
+      {"13 skw 14 sbw 15 sbw 16 skw @kzv", "7.2|4|16-13; 1.3|1|13"},
+      {"23 skw 24 sbw 25 sbw 26 skw @kzv", "7.2|4|23-26; 1.3|1|23"},
+      {"13 skw SKM 14 sbw BM 15 sbw BM 16 skw SKM @kzv", "7.2|4|16-13; 2.7|1|13"},
       // Five members: the one farthest from the midline only in the hint.
-      {"12 skw 13 sbw 14 sbw 15 skw 16 skw @kzv", "7.2 x4 15-12 | 1.3 x2 15,12"},
+      {"12 skw 13 sbw 14 sbw 15 skw 16 skw @kzv", "7.2|4|15-12; 1.3|2|15,12"},
       // A telescope on the other anchor: a one-sided telescope bridge, whose
       // pontic earns nothing.
-      {"14 skw SKV 15 sbw SBV 16 skw STV @kzv", "7.2 x1 14 | 2.7 x1 14"},
+      {"14 skw SKV 15 sbw SBV 16 skw STV @kzv", "7.2|1|14; 2.7|1|14"},
       // A tooth anchor: the pontic earns nothing of section 7.
-      {"14 kw 15 sbw 16 skw @kzv", "1.1 x1 14 | 1.3 x1 14 | 7.2 x1 16"},
+      {"14 kw 15 sbw 16 skw @kzv", "1.1|1|14; 1.3|1|14; 7.2|1|16"},
   });
 }
 
@@ -58,11 +58,11 @@ TEST_F(Neuversorgung, BrueckengliederEinerSuprakonstruktion) {
 // anchored on both sides keeps its three veneers.
 TEST_F(Neuversorgung, FreiendbrueckeOhneVerblendungDesZweitenAnkers) {
   Pruefen({
-      {"12 f BV 13 KV 14 ww KV @kzv", "2.1 x1 14-12 | 2.7 x2 13,12"},
-      {"22 f BV 23 KV 24 ww KV @kzv", "2.1 x1 22-24 | 2.7 x2 22,23"},
-      {"45 f B 44 ww KV 43 ww KV @kzv", "2.1 x1 43-45 | 2.7 x1 44"},
-      {"35 f B 34 ww KV 33 ww KV @kzv", "2.1 x1 35-33 | 2.7 x1 34"},
-      {"12 f BV 13 KV 11 KV @kzv", "2.1 x1 13-11 | 2.7 x3 13-11"},
+      {"12 f BV 13 KV 14 ww KV @kzv", "2.1|1|14-12; 2.7|2|13,12"},
+      {"22 f BV 23 KV 24 ww KV @kzv", "2.1|1|22-24; 2.7|2|22,23"},
+      {"45 f B 44 ww KV 43 ww KV @kzv", "2.1|1|43-45; 2.7|1|44"},
+      {"35 f B 34 ww KV 33 ww KV @kzv", "2.1|1|35-33; 2.7|1|34"},
+      {"12 f BV 13 KV 11 KV @kzv", "2.1|1|13-11; 2.7|3|13-11"},
   });
   // The second anchor keeps its BEMA row.
   for (const char* anfrage : {"12 f BV 13 KV 14 ww KV @kzv", "45 f B 44 ww KV 43 ww KV @kzv"}) {
@@ -78,15 +78,15 @@ TEST_F(Neuversorgung, FreiendbrueckeOhneVerblendungDesZweitenAnkers) {
 // the findings alone earn with the proposed one.
 TEST_F(Neuversorgung, ImplantatkroneNebenBrueckeImKiefer) {
   Pruefen({
-      {"17 sw 25 f 24 ww 26 ww @kzv", "2.1 x1 24-26 | 2.7 x2 24,25 | 7.1 x1 17"},
-      {"17 sw SK 25 f B 24 K 26 K @kzv", "2.1 x1 24-26 | 2.7 x2 24,25 | 7.1 x1 17"},
-      {"17 sw SKM 25 f BM 24 ww KM 26 ww KM @kzv", "2.1 x1 24-26 | 2.7 x2 24,25 | 7.1 x1 17"},
-      {"27 sw SK 15 f B 14 K 16 K @kzv", "2.1 x1 16-14 | 2.7 x2 15,14 | 7.1 x1 27"},
-      {"47 sw SK 35 f B 34 K 36 K @kzv", "2.1 x1 36-34 | 2.7 x1 34 | 7.1 x1 47"},
-      {"14 sw SK 25 f B 24 K 26 K @kzv", "2.1 x1 24-26 | 2.7 x2 24,25 | 7.1 x1 14 | 1.3 x1 14"},
-      {"17 sw SK 15 kw K @kzv", "1.1 x1 15 | 1.3 x1 15 | 7.1 x1 17"},
+      {"17 sw 25 f 24 ww 26 ww @kzv", "2.1|1|24-26; 2.7|2|24,25; 7.1|1|17"},
+      {"17 sw SK 25 f B 24 K 26 K @kzv", "2.1|1|24-26; 2.7|2|24,25; 7.1|1|17"},
+      {"17 sw SKM 25 f BM 24 ww KM 26 ww KM @kzv", "2.1|1|24-26; 2.7|2|24,25; 7.1|1|17"},
+      {"27 sw SK 15 f B 14 K 16 K @kzv", "2.1|1|16-14; 2.7|2|15,14; 7.1|1|27"},
+      {"47 sw SK 35 f B 34 K 36 K @kzv", "2.1|1|36-34; 2.7|1|34; 7.1|1|47"},
+      {"14 sw SK 25 f B 24 K 26 K @kzv", "2.1|1|24-26; 2.7|2|24,25; 7.1|1|14; 1.3|1|14"},
+      {"17 sw SK 15 kw K @kzv", "1.1|1|15; 1.3|1|15; 7.1|1|17"},
       // An implant left without therapy still counts as missing.
-      {"17 sw 25 f B 24 ww K 26 ww K @kzv", "2.1 x1 24-26 | 2.7 x2 24,25"},
+      {"17 sw 25 f B 24 ww K 26 ww K @kzv", "2.1|1|24-26; 2.7|2|24,25"},
   });
 }
 

@@ -850,13 +850,17 @@ TEST_F(Praxisdaten, AnfrageMitPraxisdaten) {
   EXPECT_EQ(Wert(b.dokument, "Aufbau").substr(0, 20), "+,+,+,+,+,+,+,+,+,+,");
 }
 
-// The amount of the crown's lab position (BEL number 102 1) in an answer
-// document; "<none>" without it.
-std::string KronenLaborpreis(const std::string& dokument) {
-  const std::size_t p = dokument.find("\"Kuerzel\":\"bel_102 1\"");
+// The value `feld` of the answer's first row of the lab position `kuerzel`
+// ("bel_102 1"), or "<none>" when the answer has no such row.
+std::string Laborwert(const std::string& dokument, const std::string& kuerzel, std::string_view feld) {
+  const std::size_t p = dokument.find("\"Kuerzel\":\"" + kuerzel + "\"");
   if (p == std::string::npos) return "<none>";
-  return Wert(dokument.substr(p), "euro");
+  return Wert(dokument.substr(p), feld);
 }
+
+// The amount of the crown's lab position (BEL number 102 1); "<none>"
+// without it.
+std::string KronenLaborpreis(const std::string& dokument) { return Laborwert(dokument, "bel_102 1", "euro"); }
 
 // The command-line tool in a folder of its own, beside its own link (or copy)
 // of the engine library: the host folder of its processes, which holds their
@@ -1222,11 +1226,7 @@ TEST_F(Praxisdaten, RohrAufDemSuchwegZaehltAlsFehlend) {
 }
 
 // The unit price of the lab row "001 0" (model) of the answer.
-std::string ModellLaborpreis(const std::string& dokument) {
-  const std::size_t p = dokument.find("\"Kuerzel\":\"bel_001 0\"");
-  if (p == std::string::npos) return "<none>";
-  return Wert(dokument.substr(p), "satz");
-}
+std::string ModellLaborpreis(const std::string& dokument) { return Laborwert(dokument, "bel_001 0", "satz"); }
 
 // A request that uses no practice data answers as the first request of a
 // fresh engine does, also after an earlier request of the same process

@@ -28,17 +28,6 @@ std::vector<std::string> Felder(const std::string& zeile) {
   return felder;
 }
 
-// The subsidy rows of the answer as "number|count|teeth".
-Liste Zuschuesse(const std::string& dokument) {
-  Liste zeilen;
-  for (const std::string& zeile : Zeilen(dokument, "Festzuschuesse")) {
-    // A row is "teeth|count|number|amount|text".
-    const std::vector<std::string> felder = Felder(zeile);
-    if (felder.size() >= 3) zeilen.push_back(felder[2] + "|" + felder[1] + "|" + felder[0]);
-  }
-  return zeilen;
-}
-
 // The BEMA numbers of the answer as "number|count|teeth".
 Liste Bema(const std::string& dokument) {
   Liste zeilen;
@@ -87,7 +76,7 @@ void FaellePruefen(const std::vector<Fall>& faelle) {
     const ZeAntwort a = ZeFragen(f.anfrage);
     ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
-    EXPECT_EQ(Zuschuesse(a.dokument), f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument), f.zuschuesse) << f.anfrage;
   }
 }
 
@@ -270,7 +259,7 @@ TEST_F(ImplantatNebenProthese, Bei77DieImplantatnummern) {
     const ZeAntwort a = ZeFragen(f.anfrage);
     ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
-    EXPECT_EQ(Zuschuesse(a.dokument).size(), 1u) << f.anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument).size(), 1u) << f.anfrage;
     const Liste bema = Bema(a.dokument);
     if (!f.bema.empty()) {
       EXPECT_EQ(bema, f.bema) << f.anfrage;
@@ -334,7 +323,7 @@ Abrechnungszeilen AbrechnungFragen(const std::string& anfrage) {
   const ZeAntwort a = ZeFragen(anfrage);
   EXPECT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << anfrage;
-  return {Zuschuesse(a.dokument), Bema(a.dokument), Bel(a.dokument)};
+  return {Zuschusszeilen(a.dokument), Bema(a.dokument), Bel(a.dokument)};
 }
 
 bool HatZeile(const Liste& zeilen, const std::string& zeile) {
@@ -372,7 +361,7 @@ TEST_F(RepariertAm1Maerz2026, AdhaesivbrueckeMitEinemFluegel) {
     const ZeAntwort a = ZeFragen(f.anfrage);
     ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
-    EXPECT_EQ(Zuschuesse(a.dokument), f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument), f.zuschuesse) << f.anfrage;
     EXPECT_EQ(Bema(a.dokument), f.bema) << f.anfrage;
     if (!f.zuschuesse.empty()) {
       EXPECT_TRUE(Zeilen(a.dokument, "GOZ-ZE").empty()) << f.anfrage;
@@ -571,13 +560,13 @@ TEST_F(Reparaturzuschuesse, ZweiReparaturenAnEinemZahn) {
     ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << anfrage;
     // 36 lies outside the veneering zone: the crown's 6.8 once.
-    EXPECT_EQ(Zuschuesse(a.dokument), Liste{"6.8|1|36"}) << anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument), Liste{"6.8|1|36"}) << anfrage;
     EXPECT_EQ(Bema(a.dokument), (Liste{"19|1|36", "24a|1|36", "24b|1|36"})) << anfrage;
   }
   // In the veneering zone the veneer's 6.9 replaces the crown's 6.8.
   MotorzustandZuruecksetzen();
   const ZeAntwort a = ZeFragen("14 k 14 >wdek 14 >ernvvl @kzv");
-  EXPECT_EQ(Zuschuesse(a.dokument), Liste{"6.9|1|14"});
+  EXPECT_EQ(Zuschusszeilen(a.dokument), Liste{"6.9|1|14"});
 }
 
 }  // namespace

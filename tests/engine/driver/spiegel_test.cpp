@@ -33,10 +33,11 @@
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
-#include "platform/hostordner.h"
+#include "platform/kollation.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
 #include "tests/engine/driver/sollanfragen.h"
+#include "tests/engine/driver/zufall.h"
 
 namespace {
 
@@ -63,17 +64,11 @@ int ZahnLesen(std::string_view text) {
 
 bool Oben(int zahn) { return zahn < 30; }
 
-std::string Klein(std::string_view text) {
-  std::string k(text);
-  for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return k;
-}
-
 // A tooth word of the request mirrored: "ok", "uk", a tooth, a range of two
 // teeth of one jaw, or a comma list of those. False for anything else.
 bool ZahnwortSpiegeln(std::string_view wort, std::string& gespiegelt) {
   gespiegelt.clear();
-  if (Klein(wort) == "ok" || Klein(wort) == "uk") {
+  if (plattform::Klein(wort) == "ok" || plattform::Klein(wort) == "uk") {
     gespiegelt = wort;
     return true;
   }
@@ -106,10 +101,8 @@ std::string Liste(std::string_view wort) {
   if (wort.starts_with("&")) return "labor";
   if (wort.starts_with("/")) return "aufbau";
   if (wort.starts_with(">")) return "reparatur";
-  std::string gross(wort);
-  for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (Klein(wort) == wort) return "befund";
-  if (gross == wort) return "therapie";
+  if (plattform::Klein(wort) == wort) return "befund";
+  if (plattform::Gross(wort) == wort) return "therapie";
   return "";
 }
 
@@ -181,24 +174,6 @@ bool AnfrageSpiegeln(const std::string& anfrage, std::string& spiegel) {
 }
 
 // --- Generated cases -----------------------------------------------------------
-
-// A small generator of its own, so that the cases are the same everywhere.
-class Zufall {
- public:
-  explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
-  // A whole number from 0 to n - 1.
-  int Bis(int n) {
-    zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<int>((zustand_ >> 33) % static_cast<std::uint64_t>(n));
-  }
-  template <typename T>
-  const T& Eines(const std::vector<T>& werte) {
-    return werte[static_cast<std::size_t>(Bis(static_cast<int>(werte.size())))];
-  }
-
- private:
-  std::uint64_t zustand_;
-};
 
 std::string Zahn(int quadrant, int stelle) { return std::to_string(quadrant * 10 + stelle); }
 

@@ -23,11 +23,12 @@
 
 #include "engine/foundation/eingabe.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
-#include "platform/hostordner.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
 #include "tests/engine/driver/sollanfragen.h"
+#include "tests/engine/driver/zufall.h"
 
 namespace {
 
@@ -46,21 +47,10 @@ bool IstAusnahme(const std::string& anfrage) {
   return false;
 }
 
-// The items of a comma text.
-std::vector<std::string> Posten(const std::string& text) {
-  std::vector<std::string> posten;
-  std::string eintrag;
-  std::istringstream ein(text);
-  while (std::getline(ein, eintrag, ',')) posten.push_back(eintrag);
-  return posten;
-}
-
-// The subsidies of an answer as "number xcount", sorted.
+// The subsidies of an answer as "number|count", sorted.
 std::string Zuschuesse(const std::string& dokument) {
   std::vector<std::string> zeilen;
-  for (const std::string& zeile : Zuschusszeilen(dokument)) {
-    zeilen.push_back(zeile.substr(0, zeile.find(' ', zeile.find(' ') + 1)));
-  }
+  for (const std::string& zeile : Zuschusszeilen(dokument)) zeilen.push_back(zeile.substr(0, zeile.rfind('|')));
   std::sort(zeilen.begin(), zeilen.end());
   std::string text;
   for (const std::string& z : zeilen) text += (text.empty() ? "" : ", ") + z;
@@ -81,8 +71,8 @@ std::string Optionen(const std::string& anfrage) {
 // The request line of the answer's findings and proposed therapy: per chart
 // position that holds either, the tooth, its finding code, its therapy code.
 std::string Rueckschrift(const std::string& befund, const std::string& therapie) {
-  const std::vector<std::string> b = Posten(befund);
-  const std::vector<std::string> t = Posten(therapie);
+  const std::vector<std::string> b = TextTeilenAn(befund, ',');
+  const std::vector<std::string> t = TextTeilenAn(therapie, ',');
   std::string zeile;
   for (int p = 1; p <= 32; ++p) {
     const std::size_t i = static_cast<std::size_t>(p - 1);
@@ -102,34 +92,17 @@ bool NurBefunde(const std::string& anfrage) {
   Eingabeteile teile;
   if (!EingabeZerlegen(anfrage, false, teile)) return false;
   const auto leer = [](const std::string& reihe) {
-    for (const std::string& p : Posten(reihe)) {
+    for (const std::string& p : TextTeilenAn(reihe, ',')) {
       if (p != "+" && !p.empty()) return false;
     }
     return true;
   };
   bool befund = false;
-  for (const std::string& p : Posten(teile.befund)) befund = befund || (p != "." && !p.empty());
+  for (const std::string& p : TextTeilenAn(teile.befund, ',')) befund = befund || (p != "." && !p.empty());
   return befund && leer(teile.therapie) && leer(teile.labor) && leer(teile.aufbau) && leer(teile.reparatur);
 }
 
 // --- Generated requests ------------------------------------------------------
-
-// A small linear congruential generator: the same cases on every machine.
-class Zufall {
- public:
-  explicit Zufall(std::uint32_t saat) : zustand_(saat) {}
-  int Bis(int n) {  // 0..n-1
-    zustand_ = zustand_ * 1664525u + 1013904223u;
-    return static_cast<int>((zustand_ >> 8) % static_cast<std::uint32_t>(n));
-  }
-  template <typename T, std::size_t N>
-  const T& Aus(const T (&liste)[N]) {
-    return liste[Bis(static_cast<int>(N))];
-  }
-
- private:
-  std::uint32_t zustand_;
-};
 
 // One jaw's 16 finding codes by jaw position ("" for a healthy tooth).
 using Kiefer = std::vector<std::string>;
@@ -142,7 +115,7 @@ void Setzen(Kiefer& k, int position, const std::string& code) {
 // telescopes, replaced teeth of a denture.
 Kiefer KonventionellerKiefer(Zufall& z) {
   Kiefer k(16, "");
-  static const char* const kEinzeln[] = {"ww", "kw", "k", "f", "x", "c", "", "", "t", "tw", "e", "ew"};
+  static const std::vector<std::string> kEinzeln = {"ww", "kw", "k", "f", "x", "c", "", "", "t", "tw", "e", "ew"};
   const int art = z.Bis(5);
   if (art == 0) {
     // A bridge situation: a gap of one to three teeth between teeth in need.
@@ -162,7 +135,7 @@ Kiefer KonventionellerKiefer(Zufall& z) {
   } else {
     // Single codes here and there.
     const int anzahl = 1 + z.Bis(4);
-    for (int i = 0; i < anzahl; ++i) Setzen(k, 1 + z.Bis(16), z.Aus(kEinzeln));
+    for (int i = 0; i < anzahl; ++i) Setzen(k, 1 + z.Bis(16), z.Eines(kEinzeln));
   }
   return k;
 }
@@ -170,11 +143,11 @@ Kiefer KonventionellerKiefer(Zufall& z) {
 // A jaw with an implant finding beside another kind of care.
 Kiefer ImplantatKiefer(Zufall& z) {
   Kiefer k(16, "");
-  static const char* const kImplantat[] = {"sw", "skw", "i", "sk", "sw", "skw"};
+  static const std::vector<std::string> kImplantat = {"sw", "skw", "i", "sk", "sw", "skw"};
   const int art = z.Bis(6);
   // The implant, away from the other work.
   const int implantat = 1 + z.Bis(6);
-  Setzen(k, implantat, z.Aus(kImplantat));
+  Setzen(k, implantat, z.Eines(kImplantat));
   if (art == 0) {
     // A bridge situation on the other side of the jaw.
     const int anfang = 10 + z.Bis(4);
@@ -219,7 +192,7 @@ std::string KieferText(bool oberkiefer, const Kiefer& k) {
 
 std::vector<std::string> ErzeugteAnfragen() {
   std::vector<std::string> anfragen;
-  Zufall z(20260301u);
+  Zufall z(20260301);
   const auto dazu = [&](const std::string& ok, const std::string& uk) {
     const std::string a = ok.empty() ? uk : (uk.empty() ? ok : ok + " " + uk);
     if (!a.empty()) anfragen.push_back(a + " @kzv");
