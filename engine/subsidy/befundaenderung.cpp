@@ -193,7 +193,7 @@ bool HatNachbar(const Tbefund& eintraege, const Lauf& lauf, std::string_view cod
 // alone are judged, so the gap is no change of their surroundings.
 std::optional<Lauf> BrueckeZwischenSuprakronen(const Tbefund& befunde, const Tbefund& therapien, int k) {
   auto lueckeMitGlied = [&](int j) {
-    return GleichEinemOhneFall(befunde[j], {"f", "x", "fi"}) && BeginntMitOhneFall(therapien[j], "B");
+    return GleichEinemOhneFall(befunde[j], {"f", "x", "fi", "ew"}) && BeginntMitOhneFall(therapien[j], "B");
   };
   if (k < 2 || k > 15 || !lueckeMitGlied(k)) return std::nullopt;
   std::array<int, 2> anker{};
@@ -287,8 +287,10 @@ struct Kiefer {
 // The superstructure at k is renewed for itself: its planned therapy is a
 // crown ("K" or "SK") without attachment, telescope or clasp, and the nearest
 // tooth on each side (past closed gaps) is planned as neither pontic nor
-// replaced tooth. A new gap or prosthesis elsewhere in the jaw does not make
-// such a renewal non-identical: the implant keeps its superstructure finding.
+// replaced tooth, unless that pontic bridges a gap between superstructure
+// crowns (such a bridge rests on the implants as they stand). A new gap or
+// prosthesis elsewhere in the jaw does not make such a renewal
+// non-identical: the implant keeps its superstructure finding.
 bool FuerSichErneuert(const Kiefer& kf, int k) {
   const std::string& t = kf.therapien[k];
   const bool krone = BeginntMitOhneFall(t, "K") || BeginntMitOhneFall(t, "SK");
@@ -297,7 +299,9 @@ bool FuerSichErneuert(const Kiefer& kf, int k) {
     int q = k + schritt;
     while (q >= 1 && q <= 16 && IstCode(kf.befunde[q], ")(")) q += schritt;
     if (q < 1 || q > 16) continue;
-    if (BeginntMitOhneFall(kf.therapien[q], "B") || BeginntMitOhneFall(kf.therapien[q], "E")) return false;
+    if (BeginntMitOhneFall(kf.therapien[q], "E")) return false;
+    if (BeginntMitOhneFall(kf.therapien[q], "B") && !ZwischenSuprakronenUeberbrueckt(kf.befunde, kf.therapien, q))
+      return false;
   }
   return true;
 }
@@ -332,7 +336,8 @@ void NichtidentischPruefen(Kiefer& kf, Tg_ba& gba, const Trili3& rili) {
       const bool prothese = IstCode(b, "b") && BeginntMitOhneFall(t, "E");
       const bool teleskop = (OhneEintrag(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
       const bool bruecke = IstCode(b, "ew") && BeginntMitOhneFall(t, "B") &&
-                           !IstBrueckengliedAnTeleskop(kf.therapien, Kieferposition(k));
+                           !IstBrueckengliedAnTeleskop(kf.therapien, Kieferposition(k)) &&
+                           !ZwischenSuprakronenUeberbrueckt(kf.befunde, kf.therapien, k);
       if (!(luecke || prothese || teleskop || bruecke)) continue;
       markiert = true;
       flag = true;

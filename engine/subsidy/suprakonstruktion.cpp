@@ -18,6 +18,7 @@
 #include "engine/subsidy/kieferplanung.h"
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungspraedikate.h"
+#include "engine/subsidy/planzuschuss_fest.h"
 #include "engine/subsidy/teleskopalternativen.h"
 #include "engine/subsidy/zaehlhilfen.h"
 #include "platform/kollation.h"
@@ -39,6 +40,12 @@ const std::string& Leer() {
 
 // Entry k of a jaw row; empty outside 1..16.
 const std::string& Eintrag(const Tkiefereingabe& reihe, int k) { return InKiefer(k) ? reihe[k] : Leer(); }
+
+// A pontic of the row beside k: the crown at k anchors a bridge.
+bool BrueckengliedDaneben(const Tkiefereingabe& reihe, int k) {
+  return BeginntMitOhneFall(Eintrag(reihe, k - 1), "B") || BeginntMitOhneFall(Eintrag(reihe, k + 1), "B");
+}
+
 const std::string& Befund(const TKieferplanung& kiefer, int k) { return InKiefer(k) ? kiefer.hkpbefund[k] : Leer(); }
 
 char Zeichen(const std::string& kette, int k) {
@@ -162,7 +169,7 @@ bool FreiendeHintenKurz(bool oberkiefer, const TKieferplanung& kiefer, const Tki
 // --- Bridge branch --------------------------------------------------------------------------
 
 bool ImplantatBrueckeMoeglich(const tspannen& spannen, int n, bool oberkiefer, Hinweisliste& hinweise,
-                              const TKieferplanung& kiefer, bool swangesteckt) {
+                              const TKieferplanung& kiefer, bool swangesteckt, const Tkiefereingabe& reihe) {
   if (spannen.empty()) return true;
   for (const Tspanne& s : spannen)
     if (s.laenge > 3) return false;
@@ -178,7 +185,17 @@ bool ImplantatBrueckeMoeglich(const tspannen& spannen, int n, bool oberkiefer, H
     if (GleichOhneFall(befund, "t")) ++t;
     if (GleichOhneFall(befund, "b")) ++b;
   }
-  if (t > 0) return false;
+  // An existing telescope keeps the jaw removable when the standard care
+  // replaces a tooth, or when a bridge would crown the telescope as its
+  // anchor where no crown may go on a telescope.
+  const bool ersatz =
+      std::any_of(reihe.begin(), reihe.end(), [](const std::string& code) { return BeginntMitOhneFall(code, "E"); });
+  bool teleskopAnker = false;
+  for (const Tspanne& s : spannen)
+    for (const int a : {s.anfang - 1, s.ende + 1})
+      if (InKiefer(a) && GleichOhneFall(kiefer.hkpbefund[a], "t") && !IstEckzahnPraemolarStelle(Kieferposition(a)))
+        teleskopAnker = true;
+  if (t > 0 && (ersatz || teleskopAnker)) return false;
   if (ew == 0) return true;
   if (b > 0 || !swangesteckt) return true;
   HinweisAnfuegen(hinweise, "prothese wegen ew", "impew|" + ZahnlisteStellenNormieren(zaehne));
@@ -417,7 +434,7 @@ bool ImplantatRegelversorgungKiefer(bool oberkiefer, Tkiefereingabe& reihe, cons
   for (int k = 2; k <= 15; ++k)
     if (IstFehlenderBefund(kiefer.hkpbefund[k])) ++fehlend;
 
-  const bool bruecke = ImplantatBrueckeMoeglich(spannen, fehlend, oberkiefer, hinweise, kiefer, swangesteckt);
+  const bool bruecke = ImplantatBrueckeMoeglich(spannen, fehlend, oberkiefer, hinweise, kiefer, swangesteckt, reihe);
   if (bruecke) {
     // Bridge branch: bridges, then codes adapted at the implants, then the
     // neighbours of a planned implant that no bridge needs are cleared.
@@ -456,7 +473,7 @@ bool ImplantatRegelversorgungKiefer(bool oberkiefer, Tkiefereingabe& reihe, cons
   for (int k = 1; k <= 16; ++k) {
     if (!irgendE || irgendTK) {
       if (BeginntMitOhneFall(reihe[k], "K") && GleichOhneFall(kiefer.hkpbefund[k], "ur") &&
-          NachbarIstFiOderSw(kiefer, k))
+          NachbarIstFiOderSw(kiefer, k) && !BrueckengliedDaneben(reihe, k))
         reihe[k].clear();
       reihe[k] = Ohne(reihe[k], 'H');
     }

@@ -95,12 +95,14 @@ bool ImplantatRegelversorgungKiefer(bool oberkiefer, Tkiefereingabe& reihe, cons
 
 // Whether the gaps allow a bridge on implants: true without spans; false when
 // a span is longer than 3 or more than 8 positions 2..15 are missing (`n`);
-// false with a finding "t" in 2..15; true without "ew" there; true with a
-// pontic "b" there or when the superstructure findings were not changed
-// (`swangesteckt` false); otherwise the hint "impew|" with the teeth of the
-// "ew" positions is added and the answer is false.
+// false with a finding "t" in 2..15 when the standard-care row `reihe`
+// replaces a tooth ("E") or a telescope outside the canine and first premolar
+// borders a span (a bridge would crown it); true without "ew" there; true with a pontic "b" there or when the
+// superstructure findings were not changed (`swangesteckt` false); otherwise
+// the hint "impew|" with the teeth of the "ew" positions is added and the
+// answer is false.
 bool ImplantatBrueckeMoeglich(const tspannen& spannen, int n, bool oberkiefer, Hinweisliste& hinweise,
-                              const TKieferplanung& kiefer, bool swangesteckt);
+                              const TKieferplanung& kiefer, bool swangesteckt, const Tkiefereingabe& reihe);
 
 // The bridge branch: spans bridged on implant and tooth anchors.
 void ImplantatBrueckenVersorgen(const tspannen& spannen, bool oberkiefer, const TKieferplanung& kiefer,

@@ -439,7 +439,27 @@ INSTANTIATE_TEST_SUITE_P(
         Suprafall{"45 sw 44 f 43 x 42 f 41 sk", "2.3|1, 2.7|4", true, "swbruecke|41-45"},
         // A superstructure bridge to renew in its form: the pontic and the
         // anchor beside the gap in the veneer area earn the bridge veneer.
-        Suprafall{"14 skw 15 sbw 16 skw", "2.7|2, 7.2|3", true}));
+        Suprafall{"14 skw 15 sbw 16 skw", "2.7|2, 7.2|3", true},
+        // A bridge between superstructures keeps them beside a new bridge
+        // elsewhere in the jaw, also over a replaced tooth to renew.
+        Suprafall{"17 f 16 k 15 kw 14 skw 13 f 12 sw", "1.1|1, 1.3|1, 2.1|2, 2.7|3", false, "swbruecke|14-12"},
+        Suprafall{"27 f 26 k 25 kw 24 skw 23 f 22 sw", "1.1|1, 1.3|1, 2.1|2, 2.7|3", false, "swbruecke|22-24"},
+        Suprafall{"25 sw 26 ew 27 sw", "2.1|1, 2.7|1", true, "swbruecke|25-27"},
+        Suprafall{"15 sw 16 ew 17 sw", "2.1|1, 2.7|1", true, "swbruecke|17-15"},
+        // A crown on an "ur" tooth anchors the bridge beside a superstructure.
+        Suprafall{"45 sw 44 ur 43 x 42 sw", "2.1|1, 2.7|3, 7.1|1", true},
+        Suprafall{"35 sw 34 ur 33 x 32 sw", "2.1|1, 2.7|3, 7.1|1", true},
+        Suprafall{"47 b 46 i 45 sw 44 ur 43 x 42 sw 41 tw 31 kw 32 sw 33 b 35 f 37 f 38 ur",
+                  "1.1|2, 1.3|3, 2.1|2, 2.5|1, 2.7|4, 7.2|3", false},
+        // An existing telescope away from the gaps leaves the fixed standard
+        // care fixed: the proposal renews the superstructures as crowns.
+        Suprafall{"14 ew 13 ww 11 t 21 k 22 sw 23 kw 24 x 25 f", "1.3|1, 2.1|1, 2.2|1, 2.7|6, 7.1|1", false},
+        Suprafall{"24 ew 23 ww 21 t 11 k 12 sw 13 kw 14 x 15 f", "1.3|1, 2.1|1, 2.2|1, 2.7|6, 7.1|1", false},
+        Suprafall{"11 t 21 k 22 sw 23 f 24 f 25 f 26 kw", "2.3|1, 2.7|4", true},
+        Suprafall{"48 tw 47 t 46 ww 45 sw 42 x 31 i 37 sw 38 f", "1.1|2, 2.1|1, 2.7|3, 7.1|1, 7.2|1", false},
+        Suprafall{"38 tw 37 t 36 ww 35 sw 32 x 41 i 47 sw 48 f", "1.1|2, 2.1|1, 2.7|3, 7.1|1, 7.2|1", false},
+        Suprafall{"18 ew 17 kw 16 sw 15 sw 14 sw 13 sw 12 sw 11 kw 21 x 22 tw 24 t 25 f 28 f",
+                  "1.1|1, 1.3|4, 2.1|2, 2.7|5, 7.2|4", false}));
 
 TEST_F(Vorschlagsprobe, ErzeugteAnfragen) { EXPECT_GT(Pruefen(ErzeugteAnfragen()), 250); }
 
@@ -469,9 +489,10 @@ TEST_P(ImplantatteleskopRueckschrift, VorschlagUndRueckschriftVerdienenGleich) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ImplantatteleskopRueckschrift,
     ::testing::Values(
-        // The implant telescope of the proposal at 22 turns the superstructure
-        // into a missing tooth when written back (2.5 and two more 2.7).
-        Rueckschriftfall{"14 ew 13 ww 11 t 21 k 22 sw 23 kw 24 x 25 f", false},
+        // The existing telescope at 11 once made the proposal a prosthesis
+        // whose implant telescope at 22 turned the superstructure into a
+        // missing tooth when written back.
+        Rueckschriftfall{"14 ew 13 ww 11 t 21 k 22 sw 23 kw 24 x 25 f"},
         // The written-back proposal is refused under guideline A2 at 42.
         Rueckschriftfall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur", false}));
 
@@ -480,11 +501,6 @@ INSTANTIATE_TEST_SUITE_P(
 const std::vector<std::string> kBekannteAbweichungen = {
     // The written-back proposal is refused.
     "18 e 17 ew 16 ew 15 sw 14 k 13 tw 12 x 11 f 22 tw 25 ww 26 sw 28 f @kzv",
-    "47 b 46 i 45 sw 44 ur 43 x 42 sw 41 tw 31 kw 32 sw 33 b 35 f 37 f 38 ur @kzv",
-    // The written-back proposal turns superstructures into missing teeth.
-    "48 tw 47 t 46 ww 45 sw 42 x 31 i 37 sw 38 f @kzv",
-    "18 ew 17 kw 16 sw 15 sw 14 sw 13 sw 12 sw 11 kw 21 x 22 tw 24 t 25 f 28 f @kzv",
-    "17 f 16 k 15 kw 14 skw 13 f 12 sw @kzv",
 };
 
 TEST_F(Vorschlagsprobe, ErzeugteImplantatAnfragen) {

@@ -127,6 +127,32 @@ TEST(Befundaenderung, SuprakonstruktionFuerSichNebenNeuerLuecke) {
   }
 }
 
+TEST(Befundaenderung, BrueckeZwischenSuprakronenNebenNeuerLuecke) {
+  // A gap bridged between two superstructures renewed as crowns leaves them
+  // their finding, also beside a new gap elsewhere in the jaw and also where
+  // the bridged gap is a replaced tooth to renew.
+  struct Fall {
+    const char* befunde;   // upper jaw, 18..28
+    const char* therapie;  // upper jaw, 18..28
+    const char* swWirdF;
+  };
+  const Fall faelle[] = {
+      {". f k kw sw f sw . . . . . . . . .", "KM BM KM KM SKM BM SKM + + + + + + + + +", ""},
+      {". . . . . . . . . . . . sw ew sw .", "+ + + + + + + + + + + + SKM BM SKM +", ""},
+      {". . . . . k f k . . . . sw ew sw .", "+ + + + + KM BM KM + + + + SKM BM SKM +", ""},
+      // Beside a replaced tooth of a prosthesis the superstructure counts
+      // missing.
+      {". f k kw sw f sw . . . . . . . . .", "KM BM KM KM SKM E SKM + + + + + + + + +", "14 12 "},
+  };
+  for (const Fall& f : faelle) {
+    const Lauf l = Ermitteln(Zahnreihe(f.befunde, kPunkte), Zahnreihe(f.therapie, kPlus));
+    EXPECT_EQ(l.gba.ok_sw_wird_f, f.swWirdF) << f.befunde << " / " << f.therapie;
+    if (std::string(f.swWirdF).empty()) {
+      EXPECT_EQ(Zeilen(l.wirksam).substr(0, std::string(f.befunde).size()), f.befunde) << f.therapie;
+    }
+  }
+}
+
 TEST(Befundaenderung, HybridbrueckeOberkiefer) {
   // Crown 16, pontic 15, implant crown 14: a bridge of tooth and implant.
   const Lauf l = Ermitteln(Zahnreihe(". . . f sw . . . . . . . . . . .", kPunkte),

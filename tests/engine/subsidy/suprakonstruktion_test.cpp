@@ -115,6 +115,48 @@ TEST(Suprakonstruktion, ErneuerteSuprakonstruktionNebenEw) {
   EXPECT_EQ(Codes(b.reihe), "+ + KM BM KM + . SKM . + + + + + + +");
 }
 
+TEST(Suprakonstruktion, BestehendesTeleskopImKiefer) {
+  // An existing telescope "t" beside fixed standard care: a bridge on the
+  // implant and the teeth, as the standard care is.
+  struct Fall {
+    const char* befunde;
+    const char* regel;
+    const char* aus;
+  };
+  const Fall faelle[] = {
+      // A telescope away from the gaps (11) beside a superstructure to renew
+      // and a bridge over two gaps.
+      {". . . . . . . t k sw kw x f . . .", "+ + + + + + + + + SV KV BV BV K + +",
+       "+ + + + + + + + + SKM KM BM BM KM + +"},
+      // A telescope on the first premolar may carry the bridge's crown.
+      {". . . . . . . . . sw . t f . . .", "+ + + + + + + + + SV + KV BV K + +",
+       "+ + + + + + + + + SKM + KM BM KM + +"},
+      // The standard care replaces teeth: the telescope keeps the jaw removable.
+      {". . . . . . . t k sw kw x f f f f", "+ + + + + + + + + SV KV E E E E +",
+       "+ + + + + + + + + STV TV E E E E +"},
+      // A telescope on the second premolar would carry the bridge's crown:
+      // removable.
+      {". . . . . . . . . sw . . t f . .", "+ + + + + + + + + SV + + KV BV K +",
+       "+ + + + + + + + + STV + + TV E TV +"},
+  };
+  for (const Fall& f : faelle) {
+    const Ergebnis e = Oben(f.befunde, f.regel);
+    ASSERT_TRUE(e.implantat) << f.befunde;
+    EXPECT_EQ(Codes(e.reihe), f.aus) << f.befunde;
+  }
+}
+
+TEST(Suprakonstruktion, KroneAufUrBleibtBrueckenanker) {
+  // A crown on an "ur" tooth beside a superstructure goes, unless a pontic
+  // beside it makes it a bridge anchor.
+  const Ergebnis bruecke = Oben(". . . sw ur x sw . . . . . . . . .", "+ + + S KV BV SV + + + + + + + + +");
+  ASSERT_TRUE(bruecke.implantat);
+  EXPECT_EQ(Codes(bruecke.reihe), "+ + + SKM KM BM SKM + + + + + + + + +");
+  const Ergebnis allein = Oben(". . . sw ur . . . . k f k . . . .", "+ + + S KV + + + + KV BV KV + + + +");
+  ASSERT_TRUE(allein.implantat);
+  EXPECT_EQ(Codes(allein.reihe), "+ + + SKM . + + + + KM BM KM + + + +");
+}
+
 TEST(Suprakonstruktion, EinzelnerErsatzAmKieferendeEntfaellt) {
   // A replaced tooth "e" without standard care keeps the short free ends in
   // place; a lone "E" at position 1 then goes, a pair stays.
