@@ -190,6 +190,10 @@ void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int ers
       if (ZeichenIn(c, "wxps")) ++w;
       if (c == 's' || plattform::Gleich(befund(j), "fi") || plattform::Gleich(befund(j), "i")) ++m;
     }
+    // A tooth in need of renewal that ends the bridge open beside its pontic
+    // (its crown lost) makes the bridge one to renew, planned or not.
+    for (const int offen : {lo ? l - 1 : 0, ro ? r + 1 : 0})
+      if (offen >= erste && offen <= letzte && (offen < von || offen > bis) && Zeichen(ausgang, offen) == 'w') ++w;
 
     // A bridge that stands on a tooth at one end and on an implant at the
     // other is renewed as a bridge on teeth: its existing superstructure

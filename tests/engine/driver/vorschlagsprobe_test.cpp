@@ -459,7 +459,12 @@ INSTANTIATE_TEST_SUITE_P(
         Suprafall{"48 tw 47 t 46 ww 45 sw 42 x 31 i 37 sw 38 f", "1.1|2, 2.1|1, 2.7|3, 7.1|1, 7.2|1", false},
         Suprafall{"38 tw 37 t 36 ww 35 sw 32 x 41 i 47 sw 48 f", "1.1|2, 2.1|1, 2.7|3, 7.1|1, 7.2|1", false},
         Suprafall{"18 ew 17 kw 16 sw 15 sw 14 sw 13 sw 12 sw 11 kw 21 x 22 tw 24 t 25 f 28 f",
-                  "1.1|1, 1.3|4, 2.1|2, 2.7|5, 7.2|4", false}));
+                  "1.1|1, 1.3|4, 2.1|2, 2.7|5, 7.2|4", false},
+        // A pontic beside a tooth to crown is renewed with its bridge, also
+        // when that tooth is planned.
+        Suprafall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur", "1.1|5, 1.3|3, 3.1|1", true},
+        Suprafall{"37 x 36 tw 34 ur 33 t 32 b 31 ww 41 sw 42 x 43 tw 45 f 46 f 47 i 48 ur", "1.1|5, 1.3|3, 3.1|1",
+                  true}));
 
 TEST_F(Vorschlagsprobe, ErzeugteAnfragen) { EXPECT_GT(Pruefen(ErzeugteAnfragen()), 250); }
 
@@ -493,8 +498,9 @@ INSTANTIATE_TEST_SUITE_P(
         // whose implant telescope at 22 turned the superstructure into a
         // missing tooth when written back.
         Rueckschriftfall{"14 ew 13 ww 11 t 21 k 22 sw 23 kw 24 x 25 f"},
-        // The written-back proposal is refused under guideline A2 at 42.
-        Rueckschriftfall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur", false}));
+        // The written-back proposal was refused under guideline A2 at 42: the
+        // plan at 41 once made the pontic beside it count as intact.
+        Rueckschriftfall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur"}));
 
 // The widened generator's requests whose written-back proposal is known to
 // earn otherwise; they are reported, not failed, until they are built.

@@ -68,6 +68,12 @@ TEST(Befundkette, ZeichenKleinerFaelle) {
       {"r t ko tw rw pw ur sw sx i c kw ww ix zz .", kPlus, 1, 16, "~~~wrpwss~~wws?~", "~~~wrpwss~~wws?~"},
       // Pontic between two teeth to extract.
       {". . x b x . . . . . . . . . . .", kPlus, 3, 5, "xbx", "xfx"},
+      // A tooth in need of renewal without crown beside the pontic ends the
+      // bridge open: the bridge is renewed, whether that tooth is planned or
+      // not.
+      {". . ww b t . . . . . . . . . . .", kPlus, 3, 5, "wb~", "wf~"},
+      {". . ww b t . . . . . . . . . . .", "+ + TV E + + + + + + + + + + + +", 3, 5, "wb~", "wf~"},
+      {". . t b ww . . . . . . . . . . .", "+ + + E TV + + + + + + + + + + +", 3, 5, "~bw", "~fw"},
   };
   for (const Fall& f : faelle) {
     const Ergebnis e = Bilden(Zahnreihe(f.oben, kPunkte), Zahnreihe(f.therapieOben, kPlus));
