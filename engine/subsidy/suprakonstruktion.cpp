@@ -580,10 +580,12 @@ void ImplantatreiheNachbereiten(bool ok, Tkiefereingabe& reihe, const TKieferpla
   const bool vorn = FreiendeVornKurz(ok, kiefer, reihe, v);
   const bool hinten = FreiendeHintenKurz(ok, kiefer, reihe, h);
 
-  // The anchor crown two teeth beyond a cantilever pontic of a short free end.
+  // The anchor crown two teeth beyond a cantilever pontic of a short free end;
+  // a clasp alone there does not stand in the way, since no clasp stays once
+  // the free end holds the last replaced teeth.
   const auto ankerkrone = [&](int pontic, int ziel) {
     if (!InKiefer(pontic) || !InKiefer(ziel)) return;
-    if (BeginntMitOhneFall(reihe[pontic], "B") && IstLeerstelle(reihe[ziel]) &&
+    if (BeginntMitOhneFall(reihe[pontic], "B") && IstLeerstelle(Ohne(reihe[ziel], 'H')) &&
         !IstFehlenderZahn(kiefer.hkpbefund[ziel]))
       reihe[ziel] = ok ? std::string("KM") : SuprakonstruktionsKuerzelBefund("KM", kiefer.hkpbefund[ziel]);
   };

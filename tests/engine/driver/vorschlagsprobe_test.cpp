@@ -460,6 +460,10 @@ INSTANTIATE_TEST_SUITE_P(
         Suprafall{"38 tw 37 t 36 ww 35 sw 32 x 41 i 47 sw 48 f", "1.1|2, 2.1|1, 2.7|3, 7.1|1, 7.2|1", false},
         Suprafall{"18 ew 17 kw 16 sw 15 sw 14 sw 13 sw 12 sw 11 kw 21 x 22 tw 24 t 25 f 28 f",
                   "1.1|1, 1.3|4, 2.1|2, 2.7|5, 7.2|4", false},
+        // A short free end beside a superstructure: the cantilever pontic
+        // gets its second anchor, also where the standard care holds a clasp.
+        Suprafall{"18 f 17 f 16 f 15 sw", "3.1|1", true}, Suprafall{"28 f 27 f 26 f 25 sw", "3.1|1", true},
+        Suprafall{"48 f 47 f 46 f 45 sw", "3.1|1", true}, Suprafall{"38 f 37 f 36 f 35 sw", "3.1|1", true},
         // A pontic beside a tooth to crown is renewed with its bridge, also
         // when that tooth is planned.
         Suprafall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur", "1.1|5, 1.3|3, 3.1|1", true},

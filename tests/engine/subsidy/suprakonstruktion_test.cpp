@@ -157,6 +157,16 @@ TEST(Suprakonstruktion, KroneAufUrBleibtBrueckenanker) {
   EXPECT_EQ(Codes(allein.reihe), "+ + + SKM . + + + + KM BM KM + + + +");
 }
 
+TEST(Suprakonstruktion, FreiendgliedBekommtZweitenAnker) {
+  // A short free end beside a superstructure: the cantilever pontic and its
+  // second anchor crown, also where the standard care put a clasp there.
+  for (const char* regel : {"E E E SV + + + + + + + + + + + +", "E E E SV H + + + + + + + + H + +"}) {
+    const Ergebnis e = Oben("f f f sw . . . . . . . . . . . .", regel);
+    ASSERT_TRUE(e.implantat) << regel;
+    EXPECT_EQ(Codes(e.reihe).substr(0, 15), ". . BM SKM KM +") << regel;
+  }
+}
+
 TEST(Suprakonstruktion, EinzelnerErsatzAmKieferendeEntfaellt) {
   // A replaced tooth "e" without standard care keeps the short free ends in
   // place; a lone "E" at position 1 then goes, a pair stays.
