@@ -212,6 +212,30 @@ bool ZwischenSuprakronenUeberbrueckt(const Tbefund& befunde, const Tbefund& ther
   return BrueckeZwischenSuprakronen(befunde, therapien, k).has_value();
 }
 
+// A replaced tooth to renew "ew" at k planned as a pontic of a fixed bridge
+// that rests on a superstructure crown ("sw" or "i" planned "K" or "SK") and
+// on a crowned tooth or a second superstructure: the nearest entries on each
+// side beyond further gaps planned as pontics and closed gaps. Such a bridge
+// is partly tooth-borne and fixed, so the superstructure counts as the
+// natural tooth beside the gap and the replaced tooth is no change of its
+// surroundings.
+bool ErsetzterZahnImSuprabrueckenverbund(const Tbefund& befunde, const Tbefund& therapien, int k) {
+  auto lueckeMitGlied = [&](int j) {
+    return GleichEinemOhneFall(befunde[j], {"f", "x", "fi", "ew"}) && BeginntMitOhneFall(therapien[j], "B");
+  };
+  if (k < 2 || k > 15 || !IstCode(befunde[k], "ew") || !lueckeMitGlied(k)) return false;
+  bool implantat = false;
+  for (const int schritt : {-1, 1}) {
+    int j = k + schritt;
+    while (j >= 1 && j <= 16 && (lueckeMitGlied(j) || IstCode(befunde[j], kLueckenschluss))) j += schritt;
+    if (j < 1 || j > 16) return false;
+    const std::string& t = therapien[j];
+    if (!BeginntMitOhneFall(t, "K") && !BeginntMitOhneFall(t, "SK") && !BeginntMitOhneFall(t, "P")) return false;
+    if (GleichEinemOhneFall(befunde[j], {"sw", "i"})) implantat = true;
+  }
+  return implantat;
+}
+
 // --- The hybrid-bridge marks ---------------------------------------------------------
 
 bool IstKroneKP(std::string_view t) { return BeginntMitOhneFall(t, "K") || BeginntMitOhneFall(t, "P"); }
@@ -337,7 +361,7 @@ void NichtidentischPruefen(Kiefer& kf, Tg_ba& gba, const Trili3& rili) {
       const bool teleskop = (OhneEintrag(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
       const bool bruecke = IstCode(b, "ew") && BeginntMitOhneFall(t, "B") &&
                            !IstBrueckengliedAnTeleskop(kf.therapien, Kieferposition(k)) &&
-                           !ZwischenSuprakronenUeberbrueckt(kf.befunde, kf.therapien, k);
+                           !ErsetzterZahnImSuprabrueckenverbund(kf.befunde, kf.therapien, k);
       if (!(luecke || prothese || teleskop || bruecke)) continue;
       markiert = true;
       flag = true;

@@ -446,6 +446,10 @@ INSTANTIATE_TEST_SUITE_P(
         Suprafall{"27 f 26 k 25 kw 24 skw 23 f 22 sw", "1.1|1, 1.3|1, 2.1|2, 2.7|3", false, "swbruecke|22-24"},
         Suprafall{"25 sw 26 ew 27 sw", "2.1|1, 2.7|1", true, "swbruecke|25-27"},
         Suprafall{"15 sw 16 ew 17 sw", "2.1|1, 2.7|1", true, "swbruecke|17-15"},
+        // A bridge over replaced teeth to renew between a tooth and a
+        // superstructure is partly tooth-borne: the superstructure stays.
+        Suprafall{"17 ew 16 ew 15 sw", "2.2|1, 2.7|1", false}, Suprafall{"27 ew 26 ew 25 sw", "2.2|1, 2.7|1", false},
+        Suprafall{"47 ew 46 ew 45 sw", "2.2|1", false}, Suprafall{"16 ew 15 sw", "2.1|1, 2.7|1", false},
         // A crown on an "ur" tooth anchors the bridge beside a superstructure.
         Suprafall{"45 sw 44 ur 43 x 42 sw", "2.1|1, 2.7|3, 7.1|1", true},
         Suprafall{"35 sw 34 ur 33 x 32 sw", "2.1|1, 2.7|3, 7.1|1", true},

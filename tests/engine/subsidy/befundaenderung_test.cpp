@@ -128,9 +128,9 @@ TEST(Befundaenderung, SuprakonstruktionFuerSichNebenNeuerLuecke) {
 }
 
 TEST(Befundaenderung, BrueckeZwischenSuprakronenNebenNeuerLuecke) {
-  // A gap bridged between two superstructures renewed as crowns leaves them
-  // their finding, also beside a new gap elsewhere in the jaw and also where
-  // the bridged gap is a replaced tooth to renew.
+  // A gap bridged between two superstructures renewed as crowns, or between a
+  // superstructure and a crowned tooth over replaced teeth to renew, leaves
+  // them their finding, also beside a new gap elsewhere in the jaw.
   struct Fall {
     const char* befunde;   // upper jaw, 18..28
     const char* therapie;  // upper jaw, 18..28
@@ -140,6 +140,10 @@ TEST(Befundaenderung, BrueckeZwischenSuprakronenNebenNeuerLuecke) {
       {". f k kw sw f sw . . . . . . . . .", "KM BM KM KM SKM BM SKM + + + + + + + + +", ""},
       {". . . . . . . . . . . . sw ew sw .", "+ + + + + + + + + + + + SKM BM SKM +", ""},
       {". . . . . k f k . . . . sw ew sw .", "+ + + + + KM BM KM + + + + SKM BM SKM +", ""},
+      // A replaced tooth to renew bridged between a crowned tooth and a
+      // superstructure: a fixed bridge, partly tooth-borne.
+      {"k ew ew sw . . . . . . . . . . . .", "KM BM BM SKM + + + + + + + + + + + +", ""},
+      {". . . . . . . . . . . . sw ew ew .", "+ + + + + + + + + + + + SKM BM BM KM", ""},
       // Beside a replaced tooth of a prosthesis the superstructure counts
       // missing.
       {". f k kw sw f sw . . . . . . . . .", "KM BM KM KM SKM E SKM + + + + + + + + +", "14 12 "},
