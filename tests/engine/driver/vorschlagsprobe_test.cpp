@@ -513,7 +513,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The widened generator's requests whose written-back proposal is known to
 // earn otherwise; they are reported, not failed, until they are built.
 const std::vector<std::string> kBekannteAbweichungen = {
-    // The written-back proposal is refused.
+    // The written-back proposal is refused: the implant care bridges the
+    // replaced teeth 17 and 16 of the prosthesis to renew from 15 alone (18 is
+    // a replaced tooth). Kept as a prosthesis they join the superstructure 15
+    // to it when written back, so 15 counts missing there and not in the
+    // findings-only answer.
     "18 e 17 ew 16 ew 15 sw 14 k 13 tw 12 x 11 f 22 tw 25 ww 26 sw 28 f @kzv",
 };
 

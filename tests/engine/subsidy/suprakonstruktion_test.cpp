@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/subsidy/erlaubtecodes.h"
@@ -115,15 +116,25 @@ TEST(Suprakonstruktion, ErneuerteSuprakonstruktionNebenEw) {
   EXPECT_EQ(Codes(b.reihe), "+ + KM BM KM + . SKM . + + + + + + +");
 }
 
+// An upper jaw that is an implant case and the standard care it gets.
+struct Reihenfall {
+  const char* befunde;
+  const char* regel;
+  const char* aus;
+};
+
+void ReihenPruefen(std::initializer_list<Reihenfall> faelle) {
+  for (const Reihenfall& f : faelle) {
+    const Ergebnis e = Oben(f.befunde, f.regel);
+    ASSERT_TRUE(e.implantat) << f.befunde;
+    EXPECT_EQ(Codes(e.reihe), f.aus) << f.befunde << " / " << f.regel;
+  }
+}
+
 TEST(Suprakonstruktion, BestehendesTeleskopImKiefer) {
   // An existing telescope "t" beside fixed standard care: a bridge on the
   // implant and the teeth, as the standard care is.
-  struct Fall {
-    const char* befunde;
-    const char* regel;
-    const char* aus;
-  };
-  const Fall faelle[] = {
+  ReihenPruefen({
       // A telescope away from the gaps (11) beside a superstructure to renew
       // and a bridge over two gaps.
       {". . . . . . . t k sw kw x f . . .", "+ + + + + + + + + SV KV BV BV K + +",
@@ -138,33 +149,29 @@ TEST(Suprakonstruktion, BestehendesTeleskopImKiefer) {
       // removable.
       {". . . . . . . . . sw . . t f . .", "+ + + + + + + + + SV + + KV BV K +",
        "+ + + + + + + + + STV + + TV E TV +"},
-  };
-  for (const Fall& f : faelle) {
-    const Ergebnis e = Oben(f.befunde, f.regel);
-    ASSERT_TRUE(e.implantat) << f.befunde;
-    EXPECT_EQ(Codes(e.reihe), f.aus) << f.befunde;
-  }
+  });
 }
 
 TEST(Suprakonstruktion, KroneAufUrBleibtBrueckenanker) {
   // A crown on an "ur" tooth beside a superstructure goes, unless a pontic
   // beside it makes it a bridge anchor.
-  const Ergebnis bruecke = Oben(". . . sw ur x sw . . . . . . . . .", "+ + + S KV BV SV + + + + + + + + +");
-  ASSERT_TRUE(bruecke.implantat);
-  EXPECT_EQ(Codes(bruecke.reihe), "+ + + SKM KM BM SKM + + + + + + + + +");
-  const Ergebnis allein = Oben(". . . sw ur . . . . k f k . . . .", "+ + + S KV + + + + KV BV KV + + + +");
-  ASSERT_TRUE(allein.implantat);
-  EXPECT_EQ(Codes(allein.reihe), "+ + + SKM . + + + + KM BM KM + + + +");
+  ReihenPruefen({
+      {". . . sw ur x sw . . . . . . . . .", "+ + + S KV BV SV + + + + + + + + +",
+       "+ + + SKM KM BM SKM + + + + + + + + +"},
+      {". . . sw ur . . . . k f k . . . .", "+ + + S KV + + + + KV BV KV + + + +",
+       "+ + + SKM . + + + + KM BM KM + + + +"},
+  });
 }
 
 TEST(Suprakonstruktion, FreiendgliedBekommtZweitenAnker) {
   // A short free end beside a superstructure: the cantilever pontic and its
   // second anchor crown, also where the standard care put a clasp there.
-  for (const char* regel : {"E E E SV + + + + + + + + + + + +", "E E E SV H + + + + + + + + H + +"}) {
-    const Ergebnis e = Oben("f f f sw . . . . . . . . . . . .", regel);
-    ASSERT_TRUE(e.implantat) << regel;
-    EXPECT_EQ(Codes(e.reihe).substr(0, 15), ". . BM SKM KM +") << regel;
-  }
+  ReihenPruefen({
+      {"f f f sw . . . . . . . . . . . .", "E E E SV + + + + + + + + + + + +",
+       ". . BM SKM KM + + + + + + + + + + +"},
+      {"f f f sw . . . . . . . . . . . .", "E E E SV H + + + + + + + + H + +",
+       ". . BM SKM KM + + + + + + + + . + +"},
+  });
 }
 
 TEST(Suprakonstruktion, EinzelnerErsatzAmKieferendeEntfaellt) {
