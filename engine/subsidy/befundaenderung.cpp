@@ -212,18 +212,18 @@ bool ZwischenSuprakronenUeberbrueckt(const Tbefund& befunde, const Tbefund& ther
   return BrueckeZwischenSuprakronen(befunde, therapien, k).has_value();
 }
 
-// A replaced tooth to renew "ew" at k planned as a pontic of a fixed bridge
-// that rests on a superstructure crown ("sw" or "i" planned "K" or "SK") and
-// on a crowned tooth or a second superstructure: the nearest entries on each
-// side beyond further gaps planned as pontics and closed gaps. Such a bridge
-// is partly tooth-borne and fixed, so the superstructure counts as the
-// natural tooth beside the gap and the replaced tooth is no change of its
-// surroundings.
-bool ErsetzterZahnImSuprabrueckenverbund(const Tbefund& befunde, const Tbefund& therapien, int k) {
+// The gap at k (missing, to extract, a planned implant or a replaced tooth
+// to renew) planned as a pontic of a fixed bridge that rests on a
+// superstructure crown ("sw" or "i" planned "K" or "SK") and on a crowned
+// tooth or a second superstructure: the nearest entries on each side beyond
+// further gaps planned as pontics and closed gaps. Such a bridge is partly
+// tooth-borne and fixed, so the superstructure counts as the natural tooth
+// beside the gap.
+bool BrueckeAufSuprakrone(const Tbefund& befunde, const Tbefund& therapien, int k) {
   auto lueckeMitGlied = [&](int j) {
     return GleichEinemOhneFall(befunde[j], {"f", "x", "fi", "ew"}) && BeginntMitOhneFall(therapien[j], "B");
   };
-  if (k < 2 || k > 15 || !IstCode(befunde[k], "ew") || !lueckeMitGlied(k)) return false;
+  if (k < 2 || k > 15 || !lueckeMitGlied(k)) return false;
   bool implantat = false;
   for (const int schritt : {-1, 1}) {
     int j = k + schritt;
@@ -311,8 +311,8 @@ struct Kiefer {
 // The superstructure at k is renewed for itself: its planned therapy is a
 // crown ("K" or "SK") without attachment, telescope or clasp, and the nearest
 // tooth on each side (past closed gaps) is planned as neither pontic nor
-// replaced tooth, unless that pontic bridges a gap between superstructure
-// crowns (such a bridge rests on the implants as they stand). A new gap or
+// replaced tooth, unless that pontic belongs to a fixed bridge this
+// superstructure carries as a crown (BrueckeAufSuprakrone). A new gap or
 // prosthesis elsewhere in the jaw does not make such a renewal
 // non-identical: the implant keeps its superstructure finding.
 bool FuerSichErneuert(const Kiefer& kf, int k) {
@@ -324,8 +324,7 @@ bool FuerSichErneuert(const Kiefer& kf, int k) {
     while (q >= 1 && q <= 16 && IstCode(kf.befunde[q], ")(")) q += schritt;
     if (q < 1 || q > 16) continue;
     if (BeginntMitOhneFall(kf.therapien[q], "E")) return false;
-    if (BeginntMitOhneFall(kf.therapien[q], "B") && !ZwischenSuprakronenUeberbrueckt(kf.befunde, kf.therapien, q))
-      return false;
+    if (BeginntMitOhneFall(kf.therapien[q], "B") && !BrueckeAufSuprakrone(kf.befunde, kf.therapien, q)) return false;
   }
   return true;
 }
@@ -361,7 +360,7 @@ void NichtidentischPruefen(Kiefer& kf, Tg_ba& gba, const Trili3& rili) {
       const bool teleskop = (OhneEintrag(b) || IstCode(b, "kw")) && BeginntMitOhneFall(t, "T");
       const bool bruecke = IstCode(b, "ew") && BeginntMitOhneFall(t, "B") &&
                            !IstBrueckengliedAnTeleskop(kf.therapien, Kieferposition(k)) &&
-                           !ErsetzterZahnImSuprabrueckenverbund(kf.befunde, kf.therapien, k);
+                           !BrueckeAufSuprakrone(kf.befunde, kf.therapien, k);
       if (!(luecke || prothese || teleskop || bruecke)) continue;
       markiert = true;
       flag = true;

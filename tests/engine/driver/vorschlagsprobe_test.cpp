@@ -450,6 +450,10 @@ INSTANTIATE_TEST_SUITE_P(
         // superstructure is partly tooth-borne: the superstructure stays.
         Suprafall{"17 ew 16 ew 15 sw", "2.2|1, 2.7|1", false}, Suprafall{"27 ew 26 ew 25 sw", "2.2|1, 2.7|1", false},
         Suprafall{"47 ew 46 ew 45 sw", "2.2|1", false}, Suprafall{"16 ew 15 sw", "2.1|1, 2.7|1", false},
+        // The same beside a new bridge or a bridge over a replaced tooth
+        // elsewhere in the jaw.
+        Suprafall{"31 sw 37 i 41 ew 43 ur 46 f", "1.1|1, 1.3|1, 2.1|2, 2.7|3", false},
+        Suprafall{"13 sw 18 i 21 ew 24 ew 25 sw", "1.3|1, 2.1|2, 2.7|6, 7.1|1", false},
         // A crown on an "ur" tooth anchors the bridge beside a superstructure.
         Suprafall{"45 sw 44 ur 43 x 42 sw", "2.1|1, 2.7|3, 7.1|1", true},
         Suprafall{"35 sw 34 ur 33 x 32 sw", "2.1|1, 2.7|3, 7.1|1", true},

@@ -127,7 +127,7 @@ TEST(Befundaenderung, SuprakonstruktionFuerSichNebenNeuerLuecke) {
   }
 }
 
-TEST(Befundaenderung, BrueckeZwischenSuprakronenNebenNeuerLuecke) {
+TEST(Befundaenderung, SuprakroneAlsBrueckenankerNebenNeuerLuecke) {
   // A gap bridged between two superstructures renewed as crowns, or between a
   // superstructure and a crowned tooth over replaced teeth to renew, leaves
   // them their finding, also beside a new gap elsewhere in the jaw.
@@ -144,6 +144,10 @@ TEST(Befundaenderung, BrueckeZwischenSuprakronenNebenNeuerLuecke) {
       // superstructure: a fixed bridge, partly tooth-borne.
       {"k ew ew sw . . . . . . . . . . . .", "KM BM BM SKM + + + + + + + + + + + +", ""},
       {". . . . . . . . . . . . sw ew ew .", "+ + + + + + + + + + + + SKM BM BM KM", ""},
+      // A superstructure that anchors a fixed bridge with a tooth keeps its
+      // finding beside a new bridge elsewhere in the jaw.
+      {". k f k . . . sw ew . . . . . . .", "+ KM BM KM + + + SKM BM KM + + + + + +", ""},
+      {". k f k . . . sw f . . . . . . .", "+ KM BM KM + + + SKM BM KM + + + + + +", ""},
       // Beside a replaced tooth of a prosthesis the superstructure counts
       // missing.
       {". f k kw sw f sw . . . . . . . . .", "KM BM KM KM SKM E SKM + + + + + + + + +", "14 12 "},
