@@ -182,16 +182,13 @@ bool HatNachbar(const Tbefund& eintraege, const Lauf& lauf, std::string_view cod
   return false;
 }
 
-// The bridge over the gap at k when the gap is planned as a pontic between two
-// superstructures planned as crowns: the nearest entry on each side beyond
-// further gaps planned as pontics and closed gaps is a superstructure to renew
-// "sw" or an intact implant "i" (as "sk" reads) with a therapy beginning with
-// "K" or "SK" (the therapy may come with its superstructure "S" taken off).
-// The bridge reaches from anchor to anchor. Such a bridge
-// rests on the implants as they stand: the superstructures keep their finding
-// and count as the natural teeth beside the gap, as they do when the findings
-// alone are judged, so the gap is no change of their surroundings.
-std::optional<Lauf> BrueckeZwischenSuprakronen(const Tbefund& befunde, const Tbefund& therapien, int k) {
+// The anchors of the bridge planned over the gap at k: the gap (missing, to
+// extract, a planned implant or a replaced tooth to renew) is planned as a
+// pontic, and the anchors are the nearest entries on each side beyond further
+// such gaps and closed gaps, each planned as a crown ("K", "SK" and, with
+// `stiftkrone`, "P"; the therapy may come with its superstructure "S" taken
+// off). None when the gap is no such pontic or a side has no crowned anchor.
+std::optional<Lauf> AnkerkronenDerLuecke(const Tbefund& befunde, const Tbefund& therapien, int k, bool stiftkrone) {
   auto lueckeMitGlied = [&](int j) {
     return GleichEinemOhneFall(befunde[j], {"f", "x", "fi", "ew"}) && BeginntMitOhneFall(therapien[j], "B");
   };
@@ -201,39 +198,44 @@ std::optional<Lauf> BrueckeZwischenSuprakronen(const Tbefund& befunde, const Tbe
     const int schritt = seite == 0 ? -1 : 1;
     int j = k + schritt;
     while (j >= 1 && j <= 16 && (lueckeMitGlied(j) || IstCode(befunde[j], kLueckenschluss))) j += schritt;
-    if (j < 1 || j > 16 || !GleichEinemOhneFall(befunde[j], {"sw", "i"})) return std::nullopt;
-    if (!BeginntMitOhneFall(therapien[j], "K") && !BeginntMitOhneFall(therapien[j], "SK")) return std::nullopt;
+    if (j < 1 || j > 16) return std::nullopt;
+    const std::string& t = therapien[j];
+    const bool krone = BeginntMitOhneFall(t, "K") || BeginntMitOhneFall(t, "SK") ||
+                       (stiftkrone && BeginntMitOhneFall(t, "P"));
+    if (!krone) return std::nullopt;
     anker[static_cast<std::size_t>(seite)] = j;
   }
   return Lauf{anker[0], anker[1]};
+}
+
+bool IstSuprakonstruktionsbefund(const std::string& befund) { return GleichEinemOhneFall(befund, {"sw", "i"}); }
+
+// The bridge over the gap at k when both its anchors are superstructures, to
+// renew "sw" or intact implants "i" (as "sk" reads), planned as crowns. The
+// bridge reaches from anchor to anchor. Such a bridge rests on the implants
+// as they stand: the superstructures keep their finding and count as the
+// natural teeth beside the gap, as they do when the findings alone are
+// judged, so the gap is no change of their surroundings.
+std::optional<Lauf> BrueckeZwischenSuprakronen(const Tbefund& befunde, const Tbefund& therapien, int k) {
+  const std::optional<Lauf> anker = AnkerkronenDerLuecke(befunde, therapien, k, false);
+  if (!anker || !IstSuprakonstruktionsbefund(befunde[anker->anfang]) ||
+      !IstSuprakonstruktionsbefund(befunde[anker->ende]))
+    return std::nullopt;
+  return anker;
 }
 
 bool ZwischenSuprakronenUeberbrueckt(const Tbefund& befunde, const Tbefund& therapien, int k) {
   return BrueckeZwischenSuprakronen(befunde, therapien, k).has_value();
 }
 
-// The gap at k (missing, to extract, a planned implant or a replaced tooth
-// to renew) planned as a pontic of a fixed bridge that rests on a
-// superstructure crown ("sw" or "i" planned "K" or "SK") and on a crowned
-// tooth or a second superstructure: the nearest entries on each side beyond
-// further gaps planned as pontics and closed gaps. Such a bridge is partly
-// tooth-borne and fixed, so the superstructure counts as the natural tooth
-// beside the gap.
+// The bridge over the gap at k rests on a superstructure crown and on a
+// crowned tooth or a second superstructure. Such a bridge is fixed and partly
+// tooth-borne, so the superstructure counts as the natural tooth beside the
+// gap.
 bool BrueckeAufSuprakrone(const Tbefund& befunde, const Tbefund& therapien, int k) {
-  auto lueckeMitGlied = [&](int j) {
-    return GleichEinemOhneFall(befunde[j], {"f", "x", "fi", "ew"}) && BeginntMitOhneFall(therapien[j], "B");
-  };
-  if (k < 2 || k > 15 || !lueckeMitGlied(k)) return false;
-  bool implantat = false;
-  for (const int schritt : {-1, 1}) {
-    int j = k + schritt;
-    while (j >= 1 && j <= 16 && (lueckeMitGlied(j) || IstCode(befunde[j], kLueckenschluss))) j += schritt;
-    if (j < 1 || j > 16) return false;
-    const std::string& t = therapien[j];
-    if (!BeginntMitOhneFall(t, "K") && !BeginntMitOhneFall(t, "SK") && !BeginntMitOhneFall(t, "P")) return false;
-    if (GleichEinemOhneFall(befunde[j], {"sw", "i"})) implantat = true;
-  }
-  return implantat;
+  const std::optional<Lauf> anker = AnkerkronenDerLuecke(befunde, therapien, k, true);
+  return anker && (IstSuprakonstruktionsbefund(befunde[anker->anfang]) ||
+                   IstSuprakonstruktionsbefund(befunde[anker->ende]));
 }
 
 // --- The hybrid-bridge marks ---------------------------------------------------------
