@@ -188,14 +188,18 @@ bool ImplantatBrueckeMoeglich(const tspannen& spannen, int n, bool oberkiefer, H
   // An existing telescope keeps the jaw removable when the standard care
   // replaces a tooth, or when a bridge would crown the telescope as its
   // anchor where no crown may go on a telescope.
-  const bool ersatz =
-      std::any_of(reihe.begin(), reihe.end(), [](const std::string& code) { return BeginntMitOhneFall(code, "E"); });
-  bool teleskopAnker = false;
-  for (const Tspanne& s : spannen)
-    for (const int a : {s.anfang - 1, s.ende + 1})
-      if (InKiefer(a) && GleichOhneFall(kiefer.hkpbefund[a], "t") && !IstEckzahnPraemolarStelle(Kieferposition(a)))
-        teleskopAnker = true;
-  if (t > 0 && (ersatz || teleskopAnker)) return false;
+  const auto ersatz = [&] {
+    return std::any_of(reihe.begin(), reihe.end(),
+                       [](const std::string& code) { return BeginntMitOhneFall(code, "E"); });
+  };
+  const auto teleskopAnker = [&] {
+    for (const Tspanne& s : spannen)
+      for (const int a : {s.anfang - 1, s.ende + 1})
+        if (InKiefer(a) && GleichOhneFall(kiefer.hkpbefund[a], "t") && !IstEckzahnPraemolarStelle(Kieferposition(a)))
+          return true;
+    return false;
+  };
+  if (t > 0 && (ersatz() || teleskopAnker())) return false;
   if (ew == 0) return true;
   if (b > 0 || !swangesteckt) return true;
   HinweisAnfuegen(hinweise, "prothese wegen ew", "impew|" + ZahnlisteStellenNormieren(zaehne));

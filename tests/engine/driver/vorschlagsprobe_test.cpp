@@ -358,7 +358,6 @@ struct Suprafall {
   std::string zuschuesse;
   bool nurGenannte;
   std::string hinweis = "";  // a hint key the written-back answer carries in the jaw's comment
-  bool gebaut = true;        // false: the case is recorded but not built yet
 };
 
 void PrintTo(const Suprafall& fall, std::ostream* os) { *os << fall.anfrage; }
@@ -397,7 +396,6 @@ class SuprakonstruktionNebenLuecke : public Vorschlagsprobe, public ::testing::W
 
 TEST_P(SuprakonstruktionNebenLuecke, VorschlagUndRueckschriftVerdienenGleich) {
   const Suprafall& fall = GetParam();
-  if (!fall.gebaut) GTEST_SKIP() << fall.anfrage << ": not built yet";
   const std::string anfrage = fall.anfrage + " @kzv";
   const ZeAntwort befunde = ZeFragen(anfrage);
   ASSERT_FALSE(befunde.dokument.empty()) << anfrage;
@@ -460,7 +458,9 @@ INSTANTIATE_TEST_SUITE_P(
         Suprafall{"47 b 46 i 45 sw 44 ur 43 x 42 sw 41 tw 31 kw 32 sw 33 b 35 f 37 f 38 ur",
                   "1.1|2, 1.3|3, 2.1|2, 2.5|1, 2.7|4, 7.2|3", false},
         // An existing telescope away from the gaps leaves the fixed standard
-        // care fixed: the proposal renews the superstructures as crowns.
+        // care fixed: the proposal renews the superstructures as crowns. (It
+        // once made the proposal a prosthesis whose implant telescope at 22
+        // turned the superstructure into a missing tooth when written back.)
         Suprafall{"14 ew 13 ww 11 t 21 k 22 sw 23 kw 24 x 25 f", "1.3|1, 2.1|1, 2.2|1, 2.7|6, 7.1|1", false},
         Suprafall{"24 ew 23 ww 21 t 11 k 12 sw 13 kw 14 x 15 f", "1.3|1, 2.1|1, 2.2|1, 2.7|6, 7.1|1", false},
         Suprafall{"11 t 21 k 22 sw 23 f 24 f 25 f 26 kw", "2.3|1, 2.7|4", true},
@@ -473,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
         Suprafall{"18 f 17 f 16 f 15 sw", "3.1|1", true}, Suprafall{"28 f 27 f 26 f 25 sw", "3.1|1", true},
         Suprafall{"48 f 47 f 46 f 45 sw", "3.1|1", true}, Suprafall{"38 f 37 f 36 f 35 sw", "3.1|1", true},
         // A pontic beside a tooth to crown is renewed with its bridge, also
-        // when that tooth is planned.
+        // when that tooth is planned. (The plan at 41 once made the pontic 42
+        // count as intact, and guideline A2 refused the written-back proposal.)
         Suprafall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur", "1.1|5, 1.3|3, 3.1|1", true},
         Suprafall{"37 x 36 tw 34 ur 33 t 32 b 31 ww 41 sw 42 x 43 tw 45 f 46 f 47 i 48 ur", "1.1|5, 1.3|3, 3.1|1",
                   true}));
@@ -481,38 +482,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Vorschlagsprobe, ErzeugteAnfragen) { EXPECT_GT(Pruefen(ErzeugteAnfragen()), 250); }
 
 // --- Implants beside gaps, crowns and telescopes --------------------------------
-
-// A findings-only request whose written-back proposal must earn alike;
-// `gebaut` false: the case is recorded but not built yet.
-struct Rueckschriftfall {
-  std::string anfrage;
-  bool gebaut = true;
-};
-
-void PrintTo(const Rueckschriftfall& fall, std::ostream* os) { *os << fall.anfrage; }
-
-class ImplantatteleskopRueckschrift : public Vorschlagsprobe,
-                                      public ::testing::WithParamInterface<Rueckschriftfall> {};
-
-TEST_P(ImplantatteleskopRueckschrift, VorschlagUndRueckschriftVerdienenGleich) {
-  const Rueckschriftfall& fall = GetParam();
-  if (!fall.gebaut) GTEST_SKIP() << fall.anfrage << ": not built yet";
-  int verglichen = 0;
-  const std::vector<std::string> abweichend = Abweichungen({fall.anfrage + " @kzv"}, verglichen);
-  EXPECT_EQ(verglichen, 1) << fall.anfrage;
-  for (const std::string& a : abweichend) ADD_FAILURE() << a;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, ImplantatteleskopRueckschrift,
-    ::testing::Values(
-        // The existing telescope at 11 once made the proposal a prosthesis
-        // whose implant telescope at 22 turned the superstructure into a
-        // missing tooth when written back.
-        Rueckschriftfall{"14 ew 13 ww 11 t 21 k 22 sw 23 kw 24 x 25 f"},
-        // The written-back proposal was refused under guideline A2 at 42: the
-        // plan at 41 once made the pontic beside it count as intact.
-        Rueckschriftfall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur"}));
 
 // The widened generator's requests whose written-back proposal is known to
 // earn otherwise; they are reported, not failed, until they are built.
