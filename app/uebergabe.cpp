@@ -80,6 +80,7 @@ class Uebergabeinhalt {
     ini_.SchluesselLoeschen(sektion, Form(schluessel));
   }
   void SektionLoeschen(std::string_view sektion) { ini_.SektionLoeschen(sektion); }
+  bool SektionVorhanden(std::string_view sektion) const { return ini_.SektionVorhanden(sektion); }
   std::string Text() const { return ini_.Text(); }
 
   // The lines of every section of the name as the text holds them, key and
@@ -258,7 +259,12 @@ void ZaehneSchreiben(Uebergabeinhalt& ini, bool befund, const Tplan& eintraege, 
     if (a.wert.grund == Grund::zweiteSektion) zweite += a.schluesselGetreu + "=" + a.wertGetreu + "\r\n";
     else if (a.wert.position == 0) ini.GetreuAnfuegen(sektion, a.schluesselGetreu, a.wertGetreu);
   }
-  if (!zweite.empty()) zweiteSektionen += std::string("[") + sektion + "]\r\n" + zweite + "\r\n";
+  if (zweite.empty()) return;
+  // Behind a first section of the name, also an empty one, so that a reader
+  // still passes over these values.
+  const std::string kopf = std::string("[") + sektion + "]\r\n";
+  if (!ini.SektionVorhanden(sektion)) zweiteSektionen += kopf + "\r\n";
+  zweiteSektionen += kopf + zweite + "\r\n";
 }
 
 std::string Patientenzeile(const Uebergabeinhalt& ini) {

@@ -664,6 +664,7 @@ TEST_F(Uebergabe, UngeleseneWerteKommenZurueck) {
       {"[Befund]\r\n33=f\r\n19=f\r\n0=x\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n33=f\r\n0=x\r\n\r\n"},
       {"[Befund]\r\n19=f\r\n[Patient]\r\nName=Eva Roth\r\n[Befund]\r\n30=f\r\n31=x\r\n", {{"ww", 31}},
        "[Patient]\r\nName=Eva Roth\r\n\r\n[Befund]\r\n19=f\r\n31=ww\r\n\r\n[Befund]\r\n30=f\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n[Befund]\r\n30=f\r\n", {{"g", 19}}, "[Befund]\r\n\r\n[Befund]\r\n30=f\r\n\r\n"},
       {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {}, "[Befund]\r\n19=f\r\n\r\n[Therapie]\r\n19=B,K\r\n\r\n"},
       {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {{"B", 19}}, "[Befund]\r\n19=f\r\n\r\n[Therapie]\r\n19=B\r\n\r\n"},
   };
