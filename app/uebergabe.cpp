@@ -5,11 +5,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/plavotabellen.h"
 #include "platform/cp1252.h"
@@ -35,6 +39,7 @@ struct Uebergabe {
   std::string aufruf;      // Windows-1252
   std::string aufrufPfad;  // "Aufruf" as a UTF-8 path
   std::string aufrufer;    // Windows-1252
+  std::vector<tUngelesenerWert> ungelesen;
   void (*schritt)() = nullptr;
 };
 
@@ -52,8 +57,8 @@ class Uebergabeinhalt {
  public:
   Uebergabeinhalt(std::string_view text, Dateikodierung kodierung)
       : utf8_(kodierung != Dateikodierung::ansi),
-        ini_(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten,
-             utf8_ ? plattform::Zeichensatz::utf8 : plattform::Zeichensatz::cp1252) {}
+        text_(text),
+        ini_(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten, Zeichensatz()) {}
 
   bool OhneSektion() const { return ini_.Sektionen().empty(); }
   // The value in Windows-1252 (characters the code page lacks as "?").
@@ -75,14 +80,128 @@ class Uebergabeinhalt {
     ini_.SchluesselLoeschen(sektion, Form(schluessel));
   }
   void SektionLoeschen(std::string_view sektion) { ini_.SektionLoeschen(sektion); }
+  bool SektionVorhanden(std::string_view sektion) const { return ini_.SektionVorhanden(sektion); }
   std::string Text() const { return ini_.Text(); }
+
+  // The lines of every section of the name as the text holds them, key and
+  // value, those of the first section first; `erste` receives their number.
+  std::vector<std::pair<std::string, std::string>> AlleZeilen(std::string_view sektion, std::size_t& erste) const {
+    erste = ini_.SektionsZeilen(sektion).size();
+    const IniText alle(text_, DoppelteSektion::zusammenfuehren, DoppelterSchluessel::behalten, Zeichensatz());
+    std::vector<std::pair<std::string, std::string>> zeilen;
+    for (const std::string& zeile : alle.SektionsZeilen(sektion)) {
+      const std::size_t gleich = zeile.find('=');
+      zeilen.emplace_back(zeile.substr(0, gleich), zeile.substr(gleich + 1));
+    }
+    return zeilen;
+  }
+  // A text as the kept text holds it, in Windows-1252.
+  std::string Ansi(const std::string& getreu) const { return utf8_ ? plattform::Utf8ZuCp1252(getreu) : getreu; }
+  // Appends a line in the kept text's own form, also beside a line of the
+  // same key.
+  void GetreuAnfuegen(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
+    ini_.ZeileAnfuegen(sektion, schluessel, wert);
+  }
 
  private:
   std::string Form(std::string_view ansi) const { return utf8_ ? plattform::Cp1252ZuUtf8(ansi) : std::string(ansi); }
+  plattform::Zeichensatz Zeichensatz() const {
+    return utf8_ ? plattform::Zeichensatz::utf8 : plattform::Zeichensatz::cp1252;
+  }
 
   bool utf8_;
+  std::string text_;
   IniText ini_;
 };
+
+// A value the chart does not take, with its key and value as the kept text
+// holds them (to give them back unchanged) and its line's place among the
+// lines of its section's name.
+struct Ausgelassen {
+  tUngelesenerWert wert;
+  std::string schluesselGetreu, wertGetreu;
+  std::size_t zeile = 0;
+};
+
+// What the chart takes of [Befund] and [Therapie], and what it leaves out.
+struct Aufnahme {
+  Tplan befund, therapie;  // Windows-1252, by chart position
+  std::vector<Ausgelassen> ausgelassen;  // by position, then without one
+};
+
+// The chart position a key names: exactly "1" to "32", else 0.
+int SchluesselPosition(std::string_view schluessel) {
+  for (int p = 1; p <= kPositionen; ++p)
+    if (schluessel == std::to_string(p)) return p;
+  return 0;
+}
+
+// True when the value comes out of a Zahnreihe as the one item it went in
+// as: no comma, quote, "^" or control character splits, joins or changes it,
+// so it stays at its own position and moves no other one.
+bool Unverrueckbar(const std::string& wert) {
+  Tplan plan, zurueck;
+  plan[1] = wert;
+  return ZahnreiheTeilen(ZahnreiheVerbinden(plan, '.'), zurueck) && zurueck[1] == wert && zurueck[2] == ".";
+}
+
+Aufnahme Aufnehmen(const Uebergabeinhalt& ini) {
+  using Grund = tUngelesenerWert::Grund;
+  Aufnahme a;
+  std::array<std::array<std::string, kPositionen + 1>, 2> ersterWert;  // per section, as held
+  std::array<std::array<std::size_t, kPositionen + 1>, 2> ersteZeile{};
+  for (const bool befund : {true, false}) {
+    const std::size_t art = befund ? 0 : 1;
+    Tplan& plan = befund ? a.befund : a.therapie;
+    std::array<bool, kPositionen + 1> gelesen{};
+    std::size_t erste = 0;
+    const auto zeilen = ini.AlleZeilen(befund ? "Befund" : "Therapie", erste);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      const auto& [schluessel, wert] = zeilen[i];
+      const int position = SchluesselPosition(schluessel);
+      const auto auslassen = [&](Grund grund) {
+        a.ausgelassen.push_back({{grund, befund, position, ini.Ansi(schluessel), ini.Ansi(wert)}, schluessel, wert, i});
+      };
+      if (i >= erste) {
+        // A second section of the name: never read.
+        if (!IstLeer(wert)) auslassen(Grund::zweiteSektion);
+      } else if (position == 0) {
+        if (!IstLeer(wert)) auslassen(Grund::keinZahn);
+      } else if (gelesen[static_cast<std::size_t>(position)]) {
+        // Reading finds the first line of a key; a further one with the
+        // same value says nothing new.
+        if (!IstLeer(wert) && wert != ersterWert[art][static_cast<std::size_t>(position)])
+          auslassen(Grund::weitererWert);
+      } else {
+        gelesen[static_cast<std::size_t>(position)] = true;
+        ersterWert[art][static_cast<std::size_t>(position)] = wert;
+        ersteZeile[art][static_cast<std::size_t>(position)] = i;
+        if (IstLeer(wert)) continue;
+        const std::string ansi = ini.Ansi(wert);
+        if (Unverrueckbar(ansi)) plan[position] = ansi;
+        else auslassen(Grund::zeichen);
+      }
+    }
+  }
+  // Values of the other kind: the chart would take them as the other one.
+  for (const tFremdesKuerzel& k :
+       ArtFremdeKuerzel(ZahnreiheVerbinden(a.befund, '.'), ZahnreiheVerbinden(a.therapie, '+'))) {
+    const int p = k.position.nr;
+    const std::size_t art = k.befund ? 0 : 1;
+    (k.befund ? a.befund : a.therapie)[p].clear();
+    a.ausgelassen.push_back({{Grund::andereArt, k.befund, p, std::to_string(p), k.kuerzel},
+                             std::to_string(p),
+                             ersterWert[art][static_cast<std::size_t>(p)],
+                             ersteZeile[art][static_cast<std::size_t>(p)]});
+  }
+  std::stable_sort(a.ausgelassen.begin(), a.ausgelassen.end(), [](const Ausgelassen& x, const Ausgelassen& y) {
+    const auto rang = [](const Ausgelassen& u) {
+      return std::tuple(u.wert.position == 0 ? kPositionen + 1 : u.wert.position, u.wert.befund ? 0 : 1, u.zeile);
+    };
+    return rang(x) < rang(y);
+  });
+  return a;
+}
 
 // The file's text in the form it is kept in, with its encoding; false when
 // the file is no hand-over text: blank, without any section, or holding a NUL
@@ -109,6 +228,43 @@ void PositionenSchreiben(Uebergabeinhalt& ini, std::string_view sektion, const T
     if (wert.empty()) ini.SchluesselLoeschen(sektion, std::to_string(p));
     else ini.Schreiben(sektion, std::to_string(p), wert);
   }
+}
+
+// [Befund] (or [Therapie]) from the chart's 32 entries, each without its
+// fill; then the values the chart left out, as they came: one at a position
+// whose chart entry is still what the file gave there right after that
+// position's line, one without a position at the section's end, one of a
+// second section of the name into `zweiteSektionen`, such a section's text.
+// A value whose position the user has entered otherwise gives way.
+void ZaehneSchreiben(Uebergabeinhalt& ini, bool befund, const Tplan& eintraege, const Aufnahme& aufnahme,
+                     std::string& zweiteSektionen) {
+  using Grund = tUngelesenerWert::Grund;
+  const char* const sektion = befund ? "Befund" : "Therapie";
+  const char fuell = befund ? '.' : '+';
+  const Tplan& gelesen = befund ? aufnahme.befund : aufnahme.therapie;
+  const auto bleibt = [&](const Ausgelassen& a) {
+    const int p = a.wert.position;
+    return a.wert.befund == befund && (p == 0 || OhneZeichen(eintraege[p], fuell) == OhneZeichen(gelesen[p], fuell));
+  };
+  for (int p = 1; p <= kPositionen; ++p) {
+    const std::string wert = OhneZeichen(eintraege[p], fuell);
+    if (!wert.empty()) ini.Schreiben(sektion, std::to_string(p), wert);
+    for (const Ausgelassen& a : aufnahme.ausgelassen)
+      if (a.wert.position == p && a.wert.grund != Grund::zweiteSektion && bleibt(a))
+        ini.GetreuAnfuegen(sektion, a.schluesselGetreu, a.wertGetreu);
+  }
+  std::string zweite;
+  for (const Ausgelassen& a : aufnahme.ausgelassen) {
+    if (!bleibt(a)) continue;
+    if (a.wert.grund == Grund::zweiteSektion) zweite += a.schluesselGetreu + "=" + a.wertGetreu + "\r\n";
+    else if (a.wert.position == 0) ini.GetreuAnfuegen(sektion, a.schluesselGetreu, a.wertGetreu);
+  }
+  if (zweite.empty()) return;
+  // Behind a first section of the name, also an empty one, so that a reader
+  // still passes over these values.
+  const std::string kopf = std::string("[") + sektion + "]\r\n";
+  if (!ini.SektionVorhanden(sektion)) zweiteSektionen += kopf + "\r\n";
+  zweiteSektionen += kopf + zweite + "\r\n";
 }
 
 std::string Patientenzeile(const Uebergabeinhalt& ini) {
@@ -194,13 +350,13 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   therapien.clear();
   U().text = std::move(getreu);
   U().kodierung = kodierung;
-  Tplan befund, therapie;
-  for (int p = 1; p <= kPositionen; ++p) {
-    befund[p] = ini.Lesen("Befund", std::to_string(p));
-    therapie[p] = ini.Lesen("Therapie", std::to_string(p));
-  }
-  befunde = ZahnreiheVerbinden(befund, '.');
-  therapien = ZahnreiheVerbinden(therapie, '+');
+  // Each value the chart takes at its own position; the others left out and
+  // kept to be named.
+  const Aufnahme aufnahme = Aufnehmen(ini);
+  befunde = ZahnreiheVerbinden(aufnahme.befund, '.');
+  therapien = ZahnreiheVerbinden(aufnahme.therapie, '+');
+  U().ungelesen.clear();
+  for (const Ausgelassen& a : aufnahme.ausgelassen) U().ungelesen.push_back(a.wert);
 
   U().aufruf = ini.Lesen("Programm", "Aufruf");
   U().aufrufPfad = ini.PfadLesen("Programm", "Aufruf");
@@ -215,16 +371,19 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
   if (IstLeer(U().text)) return false;
   Uebergabeinhalt ini(U().text, U().kodierung);
 
-  // Findings and therapies of the chart, sections replaced.
+  // Findings and therapies of the chart, sections replaced; the values the
+  // chart left out go back as they came.
+  const Aufnahme aufnahme = Aufnehmen(ini);
+  std::string zweiteSektionen;
   ini.SektionLoeschen("Befund");
   Tplan befunde;
   BefundeJePosition(erfassung, befunde);
-  PositionenSchreiben(ini, "Befund", befunde, '.');
+  ZaehneSchreiben(ini, true, befunde, aufnahme, zweiteSektionen);
 
   ini.SektionLoeschen("Therapie");
   Tplan therapien;
   TherapienJePosition(erfassung, therapien);
-  PositionenSchreiben(ini, "Therapie", therapien, '+');
+  ZaehneSchreiben(ini, false, therapien, aufnahme, zweiteSektionen);
 
   // Standard care: keys other than "1".."32" of the input stay.
   Tplan regel;
@@ -258,7 +417,7 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
   PositionenSchreiben(ini, "Gleich-Anders", art, '+');
 
   // Saved to the caller's result file, or over the hand-over file.
-  const std::string bytes = plattform::DateitextGetreuSchreiben(ini.Text(), U().kodierung);
+  const std::string bytes = plattform::DateitextGetreuSchreiben(ini.Text() + zweiteSektionen, U().kodierung);
   if (IstLeer(U().aufruf)) return DateiAtomarSchreiben(dateiname, bytes);
   const std::string ziel = AufrufZiel(dateiname, U().aufrufPfad);
   if (ziel.empty()) {
@@ -277,6 +436,7 @@ bool IstUebergabeText(std::string_view text) {
   return Uebergabetext(text, getreu, kodierung);
 }
 
+const std::vector<tUngelesenerWert>& UebergabeUngelesen() { return U().ungelesen; }
 const std::string& UebergabeText() { return U().text; }
 plattform::Dateikodierung UebergabeKodierung() { return U().kodierung; }
 const std::string& UebergabeAufruf() { return U().aufruf; }

@@ -26,10 +26,30 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/erfassung.h"
 #include "engine/driver/ergebnis.h"
 #include "platform/dateikodierung.h"
+
+// A value of [Befund] or [Therapie] that the chart does not take: it is
+// named to the user, and a hand-back gives it back as it came (see
+// UebergabeSchreiben).
+struct tUngelesenerWert {
+  enum class Grund : unsigned char {
+    andereArt,      // not written as its section's kind of code (ArtFremdeKuerzel)
+    zeichen,        // holds a character that would move it in the chart's
+                    // comma text (",", a quote, "^", a control character)
+    weitererWert,   // a further line of a key read already, with another value
+    keinZahn,       // its key is no chart position "1" to "32"
+    zweiteSektion,  // stands in a second section of the name
+  };
+  Grund grund = Grund::andereArt;
+  bool befund = true;      // from [Befund], else from [Therapie]
+  int position = 0;        // chart position 1..32 its key names, 0 for none
+  std::string schluessel;  // the key as written (Windows-1252)
+  std::string wert;        // the value, trimmed (Windows-1252)
+};
 
 // `text` is the file's bytes. False, nothing changed, for a blank text, a
 // text without any section or a text holding a NUL character (no text file;
@@ -42,7 +62,19 @@
 // "Frau" (Geschlecht beginning "m" or "w", any case, else nothing), first and
 // last name, " *", the birth date ("??.??.????" when blank) and the patient
 // number in brackets ("??" when missing), leading blanks removed.
+//
+// The findings and therapies hold only what the chart takes, each at its own
+// position: the first value of key "1" to "32" of the first section of the
+// name, when it is of its section's kind and holds no character that would
+// move it. Every other non-blank value of the two sections is left out and
+// listed by UebergabeUngelesen. A further line of a key with the same value
+// as its first says nothing new and is not listed.
 bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& therapien, std::string& patient);
+
+// The values the last UebergabeLesen left out, by chart position (findings
+// before therapies of a position, each in the file's order), then those
+// without a position in the file's order; empty before a text is read.
+const std::vector<tUngelesenerWert>& UebergabeUngelesen();
 
 // Writes the chart's findings and therapies and the result's standard care,
 // BEMA, GOZ, subsidy and same-kind/different-kind sections into the text as
@@ -51,6 +83,13 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 // taken as UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (a
 // file with a byte-order mark names it in Unicode); a relative path is taken
 // from the folder of `dateiname`.
+//
+// The values the reader left out (UebergabeUngelesen) go back as they came,
+// key and value: one at a position whose code in the chart is still the one
+// the file gave there (none, for a value left out) stands after that
+// position's line; one whose position the user has entered otherwise since
+// gives way to the chart's code; one without a position ends its section;
+// one of a second section of the name stands in such a section at the end.
 //
 // An "Aufruf" that cannot be the file a practice program means is refused:
 // one holding a control character (a byte below 0x20) or DEL, one of '"',

@@ -125,6 +125,12 @@ void IniText::Schreiben(std::string_view sektion, std::string_view schluessel, s
   else ZeileAnhaengen(*s, std::move(gefaltet), schluessel, wert);
 }
 
+void IniText::ZeileAnfuegen(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
+  Sektion* s = Finden(sektion);
+  if (s == nullptr) s = &Anlegen(std::string(sektion));
+  ZeileAnhaengen(*s, Gefaltet(schluessel), schluessel, wert);
+}
+
 bool IniText::SektionVorhanden(std::string_view sektion) const { return Finden(sektion) != nullptr; }
 
 bool IniText::WertVorhanden(std::string_view sektion, std::string_view schluessel) const {

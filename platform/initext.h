@@ -61,6 +61,10 @@ class IniText {
   // Sets the first value of the key, or appends the key to its section (the
   // section appended when new).
   void Schreiben(std::string_view sektion, std::string_view schluessel, std::string_view wert);
+  // Appends a line of the key to its section (the section appended when
+  // new), also when the section holds the key already: a repeated key's
+  // further line, which reading never finds.
+  void ZeileAnfuegen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
 
   bool SektionVorhanden(std::string_view sektion) const;
   bool WertVorhanden(std::string_view sektion, std::string_view schluessel) const;

@@ -68,15 +68,23 @@ std::string BerechnungsFehlerText() {
       "werden. Bitte prüfen Sie die Eingabe und versuchen Sie es erneut.</b></font>"));
 }
 
-// The values of a hand-over file that the chart cannot take, one line each,
-// written as HTML text (they come from outside).
-std::string UebergabeKuerzelText(const std::vector<tFremdesKuerzel>& fremde) {
+// The values of a hand-over file that the chart does not take, one line
+// each, written as HTML text (they come from outside): the tooth of their
+// key, or the key where it names none, and what keeps them out where their
+// place does not say it.
+std::string UebergabeKuerzelText(const std::vector<tUngelesenerWert>& werte) {
+  using Grund = tUngelesenerWert::Grund;
   QString zeilen;
-  for (const tFremdesKuerzel& k : fremde) {
-    zeilen += QStringLiteral("<br>Zahn %1: %2 „%3“")
-                  .arg(PositionZuZahn(k.position))
-                  .arg(k.befund ? QStringLiteral("Befundkürzel") : QStringLiteral("Therapiekürzel"),
-                       Text(k.kuerzel).toHtmlEscaped());
+  for (const tUngelesenerWert& w : werte) {
+    const QString sektion = w.befund ? QStringLiteral("[Befund]") : QStringLiteral("[Therapie]");
+    QString ort = w.position > 0 ? QStringLiteral("Zahn %1").arg(PositionZuZahn(Position(w.position)))
+                                 : QStringLiteral("Schlüssel „%1“ in %2 (kein Zahn)")
+                                       .arg(Text(w.schluessel).toHtmlEscaped(), sektion);
+    if (w.grund == Grund::weitererWert) ort += QStringLiteral(" (weiterer Eintrag)");
+    if (w.grund == Grund::zweiteSektion) ort += QStringLiteral(" (zweiter Abschnitt %1)").arg(sektion);
+    zeilen += QStringLiteral("<br>%1: %2 „%3“")
+                  .arg(ort, w.befund ? QStringLiteral("Befundkürzel") : QStringLiteral("Therapiekürzel"),
+                       Text(w.wert).toHtmlEscaped());
   }
   return Ansi(QStringLiteral("<font color=\"red\"><b>Die Übergabedatei enthält Kürzel, die nicht übernommen "
                              "werden können:%1<br>Bitte geben Sie Befund und Therapie dieser Zähne im Zahnschema "
@@ -108,9 +116,13 @@ QString ZielAbgewiesenText(const std::string& ziel, const std::string& uebergabe
 }  // namespace
 
 void TF_Plavo::KuerzelsatzAnpassen(const std::string& befunde) {
+  // A case with codes of both sets ("36 skw 46 sw") keeps the new set: its
+  // line shows every code as it stands, where the old set's line would write
+  // the new codes as their base codes and so change the case.
   bool ziel = false;
-  if (HatNeueKuerzel(befunde) && !NeueKuerzelAktiv) ziel = true;
-  else if (HatAlteKuerzel(befunde) && NeueKuerzelAktiv) ziel = false;
+  const bool neue = HatNeueKuerzel(befunde);
+  if (neue && !NeueKuerzelAktiv) ziel = true;
+  else if (!neue && HatAlteKuerzel(befunde) && NeueKuerzelAktiv) ziel = false;
   else return;
   NeuerKuerzelsatzSetzen(ziel);
   NeueKuerzelAktiv = ziel;
@@ -128,10 +140,8 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   }
   // A new calculation: no message yet, no marks, no colours.
   PositionSperre_ = false;
-  GROBER_FEHLER.clear();
-  Meldungsantwort_.reset();
-  PositionenZuruecksetzen();
-  ArtFarbenZuruecksetzen();
+  MeldungUndMarkenLeeren();
+  OhneErgebnis_ = false;
 
   // A blank line starts nothing.
   if (IstLeer(zeile)) return;
@@ -308,6 +318,32 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (OptionsworteUebernehmen(optionsworte)) OptionKlick();
 }
 
+void TF_Plavo::MeldungUndMarkenLeeren() {
+  GROBER_FEHLER.clear();
+  Meldungsantwort_.reset();
+  PositionenZuruecksetzen();
+  ArtFarbenZuruecksetzen();
+}
+
+void TF_Plavo::SchemaGeaendert() {
+  const std::string zeile = PlanZeile(Erfassung, NeueKuerzelAktiv);
+  const bool anderer = Getrimmt(zeile) != Getrimmt(SchemaZeile_);
+  EingabeSetzen(Text(zeile));
+  if (!anderer) return;
+  // The result on show belongs to the case before: it goes as at the start
+  // of a calculation, and the viewer shows the code table until the case is
+  // calculated. The findings key of the last calculation stays, so that the
+  // next one proposes therapies for the findings changed here.
+  MeldungUndMarkenLeeren();
+  Meldungsantwort_ = Tmotor{};
+  ErgebnisAnzeigeLeeren();
+  OhneErgebnis_ = true;
+  KuerzelListeAnzeigen();
+  K_hinweis->setEnabled(false);
+  HinweisBildSetzen(1);
+  EingabeBildZeigen();
+}
+
 bool TF_Plavo::FremdeKuerzelMelden(const std::string& zeile) {
   Tmotor antwort;
   std::string meldung;
@@ -334,21 +370,14 @@ bool TF_Plavo::Rueckgabefaehig(const Tmotor& antwort) {
          !antwort.GOZ_ZE.empty();
 }
 
-void TF_Plavo::UebergabeModusStarten(const std::string& befundeDerDatei, const std::string& therapienDerDatei) {
-  // A value the chart would take as the other kind of code, or drop, stays
-  // out of the chart; the message below names it.
-  const std::vector<tFremdesKuerzel> fremde = ArtFremdeKuerzel(befundeDerDatei, therapienDerDatei);
-  std::string befunde = befundeDerDatei, therapien = therapienDerDatei;
+void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::string& therapien) {
+  // The reader left out every value the chart would take as the other kind
+  // of code, drop or put onto another tooth; the message below names them
+  // and marks their teeth.
+  const std::vector<tUngelesenerWert>& ungelesen = UebergabeUngelesen();
   std::string maske(32, ' ');
-  if (!fremde.empty()) {
-    Tplan befund = ZahnreiheGeteilt(befunde), therapie = ZahnreiheGeteilt(therapien);
-    for (const tFremdesKuerzel& k : fremde) {
-      (k.befund ? befund : therapie)[k.position.nr].clear();
-      maske[static_cast<std::size_t>(k.position.nr - 1)] = 'X';
-    }
-    befunde = ZahnreiheVerbinden(befund, '.');
-    therapien = ZahnreiheVerbinden(therapie, '+');
-  }
+  for (const tUngelesenerWert& w : ungelesen)
+    if (w.position >= 1 && w.position <= 32) maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   // The chart offers the code set that holds the hand-over's findings.
   KuerzelsatzAnpassen(befunde);
   // The chart from the hand-over, the therapies as they are.
@@ -362,9 +391,9 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befundeDerDatei, const s
   K_such->hide();
   if (!IstLeer(PatientText)) _Patient->setText(Text(PatientText));
   // Values left out: named, and nothing calculated or handed back until the
-  // user has entered those teeth. Else a full calculation at once.
-  if (!fremde.empty()) {
-    GROBER_FEHLER = UebergabeKuerzelText(fremde);
+  // user calculates the case. Else a full calculation at once.
+  if (!ungelesen.empty()) {
+    GROBER_FEHLER = UebergabeKuerzelText(ungelesen);
     PositionenMarkieren(maske);
     MeldungAnzeigen();
     ErgebnislosEnden();

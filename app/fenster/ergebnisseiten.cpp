@@ -200,6 +200,11 @@ void TF_Plavo::ErgebnisAnzeigen() {
     HinweisBildSetzen(1);
     return;
   }
+  // A case changed in the chart since the last result: no result yet.
+  if (OhneErgebnis_) {
+    KuerzelListeAnzeigen();
+    return;
+  }
   // No subsidy in the answer: the overview of all subsidy numbers.
   if (Ergebnis.FEZ.empty()) {
     H_aus->clear();

@@ -137,7 +137,8 @@ class TF_Plavo : public QWidget {
   // The results of the last full calculation (Seite::Ergebnis), the overview
   // of all subsidy numbers when it lists none (Seite::Uebersicht), the hints
   // first when the answer asks for them, or the message page while a message
-  // is pending.
+  // is pending; the code table while the case was changed in the chart since
+  // (SchemaGeaendert).
   void ErgebnisAnzeigen();
   // The hints of the last full calculation, or of the answer whose message
   // ended the calculation (Seite::Hinweise).
@@ -225,9 +226,23 @@ class TF_Plavo : public QWidget {
   // Switches the active finding-code set when the findings Zahnreihe holds
   // codes only the other set has, so that the chart's finding lists offer
   // the codes of the case: every road that fills the chart from a line or a
-  // hand-over file calls it first. From July 2022 on NeuerKuerzelsatz stays
-  // true; the switch then changes the finding lists only.
+  // hand-over file calls it first. Findings of both sets switch to (or keep)
+  // the new set, whose line keeps every code. From July 2022 on
+  // NeuerKuerzelsatz stays true; the switch then changes the finding lists
+  // only.
   void KuerzelsatzAnpassen(const std::string& befunde);
+  // What the start of a calculation takes away: the message and its
+  // answer, the marks and the kind-of-care colours.
+  void MeldungUndMarkenLeeren();
+  // Writes the input line from the chart after the user changed a list of
+  // the chart. When that changes the case, nothing of the result before
+  // stays on show: message, marks, colours, standard care and alternatives
+  // go (as at the start of a calculation), the hints of that result are no
+  // longer at hand, the viewer shows the code table (also when asked for
+  // the results) and the picture the chart, until the next calculation;
+  // the hand-back waits for it. The option boxes stay as they are; the next
+  // calculation judges them.
+  void SchemaGeaendert();
   // The end of a calculation road that leaves no result: the picture of the
   // chart as it stands, the option boxes cleared (KaestchenLeeren) and the
   // hand-back disabled.
@@ -475,9 +490,11 @@ class TF_Plavo : public QWidget {
   // the input field keeps the line. False when the engine has no message.
   bool FremdeKuerzelMelden(const std::string& zeile);
   // The chart from the hand-over's findings and therapies, then a full
-  // calculation. Values of the wrong kind for their section (ArtFremdeKuerzel)
-  // stay out of the chart and are named on the message page with their teeth
-  // marked; nothing is calculated then, and the hand-back stays disabled.
+  // calculation. The values the reader left out (UebergabeUngelesen: of the
+  // wrong kind, holding a comma or the like, repeated, without a tooth, in a
+  // second section) are named on the message page with their teeth marked;
+  // nothing is calculated then, and the hand-back stays disabled until a
+  // calculation.
   void UebergabeModusStarten(const std::string& befunde, const std::string& therapien);
   void BefundListeFuellen(int position);
   void ZeilenSetzen(const std::vector<std::string>& zeilen);
@@ -506,6 +523,9 @@ class TF_Plavo : public QWidget {
   // The answer of a proposal whose message ended the calculation; empty
   // while the message page, if any, belongs to Ergebnis.
   std::optional<Tmotor> Meldungsantwort_;
+  // The case was changed in the chart since the last calculation: the
+  // viewer has no result to show for it.
+  bool OhneErgebnis_ = false;
   // viewer pages
   QObject* seitenFilter_ = nullptr;
 };

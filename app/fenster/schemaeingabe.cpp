@@ -202,7 +202,7 @@ void TF_Plavo::B_befChange(int p) {
     KuerzelUmschalten(Erfassung, befund, Position(p));
     KuerzelUmschalten(Erfassung, therapie, Position(p));
   }
-  EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+  SchemaGeaendert();
 }
 
 void TF_Plavo::T_terChange(int p) {
@@ -210,7 +210,7 @@ void TF_Plavo::T_terChange(int p) {
   std::string code = Gewaehlt(Therapiefelder[static_cast<std::size_t>(p)]);
   if (IstLeer(code)) code = "Y";
   KuerzelUmschalten(Erfassung, code, Position(p));
-  EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
+  SchemaGeaendert();
 }
 
 void TF_Plavo::BefundeSetzen(const std::string& befunde) {
@@ -220,8 +220,11 @@ void TF_Plavo::BefundeSetzen(const std::string& befunde) {
   for (int p = 1; p <= 32; ++p) {
     const std::string f = FuellerLeeren(eintraege[p]);
     QComboBox* liste = Befundfelder[static_cast<std::size_t>(p)];
-    const int index = EintragSuchen(liste, f);
+    int index = EintragSuchen(liste, f);
     KuerzelUmschalten(Erfassung, f, Position(p));
+    // A finding of the case that the shown set does not offer (a case with
+    // codes of both sets) joins the list, so that the chart shows the case.
+    if (index < 0 && liste != nullptr && !IstLeer(f)) index = SortiertEinfuegen(liste, f);
     Waehlen(liste, index);
     // Only the therapy list of the position follows (the model is set).
     B_befChange(p);

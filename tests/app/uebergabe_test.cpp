@@ -587,7 +587,103 @@ TEST_F(Uebergabe, DoppelterSchluesselErsterGiltBeideBleiben) {
   EXPECT_EQ(Lesen(datei),
             "[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n\r\n"
             "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n\r\n"
-            "[Befund]\r\n5=kw\r\n\r\n");
+            "[Befund]\r\n5=kw\r\n5=f\r\n\r\n");
+}
+
+// The values of [Befund] and [Therapie] the chart does not take: each other
+// value stays at its own position, and the reader lists what it left out
+// (grund, section, position, key, value).
+TEST_F(Uebergabe, UngeleseneWerteBenannt) {
+  struct Fall {
+    const char* text;
+    std::vector<std::pair<int, const char*>> befunde, therapien;
+    const char* ungelesen;  // "grund befund position schluessel=wert;" each
+  };
+  const Fall faelle[] = {
+      {"[Befund]\r\n5=kw,x\r\n19=f\r\n29=ww\r\n", {{19, "f"}, {29, "ww"}}, {}, "zeichen B 5 5=kw,x;"},
+      {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww,kw\r\n", {{5, "kw"}, {19, "f"}}, {}, "zeichen B 29 29=ww,kw;"},
+      {"[Befund]\r\n5=kw\r\n19=f,,ww\r\n29=ww\r\n", {{5, "kw"}, {29, "ww"}}, {}, "zeichen B 19 19=f,,ww;"},
+      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n20=K\r\n", {{19, "f"}}, {{20, "K"}},
+       "zeichen T 19 19=B,K;"},
+      {"[Befund]\r\n19=\"f\r\n20=k\tw\r\n21=k^w\r\n22=k w\r\n", {{22, "k w"}}, {},
+       "zeichen B 19 19=\"f;zeichen B 20 20=k\tw;zeichen B 21 21=k^w;"},
+      {"[Befund]\r\n19=f\r\n19=ww\r\n19=f\r\n", {{19, "f"}}, {}, "weitererWert B 19 19=ww;"},
+      {"[Befund]\r\n19=\r\n19=ww\r\n", {}, {}, "weitererWert B 19 19=ww;"},
+      {"[Befund]\r\n5=kw\r\n19=f\r\n[Programm]\r\n[befund]\r\n30=f\r\n33=x\r\n", {{5, "kw"}, {19, "f"}}, {},
+       "zweiteSektion B 30 30=f;zweiteSektion B 0 33=x;"},
+      {"[Befund]\r\n0=f\r\n33=f\r\n-1=f\r\n99999999999999999999=f\r\n19=f\r\n05=x\r\n34=\r\n", {{19, "f"}}, {},
+       "keinZahn B 0 0=f;keinZahn B 0 33=f;keinZahn B 0 -1=f;keinZahn B 0 99999999999999999999=f;"
+       "keinZahn B 0 05=x;"},
+      {"[Therapie]\r\n29=K\r\n[Befund]\r\n29=WW\r\n29=ww\r\n5=kw\r\n", {{5, "kw"}}, {{29, "K"}},
+       "andereArt B 29 29=WW;weitererWert B 29 29=ww;"},
+      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=b\r\n", {{19, "f"}}, {}, "andereArt T 19 19=b;"},
+      {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", {{5, "kw"}, {19, "f"}, {29, "ww"}}, {}, ""},
+  };
+  const auto grund = [](tUngelesenerWert::Grund g) {
+    switch (g) {
+      case tUngelesenerWert::Grund::andereArt: return "andereArt";
+      case tUngelesenerWert::Grund::zeichen: return "zeichen";
+      case tUngelesenerWert::Grund::weitererWert: return "weitererWert";
+      case tUngelesenerWert::Grund::keinZahn: return "keinZahn";
+      case tUngelesenerWert::Grund::zweiteSektion: return "zweiteSektion";
+    }
+    return "?";
+  };
+  for (const Fall& f : faelle) {
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
+    Tplan befunde, therapien;
+    for (const auto& [pos, code] : f.befunde) befunde[pos] = code;
+    for (const auto& [pos, code] : f.therapien) therapien[pos] = code;
+    EXPECT_EQ(b, ZahnreiheVerbinden(befunde, '.')) << f.text;
+    EXPECT_EQ(t, ZahnreiheVerbinden(therapien, '+')) << f.text;
+    std::string liste;
+    for (const tUngelesenerWert& w : UebergabeUngelesen())
+      liste += std::string(grund(w.grund)) + (w.befund ? " B " : " T ") + std::to_string(w.position) + " " +
+               w.schluessel + "=" + w.wert + ";";
+    EXPECT_EQ(liste, f.ungelesen) << f.text;
+  }
+}
+
+// The values the chart did not take go back as they came, each after its
+// position's line, while the user has not entered that position otherwise;
+// those without a position at the section's end, a second section's after
+// everything.
+TEST_F(Uebergabe, UngeleseneWerteKommenZurueck) {
+  struct Fall {
+    const char* text;
+    std::vector<std::pair<const char*, int>> eingegeben;  // codes the user then enters
+    const char* zurueck;
+  };
+  const Fall faelle[] = {
+      {"[Befund]\r\n5=kw\r\n29=WW\r\n", {}, "[Befund]\r\n5=kw\r\n29=WW\r\n\r\n"},
+      {"[Befund]\r\n5=kw\r\n29=WW\r\n", {{"ww", 29}}, "[Befund]\r\n5=kw\r\n29=ww\r\n\r\n"},
+      {"[Befund]\r\n29=ww,kw\r\n5=kw\r\n", {{"K", 5}}, "[Befund]\r\n5=kw\r\n29=ww,kw\r\n\r\n[Therapie]\r\n5=K\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n19=ww\r\n", {}, "[Befund]\r\n19=f\r\n19=ww\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n19=ww\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n\r\n"},
+      {"[Befund]\r\n33=f\r\n19=f\r\n0=x\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n33=f\r\n0=x\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n[Patient]\r\nName=Eva Roth\r\n[Befund]\r\n30=f\r\n31=x\r\n", {{"ww", 31}},
+       "[Patient]\r\nName=Eva Roth\r\n\r\n[Befund]\r\n19=f\r\n31=ww\r\n\r\n[Befund]\r\n30=f\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n[Befund]\r\n30=f\r\n", {{"g", 19}}, "[Befund]\r\n\r\n[Befund]\r\n30=f\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {}, "[Befund]\r\n19=f\r\n\r\n[Therapie]\r\n19=B,K\r\n\r\n"},
+      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {{"B", 19}}, "[Befund]\r\n19=f\r\n\r\n[Therapie]\r\n19=B\r\n\r\n"},
+  };
+  for (const Fall& f : faelle) {
+    std::string b, t, p;
+    const fs::path datei = ordner_ / "fall.ini";
+    Schreiben(datei, f.text);
+    ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
+    // The chart as the window fills it from the reader's lines.
+    tErfassung e;
+    const Tplan befunde = ZahnreiheGeteilt(b), therapien = ZahnreiheGeteilt(t);
+    for (int pos = 1; pos <= 32; ++pos) {
+      if (!EintragIstLeer(befunde[pos])) KuerzelUmschalten(e, befunde[pos], Position(pos));
+      if (!EintragIstLeer(therapien[pos])) KuerzelUmschalten(e, therapien[pos], Position(pos));
+    }
+    for (const auto& [code, pos] : f.eingegeben) KuerzelUmschalten(e, code, Position(pos));
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << f.text;
+    EXPECT_EQ(Lesen(datei), f.zurueck) << f.text;
+  }
 }
 
 // A text without any section is no hand-over: nothing is kept, and a

@@ -161,6 +161,11 @@ TEST(IniText, DoppelterSchluessel) {
   EXPECT_EQ(behalten.SektionsZeilen("Befund"), (std::vector<std::string>{"5=ww", "5=f", "6=x"}));
   behalten.SchluesselLoeschen("Befund", "5");
   EXPECT_EQ(behalten.SektionsZeilen("Befund"), (std::vector<std::string>{"6=x"}));
+  // A line appended beside a key's line: reading still finds the first.
+  behalten.ZeileAnfuegen("befund", "6", "y");
+  behalten.ZeileAnfuegen("Therapie", "6", "K");
+  EXPECT_EQ(behalten.Lesen("Befund", "6"), "x");
+  EXPECT_EQ(behalten.Text(), "[Befund]\r\n6=x\r\n6=y\r\n\r\n[Therapie]\r\n6=K\r\n\r\n");
 }
 
 }  // namespace

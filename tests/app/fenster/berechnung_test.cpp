@@ -210,7 +210,8 @@ class Berechnungstest : public QObject {
     const char* abschnitte;  // of the hand-over file
     const char* getippt;     // typed after its calculation, or null
     const char* genannt;
-    int position;
+    int position;                  // marked; 0: no tooth marked
+    const char* zeile = nullptr;   // the chart's line shown, when given
   };
   void RueckgabeGesperrt(const Rueckgabefall& fall) {
     fenstertest::ProgrammzustandZuruecksetzen(ordner_);
@@ -225,7 +226,8 @@ class Berechnungstest : public QObject {
     }
     QVERIFY2(f->Ansicht() == Seite::Meldung, fall.abschnitte);
     QVERIFY2(f->GROBER_FEHLER.find(fall.genannt) != std::string::npos, f->GROBER_FEHLER.c_str());
-    QVERIFY2(NurMarkiert(*f, {fall.position}), fall.abschnitte);
+    QVERIFY2(fall.position > 0 ? NurMarkiert(*f, {fall.position}) : NurMarkiert(*f, {}), fall.abschnitte);
+    if (fall.zeile != nullptr) QCOMPARE(f->E_ein0->text(), QString::fromUtf8(fall.zeile));
     QVERIFY2(!f->K_fertig->isEnabled(), fall.abschnitte);
     QTest::mouseClick(f->K_fertig, Qt::LeftButton);
     QVERIFY2(f->isVisible(), fall.abschnitte);
@@ -708,6 +710,135 @@ class Berechnungstest : public QObject {
       RueckgabeGesperrt(fall);
       if (QTest::currentTestFailed()) return;
       QVERIFY2(anfragen_.empty(), fall.abschnitte);
+    }
+  }
+
+  // Hand-over values that would move onto other teeth in the chart (a
+  // comma or the like in the value), and values that reading passes over (a
+  // further line of a key, a second section, a key that names no tooth):
+  // named, their teeth marked, every other value at its own tooth, nothing
+  // calculated, and the file as it was.
+  void VerschobeneUndUebergangeneWerteGenannt() {
+    const Rueckgabefall faelle[] = {
+        {"[Befund]\r\n5=kw,x\r\n19=f\r\n29=ww\r\n", nullptr, "Zahn 14: Befundk\xFCrzel \x84kw,x\x93", 5,
+         "36 f 45 ww"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww,kw\r\n", nullptr, "Zahn 45: Befundk\xFCrzel \x84ww,kw\x93", 29,
+         "14 kw 36 f"},
+        {"[Befund]\r\n5=kw\r\n19=f,,ww\r\n29=ww\r\n", nullptr, "Zahn 36: Befundk\xFCrzel \x84" "f,,ww\x93", 19,
+         "14 kw 45 ww"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n[Therapie]\r\n19=B,K\r\n", nullptr,
+         "Zahn 36: Therapiek\xFCrzel \x84" "B,K\x93", 19, "14 kw 36 f 45 ww"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n19=ww\r\n29=ww\r\n", nullptr,
+         "Zahn 36 (weiterer Eintrag): Befundk\xFCrzel \x84ww\x93", 19, "14 kw 36 f 45 ww"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n[Befund]\r\n30=f\r\n", nullptr,
+         "Zahn 46 (zweiter Abschnitt [Befund]): Befundk\xFCrzel \x84" "f\x93", 30, "14 kw 36 f"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n0=f\r\n", nullptr,
+         "Schl\xFCssel \x84" "0\x93 in [Befund] (kein Zahn): Befundk\xFCrzel \x84" "f\x93", 0, "14 kw 36 f"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n33=f\r\n", nullptr, "Schl\xFCssel \x84" "33\x93", 0, "14 kw 36 f"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n-1=f\r\n", nullptr, "Schl\xFCssel \x84-1\x93", 0, "14 kw 36 f"},
+        {"[Befund]\r\n5=kw\r\n19=f\r\n99999999999999999999=f\r\n", nullptr,
+         "Schl\xFCssel \x84" "99999999999999999999\x93", 0, "14 kw 36 f"},
+    };
+    for (const Rueckgabefall& fall : faelle) {
+      RueckgabeGesperrt(fall);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2(anfragen_.empty(), fall.abschnitte);
+    }
+  }
+
+  // A hand-back after a calculation gives back every finding as the file
+  // had it unless the user changed it: a finding of the newer code set
+  // beside one of the older, and the values the chart left out (named at
+  // the start, then the case calculated as it stands).
+  void RueckgabeBehaeltBefundeDerDatei() {
+    struct Fall {
+      const char* befund;   // the [Befund] lines of the hand-over file
+      const char* zurueck;  // [Befund] handed back
+    };
+    const Fall faelle[] = {
+        {"19=skw\r\n30=sw\r\n", "19=skw\r\n30=sw\r\n"},
+        {"5=kw\r\n29=WW\r\n", "5=kw\r\n29=WW\r\n"},
+        {"5=kw,x\r\n19=f\r\n29=ww\r\n", "5=kw,x\r\n19=f\r\n29=ww\r\n"},
+        {"5=kw\r\n19=f\r\n19=ww\r\n33=f\r\n", "5=kw\r\n19=f\r\n19=ww\r\n33=f\r\n"},
+    };
+    for (const Fall& fall : faelle) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const std::string datei = Testdatei("zurueck.ini");
+      auto f = MitUebergabedatei(datei, std::string("[Befund]\r\n") + fall.befund);
+      // A named value: the case is calculated as it stands.
+      if (f->Ansicht() == Seite::Meldung) QTest::keyClick(f->E_ein0, Qt::Key_Return);
+      QVERIFY2(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000), fall.befund);
+      f->K_fertigClick();
+      QVERIFY2(!f->isVisible(), fall.befund);
+      const std::string zurueck = DateiLesen(datei);
+      const auto anfang = zurueck.find("[Befund]\r\n");
+      QVERIFY2(anfang != std::string::npos, zurueck.c_str());
+      const auto ende = zurueck.find("\r\n\r\n", anfang);
+      QCOMPARE(Q(zurueck.substr(anfang + 10, ende + 2 - anfang - 10)), Q(fall.zurueck));
+    }
+  }
+
+  // A change of the case in the chart after a result, typed or handed over:
+  // nothing of that result stays on show (table, standard care,
+  // alternatives, hints, picture), also when the results are asked for;
+  // the next calculation shows the new case's result.
+  void SchemaAenderungZeigtKeinAltesErgebnis() {
+    struct Fall {
+      const char* zeile;      // typed, or null for that case handed over
+      bool befund;            // a finding list, else a therapy list
+      int position;
+      const char* gewaehlt;
+    };
+    const Fall faelle[] = {
+        {"36 f 45 ww", true, 19, "kw"},
+        {"36 f 45 ww", false, 29, " "},
+        {nullptr, true, 19, "kw"},
+    };
+    const Programmordner programm(ordner_);
+    for (const Fall& fall : faelle) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const std::string name = std::string(fall.zeile != nullptr ? fall.zeile : "19=f 29=ww") + " / " +
+                               std::to_string(fall.position) + " " + fall.gewaehlt;
+      std::unique_ptr<TF_Plavo> f;
+      if (fall.zeile != nullptr) {
+        f = Zeigen();
+        Tippen(*f, fall.zeile);
+      } else {
+        f = MitUebergabedatei(Testdatei("aenderung.ini"), "[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n19=f\r\n29=ww\r\n");
+        QVERIFY2(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000), name.c_str());
+      }
+      QVERIFY2(f->Ansicht() == Seite::Ergebnis, name.c_str());
+      const QString alt = f->H_aus->toPlainText();
+      QVERIFY2(OhneUmbruchzeichen(alt).contains(QStringLiteral("2.1")), qPrintable(alt));
+      const std::string bildVorher = f->BildBefehl();
+      anfragen_.clear();
+      Waehlen((fall.befund ? f->Befundfelder : f->Therapiefelder)[static_cast<std::size_t>(fall.position)],
+              fall.gewaehlt);
+      QVERIFY2(anfragen_.empty(), name.c_str());
+      const auto ohneAltesErgebnis = [&f, &name, &alt] {
+        QVERIFY2(f->Ansicht() == Seite::Kuerzel, name.c_str());
+        QVERIFY2(f->H_aus->toPlainText() != alt, name.c_str());
+        for (int p = 1; p <= 32; ++p)
+          QVERIFY2(f->Ergebnisfelder[static_cast<std::size_t>(p)]->text().isEmpty(), name.c_str());
+        QVERIFY2(f->A_terOK->isHidden() && f->A_terUK->isHidden(), name.c_str());
+        QVERIFY2(!f->K_hinweis->isEnabled(), name.c_str());
+        QVERIFY2(f->K_fertig->isHidden() || !f->K_fertig->isEnabled(), name.c_str());
+        QVERIFY2(NurMarkiert(*f, {}), name.c_str());
+      };
+      ohneAltesErgebnis();
+      if (QTest::currentTestFailed()) return;
+      // The picture is the chart's case, no longer the result's.
+      QVERIFY2(f->BildBefehl() != bildVorher, f->BildBefehl().c_str());
+      QVERIFY2(f->BildBefehl().starts_with(PlanZeile(f->Erfassung, false) + " "), f->BildBefehl().c_str());
+      // Asked for the results (the about page's button twice): none yet.
+      f->K_impressClick();
+      f->K_impressClick();
+      ohneAltesErgebnis();
+      if (QTest::currentTestFailed()) return;
+      // The next calculation shows the result of the case in the chart.
+      QTest::keyClick(f->E_ein0, Qt::Key_Return);
+      QVERIFY2(!anfragen_.empty(), name.c_str());
+      QVERIFY2(f->Ansicht() != Seite::Kuerzel, name.c_str());
     }
   }
 
@@ -1275,6 +1406,13 @@ class Berechnungstest : public QObject {
         {nullptr, "19=sw\r\n", 19, "sw"},
         {"36 skw", nullptr, 19, "skw"},
         {nullptr, "19=skw\r\n", 19, "skw"},
+        // Codes of both sets, each as it stands.
+        {"36 skw 46 sw", nullptr, 19, "skw"},
+        {"36 skw 46 sw", nullptr, 30, "sw"},
+        {"33 i 36 skw", nullptr, 22, "i"},
+        {"36,46 skw", nullptr, 30, "skw"},
+        {nullptr, "19=skw\r\n30=sw\r\n", 19, "skw"},
+        {nullptr, "19=skw\r\n30=sw\r\n", 30, "sw"},
         {"36 f", nullptr, 19, "f"},
     };
     for (const Fall& f : faelle) {
