@@ -67,7 +67,8 @@ class ErzeugteSollantworten : public EigenerHostordner {
 };
 
 // The fixture kept by field gives back every answer as written: documents
-// with arrays and empty lines, error answers, empty answers, odd field names.
+// with arrays and empty lines, rows that came before, rows cut short, the
+// byte 01, error answers, empty answers, odd field names.
 TEST(SollantwortDatei, NachFeldernWieGeschrieben) {
   const Antworten antworten = {
       {"2026-03-01 36 f @kzv", "{\"Version\":\"3.2.7\"\r,\"Meldung\":\"\"\r,\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r,{\r "
@@ -77,6 +78,11 @@ TEST(SollantwortDatei, NachFeldernWieGeschrieben) {
       {"2025-03-01 16 f", "{\"Ver sion\":\"1\"\r,\"a,b\":\"\"}"},
       {"2025-03-01 17 f", "{\r\r,\"BEL\":[\r]\r\r}"},
       {"2025-03-01 18 f", "{\"Version\":\"3.2.8\"\r,\"BEL\":[\r{\r \"Nummer\":\"003 0\"\r}\r]}"},
+      {"2025-03-01 28 f", "{\"BEL\":[\r,{\r \"Nummer\":\"002 0\"\r}\r{\r \"Nummer\":\"001 0\"\r}\r,{\r\r}\r,{\r\r}\r]}"},
+      {"2025-03-01 38 f", "{\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r{\r\x01\r}\r]}"},
+      {"2025-03-01 48 f", "{\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r,{\r \"Nummer\":\"004 0\""},
+      {"2025-03-01 47 f", "\r{\r\r}\r{\r\r}\r"},
+      {"2025-03-01 46 f", "{\"BEL\":[\r,{\r\r}\r,{\r \"Nummer\":\"004 0\"\r}"},
   };
   const std::string datei =
       (std::filesystem::temp_directory_path() / ("nachfeldern-" + std::to_string(getpid()) + ".z")).string();

@@ -13,7 +13,12 @@
 //   "date<TAB>request<TAB>names" naming the pieces of the answer in order
 //   (comma-separated; see `Stuecke`), then per name a line "#name<TAB>count"
 //   followed by the pieces of that name in answer order, each as a line with
-//   its length, its bytes and a line end.
+//   its length, its bytes and a line end. A length followed by "z" marks a
+//   piece whose array rows are counted: each row (from a line "{" or ",{"
+//   to the next line "}") that the same field held before in such a piece
+//   stands as one line of the byte 01 and the row's number (counted from 0
+//   in the order the rows first appear). A piece that holds the byte 01 is
+//   kept as it is.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -155,6 +160,90 @@ inline std::vector<std::pair<std::string, std::string>> Stuecke(const std::strin
   return stuecke;
 }
 
+// The lines of a piece (split at CR) with each array row that `zeilen`
+// holds replaced by a line of the byte 01 and its number; the other rows are
+// added to `zeilen` with the next numbers.
+inline std::string ZeilenVerweisen(const std::string& stueck, std::map<std::string, std::size_t>& zeilen) {
+  std::string aus;
+  std::string reihe;
+  bool inReihe = false;
+  bool erste = true;
+  const auto anhaengen = [&](std::string_view z) {
+    if (!erste) aus += '\r';
+    erste = false;
+    aus += z;
+  };
+  for (std::size_t a = 0;;) {
+    const std::size_t e = std::min(stueck.find('\r', a), stueck.size());
+    const std::string_view z = std::string_view(stueck).substr(a, e - a);
+    if (!inReihe && (z == "{" || z == ",{")) {
+      inReihe = true;
+      reihe = z;
+    } else if (inReihe) {
+      reihe += '\r';
+      reihe += z;
+      if (z == "}") {
+        inReihe = false;
+        const auto [p, neu] = zeilen.try_emplace(reihe, zeilen.size());
+        if (neu) {
+          anhaengen(reihe);
+        } else {
+          anhaengen("\x01" + std::to_string(p->second));
+        }
+      }
+    } else {
+      anhaengen(z);
+    }
+    if (e == stueck.size()) break;
+    a = e + 1;
+  }
+  if (inReihe) anhaengen(reihe);
+  return aus;
+}
+
+// The reverse of ZeilenVerweisen with the rows `zeilen` numbered so far;
+// false for a number that names no row.
+inline bool ZeilenAufloesen(const std::string& gezaehlt, std::vector<std::string>& zeilen, std::string& stueck) {
+  stueck.clear();
+  std::string reihe;
+  bool inReihe = false;
+  bool erste = true;
+  const auto anhaengen = [&](std::string_view z) {
+    if (!erste) stueck += '\r';
+    erste = false;
+    stueck += z;
+  };
+  for (std::size_t a = 0;;) {
+    const std::size_t e = std::min(gezaehlt.find('\r', a), gezaehlt.size());
+    const std::string_view z = std::string_view(gezaehlt).substr(a, e - a);
+    if (!inReihe && z.starts_with("\x01")) {
+      const std::string nummer(z.substr(1));
+      if (nummer.empty() || nummer.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoul(nummer) >= zeilen.size()) {
+        return false;
+      }
+      anhaengen(zeilen[std::stoul(nummer)]);
+    } else if (!inReihe && (z == "{" || z == ",{")) {
+      inReihe = true;
+      reihe = z;
+    } else if (inReihe) {
+      reihe += '\r';
+      reihe += z;
+      if (z == "}") {
+        inReihe = false;
+        zeilen.push_back(reihe);
+        anhaengen(reihe);
+      }
+    } else {
+      anhaengen(z);
+    }
+    if (e == gezaehlt.size()) break;
+    a = e + 1;
+  }
+  if (inReihe) anhaengen(reihe);
+  return true;
+}
+
 // The packed fixture text of the answers in the given form.
 inline std::string Schreiben(const Form& form, const Antworten& antworten) {
   if (!form.nachFeldern) return Schreiben(form.kennung, antworten);
@@ -176,7 +265,15 @@ inline std::string Schreiben(const Form& form, const Antworten& antworten) {
   }
   for (const std::string& name : namen) {
     text += "#" + name + "\t" + std::to_string(spalten[name].size()) + "\n";
-    for (const std::string& stueck : spalten[name]) text += std::to_string(stueck.size()) + "\n" + stueck + "\n";
+    std::map<std::string, std::size_t> zeilen;
+    for (const std::string& stueck : spalten[name]) {
+      if (stueck.find('\x01') != std::string::npos) {
+        text += std::to_string(stueck.size()) + "\n" + stueck + "\n";
+        continue;
+      }
+      const std::string gezaehlt = ZeilenVerweisen(stueck, zeilen);
+      text += std::to_string(gezaehlt.size()) + "z\n" + gezaehlt + "\n";
+    }
   }
   return TextPacken(text);
 }
@@ -237,8 +334,12 @@ inline bool Lesen(const std::string& datei, const Form& form, Antworten& antwort
     }
     std::vector<std::string>& spalte = spalten[z.substr(1, tab - 1)];
     const std::size_t stuecke = std::stoul(z.substr(tab + 1));
+    std::vector<std::string> zeilen;
     for (std::size_t i = 0; i < stuecke; ++i) {
-      if (!zeile(z) || z.empty() || z.find_first_not_of("0123456789") != std::string::npos) {
+      const bool gelesen = zeile(z);
+      const bool gezaehlt = gelesen && z.ends_with("z");
+      if (gezaehlt) z.pop_back();
+      if (!gelesen || z.empty() || z.find_first_not_of("0123456789") != std::string::npos) {
         fehler = "damaged piece length at byte " + std::to_string(p);
         return false;
       }
@@ -249,6 +350,10 @@ inline bool Lesen(const std::string& datei, const Form& form, Antworten& antwort
       }
       spalte.push_back(text.substr(p, laenge));
       p += laenge + 1;
+      if (gezaehlt && !ZeilenAufloesen(std::string(spalte.back()), zeilen, spalte.back())) {
+        fehler = "a row number that names no row at byte " + std::to_string(p);
+        return false;
+      }
     }
   }
   std::map<std::string, std::size_t> genommen;
