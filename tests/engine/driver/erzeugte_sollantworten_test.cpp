@@ -71,14 +71,16 @@ class ErzeugteSollantworten : public EigenerHostordner {
 // byte 01, error answers, empty answers, odd field names.
 TEST(SollantwortDatei, NachFeldernWieGeschrieben) {
   const Antworten antworten = {
-      {"2026-03-01 36 f @kzv", "{\"Version\":\"3.2.7\"\r,\"Meldung\":\"\"\r,\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r,{\r "
-                               "\"Nummer\":\"002 0\"\r}\r]\r,\"KOM-OK\":\"a\\r\\nb\"}"},
+      {"2026-03-01 36 f @kzv",
+       "{\"Version\":\"3.2.7\"\r,\"Meldung\":\"\"\r,\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r,{\r "
+       "\"Nummer\":\"002 0\"\r}\r]\r,\"KOM-OK\":\"a\\r\\nb\"}"},
       {"2026-03-01 {x}", "-Fehler: unbekannt"},
       {"2025-03-01 16 ww", ""},
       {"2025-03-01 16 f", "{\"Ver sion\":\"1\"\r,\"a,b\":\"\"}"},
       {"2025-03-01 17 f", "{\r\r,\"BEL\":[\r]\r\r}"},
       {"2025-03-01 18 f", "{\"Version\":\"3.2.8\"\r,\"BEL\":[\r{\r \"Nummer\":\"003 0\"\r}\r]}"},
-      {"2025-03-01 28 f", "{\"BEL\":[\r,{\r \"Nummer\":\"002 0\"\r}\r{\r \"Nummer\":\"001 0\"\r}\r,{\r\r}\r,{\r\r}\r]}"},
+      {"2025-03-01 28 f",
+       "{\"BEL\":[\r,{\r \"Nummer\":\"002 0\"\r}\r{\r \"Nummer\":\"001 0\"\r}\r,{\r\r}\r,{\r\r}\r]}"},
       {"2025-03-01 38 f", "{\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r{\r\x01\r}\r]}"},
       {"2025-03-01 48 f", "{\"BEL\":[\r{\r \"Nummer\":\"001 0\"\r}\r,{\r \"Nummer\":\"004 0\""},
       {"2025-03-01 47 f", "\r{\r\r}\r{\r\r}\r"},

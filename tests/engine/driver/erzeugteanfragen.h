@@ -322,8 +322,9 @@ inline std::string Zahnliste(bool oben, const std::vector<int>& positionen) {
 
 // A denture jaw for the repair letters of dentures: replaced teeth, a few
 // missing ones inside the row, teeth with or without crowns and telescopes
-// between them; `reduziert` leaves at most three teeth. The positions of
-// each kind are handed back.
+// between them; `reduziert` leaves a reduced residual dentition of a tooth
+// or two (as relining with border moulding asks). The positions of each kind
+// are handed back.
 struct Prothesenkiefer {
   std::vector<int> ersetzt;
   std::vector<int> fehlend;  // missing, inside the row
@@ -514,10 +515,12 @@ inline Fall ErzeugterFall(Zufall& z, std::map<char, std::size_t>& runde) {
 //   tooth to renew, a gap, an implant anchor ("skw", "sk", "sw"), a pontic
 //   ("sb", "sbw", "f"), an implant crown ("sk", "skw"), from the central
 //   incisor and from the canine on;
-// - an existing bridge ("b", "bw") anchored on a tooth in need of a crown
-//   ("ww") or an intact crown ("k") beside an intact crown or one to renew,
-//   over the second premolar, and the same followed by a gap and a crown.
-// Each request ends in " @kzv".
+// - an existing bridge ("b", "bw") over the second premolar between anchors
+//   that are teeth in need of a crown ("ww"), intact crowns ("k") or crowns
+//   to renew ("kw"), every pairing; and an existing bridge from an intact
+//   crown on the second molar to such an anchor on the second premolar,
+//   followed by a gap and an intact crown on the canine.
+// Each request ends in " @kzv"; 60 per quadrant and kind, 480 in all.
 inline std::vector<std::string> Brueckenformen() {
   std::vector<std::string> anfragen;
   const auto zahn = [](int q, int stelle) { return std::to_string(q * 10 + stelle); };

@@ -8,7 +8,7 @@
 //   "date<TAB>request<TAB>length" and the answer's bytes followed by a line
 //   end;
 // - by field, for large sets (the same field of neighbouring answers lies
-//   side by side, which packs about three times smaller): the marker line,
+//   side by side, which packs several times smaller): the marker line,
 //   the number of answers on a line, per answer a line
 //   "date<TAB>request<TAB>names" naming the pieces of the answer in order
 //   (comma-separated; see `Stuecke`), then per name a line "#name<TAB>count"

@@ -301,7 +301,9 @@ class Vorschlagsprobe : public EigenerHostordner {
     return r;
   }
 
-  // Compares every request of the list; returns the number compared.
+  // Compares every request of the list; returns the number compared. The
+  // written-back proposal must be answered (a refusal fails, as the proposal
+  // is the engine's own) and earn the same subsidies.
   int Pruefen(const std::vector<std::string>& anfragen) {
     int verglichen = 0;
     for (const std::string& anfrage : anfragen) {
