@@ -203,8 +203,9 @@ inline std::string ZeilenVerweisen(const std::string& stueck, std::map<std::stri
 
 // The reverse of ZeilenVerweisen with the rows `zeilen` numbered so far;
 // false for a number that names no row.
-inline bool ZeilenAufloesen(const std::string& gezaehlt, std::vector<std::string>& zeilen, std::string& stueck) {
+inline bool ZeilenAufloesen(std::string_view gezaehlt, std::vector<std::string>& zeilen, std::string& stueck) {
   stueck.clear();
+  stueck.reserve(gezaehlt.size());
   std::string reihe;
   bool inReihe = false;
   bool erste = true;
@@ -215,7 +216,7 @@ inline bool ZeilenAufloesen(const std::string& gezaehlt, std::vector<std::string
   };
   for (std::size_t a = 0;;) {
     const std::size_t e = std::min(gezaehlt.find('\r', a), gezaehlt.size());
-    const std::string_view z = std::string_view(gezaehlt).substr(a, e - a);
+    const std::string_view z = gezaehlt.substr(a, e - a);
     if (!inReihe && z.starts_with("\x01")) {
       const std::string nummer(z.substr(1));
       if (nummer.empty() || nummer.find_first_not_of("0123456789") != std::string::npos ||
@@ -348,17 +349,26 @@ inline bool Lesen(const std::string& datei, const Form& form, Antworten& antwort
         fehler = "piece cut short at byte " + std::to_string(p);
         return false;
       }
-      spalte.push_back(text.substr(p, laenge));
+      const std::string_view roh = std::string_view(text).substr(p, laenge);
       p += laenge + 1;
-      if (gezaehlt && !ZeilenAufloesen(std::string(spalte.back()), zeilen, spalte.back())) {
+      if (!gezaehlt) {
+        spalte.emplace_back(roh);
+        continue;
+      }
+      spalte.emplace_back();
+      if (!ZeilenAufloesen(roh, zeilen, spalte.back())) {
         fehler = "a row number that names no row at byte " + std::to_string(p);
         return false;
       }
     }
   }
+  // Each answer from its pieces, each piece moved out of its field.
+  text = std::string();
   std::map<std::string, std::size_t> genommen;
+  antworten.reserve(antworten.size() + koepfe.size());
   for (const auto& [schluessel, namen] : koepfe) {
-    std::string antwort;
+    std::vector<std::string*> teile;
+    std::size_t laenge = 0;
     for (const std::string& name : namen) {
       std::size_t& n = genommen[name];
       const auto s = spalten.find(name);
@@ -366,8 +376,19 @@ inline bool Lesen(const std::string& datei, const Form& form, Antworten& antwort
         fehler = "field \"" + name + "\" cut short for \"" + schluessel + "\"";
         return false;
       }
-      if (&name != &namen.front()) antwort += '\r';
-      antwort += s->second[n++];
+      teile.push_back(&s->second[n++]);
+      laenge += teile.back()->size() + 1;
+    }
+    std::string antwort;
+    if (teile.size() == 1) {
+      antwort = std::move(*teile.front());
+    } else {
+      antwort.reserve(laenge);
+      for (std::string* teil : teile) {
+        if (teil != teile.front()) antwort += '\r';
+        antwort += *teil;
+        *teil = std::string();
+      }
     }
     antworten.emplace_back(schluessel, std::move(antwort));
   }
