@@ -6,7 +6,10 @@
 // The requests: every request of the recorded answers that names its teeth in
 // a way that mirrors tooth by tooth, at the dates of the recorded answers, and
 // a fixed set of generated cases on 1.3.2026 (crowns, bridges, dentures with
-// clasps and telescopes, implants and repairs in both jaws). A request
+// clasps and telescopes, implants and repairs in both jaws), and the bridge
+// shapes of erzeugteanfragen.h in every quadrant on 1.3.2026 (a tooth bridge
+// sharing a jaw with a superstructure bridge; an existing bridge anchored on
+// a tooth to crown or an intact crown), findings only and planned. A request
 // mirrors tooth by tooth when its words are teeth, tooth lists or ranges
 // within one jaw, and codes; a request with glued notation, repetition marks,
 // a range across the jaws, or two codes of one kind after one tooth group
@@ -36,6 +39,7 @@
 #include "platform/kollation.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
+#include "tests/engine/driver/erzeugteanfragen.h"
 #include "tests/engine/driver/sollanfragen.h"
 #include "tests/engine/driver/zufall.h"
 
@@ -456,6 +460,12 @@ TEST_F(Spiegel, ErzeugteFaelle) {
   const int verglichen = Vergleichen(faelle);
   RecordProperty("verglichen", verglichen);
   EXPECT_GT(verglichen, 250);
+}
+
+TEST_F(Spiegel, Brueckenformen) {
+  std::vector<Fall> faelle;
+  for (const std::string& a : erzeugteanfragen::Brueckenformen()) faelle.push_back({"2026-03-01", a});
+  EXPECT_EQ(Vergleichen(faelle), 480);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 // proposal must not change them.
 //
 // The requests: every findings-only request of the recorded answers' table
-// (under "@kzv") and a set of generated ones, conventional and with implant
+// (under "@kzv"), a set of generated ones, conventional and with implant
 // findings ("sw", "i", "sk", "skw", "sbw") beside bridges, crowns, telescopes
-// and dentures. The generator is deterministic. Requests that the engine
-// refuses (a message, an error answer) or for which it proposes no therapy
-// are not compared.
+// and dentures, and the bridge shapes of erzeugteanfragen.h in every quadrant
+// (tooth bridges beside superstructure bridges, existing bridges on a tooth
+// to crown or an intact crown). The generator is deterministic. Requests that
+// the engine refuses findings-only (a message, an error answer) or for which
+// it proposes no therapy are not compared; a proposal that the engine refuses
+// when it is written back fails, as the proposal is the engine's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "platform/uhr.h"
 #include "tests/engine/driver/dokument.h"
+#include "tests/engine/driver/erzeugteanfragen.h"
 #include "tests/engine/driver/sollanfragen.h"
 #include "tests/engine/driver/zufall.h"
 
@@ -297,7 +301,9 @@ class Vorschlagsprobe : public EigenerHostordner {
     return r;
   }
 
-  // Compares every request of the list; returns the number compared.
+  // Compares every request of the list; returns the number compared. The
+  // written-back proposal must be answered (a refusal fails, as the proposal
+  // is the engine's own) and earn the same subsidies.
   int Pruefen(const std::vector<std::string>& anfragen) {
     int verglichen = 0;
     for (const std::string& anfrage : anfragen) {
@@ -305,6 +311,9 @@ class Vorschlagsprobe : public EigenerHostordner {
       if (!r) continue;
       ++verglichen;
       if (IstAusnahme(anfrage)) continue;
+      EXPECT_EQ(Wert(r->therapie.dokument, "Meldung"), "")
+          << anfrage << "\n  written back: " << r->rueck << "\n  is refused"
+          << (r->therapie.dokument.empty() ? ": " + r->therapie.roh : std::string());
       EXPECT_EQ(Zuschuesse(r->befunde.dokument), Zuschuesse(r->therapie.dokument))
           << anfrage << "\n  written back: " << r->rueck << "\n  message: " << Wert(r->therapie.dokument, "Meldung");
     }
@@ -480,6 +489,17 @@ INSTANTIATE_TEST_SUITE_P(
                   true}));
 
 TEST_F(Vorschlagsprobe, ErzeugteAnfragen) { EXPECT_GT(Pruefen(ErzeugteAnfragen()), 250); }
+
+// Tooth bridges beside superstructure bridges and existing bridges on a tooth
+// to crown or an intact crown, findings only, in every quadrant.
+TEST_F(Vorschlagsprobe, Brueckenformen) {
+  std::vector<std::string> anfragen;
+  for (const std::string& a : erzeugteanfragen::Brueckenformen()) {
+    if (NurBefunde(a)) anfragen.push_back(a);
+  }
+  EXPECT_EQ(anfragen.size(), 240u);
+  EXPECT_GT(Pruefen(anfragen), 100);
+}
 
 // --- Implants beside gaps, crowns and telescopes --------------------------------
 
