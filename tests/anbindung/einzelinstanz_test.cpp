@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <iterator>
@@ -55,6 +56,23 @@ class EinzelinstanzTest : public QObject {
     QTRY_COMPARE(angefragt.size(), static_cast<qsizetype>(std::size(dateien)));
     for (std::size_t i = 0; i < std::size(dateien); ++i)
       QVERIFY2(angefragt[static_cast<qsizetype>(i)] == dateien[i], dateien[i].substr(0, 60).c_str());
+  }
+
+  // A request cut short (no NUL before the connection ends) hands on no
+  // file: a part of a path could name another file.
+  void abgebrocheneAnfrageOhneDatei() {
+    Einzelinstanz erste;
+    QList<std::string> angefragt;
+    erste.AnfrageSetzen([&angefragt](const std::string& datei) { angefragt.push_back(datei); });
+    QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
+    QLocalSocket socket;
+    socket.connectToServer(InstanzName());
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write("/tmp/Meier");
+    QVERIFY(socket.waitForBytesWritten(1000));
+    socket.disconnectFromServer();
+    QTRY_COMPARE(angefragt.size(), 1);
+    QCOMPARE(angefragt[0], std::string());
   }
 
   void nachDemEndeWiederFrei() {
