@@ -9,6 +9,7 @@
 
 #include "anbindung/dateidialog.h"
 #include "anbindung/programmaufruf.h"
+#include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
 #include "anbindung/uebernahme.h"
 #include "app/datenordner.h"
@@ -113,15 +114,7 @@ TForm1::TForm1(Dialoge dialoge, QWidget* eltern, bool ergebnisAusAufruf)
 
   // Every handler catches what it throws and shows it in a message box.
   auto sicher = [this](void (TForm1::*handler)()) {
-    return [this, handler] {
-      try {
-        (this->*handler)();
-      } catch (const std::exception& e) {
-        Melden(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
-      } catch (...) {
-        Melden(QStringLiteral("Fehler"), QStringLiteral("Unbekannter Fehler"));
-      }
-    };
+    return [this, handler] { Sicher([this, handler] { (this->*handler)(); }); };
   };
   connect(Button2, &QPushButton::clicked, this, sicher(&TForm1::Button2Click));
   connect(Button1, &QPushButton::clicked, this, sicher(&TForm1::Button1Click));
@@ -146,6 +139,16 @@ void TForm1::KopfAnordnen() {
 
 void TForm1::Melden(const QString& titel, const QString& text) {
   if (dialoge_.meldung) dialoge_.meldung(this, titel, text);
+}
+
+void TForm1::Sicher(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Melden(QStringLiteral("Fehler"), QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    Melden(QStringLiteral("Fehler"), QStringLiteral("Unbekannter Fehler"));
+  }
 }
 
 void TForm1::FormCreate() {
@@ -212,8 +215,10 @@ void TForm1::Label1Setzen(const std::string& aufruf) {
 
 void TForm1::UebergabeBeenden() {
   uebergabeLaeuft_ = false;
+  nurProgrammBeobachten_ = false;
   lauf_ = Programmlauf();
   laufAufruf_.clear();
+  laufDatei_.clear();
   Button1->setToolTip(QString());
   Button1->setEnabled(!uebergabeDatei_.empty());
 }
@@ -253,19 +258,19 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
   Memo1->clear();
   Memo1->setPlainText(Anzeige(AufrufEintragen(befundtext, aus)));
 
-  // The copy for the main program lies in the per-user folder.
+  // The copy for the main program lies in the per-user folder; one that
+  // holds the results of an earlier hand-over stays as it is.
   const std::string kopie = plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen,
                                                plattform::DoppelterSchluessel::behalten)
                                 .Text();
-  if (!DateiAtomarSchreiben(ziel, kopie)) {
+  const std::string geschrieben = KopieSchreiben(ziel, kopie);
+  if (geschrieben.empty()) {
     // The text shown has no copy: there is nothing to hand over.
     uebergabeDatei_.clear();
     Button1->setEnabled(false);
-    Melden(QStringLiteral("Dateifehler"),
-           QStringLiteral("Übergabedatei nicht speicherbar:\n") + Pfad(ziel) + QStringLiteral(" - Rechteproblem?"));
     return;
   }
-  uebergabeDatei_ = ziel;
+  kopieBasis_ = ziel;
 
   // While a hand-over runs, no other one starts.
   Button1->setEnabled(!uebergabeLaeuft_);
@@ -273,22 +278,48 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
   // The main program beside this one: "plavo", else "plavo3".
   programmDatei_ = ::ProgrammDatei(plattform::HostOrdner());
 
-  // Its one argument is the copy's path.
-  programmParameter_ = uebergabeDatei_;
+  UebergabeDateiSetzen(geschrieben);
+  if (geschrieben != ziel) NeueKopieMelden(ziel, geschrieben);
+}
 
+std::string TForm1::KopieSchreiben(const std::string& kopie, const std::string& text) {
+  const std::string pfad = KopieWaehlen(kopie, text, geschriebeneKopien_);
+  if (pfad.empty() || !DateiAtomarSchreiben(pfad, text)) {
+    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") +
+                                              Pfad(pfad.empty() ? kopie : pfad) + QStringLiteral(" - Rechteproblem?"));
+    return {};
+  }
+  geschriebeneKopien_[pfad] = text;
+  return pfad;
+}
+
+void TForm1::UebergabeDateiSetzen(const std::string& datei) {
+  uebergabeDatei_ = datei;
+  // The main program's one argument is the copy's path.
+  programmParameter_ = uebergabeDatei_;
   // The command line as the user would type it.
   aufrufAnzeige_ = AufrufAnzeige(programmDatei_, uebergabeDatei_);
   Label1Setzen(aufrufAnzeige_);
 }
 
+void TForm1::NeueKopieMelden(const std::string& gehalten, const std::string& neu) {
+  Melden(QStringLiteral("Anbindung-Plavo"),
+         QStringLiteral("Die Übergabedatei\n") + Pfad(gehalten) +
+             QStringLiteral("\nenthält Ergebnisse einer früheren Übergabe oder wurde seitdem geändert; "
+                            "sie wird nicht überschrieben.\nÜbergeben wird die neue Übergabedatei\n") +
+             Pfad(neu));
+}
+
 void TForm1::Button1Click() {
   if (uebergabeDatei_.empty() || uebergabeLaeuft_) return;
-  // The user may have edited the text.
-  if (!DateiAtomarSchreiben(uebergabeDatei_, MemoText())) {
-    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") +
-                                              Pfad(uebergabeDatei_) + QStringLiteral(" - Rechteproblem?"));
-    return;
-  }
+  // The user may have edited the text. The copy may hold the results of an
+  // earlier hand-over by now (the main program keeps them there when it
+  // cannot write the result file): then it stays, and the new copy goes
+  // under a free name, which the call names from now on.
+  const std::string geschrieben = KopieSchreiben(kopieBasis_, MemoText());
+  if (geschrieben.empty()) return;
+  const std::string gehalten = geschrieben != uebergabeDatei_ ? uebergabeDatei_ : std::string();
+  if (!gehalten.empty()) UebergabeDateiSetzen(geschrieben);
   // A result lying there already was not written for this hand-over: it is
   // set aside, so that the polling takes only this hand-over's result. One
   // that cannot be set aside would be taken for it: the hand-over does not
@@ -301,13 +332,16 @@ void TForm1::Button1Click() {
     // The hand-over runs until its result is taken over or its program has
     // ended; until then Button1 stays disabled and says why.
     uebergabeLaeuft_ = true;
+    nurProgrammBeobachten_ = false;
     lauf_ = lauf;
     laufAufruf_ = aufrufAnzeige_;
+    laufDatei_ = uebergabeDatei_;
     Button1->setEnabled(false);
     Button1->setToolTip(kUebergabeLaeuft);
   } else {
     Melden(QStringLiteral("Anbindung-Plavo"), QStringLiteral("Programmausführung gescheitert!"));
   }
+  if (!gehalten.empty()) NeueKopieMelden(gehalten, geschrieben);
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag noch vor; es ist nicht das Ergebnis dieser "
                                            "Übergabe und wird nicht übernommen."));
 }
@@ -324,6 +358,17 @@ void TForm1::UHRTimer() {
   // Whether the running hand-over's program has ended is asked before the
   // poll: a program that has ended wrote its result before.
   const bool beendet = uebergabeLaeuft_ && !lauf_.Laeuft();
+
+  // After a result file that can never serve, no result is polled for; the
+  // hand-over ends with its program.
+  if (nurProgrammBeobachten_) {
+    if (beendet) {
+      UHR->stop();
+      UebergabeBeenden();
+    }
+    return;
+  }
+
   const Uebernahme ergebnis = ErgebnisUebernehmen(AusDatei(), TmpDatei());
   if (ergebnis.stand == Uebernahmestand::keine) {
     // Ended without a result: another hand-over may start.
@@ -331,13 +376,21 @@ void TForm1::UHRTimer() {
     return;
   }
 
-  // No result can ever be taken over: said once, and the polling ends.
+  // No result can ever be taken over: said once, and the polling ends. A
+  // hand-over whose program still runs goes on until that ends (its results
+  // go into its copy, which no other hand-over may write over meanwhile);
+  // the ticks then only watch for that end.
   if (ergebnis.stand == Uebernahmestand::unbrauchbar) {
-    UHR->stop();
-    UebergabeBeenden();
+    const std::string kopie = uebergabeLaeuft_ ? laufDatei_ : uebergabeDatei_;
+    if (uebergabeLaeuft_ && !beendet) {
+      nurProgrammBeobachten_ = true;
+    } else {
+      UHR->stop();
+      UebergabeBeenden();
+    }
     QString text = QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
                    QStringLiteral(".\nPlavo speichert seine Ergebnisse dann in der Übergabedatei");
-    text += uebergabeDatei_.empty() ? QStringLiteral(".") : QStringLiteral(":\n") + Pfad(uebergabeDatei_);
+    text += kopie.empty() ? QStringLiteral(".") : QStringLiteral(":\n") + Pfad(kopie);
     Melden(QStringLiteral("Dateifehler"), text + QStringLiteral("\nAuf ein Ergebnis wird nicht mehr gewartet."));
     return;
   }
@@ -362,4 +415,41 @@ void TForm1::Zeigen() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm1::WeitererStart(const std::string& datei) {
+  Sicher([this, &datei] {
+    Zeigen();
+    if (datei.empty()) return;
+
+    // The running hand-over takes only the result its own program writes:
+    // a file handed in meanwhile is refused, and the result file is left
+    // alone.
+    if (uebergabeLaeuft_) {
+      Melden(QStringLiteral("Anbindung-Plavo"),
+             QStringLiteral("Die Datei\n") + Pfad(datei) +
+                 QStringLiteral("\nwird nicht übernommen: Eine Übergabe läuft noch, und nur ihr eigenes Ergebnis "
+                                "wird übernommen.\nDie Datei bleibt unverändert; sie kann übergeben werden, "
+                                "wenn die Übergabe beendet ist."));
+      return;
+    }
+
+    // Otherwise it becomes the result file, which the timer takes over. A
+    // result lying there that was not taken over yet is set aside first.
+    const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + Pfad(datei);
+    std::string text;
+    const std::string aus = AusDatei();
+    if (aus.empty() || !UebergabeDateiLesen(datei, text)) {
+      Melden(QStringLiteral("Dateifehler"), nichtUebergeben + QStringLiteral(" - Rechteproblem?"));
+      return;
+    }
+    const Beiseitelegung alt = AltesErgebnisWegraeumen(nichtUebergeben);
+    if (alt.stand == Beiseitestand::gescheitert) return;
+    if (!DateiAtomarSchreiben(aus, text)) {
+      Melden(QStringLiteral("Dateifehler"), nichtUebergeben + QStringLiteral(" - Rechteproblem?"));
+      return;
+    }
+    BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; "
+                                             "es wird nicht übernommen."));
+  });
 }

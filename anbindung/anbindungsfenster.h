@@ -9,7 +9,12 @@
 // (AltesErgebnisBeiseitelegen) and the user is told. While a hand-over runs
 // (its main program not ended, its result not taken over) no other one
 // starts. A result file the main program cannot write (something other than
-// a file lies there) is reported and ends the polling.
+// a file lies there) is reported and ends the polling; the hand-over still
+// runs until its main program ends, which then keeps its results in the
+// hand-over file. A copy holding such results is never written over: a new
+// copy goes under the next free name (KopieWaehlen). A file that a later
+// start of the program hands in is never taken as a running hand-over's
+// result: it is refused while one runs.
 //
 // Texts in the window are the files' Windows-1252 bytes shown as Unicode;
 // edited text is saved back as Windows-1252 (characters the code page lacks
@@ -27,6 +32,7 @@
 #include <string>
 
 #include "anbindung/programmaufruf.h"
+#include "anbindung/uebergabekopie.h"
 #include "anbindung/uebernahme.h"
 
 // What the window asks of the user; tests replace both.
@@ -59,24 +65,38 @@ class TForm1 : public QWidget {
   void Button2Click();
   // The steps after the dialog, with the chosen file's path (file system's
   // bytes): shows the text with "Aufruf" set, writes the copy, enables
-  // Button1 and prepares the call. A file that cannot be read or a copy that
+  // Button1 (unless a hand-over runs) and prepares the call. A copy of that
+  // name that holds results is kept, the new copy written under the next
+  // free name and the user told. A file that cannot be read or a copy that
   // cannot be written is reported and changes nothing else.
   void BefunddateiUebernehmen(const std::string& gewaehlt);
-  // "Übergabe an Plavo": saves Memo1 to the copy, sets a result file lying
-  // there aside as an older result and starts the main program; on success
-  // the timer runs and the hand-over runs (Button1 disabled, its tip saying
-  // why), else "Programmausführung gescheitert!". A result set aside is
-  // reported with the name it is kept under, after the start; one that
-  // cannot be set aside is reported and nothing is started. Does nothing
-  // while a hand-over runs.
+  // "Übergabe an Plavo": saves Memo1 to the copy (when the copy holds
+  // results by now, under the next free name, which the call then names),
+  // sets a result file lying there aside as an older result and starts the
+  // main program; on success the timer runs and the hand-over runs (Button1
+  // disabled, its tip saying why), else "Programmausführung gescheitert!". A
+  // result set aside and a new copy's name are reported after the start; a
+  // result that cannot be set aside is reported and nothing is started. Does
+  // nothing while a hand-over runs.
   void Button1Click();
   // One tick of UHR. A result taken over ends the running hand-over and
   // shows under its call (Label1); so does its program's end without a
   // result (Button1 enabled again). A result file that can never be taken
-  // over is reported and the timer stops.
+  // over is reported once and no result is polled for any more: without a
+  // hand-over the timer stops; with one, the ticks only watch its program,
+  // whose end ends the hand-over and stops the timer.
   void UHRTimer();
   // A later start asked for the window: restored and raised.
   void Zeigen();
+  // A later start asked for the window (Zeigen) and handed in `datei` (its
+  // argument file as an absolute path in the file system's bytes; empty:
+  // none). While a hand-over runs the file is no result of it: it is refused
+  // with a message and nothing is written. Otherwise it is copied over the
+  // result file, to be taken over by a tick of UHR (at once when the timer
+  // runs, else when it runs again), after a result lying there was set
+  // aside as an older result; a file that cannot be read or copied is
+  // reported. Never throws.
+  void WeitererStart(const std::string& datei);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -96,7 +116,18 @@ class TForm1 : public QWidget {
   // text area below it.
   void KopfAnordnen();
   void Melden(const QString& titel, const QString& text);
+  // Runs a handler; what it throws is shown in a message box.
+  void Sicher(const std::function<void()>& handler);
   std::string MemoText() const;
+  // Writes `text` as the copy for the copy path `kopie` (under the name
+  // KopieWaehlen gives) and notes it as written. The path written; empty
+  // when nothing was written, which is reported.
+  std::string KopieSchreiben(const std::string& kopie, const std::string& text);
+  // The copy handed over from now on, and the call that hands it over.
+  void UebergabeDateiSetzen(const std::string& datei);
+  // Tells the user that `gehalten` holds results and is kept, and that
+  // `neu` is the copy handed over.
+  void NeueKopieMelden(const std::string& gehalten, const std::string& neu);
   // Sets a result file lying there aside; one that cannot be is reported,
   // `folge` saying what follows from it.
   Beiseitelegung AltesErgebnisWegraeumen(const QString& folge);
@@ -113,6 +144,8 @@ class TForm1 : public QWidget {
   bool uebergabeLaeuft_ = false;
   Programmlauf lauf_;        // the running hand-over's main program
   std::string laufAufruf_;   // and its call
+  std::string laufDatei_;    // and its copy
+  bool nurProgrammBeobachten_ = false;  // no result polled for, only its program's end
   bool uhrBeschaeftigt_ = false;  // the timer's busy mark
   QString ladenOrdner_;           // the open dialog's folder
   std::string programmOrdner_;
@@ -120,4 +153,6 @@ class TForm1 : public QWidget {
   std::string programmParameter_;
   std::string aufrufAnzeige_;
   std::string uebergabeDatei_;
+  std::string kopieBasis_;  // the copy path of the chosen file, before any free name
+  GeschriebeneKopien geschriebeneKopien_;
 };

@@ -1,5 +1,8 @@
 // One running instance per user: the running instance listens on a local
-// socket; a later start finds it there, asks it to show its window and ends.
+// socket; a later start finds it there, hands it the file it was started
+// with (if any), asks it to show its window and ends. A later start writes
+// nothing itself: what becomes of its file is the running instance's
+// decision.
 //
 // The socket lies in $XDG_RUNTIME_DIR ("ANBINDUNG-PLAVO"), else in the
 // temporary folder with the user id in its name ("ANBINDUNG-PLAVO-<uid>"),
@@ -8,8 +11,11 @@
 // file beside the socket makes the test and the take-over one step, so two
 // instances started at once cannot both become the running one.
 //
-// A connection is the whole request: the running instance accepts it, closes
-// it and calls its `zeigen` handler. Main thread only; the handler runs from
+// A connection carries one request: the file's path in the file system's
+// bytes (empty: none), ended by a NUL byte. The running instance reads it,
+// closes the connection and calls its handler with the path; a connection
+// that closes or stays silent before the NUL is a request without a file (a
+// path cut short is never handed on). Main thread only; the handler runs from
 // the event loop.
 #pragma once
 
@@ -17,6 +23,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 // The socket's path for this user.
 QString InstanzName();
@@ -30,25 +37,26 @@ class Einzelinstanz {
 
   enum class Stand {
     erste,      // this process is now the running instance
-    weitere,    // another instance runs; it was asked to show its window
+    weitere,    // another instance runs; it was handed `datei` and asked to show its window
     unbekannt,  // neither: the socket could not be set up (`Fehler` says why)
   };
 
-  // Looks for a running instance and asks it to show its window, or becomes
-  // the running instance.
-  Stand Anmelden();
+  // Looks for a running instance and hands it `datei` (an absolute path in
+  // the file system's bytes, or empty), or becomes the running instance.
+  Stand Anmelden(const std::string& datei = {});
 
-  // What the running instance does on a request (set before the event loop).
-  void ZeigenSetzen(std::function<void()> zeigen) { zeigen_ = std::move(zeigen); }
+  // What the running instance does on a request, with the file a later
+  // start handed in (empty: none). Set before the event loop.
+  void AnfrageSetzen(std::function<void(const std::string& datei)> anfrage) { anfrage_ = std::move(anfrage); }
 
   QString Fehler() const { return fehler_; }
 
  private:
-  bool Wecken();
+  bool Wecken(const std::string& datei);
   void Verbindung();
 
   QString name_;
   QString fehler_;
   std::unique_ptr<QLocalServer> server_;
-  std::function<void()> zeigen_;
+  std::function<void(const std::string&)> anfrage_;
 };

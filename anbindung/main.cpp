@@ -1,5 +1,5 @@
-// The program block of `anbindung`: hands an argument file over, keeps one
-// instance per user, then runs the window.
+// The program block of `anbindung`: keeps one instance per user, hands an
+// argument file over, then runs the window.
 //
 //   anbindung [FILE]
 //
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
@@ -24,21 +25,29 @@
 
 namespace {
 
-// A file named by the first argument becomes the result file, so that the
-// running instance (or this one) takes it over on its next poll. The copy
-// replaces the result file in one step, so a poll never reads it half-written.
-// True when the file was copied there.
-bool ErstenParameterUebergeben(const QStringList& argumente) {
-  if (argumente.size() < 2 || argumente[1].isEmpty()) return false;
-  const QByteArray pfad = QFile::encodeName(argumente[1]);
+// The file named by the first argument, as an absolute path in the file
+// system's bytes; empty when there is no argument or it names no file.
+std::string ErsterParameter(const QStringList& argumente) {
+  if (argumente.size() < 2 || argumente[1].isEmpty()) return {};
+  const QByteArray pfad = QFile::encodeName(QFileInfo(argumente[1]).absoluteFilePath());
   const std::string datei(pfad.constData(), static_cast<std::size_t>(pfad.size()));
   std::error_code fehler;
-  if (!std::filesystem::is_regular_file(datei, fehler)) return false;
+  if (!std::filesystem::is_regular_file(datei, fehler)) return {};
+  return datei;
+}
+
+// The file of this start (the running instance) becomes the result file, so
+// that it is taken over on the first poll. The copy replaces the result file
+// in one step, so a poll never reads it half-written. True when the file was
+// copied there.
+bool ErstenParameterUebergeben(const std::string& datei) {
+  if (datei.empty()) return false;
   std::string text;
   const std::string aus = AusDatei();
   if (!aus.empty() && UebergabeDateiLesen(datei, text) && DateiAtomarSchreiben(aus, text)) return true;
   QMessageBox::warning(nullptr, QStringLiteral("Dateifehler"),
-                       QStringLiteral("Datei nicht übergeben:\n") + argumente[1] + QStringLiteral(" - Rechteproblem?"));
+                       QStringLiteral("Datei nicht übergeben:\n") + QFile::decodeName(datei.c_str()) +
+                           QStringLiteral(" - Rechteproblem?"));
   return false;
 }
 
@@ -50,11 +59,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Anbindung-Plavo"));
     QtDeutschEinrichten(app);
 
-    const bool uebergeben = ErstenParameterUebergeben(QApplication::arguments());
+    const std::string datei = ErsterParameter(QApplication::arguments());
 
-    // A running instance shows its window and this start ends.
+    // A running instance is handed the file, decides what becomes of it
+    // (while a hand-over runs, it must not be taken for that hand-over's
+    // result) and shows its window; this start writes nothing and ends.
     Einzelinstanz instanz;
-    switch (instanz.Anmelden()) {
+    switch (instanz.Anmelden(datei)) {
       case Einzelinstanz::Stand::weitere:
         return 0;
       case Einzelinstanz::Stand::unbekannt:
@@ -66,9 +77,10 @@ int main(int argc, char** argv) {
 
     // The file just handed over is this start's to take over; any other
     // result lying there is set aside.
+    const bool uebergeben = ErstenParameterUebergeben(datei);
     TForm1 form(StandardDialoge(), nullptr, uebergeben);
     if (!form.Installiert()) return 1;
-    instanz.ZeigenSetzen([&form] { form.Zeigen(); });
+    instanz.AnfrageSetzen([&form](const std::string& spaeter) { form.WeitererStart(spaeter); });
     form.show();
     return QApplication::exec();
   } catch (const std::exception& e) {

@@ -4,9 +4,14 @@
 // [Programm] "Aufruf", replacing it in one step as the main program does
 // ($PLAVO_ATTRAPPE_PAUSE seconds later; with $PLAVO_ATTRAPPE_OHNE_ERGEBNIS
 // set it ends without one, as when the user closes the main program; each
-// start is noted in $PLAVO_ATTRAPPE_PROTOKOLL when set). The user's data
-// folder has a blank in its path. The last test starts the real program as a
-// second instance.
+// start is noted in $PLAVO_ATTRAPPE_PROTOKOLL when set). Where "Aufruf"
+// names something other than a file (a folder, a pipe, a link that leads
+// nowhere) it adds the result to its hand-over file instead, as the main
+// program does. With $PLAVO_ATTRAPPE_FREIGABE set it stays open until that
+// file exists (at most a minute), as a main program the user still works in;
+// every test releases it at its end. The user's data folder has a blank in
+// its path. The tests of later starts start the real program as a second
+// instance.
 
 #include "anbindung/anbindungsfenster.h"
 
@@ -17,11 +22,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "anbindung/einzelinstanz.h"
+#include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
 #include "app/datenordner.h"
 #include "platform/hostordner.h"
@@ -31,11 +38,19 @@ namespace {
 const char* const kAttrappe =
     "#!/bin/sh\n"
     "[ -n \"$PLAVO_ATTRAPPE_PROTOKOLL\" ] && echo \"$1\" >> \"$PLAVO_ATTRAPPE_PROTOKOLL\"\n"
+    "if [ -n \"$PLAVO_ATTRAPPE_FREIGABE\" ]; then\n"
+    "  n=0\n"
+    "  while [ ! -e \"$PLAVO_ATTRAPPE_FREIGABE\" ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n + 1)); done\n"
+    "fi\n"
     "sleep \"${PLAVO_ATTRAPPE_PAUSE:-0}\"\n"
     "[ -n \"$PLAVO_ATTRAPPE_OHNE_ERGEBNIS\" ] && exit 0\n"
     "ziel=$(tr -d '\\r' < \"$1\" | sed -n 's/^Aufruf=//p')\n"
-    "printf '[Ergebnis]\\r\\nArgument=%s\\r\\n\\r\\n[Festzuschuss]\\r\\n1.1=11;1\\r\\n' \"$1\" > \"$ziel.teil\" &&\n"
-    "  mv \"$ziel.teil\" \"$ziel\"\n";
+    "ergebnis='[Ergebnis]\\r\\nArgument=%s\\r\\n\\r\\n[Festzuschuss]\\r\\n1.1=11;1\\r\\n'\n"
+    "if [ -e \"$ziel\" ] && [ ! -f \"$ziel\" ] || { [ -L \"$ziel\" ] && [ ! -e \"$ziel\" ]; }; then\n"
+    "  { cat \"$1\"; printf \"$ergebnis\" \"$1\"; } > \"$1.teil\" && mv \"$1.teil\" \"$1\"\n"
+    "else\n"
+    "  printf \"$ergebnis\" \"$1\" > \"$ziel.teil\" && mv \"$ziel.teil\" \"$ziel\"\n"
+    "fi\n";
 
 std::string Lesen(const std::string& pfad) {
   std::ifstream datei(pfad, std::ios::binary);
@@ -88,7 +103,13 @@ class AnbindungsfensterTest : public QObject {
     qunsetenv("PLAVO_ATTRAPPE_PAUSE");
     qunsetenv("PLAVO_ATTRAPPE_OHNE_ERGEBNIS");
     qunsetenv("PLAVO_ATTRAPPE_PROTOKOLL");
+    qunsetenv("PLAVO_ATTRAPPE_FREIGABE");
+    freigabe_ = wurzel_.path().toStdString() + "/freigabe";
+    std::filesystem::remove(freigabe_, fehler);
   }
+
+  // A stand-in still waiting ends.
+  void cleanup() { Schreiben(freigabe_, ""); }
 
   void cleanupTestCase() { plattform::HostOrdnerUmleiten({}); }
 
@@ -414,6 +435,84 @@ class AnbindungsfensterTest : public QObject {
     }
   }
 
+  // A result file the main program cannot write, found while a hand-over
+  // runs, is said once; while that hand-over's main program is still open no
+  // other hand-over starts, whatever lies in the result file's place. The
+  // main program then keeps its results in its hand-over copy: once it has
+  // ended, that copy is never written over. The next hand-over of the
+  // patient, and the patient chosen again, write a new copy under the next
+  // free name and say so.
+  void unbrauchbaresZielWaehrendDerUebergabe() {
+    struct Fall {
+      const char* was;
+      void (*anlegen)();
+      bool ergebnisInKopie;  // the main program keeps its results in the copy
+    };
+    const Fall faelle[] = {
+        {"Ordner", [] { std::filesystem::create_directory(AusDatei()); }, true},
+        {"Pipe", [] { QCOMPARE(mkfifo(AusDatei().c_str(), 0600), 0); }, true},
+        {"Verweis", [] { std::filesystem::create_symlink(AusDatei() + ".fehlt", AusDatei()); }, true},
+        {"Ordner als Kopie", [] { std::filesystem::create_directories(TmpDatei() + "/inhalt"); }, false},
+    };
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::remove(freigabe_);
+      meldungen_.clear();
+      qunsetenv("PLAVO_ATTRAPPE_OHNE_ERGEBNIS");
+      qputenv("PLAVO_ATTRAPPE_FREIGABE", QByteArray::fromStdString(freigabe_));
+      TForm1 form(Dialoge_());
+      gewaehlt_ = QString::fromStdString(befund_);
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+      const std::string kopie = form.UebergabeDatei();
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QVERIFY2(form.UebergabeLaeuft(), f.was);
+
+      f.anlegen();
+      form.UHRTimer();
+      QCOMPARE(meldungen_.size(), 1);
+      QVERIFY2(meldungen_[0].text.startsWith(QStringLiteral("Das Ergebnis kann nicht übernommen werden:")),
+               qPrintable(meldungen_[0].text));
+
+      // While its main program is open: no second hand-over, also with the
+      // patient chosen again, and nothing said twice.
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+      QVERIFY2(!form.Button1->isEnabled(), f.was);
+      form.Button1Click();
+      QTest::qWait(1100);
+      QVERIFY2(!form.Button1->isEnabled(), f.was);
+      QVERIFY2(form.UebergabeLaeuft(), f.was);
+      QCOMPARE(meldungen_.size(), 1);
+
+      // It ends, and the hand-over with it.
+      Schreiben(freigabe_, "");
+      QTRY_VERIFY2_WITH_TIMEOUT(form.Button1->isEnabled(), f.was, 5000);
+      QVERIFY2(!form.UebergabeLaeuft(), f.was);
+      QVERIFY2(!form.UHR->isActive(), f.was);
+      const std::string mitErgebnis = Lesen(kopie);
+      QVERIFY2((mitErgebnis.find("[Festzuschuss]") != std::string::npos) == f.ergebnisInKopie, f.was);
+
+      // The next hand-over of the patient, then the patient chosen again:
+      // the copy with the results stays as it is.
+      const std::string neu = f.ergebnisInKopie ? KopieDatei(kopie, 2) : kopie;
+      const QString gesagt = QStringLiteral("Die Übergabedatei\n") + QString::fromStdString(kopie) +
+                             QStringLiteral("\nenthält Ergebnisse");
+      qputenv("PLAVO_ATTRAPPE_OHNE_ERGEBNIS", "1");
+      for (QPushButton* knopf : {form.Button1, form.Button2}) {
+        meldungen_.clear();
+        QTRY_VERIFY2_WITH_TIMEOUT(form.Button1->isEnabled(), f.was, 5000);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        if (f.ergebnisInKopie) QCOMPARE(Lesen(kopie), mitErgebnis);
+        QCOMPARE(form.UebergabeDatei(), neu);
+        LabelZeigtAufruf(form, QString::fromStdString(bin_ + "plavo3 \"" + neu + "\""));
+        const bool neueKopieGesagt = std::any_of(meldungen_.begin(), meldungen_.end(), [&](const Meldung& m) {
+          return m.text.startsWith(gesagt) && m.text.endsWith(QString::fromStdString(neu));
+        });
+        QVERIFY2(neueKopieGesagt == f.ergebnisInKopie, f.was);
+      }
+      QTRY_VERIFY2_WITH_TIMEOUT(form.Button1->isEnabled(), f.was, 5000);
+    }
+  }
+
   void plavoVorPlavo3() {
     Schreiben(bin_ + "plavo", std::string(kAttrappe) + "touch \"$ziel.plavo\"\n");
     chmod((bin_ + "plavo").c_str(), 0755);
@@ -474,14 +573,119 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY(form.UebergabeDatei().empty());
   }
 
+  // A later start while a hand-over runs hands in a file that is not that
+  // hand-over's result: it is refused with a message, nothing is written
+  // (neither the result file, nor the file itself), and the hand-over takes
+  // its own result, with nothing set aside.
+  void zweiterStartWaehrendEinerUebergabe() {
+    enum class Lage { plavoOffen, ergebnisLiegtVor, zielUnbrauchbar };
+    struct Fall {
+      const char* was;
+      Lage lage;
+    };
+    const Fall faelle[] = {
+        {"Plavo noch geöffnet", Lage::plavoOffen},
+        {"Ergebnis noch nicht übernommen", Lage::ergebnisLiegtVor},
+        {"Ziel ist ein Ordner", Lage::zielUnbrauchbar},
+    };
+    const std::string fremd = wurzel_.path().toStdString() + "/Weber Bernd.PLAVO";
+    const std::string fremdText = "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n";
+    Schreiben(fremd, fremdText);
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::remove(freigabe_);
+      meldungen_.clear();
+      qputenv("PLAVO_ATTRAPPE_FREIGABE", QByteArray::fromStdString(freigabe_));
+      TForm1 form(Dialoge_());
+      Einzelinstanz instanz;
+      QCOMPARE(instanz.Anmelden(), Einzelinstanz::Stand::erste);
+      int anfragen = 0;
+      instanz.AnfrageSetzen([&](const std::string& datei) {
+        ++anfragen;
+        form.WeitererStart(datei);
+      });
+      gewaehlt_ = QString::fromStdString(befund_);
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+      const std::string kopie = form.UebergabeDatei();
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QVERIFY2(form.UebergabeLaeuft(), f.was);
+      switch (f.lage) {
+        case Lage::plavoOffen:
+          break;
+        case Lage::ergebnisLiegtVor:
+          // Written, not yet taken over.
+          form.UHR->stop();
+          Schreiben(freigabe_, "");
+          QVERIFY(WartenAufDatei(AusDatei(), 10000));
+          break;
+        case Lage::zielUnbrauchbar:
+          std::filesystem::create_directory(AusDatei());
+          form.UHRTimer();
+          meldungen_.clear();
+          break;
+      }
+      const std::string vorher = f.lage == Lage::ergebnisLiegtVor ? Lesen(AusDatei()) : std::string();
+
+      QProcess zweite;
+      zweite.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fremd)});
+      QVERIFY(zweite.waitForFinished(20000));
+      QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(zweite.exitCode(), 0);
+      QTRY_COMPARE(anfragen, 1);
+
+      // Nothing written, refused and said so.
+      QVERIFY2(form.UebergabeLaeuft(), f.was);
+      QCOMPARE(Lesen(fremd), fremdText);
+      switch (f.lage) {
+        case Lage::plavoOffen:
+          QVERIFY2(!Existiert(AusDatei()), f.was);
+          break;
+        case Lage::ergebnisLiegtVor:
+          QCOMPARE(Lesen(AusDatei()), vorher);
+          break;
+        case Lage::zielUnbrauchbar:
+          QVERIFY2(std::filesystem::is_empty(AusDatei()), f.was);
+          break;
+      }
+      QCOMPARE(meldungen_.size(), 1);
+      QVERIFY2(meldungen_[0].text.startsWith(QStringLiteral("Die Datei\n") + QString::fromStdString(fremd) +
+                                             QStringLiteral("\nwird nicht übernommen: Eine Übergabe läuft noch")),
+               qPrintable(meldungen_[0].text));
+      QTest::qWait(1100);
+      QVERIFY2(!form.Memo1->toPlainText().contains(QStringLiteral("Weber Bernd")), f.was);
+
+      // The hand-over's own result.
+      const QString eigenes = QStringLiteral("Argument=") + QString::fromStdString(kopie);
+      switch (f.lage) {
+        case Lage::plavoOffen:
+          Schreiben(freigabe_, "");
+          QTRY_VERIFY2_WITH_TIMEOUT(form.Memo1->toPlainText().contains(eigenes), f.was, 10000);
+          break;
+        case Lage::ergebnisLiegtVor:
+          form.UHR->start();
+          QTRY_VERIFY2_WITH_TIMEOUT(form.Memo1->toPlainText().contains(eigenes), f.was, 10000);
+          break;
+        case Lage::zielUnbrauchbar:
+          Schreiben(freigabe_, "");
+          QTRY_VERIFY2_WITH_TIMEOUT(form.Button1->isEnabled(), f.was, 10000);
+          QVERIFY2(Lesen(kopie).find(eigenes.toStdString()) != std::string::npos, f.was);
+          break;
+      }
+      QVERIFY2(!form.UebergabeLaeuft(), f.was);
+      QVERIFY2(!form.Memo1->toPlainText().contains(QStringLiteral("Weber Bernd")), f.was);
+      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 1)), f.was);
+      QCOMPARE(meldungen_.size(), 1);
+    }
+  }
+
   void zweiteInstanzUebergibtIhreDatei() {
     TForm1 form(Dialoge_());
     Einzelinstanz instanz;
     QCOMPARE(instanz.Anmelden(), Einzelinstanz::Stand::erste);
     int gezeigt = 0;
-    instanz.ZeigenSetzen([&] {
+    instanz.AnfrageSetzen([&](const std::string& datei) {
       ++gezeigt;
-      form.Zeigen();
+      form.WeitererStart(datei);
     });
     form.showMinimized();
     // The state after a take-over: the timer stands still.
@@ -542,7 +746,7 @@ class AnbindungsfensterTest : public QObject {
   }
 
   QTemporaryDir wurzel_;
-  std::string daten_, bin_, etc_, befund_;
+  std::string daten_, bin_, etc_, befund_, freigabe_;
   QList<Meldung> meldungen_;
   QString gewaehlt_;
 };

@@ -1,13 +1,16 @@
 // One instance per user: the first becomes the running instance, a later one
-// wakes it, a socket left behind is replaced.
+// wakes it and hands it its file, a socket left behind is replaced.
 
 #include "anbindung/einzelinstanz.h"
 
 #include <unistd.h>
 
 #include <QFile>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <iterator>
+#include <string>
 
 class EinzelinstanzTest : public QObject {
   Q_OBJECT
@@ -32,18 +35,44 @@ class EinzelinstanzTest : public QObject {
     QCOMPARE(relativ, erwartet);
   }
 
+  // Each later start's file reaches the running instance byte for byte,
+  // whatever its path holds; none stands for no file.
   void ersteUndWeitere() {
     Einzelinstanz erste;
-    int gezeigt = 0;
-    erste.ZeigenSetzen([&gezeigt] { ++gezeigt; });
+    QList<std::string> angefragt;
+    erste.AnfrageSetzen([&angefragt](const std::string& datei) { angefragt.push_back(datei); });
     QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
 
-    Einzelinstanz weitere;
-    QCOMPARE(weitere.Anmelden(), Einzelinstanz::Stand::weitere);
-    QTRY_COMPARE(gezeigt, 1);
-    Einzelinstanz dritte;
-    QCOMPARE(dritte.Anmelden(), Einzelinstanz::Stand::weitere);
-    QTRY_COMPARE(gezeigt, 2);
+    const std::string dateien[] = {
+        "",
+        "/home/max muster/Meier Anna.PLAVO",
+        "/tmp/zeile\numbruch/J\xFCrgen.PLAVO",
+        "/tmp/" + std::string(5000, 'x') + ".PLAVO",
+    };
+    for (const std::string& datei : dateien) {
+      Einzelinstanz weitere;
+      QVERIFY2(weitere.Anmelden(datei) == Einzelinstanz::Stand::weitere, datei.substr(0, 60).c_str());
+    }
+    QTRY_COMPARE(angefragt.size(), static_cast<qsizetype>(std::size(dateien)));
+    for (std::size_t i = 0; i < std::size(dateien); ++i)
+      QVERIFY2(angefragt[static_cast<qsizetype>(i)] == dateien[i], dateien[i].substr(0, 60).c_str());
+  }
+
+  // A request cut short (no NUL before the connection ends) hands on no
+  // file: a part of a path could name another file.
+  void abgebrocheneAnfrageOhneDatei() {
+    Einzelinstanz erste;
+    QList<std::string> angefragt;
+    erste.AnfrageSetzen([&angefragt](const std::string& datei) { angefragt.push_back(datei); });
+    QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
+    QLocalSocket socket;
+    socket.connectToServer(InstanzName());
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write("/tmp/Meier");
+    QVERIFY(socket.waitForBytesWritten(1000));
+    socket.disconnectFromServer();
+    QTRY_COMPARE(angefragt.size(), 1);
+    QCOMPARE(angefragt[0], std::string());
   }
 
   void nachDemEndeWiederFrei() {
@@ -63,7 +92,7 @@ class EinzelinstanzTest : public QObject {
     liegengeblieben.close();
     Einzelinstanz erste;
     int gezeigt = 0;
-    erste.ZeigenSetzen([&gezeigt] { ++gezeigt; });
+    erste.AnfrageSetzen([&gezeigt](const std::string&) { ++gezeigt; });
     QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
     Einzelinstanz weitere;
     QCOMPARE(weitere.Anmelden(), Einzelinstanz::Stand::weitere);

@@ -1,0 +1,57 @@
+#include "anbindung/uebergabekopie.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/uebergabe.h"
+#include "platform/dateikodierung.h"
+#include "platform/initext.h"
+
+namespace {
+
+constexpr int kHoechsteNummer = 9999;
+
+// A file lying at `pfad` may be written over by the copy `text`.
+bool Ueberschreibbar(const std::string& pfad, std::string_view text, const GeschriebeneKopien& geschrieben) {
+  std::string vorhanden;
+  if (!UebergabeDateiLesen(pfad, vorhanden)) return false;
+  if (vorhanden == text) return true;
+  // A copy written here before and changed since was changed by the main
+  // program (or someone else): it is kept whatever it holds.
+  const auto eintrag = geschrieben.find(pfad);
+  if (eintrag != geschrieben.end()) return eintrag->second == vorhanden;
+  return !HaeltErgebnisse(vorhanden);
+}
+
+}  // namespace
+
+bool HaeltErgebnisse(std::string_view text) {
+  const plattform::IniText ini(plattform::DateitextLesen(text));
+  for (const char* sektion : {"Regelversorgung", "BEMA", "GOZ", "Festzuschuss", "Gleich-Anders"})
+    if (ini.SektionVorhanden(sektion)) return true;
+  return false;
+}
+
+std::string KopieDatei(const std::string& kopie, int nummer) {
+  if (kopie.empty() || nummer < 1) return {};
+  if (nummer == 1) return kopie;
+  const std::filesystem::path pfad(kopie);
+  std::filesystem::path name = pfad.stem();
+  name += "-" + std::to_string(nummer);
+  name += pfad.extension();
+  return (pfad.parent_path() / name).string();
+}
+
+std::string KopieWaehlen(const std::string& kopie, std::string_view text, const GeschriebeneKopien& geschrieben) {
+  for (int nummer = 1; nummer <= kHoechsteNummer; ++nummer) {
+    const std::string pfad = KopieDatei(kopie, nummer);
+    if (pfad.empty()) return {};
+    std::error_code fehler;
+    const std::filesystem::file_status eintrag = std::filesystem::symlink_status(pfad, fehler);
+    if (!std::filesystem::exists(eintrag)) return pfad;
+    // Something other than a file holds no results; the write reports it.
+    if (!std::filesystem::is_regular_file(std::filesystem::status(pfad, fehler))) return pfad;
+    if (Ueberschreibbar(pfad, text, geschrieben)) return pfad;
+  }
+  return {};
+}
