@@ -352,3 +352,8 @@ bool EingabeMitReparatur(std::string_view zeile) {
   Eingabeteile teile;
   return EingabeZerlegen(zeile, false, teile) && !ZahnreiheTextIstLeer(teile.reparatur);
 }
+
+bool EingabeUeberDasKieferende(std::string_view zeile) {
+  Eingabeteile teile;
+  return EingabeZerlegen(zeile, false, teile) && !teile.ueberlauf.empty();
+}

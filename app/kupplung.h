@@ -74,3 +74,8 @@ std::vector<std::string> EingabeOptionsworte(std::string_view zeile);
 // ">", such as ">wdeb") at some tooth of the line; false for a line without
 // one and for a line it cannot parse.
 bool EingabeMitReparatur(std::string_view zeile);
+
+// True when the request-text parser finds a code of the line that would run
+// past the last tooth of its jaw ("28 ww.3", "28 ww f"; it places none such);
+// false for a line without one and for a line it cannot parse.
+bool EingabeUeberDasKieferende(std::string_view zeile);

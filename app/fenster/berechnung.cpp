@@ -194,10 +194,13 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     return;
   }
 
-  // A code the chart does not know: the engine judges the line as it stands,
-  // for the chart would drop the code and calculate another case. Its
-  // message ends the road, the line stays as it stands.
-  if (KuerzelAusserhalbDesSchemas(befunde, therapien) && FremdeKuerzelMelden(zeile)) return;
+  // A code the chart does not know, or one that would run past the last
+  // tooth of its jaw: the engine judges the line as it stands, for the chart
+  // would drop the code and calculate another case. Its message ends the
+  // road, the line stays as it stands.
+  if ((KuerzelAusserhalbDesSchemas(befunde, therapien) || EingabeUeberDasKieferende(zeile)) &&
+      FremdeKuerzelMelden(zeile))
+    return;
 
   // The line as the chart writes it; nothing to calculate when it is blank.
   const std::string planzeile = PlanZeile(Erfassung, NeueKuerzelAktiv);

@@ -215,7 +215,8 @@ class TF_Plavo : public QWidget {
   // "@" alone acts on the case shown (OptionszeileAnwenden). A line with
   // repair words (">wdeb") fills the chart with its case and shows the
   // message that the program plans no repairs, without a request; the line
-  // stays as typed. A line with a code the chart does not know goes to the
+  // stays as typed. A line with a code the chart does not know, or with a
+  // code past the last tooth of its jaw ("28 ww.3"), goes to the
   // engine as it stands first (FremdeKuerzelMelden): its message ends the
   // road, the line stays as it stands. Every road that ends without a result
   // clears the option boxes and keeps the hand-back disabled
@@ -484,7 +485,8 @@ class TF_Plavo : public QWidget {
   // calculation road and chart entry
   void BerechnungVerbinden();
   // A line with a code the chart does not know (KuerzelAusserhalbDesSchemas)
-  // goes to the engine as it stands, with " @kzv ". When the engine answers
+  // or past the last tooth of its jaw (EingabeUeberDasKieferende) goes to the
+  // engine as it stands, with " @kzv ". When the engine answers
   // with a message (or fails with one), that message is shown with its marks,
   // the road ends without a result (ErgebnislosEnden) and the result is true;
   // the input field keeps the line. False when the engine has no message.

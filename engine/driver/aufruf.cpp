@@ -323,11 +323,12 @@ void ZeRechnen(std::string_view anfrage, const Eingabeteile& teile, std::string_
 
   tnutzerparams parameter = NutzerparamsFuellen(anfrage, teile, aufrufer);
 
-  // A code that no code set knows, as typed: the answer says which one and
-  // where, and nothing is calculated.
+  // A code that no code set knows, as typed, or one that found no tooth
+  // before the end of its jaw: the answer says which one and where, and
+  // nothing is calculated.
   std::string meldung;
   std::string markierung;
-  if (UnbekannteKuerzelMelden(teile.befund, teile.therapie, teile.reparatur, meldung, markierung)) {
+  if (KuerzelfehlerMelden(teile.befund, teile.therapie, teile.reparatur, teile.ueberlauf, meldung, markierung)) {
     Rechenergebnis abgewiesen;
     EingabeAbweisen(teile.befund, therapie, parameter, meldung, markierung, abgewiesen);
     ergebnis.antwort = TextPacken(abgewiesen.dokument);

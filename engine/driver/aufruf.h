@@ -131,9 +131,10 @@ struct ZeErgebnis {
 };
 
 // Prepares the therapy, fills the call parameters, checks the codes as typed
-// (a finding, therapy or repair code that no code set knows refuses the case
-// with a message naming it, before anything is imported or calculated:
-// UnbekannteKuerzelMelden, EingabeAbweisen), brings in the practice
+// (a finding, therapy or repair code that no code set knows, or a code that
+// would run past the last tooth of its jaw, refuses the case with a message
+// naming it, before anything is imported or calculated:
+// KuerzelfehlerMelden, EingabeAbweisen), brings in the practice
 // data (PraxisdatenEinbringen), runs the calculation and,
 // when it reports no error, packs its document (TextPacken: a zlib stream
 // beginning with the bytes 78 DA) into `antwort`. Exceptions of the

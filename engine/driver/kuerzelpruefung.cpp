@@ -20,10 +20,23 @@ constexpr std::array<std::string_view, 3> kWeitereBefunde = {"wb", "wbh", "sx"};
 // The code between German quotation marks, written as HTML text.
 std::string Zitiert(std::string_view kuerzel) { return "\x84" + HtmlMaskieren(kuerzel) + "\x93"; }
 
-void ZeileAnhaengen(std::string& zeilen, int position, std::string_view art, std::string_view kuerzel) {
+void ZeileAnhaengen(std::string& zeilen, int position, std::string_view art, std::string_view kuerzel,
+                    std::string_view was = "ist unbekannt!") {
   if (!zeilen.empty()) zeilen += "<br>";
   zeilen += "Zahn " + std::to_string(PositionZuZahn(Position(position))) + ": " + std::string(art) + " " +
-            Zitiert(kuerzel) + " ist unbekannt!";
+            Zitiert(kuerzel) + " " + std::string(was);
+}
+
+// The name of a code of the list in the message.
+std::string_view Kuerzelart(Eingabeliste liste) {
+  switch (liste) {
+    case Eingabeliste::befund: return "Befundk\xFCrzel";
+    case Eingabeliste::therapie: return "Therapiek\xFCrzel";
+    case Eingabeliste::labor: return "Laborwunsch";
+    case Eingabeliste::aufbau: return "Aufbauwunsch";
+    case Eingabeliste::reparatur: return "Reparaturk\xFCrzel";
+  }
+  return "K\xFCrzel";
 }
 
 }  // namespace
@@ -47,8 +60,8 @@ bool TherapiekuerzelBekannt(std::string_view kuerzel) {
   return IstTherapiekuerzel(SKuerzelEntfernen(code));
 }
 
-bool UnbekannteKuerzelMelden(std::string_view befund, std::string_view therapie, std::string_view reparatur,
-                             std::string& meldung, std::string& markierung) {
+bool KuerzelfehlerMelden(std::string_view befund, std::string_view therapie, std::string_view reparatur,
+                         const std::vector<Ueberlauf>& ueberlauf, std::string& meldung, std::string& markierung) {
   meldung.clear();
   markierung.clear();
   const Tplan befunde = ZahnreiheGeteilt(befund);
@@ -65,6 +78,11 @@ bool UnbekannteKuerzelMelden(std::string_view befund, std::string_view therapie,
         if (wort.empty() || ReparaturelementSuchen(wort) != nullptr) continue;
         ZeileAnhaengen(zeilen, p, "Reparaturk\xFCrzel", wort);
       }
+    }
+    // Codes that would run past the last tooth of the jaw from here.
+    for (const Ueberlauf& u : ueberlauf) {
+      if (u.position != p) continue;
+      ZeileAnhaengen(zeilen, p, Kuerzelart(u.liste), u.wort, "reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!");
     }
     if (zeilen.size() != vorher) maske[static_cast<std::size_t>(p - 1)] = 'X';
   }

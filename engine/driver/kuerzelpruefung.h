@@ -3,6 +3,9 @@
 // engine knows. A slip of the pen ("36 fq", "36 f Q", ">sprunq") would
 // otherwise be calculated as something else, or silently drop the whole
 // repair; it is answered with a message that names the code and its tooth.
+// So is a code that the parser found no tooth for: the words after a group's
+// first, a repetition's copies among them, that would run past the last
+// tooth of the jaw ("28 ww.3", "28 ww f").
 //
 // Known are:
 // - findings: the parser's finding codes (IstBefundkuerzel), the codes of the
@@ -26,6 +29,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/foundation/eingabe.h"
 
 // True when the finding code is known (see above); a blank entry, "." and
 // "+" count as known.
@@ -36,13 +42,17 @@ bool BefundkuerzelBekannt(std::string_view kuerzel);
 bool TherapiekuerzelBekannt(std::string_view kuerzel);
 
 // Checks the finding list (fill "."), the therapy list and the repair list
-// (fill "+") as the parser gives them, position by position in chart order:
-// the finding, the therapy, then each repair word of the entry (words
-// separated by blanks). True when some code is unknown: `meldung` is then the
-// red HTML message, one line per unknown code ("Zahn 37: Befundkürzel „q“
-// ist unbekannt!", "Therapiekürzel", "Reparaturkürzel"), the codes written
-// as HTML text, and `markierung` marks the positions concerned with "X".
-// False otherwise, with both outputs empty. Lists of other than 32 items are
-// read as far as they go.
-bool UnbekannteKuerzelMelden(std::string_view befund, std::string_view therapie, std::string_view reparatur,
-                             std::string& meldung, std::string& markierung);
+// (fill "+") as the parser gives them, and the parser's overflows, position
+// by position in chart order: the finding, the therapy, each repair word of
+// the entry (words separated by blanks), then the overflows that run from the
+// position. True when some code is unknown or some overflow is there:
+// `meldung` is then the red HTML message, one line per unknown code ("Zahn
+// 37: Befundkürzel „q“ ist unbekannt!", "Therapiekürzel", "Reparaturkürzel")
+// and per overflow ("Zahn 28: Befundkürzel „ww“ reicht über den letzten Zahn
+// des Kiefers hinaus!", also "Laborwunsch" and "Aufbauwunsch"), the codes
+// written as HTML text, and `markierung` marks the positions concerned with
+// "X". False otherwise, with both outputs empty. Lists of other than 32 items
+// are read as far as they go; an overflow at a position outside 1..32 is
+// left out.
+bool KuerzelfehlerMelden(std::string_view befund, std::string_view therapie, std::string_view reparatur,
+                         const std::vector<Ueberlauf>& ueberlauf, std::string& meldung, std::string& markierung);

@@ -21,8 +21,15 @@
 //
 // Distribution (13): when a group names one position f, its code words go to
 // f, f + 1, f + 2 ...; when it names several, each gets the first word and the
-// further words go to the places after the highest of them; every next place
-// is capped at 32.
+// further words go to the places after the highest of them. No word goes past
+// the last tooth of the jaw it starts in: chart order runs on from 28 to 38,
+// a tooth nobody typed, and ends at 48. The first word that would is handed
+// out as an overflow, and the rest of its line stays unplaced.
+//
+// Repetitions (3, 4): a mark repeats the word before it; the copies are
+// inserted after the mark and reading goes on behind them. A copied word may
+// hold a mark of its own (".3f" where ".3" began no tooth group); read again,
+// it would copy itself without end.
 #include "engine/foundation/eingabe.h"
 
 #include <algorithm>
@@ -37,6 +44,11 @@
 namespace {
 
 constexpr int kPositionen = 32;
+// The last chart position of each jaw: 28 and 48.
+constexpr int kOberkieferEnde = 16;
+
+// The most a repetition writes one word: the largest count a mark can give.
+constexpr int kMeisteExemplare = 39;
 
 constexpr std::array<std::string_view, 33> kBefundkuerzel = {
     "ww", "ur", "k",  "kw",  "ko",  "b",   "bw", "e",  "ew", "f",  "pkw", "pw", "x",  "tw", "t",  ")(", "r",
@@ -206,6 +218,7 @@ struct Kodezeilen {
 };
 
 enum Liste { kBef = 0, kTer = 1, kLab = 2, kAuf = 3, kRep = 4 };
+static_assert(static_cast<int>(Eingabeliste::reparatur) == kRep, "the lists in the order of Tkomplett");
 
 // The characters that lower-casing (upper-casing) leaves as they are.
 std::array<bool, 256> Fixpunkte(char (*falten)(char)) {
@@ -266,28 +279,29 @@ void Eintragen(Tkomplett& k, Liste l, int p, const std::string& wort) {
   }
 }
 
-// Distribution of one group's code lines to its positions.
-void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Tkomplett& komplett) {
+// Distribution of one group's code lines to its positions; a word that would
+// go past the last tooth of the jaw is handed out in `ueberlauf`.
+void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Tkomplett& komplett,
+               std::vector<Ueberlauf>& ueberlauf) {
   for (int l = kBef; l <= kRep; ++l) {
     const auto& woerter = k.zeilen[static_cast<std::size_t>(l)];
     if (woerter.empty()) continue;
-    if (positionen.size() == 1) {
-      // One position: the words go to it and the places after it.
-      const int f = positionen.front();
-      for (std::size_t i = 0; i < woerter.size(); ++i) {
-        Eintragen(komplett, static_cast<Liste>(l), std::min(f + static_cast<int>(i), kPositionen), woerter[i]);
-      }
-      continue;
-    }
-    // Several positions: each gets the first word, the further words go to
-    // the places after the highest of them.
-    int d = 0;
+    // One position: the first word goes to it. Several positions: each gets
+    // the first word. The further words follow the position, or the highest
+    // of the positions.
+    int von = 0;
     for (int p : positionen) {
       Eintragen(komplett, static_cast<Liste>(l), p, woerter[0]);
-      d = std::max(d, p);
+      von = std::max(von, p);
     }
+    // The further words, up to the last tooth of the jaw.
+    const int ende = von <= kOberkieferEnde ? kOberkieferEnde : kPositionen;
     for (std::size_t i = 1; i < woerter.size(); ++i) {
-      Eintragen(komplett, static_cast<Liste>(l), std::min(d + static_cast<int>(i), kPositionen), woerter[i]);
+      if (i > static_cast<std::size_t>(ende - von)) {
+        ueberlauf.push_back({von, static_cast<Eingabeliste>(l), woerter[i]});
+        break;
+      }
+      Eintragen(komplett, static_cast<Liste>(l), von + static_cast<int>(i), woerter[i]);
     }
   }
 }
@@ -304,6 +318,7 @@ std::string ListeVerbinden(TPlaneingabe liste, char fueller) {
 
 void LeereListenSchreiben(Eingabeteile& teile) {
   const Tplan leer;
+  teile.ueberlauf.clear();
   teile.befund = ZahnreiheVerbinden(leer, '.');
   teile.therapie = ZahnreiheVerbinden(leer, '+');
   teile.labor = teile.therapie;
@@ -438,22 +453,35 @@ std::string KompaktnotationTrennen(std::string_view text) {
   // The end of the last code read, as its place in s: the text before p
   // never changes.
   std::size_t letzterBis = 0;
+  // How often the word of the last code stands so far.
+  int exemplare = 0;
   std::size_t m = 0;
   do {
     m = p;
     while (BefundkuerzelLesen(s, p)) {
       ++kuerzel;
       letzterBis = p;
+      exemplare = 1;
       BlankEinfuegenWennNoetig(s, p);
     }
     int n = 0;
     if (WiederholungLesen(s, p, n)) {
       // The word of the last code, with any letters before it that began
-      // no code of their own ("pkw", "wbh", "sx").
+      // no code of their own ("pkw", "wbh", "sx"); marks that follow one
+      // another ("f.3.2") add to the same word.
       const std::string letzter = WortVor(s, letzterBis);
+      const int dazu = letzter.empty() ? 0 : std::min(n - 1, kMeisteExemplare - exemplare);
+      exemplare += dazu;
       std::string kopien;
-      for (int i = 1; i < n; ++i) kopien += letzter + " ";
-      s.insert(p, kopien);
+      kopien.reserve(static_cast<std::size_t>(dazu) * (letzter.size() + 1));
+      for (int i = 0; i < dazu; ++i) kopien.append(letzter).push_back(' ');
+      // The copies are text as typed: reading goes on behind them, with the
+      // next pass.
+      if (!kopien.empty()) {
+        s.insert(p, kopien);
+        p += kopien.size();
+        continue;
+      }
     }
     while (ZahnanfangLesen(s, p)) BlankEinfuegenWennNoetig(s, p);
   } while (p < s.size() && p != m);
@@ -546,6 +574,7 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
   if (woerter.empty() || !IstZahnangabe(woerter[0]) || woerter[0] == "-") return !IstLeer(teile.geschweift);
 
   Tkomplett komplett;
+  teile.ueberlauf.clear();
   Positionsstapel positionen;
   std::string fehler;
   Kodezeilen kodes;
@@ -564,7 +593,7 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
     // Distribution; a tooth part that does not parse is skipped.
     positionen.clear();
     if (!ZahnlisteZuPositionen(zaehne, positionen, fehler) || positionen.empty()) continue;
-    Verteilen(positionen, kodes, komplett);
+    Verteilen(positionen, kodes, komplett, teile.ueberlauf);
   }
 
   // "l" is the closed gap ")("; "g" becomes "+" or nothing.

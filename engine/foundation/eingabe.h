@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundation/planung.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -26,6 +27,21 @@ struct Tkomplett {
   TPlaneingabe lab;  // lab wishes            (fill "+")
   TPlaneingabe auf;  // build-up wishes       (fill "+")
   TPlaneingabe rep;  // repairs, several words of one tooth joined by blanks (fill "+")
+};
+
+// The five lists of a request, in the order of Tkomplett.
+enum class Eingabeliste { befund, therapie, labor, aufbau, reparatur };
+
+// A word of a tooth group that found no tooth. The words after a group's
+// first go to the teeth that follow it in chart order (a repetition's copies
+// among them), but never past the last tooth of the jaw they start in (28 or
+// 48): the first word that would is named here, and it and the words after
+// it in its list are not placed.
+struct Ueberlauf {
+  int position = 0;  // chart position 1..32 the words run from (the group's
+                     // tooth, or the highest of its teeth)
+  Eingabeliste liste = Eingabeliste::befund;
+  std::string wort;  // the first word past the jaw's end, as typed
 };
 
 // The outputs of EingabeZerlegen, in the order its callers read them.
@@ -40,6 +56,8 @@ struct Eingabeteile {
   std::string kode;        // the text between "(" and ")"
   std::string eckig;       // the text between "[" and "]"
   std::string geschweift;  // the text between "{" and "}"
+  std::vector<Ueberlauf> ueberlauf;  // words past the last tooth of a jaw, in
+                                     // the order of the groups and lists
 };
 
 // Parses one request line. `gAlsPlus` turns the finding "g" into "+" (set) or
@@ -53,6 +71,9 @@ struct Eingabeteile {
 // - Otherwise options, profile and the three bracketed texts are always
 //   written; the five lists only when the line holds a tooth group. A line
 //   without one leaves them as the caller passed them in.
+// - `ueberlauf` is written with the five lists (empty for a blank line).
+// A repetition writes a word at most 39 times in all, also where marks follow
+// one another ("f.9.9.9.9.9"); a line's size bounds the work of every call.
 bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teile);
 
 // True for the 35 tooth words "11".."18", "21".."28", "31".."38", "41".."48",
@@ -76,14 +97,17 @@ std::string BefundkuerzelVereinfachen(std::string_view kuerzel);
 // Splits compact notation ("36f45ww" -> "36 f 45 ww", "36f.3" -> "36 f f f")
 // by inserting blanks after tooth groups and finding codes and expanding
 // finding repetitions; a repetition repeats the whole word before its mark
-// ("25 pkw.2" -> "25 pkw pkw"). The result is the trimmed input when no
+// ("25 pkw.2" -> "25 pkw pkw"). The copies are text as typed, never read
+// again: a mark or tooth group inside a copied word does not count. One word
+// is written at most 39 times in all. The result is the trimmed input when no
 // finding code was read, and the trimmed input for "24a" and "24b" (case
 // ignored).
 std::string KompaktnotationTrennen(std::string_view text);
 
 // Expands therapy repetitions ("K.3" -> "K K K"); a repetition repeats the
-// whole word before its mark ("SKIZ.2" -> "SKIZ SKIZ"). The result is the
-// trimmed input when no therapy word was read.
+// whole word before its mark ("SKIZ.2" -> "SKIZ SKIZ"), and the copies are
+// not read again. The result is the trimmed input when no therapy word was
+// read.
 std::string TherapienWiederholen(std::string_view text);
 
 // A tooth group at p (on the lower-cased text): skips any of " .,-", then

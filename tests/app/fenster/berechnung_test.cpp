@@ -683,6 +683,41 @@ class Berechnungstest : public QObject {
     }
   }
 
+  // A repetition or a further code that would run past the last tooth of the
+  // jaw, typed: the engine's message for the line as it stands (one request,
+  // nothing calculated) names the tooth it runs from, which is marked (28 is
+  // chart position 16, 27 is 15, 48 is 32), and the chart holds nothing on
+  // the teeth after the jaw's end (38 and 37 are 17 and 18).
+  void UeberDasKieferendeZeigtMeldung() {
+    struct Fall {
+      const char* zeile;
+      const char* zeilenanfang;  // of the message
+      int position;
+    };
+    const Fall faelle[] = {
+        {"28 ww.3", "Zahn 28: Befundk\xFCrzel \x84ww\x93", 16},
+        {"27 ww.5", "Zahn 27: Befundk\xFCrzel \x84ww\x93", 15},
+        {"48 ww.3", "Zahn 48: Befundk\xFCrzel \x84ww\x93", 32},
+        {"28 ww f", "Zahn 28: Befundk\xFCrzel \x84" "f\x93", 16},
+    };
+    for (const Fall& fall : faelle) {
+      auto f = Zeigen();
+      anfragen_.clear();
+      Tippen(*f, fall.zeile);
+      QCOMPARE(anfragen_.size(), std::size_t{1});
+      QCOMPARE(Q(anfragen_[0]), Q(std::string(fall.zeile) + " @kzv "));
+      QVERIFY2(f->Ansicht() == Seite::Meldung, fall.zeile);
+      const std::string zeile = std::string(fall.zeilenanfang) + " reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!";
+      QVERIFY2(f->GROBER_FEHLER.find(zeile) != std::string::npos, f->GROBER_FEHLER.c_str());
+      QCOMPARE(f->E_ein0->text(), QString::fromUtf8(fall.zeile));
+      QVERIFY2(NurMarkiert(*f, {fall.position}), fall.zeile);
+      const Tplan befunde = ZahnreiheGeteilt(BefundSchluessel(f->Erfassung));
+      QVERIFY2(EintragIstLeer(befunde[17]) && EintragIstLeer(befunde[18]), fall.zeile);
+      QVERIFY2(befunde[fall.position] == "ww", fall.zeile);
+      OhneErgebnisAnzeige(*f, fall.zeile);
+    }
+  }
+
   // Hand-over mode, an unknown finding named by the engine (36 and 45 are
   // chart positions 19 and 29): typed after the file's calculation, and in
   // the file itself.

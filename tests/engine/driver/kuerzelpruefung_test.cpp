@@ -54,6 +54,11 @@ std::string Maske(std::initializer_list<int> positionen) {
 // The message as the document writes it (quotes, "/" and "ü" escaped).
 std::string Rot(const std::string& zeilen) { return "<font color=\\\"red\\\"><b>" + zeilen + "<\\/b><\\/font>"; }
 
+// The line of a code past the last tooth of the jaw, after "Zahn NN: ".
+std::string UeberDasEnde(const std::string& kuerzel) {
+  return kuerzel + " reicht \\u00FCber den letzten Zahn des Kiefers hinaus!";
+}
+
 // A code the engine does not know: the message names it and its tooth, the
 // positions are marked, and no list of the result holds a row.
 TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
@@ -95,6 +100,20 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
       {"36 f 36 EQ @kzv", Rot("Zahn 36: Therapiek\\u00FCrzel \x84" "EQ\x93 ist unbekannt!"), Maske({19})},
       // A word that begins with a double quote.
       {"44 k 44 >\"wdek @kzv", Rot("Zahn 44: Reparaturk\\u00FCrzel \x84&quot;wdek\x93 ist unbekannt!"), Maske({28})},
+      // A repetition or a further code that would run past the last tooth
+      // of the jaw (28 and 48; 27 is position 15) is named at the tooth it
+      // runs from, with the first code that found no tooth.
+      {"28 ww.3 @kzv", Rot("Zahn 28: " + UeberDasEnde("Befundk\\u00FCrzel \x84ww\x93")), Maske({16})},
+      {"27 ww.5 @kzv", Rot("Zahn 27: " + UeberDasEnde("Befundk\\u00FCrzel \x84ww\x93")), Maske({15})},
+      {"48 ww.3 @kzv", Rot("Zahn 48: " + UeberDasEnde("Befundk\\u00FCrzel \x84ww\x93")), Maske({32})},
+      {"28 ww f @kzv", Rot("Zahn 28: " + UeberDasEnde("Befundk\\u00FCrzel \x84" "f\x93")), Maske({16})},
+      {"28 ww 28 K.2 @kzv", Rot("Zahn 28: " + UeberDasEnde("Therapiek\\u00FCrzel \x84K\x93")), Maske({16})},
+      {"48 k 48 >wdek >ernvvl @kzv", Rot("Zahn 48: " + UeberDasEnde("Reparaturk\\u00FCrzel \x84" "ernvvl\x93")),
+       Maske({32})},
+      {"36 f 46.3 f.5 @kzv",
+       Rot("Zahn 46: Befundk\\u00FCrzel \x84.3\x93 ist unbekannt!<br>Zahn 46: " +
+           UeberDasEnde("Befundk\\u00FCrzel \x84" "f\x93")),
+       Maske({30})},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -107,6 +126,44 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
       EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
     }
     EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
+  }
+}
+
+// Lines whose repetition copies a word with a mark of its own (".3f", where
+// ".3" began no tooth group) once made the engine run without end. Each is
+// answered: with the message naming what it cannot take, or with "-" for a
+// line without a tooth group, or calculated as what is left of it.
+TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
+  struct Fall {
+    const char* anfrage;
+    const char* meldung;  // a line of the message; "-": the answer "-"; "": a result
+  };
+  const std::string punkt3f = "Zahn 46: Befundk\\u00FCrzel \x84.3f\x93 ist unbekannt!";
+  const std::string punkt4g = "Zahn 28: " + UeberDasEnde("Befundk\\u00FCrzel \x84.4g\x93");
+  const Fall faelle[] = {
+      {"36 f46.3f.5 @kzv", punkt3f.c_str()},
+      {"36f 46.3f.5 @kzv", punkt3f.c_str()},
+      {"o6f46.3ww.5 @kzv", "-"},
+      {"13oK.4g*3 @kzv", punkt4g.c_str()},
+      // Lines the fuzz target found.
+      {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", "-"},
+      {"36.6.3f.36", "Zahn 36: Befundk\\u00FCrzel \x84.3f\x93 ist unbekannt!"},
+      {"17  -.3g.39", ""},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    if (std::string_view(f.meldung) == "-") {
+      EXPECT_EQ(a.roh, "-") << f.anfrage;
+      continue;
+    }
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    const std::string meldung = Wert(a.dokument, "Meldung");
+    if (*f.meldung == '\0') {
+      EXPECT_EQ(meldung, "") << f.anfrage;
+    } else {
+      EXPECT_NE(meldung.find(f.meldung), std::string::npos) << f.anfrage << ": " << meldung;
+    }
   }
 }
 
@@ -240,7 +297,7 @@ TEST(Kuerzelsaetze, ReparaturwoerterDerTabelle) {
 TEST(Kuerzelsaetze, ListenOhneUnbekanntesGebenNichts) {
   std::string meldung = "alt";
   std::string markierung = "alt";
-  EXPECT_FALSE(UnbekannteKuerzelMelden(".,.,.", "+", "", meldung, markierung));
+  EXPECT_FALSE(KuerzelfehlerMelden(".,.,.", "+", "", {}, meldung, markierung));
   EXPECT_EQ(meldung, "");
   EXPECT_EQ(markierung, "");
 }

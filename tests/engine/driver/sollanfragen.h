@@ -57,6 +57,11 @@ inline const std::vector<std::string>& Grundanfragen() {
       "48 e 47 k 38 e 37 f",
       "24a 24b",
       "- f +okatro +okdeck",
+      "36 f46.3f.5 @kzv",
+      "36f 46.3f.5 @kzv",
+      "o6f46.3ww.5 @kzv",
+      "13oK.4g*3 @kzv",
+      "28 ww.3 @kzv",
   };
   return anfragen;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,8 +77,9 @@ TEST(EingabeZerlegen, BeispieleUndRandfaelle) {
       // Several positions: each gets the first word, the others follow the
       // highest position (35 is position 20, so "k" goes to 21 = tooth 34).
       {"35 36 f k", {{19, "f"}, {20, "f"}, {21, "k"}}},
-      // Words beyond position 32 all land on 32.
-      {"47 f k x", {{31, "f"}, {32, "x"}}},
+      // Words past the last tooth of the jaw find no place (see
+      // UeberDasKieferende).
+      {"47 f k x", {{31, "f"}, {32, "k"}}},
       // Lab, build-up and repair prefixes.
       {"36 &zirkon /af1 K", {}, {{19, "K"}}, {{19, "zirkon"}}, {{19, "af1"}}},
       {"36 >a 36 >b", {}, {}, {}, {}, {{19, "a b"}}},
@@ -147,6 +149,107 @@ TEST(EingabeZerlegen, WoerterWieGetippt) {
     const Tplan reparaturen = ZahnreiheGeteilt(teile.reparatur);
     for (int p = 1; p <= 32; ++p) EXPECT_EQ(reparaturen[p], p == 28 ? f.wort : "+") << f.eingabe << " " << p;
   }
+}
+
+// A repetition that copies a word with a mark in it (".3f", where ".3"
+// began no tooth group) ends: the copies are not read again, and one word is
+// written at most 39 times. Every line below once grew without end.
+TEST(EingabeZerlegen, WiederholungEndet) {
+  struct Fall {
+    const char* eingabe;
+    const char* getrennt;  // KompaktnotationTrennen, or nullptr
+    Eintraege befund;      // the findings, or nothing to check
+  };
+  const Fall faelle[] = {
+      {"36 f46.3f.5 @kzv", "36 f 46 .3f   .3f .3f .3f .3f  @kzv", {{19, "f"}, {30, ".3f"}, {31, ".3f"}, {32, ".3f"}}},
+      {"36f 46.3f.5 @kzv", "36 f 46 .3f   .3f .3f .3f .3f  @kzv", {{19, "f"}, {30, ".3f"}, {31, ".3f"}, {32, ".3f"}}},
+      {"o6f46.3ww.5 @kzv", nullptr, {}},
+      {"13oK.4g*3 @kzv", "13 oK .4g   .4g .4g  @kzv", {}},
+      {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", nullptr, {}},
+      {"36.6.3f.36", nullptr, {}},
+      {"17  -.3g.39", nullptr, {}},
+      // Marks that follow one another add up, to 39 at most.
+      {"36 f.3.2", "36 f   f f   f ", {{19, "f"}, {20, "f"}, {21, "f"}, {22, "f"}}},
+      {"36 f.39.39.39", nullptr, Von(19, 32, "f")},
+  };
+  for (const Fall& f : faelle) {
+    if (f.getrennt != nullptr) {
+      EXPECT_EQ(KompaktnotationTrennen(f.eingabe), f.getrennt) << f.eingabe;
+    }
+    Eingabeteile teile;
+    EingabeZerlegen(f.eingabe, false, teile);
+    if (!f.befund.empty()) {
+      EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
+    }
+  }
+  // A long word, however many marks follow it, stands 39 times.
+  std::string lang = "36 " + std::string(500, 'n') + "f";
+  for (int i = 0; i < 500; ++i) lang += ".39";
+  const std::string getrennt = KompaktnotationTrennen(lang);
+  EXPECT_EQ(std::count(getrennt.begin(), getrennt.end(), 'f'), 39) << getrennt.size();
+}
+
+// The words after a group's first follow it in chart order up to the last
+// tooth of its jaw (28 is position 16, 48 is 32); the first word past it is
+// handed out, with the position the words run from, and nothing goes onto a
+// tooth nobody typed.
+TEST(EingabeZerlegen, UeberDasKieferende) {
+  struct Erwartet {
+    int position;
+    Eingabeliste liste;
+    const char* wort;
+  };
+  struct Fall {
+    const char* eingabe;
+    Eintraege befund;
+    Eintraege therapie;
+    std::vector<Erwartet> ueberlauf;
+    Eintraege reparatur = {};
+  };
+  using enum Eingabeliste;
+  const Fall faelle[] = {
+      {"28 ww.3", {{16, "ww"}}, {}, {{16, befund, "ww"}}},
+      {"27 ww.5", {{15, "ww"}, {16, "ww"}}, {}, {{15, befund, "ww"}}},
+      {"48 ww.3", {{32, "ww"}}, {}, {{32, befund, "ww"}}},
+      {"28 ww f", {{16, "ww"}}, {}, {{16, befund, "f"}}},
+      {"47 f k x", {{31, "f"}, {32, "k"}}, {}, {{31, befund, "x"}}},
+      {"28 K.3 28 f", {{16, "f"}}, {{16, "K"}}, {{16, therapie, "K"}}},
+      {"26 27 28 f 26 27 28 K B", Von(14, 16, "f"), Von(14, 16, "K"), {{16, therapie, "B"}}},
+      {"28 ww.3 38 k", {{16, "ww"}, {17, "k"}}, {}, {{16, befund, "ww"}}},
+      {"28 k 28 >wdek >ernvvl", {{16, "k"}}, {}, {{16, reparatur, "ernvvl"}}, {{16, "wdek"}}},
+      {"ok uk f ww", Von(1, 32, "f"), {}, {{32, befund, "ww"}}},
+      // Within the jaw: from 18 on towards the midline, from 11 across it to
+      // 28, from 38 to 48.
+      {"18 ww.3", Von(1, 3, "ww"), {}, {}},
+      {"11 f.9", Von(8, 16, "f"), {}, {}},
+      {"11 f.10", Von(8, 16, "f"), {}, {{8, befund, "f"}}},
+      {"38 k.16", Von(17, 32, "k"), {}, {}},
+      {"46 ww.3 46 K.3", Von(30, 32, "ww"), Von(30, 32, "K"), {}},
+      {"18-38 x k", Von(1, 17, "x", {{18, "k"}}), {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
+    EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
+    EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
+    EXPECT_EQ(teile.reparatur, Reihe(f.reparatur, '+')) << f.eingabe;
+    ASSERT_EQ(teile.ueberlauf.size(), f.ueberlauf.size()) << f.eingabe;
+    for (std::size_t i = 0; i < f.ueberlauf.size(); ++i) {
+      EXPECT_EQ(teile.ueberlauf[i].position, f.ueberlauf[i].position) << f.eingabe;
+      EXPECT_EQ(teile.ueberlauf[i].liste, f.ueberlauf[i].liste) << f.eingabe;
+      EXPECT_EQ(teile.ueberlauf[i].wort, f.ueberlauf[i].wort) << f.eingabe;
+    }
+  }
+  // Lab and build-up words alike; a later line starts empty.
+  Eingabeteile teile;
+  ASSERT_TRUE(EingabeZerlegen("28 &x &y /a /b", false, teile));
+  EXPECT_EQ(teile.labor, Reihe({{16, "x"}}, '+'));
+  EXPECT_EQ(teile.aufbau, Reihe({{16, "a"}}, '+'));
+  ASSERT_EQ(teile.ueberlauf.size(), 2u);
+  EXPECT_EQ(teile.ueberlauf[0].liste, Eingabeliste::labor);
+  EXPECT_EQ(teile.ueberlauf[1].liste, Eingabeliste::aufbau);
+  ASSERT_TRUE(EingabeZerlegen("36 f", false, teile));
+  EXPECT_TRUE(teile.ueberlauf.empty());
 }
 
 TEST(EingabeZerlegen, LeereZeile) {
