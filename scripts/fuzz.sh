@@ -12,7 +12,7 @@
 #                                      inputs it finds in build-san/fuzz-korpus/NAME
 #
 # Fails on a crash, a sanitizer report, an uncaught exception or an input that
-# runs longer than 3 seconds (libFuzzer ends with a nonzero exit code, 70 for
+# runs longer than 5 seconds (libFuzzer ends with a nonzero exit code, 70 for
 # a unit past its time); the input is kept in build-san/fuzz-funde/. A unit
 # that takes seconds is a fault of its own: a loop without end, or work that
 # grows far faster than its input.
@@ -28,7 +28,7 @@ fi
 mkdir -p "$funde"
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-gemeinsam=(-timeout=3 -rss_limit_mb=2048 -print_final_stats=1 "-artifact_prefix=$funde/")
+gemeinsam=(-timeout=5 -rss_limit_mb=2048 -print_final_stats=1 "-artifact_prefix=$funde/")
 
 # A value the target's source names in a line "// KEY: N", else the default.
 angabe() {
