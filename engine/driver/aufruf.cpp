@@ -209,7 +209,7 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 
 namespace {
 
-// The practice's stored data cannot be used: the request goes on as in an
+// The practice's data cannot be used: the request goes on as in an
 // engine that never imported any (regional prices, no practice record,
 // profiles or build-up choice), and its result carries the hint that says so.
 void OhnePraxisdaten(tnutzerparams& parameter) {

@@ -173,6 +173,7 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
   return wert;
 }
 
+// The practice file (its path in the file system's UTF-8) cannot be read.
 [[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
 
 // A practice file that is there (a lookup found its name) must be a regular
