@@ -209,7 +209,7 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 
 namespace {
 
-// The practice's stored data cannot be used: the request goes on as in an
+// The practice's data cannot be used: the request goes on as in an
 // engine that never imported any (regional prices, no practice record,
 // profiles or build-up choice), and its result carries the hint that says so.
 void OhnePraxisdaten(tnutzerparams& parameter) {
@@ -218,10 +218,10 @@ void OhnePraxisdaten(tnutzerparams& parameter) {
   parameter.ohne_praxisdaten = true;
 }
 
-// No practice folder is found: the request uses no practice data, and the
-// engine holds none of an earlier import either, so the answer is that of an
-// engine that never imported any. Nothing is reported: without a practice
-// software there is nothing amiss.
+// No practice software is found and none is configured: the request uses no
+// practice data, and the engine holds none of an earlier import either, so
+// the answer is that of an engine that never imported any. Nothing is
+// reported: without a practice software there is nothing amiss.
 void OhnePraxisordner(tnutzerparams& parameter) {
   PraxisdatenVerwerfen();
   parameter.kode.clear();
@@ -247,8 +247,10 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   bool ausSpeicher = false;
   const std::string konfiguriert = KonfigurierterPraxisordner(gelesen[1]);
   if (!konfiguriert.empty()) {
+    // A configured practice whose folder is gone, empty or unreadable: its
+    // data are not used, and the result says so.
     if (!PraxisordnerMitDaten(konfiguriert)) {
-      OhnePraxisordner(parameter);
+      OhnePraxisdaten(parameter);
       return;
     }
     ordner = konfiguriert;
@@ -269,7 +271,7 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
     PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor);
   } catch (const SqliteFehler&) {
     throw;
-  } catch (const PraxisdateiUnlesbar&) {
+  } catch (const PraxisdatenUnbrauchbar&) {
     throw;
   } catch (const std::exception&) {
     if (!ausSpeicher) throw;
@@ -301,13 +303,14 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
     OhnePraxisdaten(parameter);
     return;
   }
-  // A database that fails on the way (locked past the wait, broken, full)
-  // leaves no half-imported data behind.
+  // A database that fails on the way (locked past the wait, broken, full),
+  // and practice data that cannot be used (a file there but unreadable, the
+  // association unknown), leave no half-imported data behind.
   try {
     PraxisdatenAusDerDatenbank(zustand.zada, therapie, befund, parameter);
   } catch (const SqliteFehler&) {
     OhnePraxisdaten(parameter);
-  } catch (const PraxisdateiUnlesbar&) {
+  } catch (const PraxisdatenUnbrauchbar&) {
     OhnePraxisdaten(parameter);
   }
 }

@@ -102,15 +102,16 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 // therapy list `therapie` and the findings `befund`, Zahnreihe texts).
 // A lab name that is not one plain folder name (LabornameGueltig) only leaves
 // the lab's BEL and LAP lists empty; everything else runs as for any lab.
-// When the data cannot be reached (a configured folder that does not exist,
-// is empty or cannot be read, PraxisordnerMitDaten; no folder found) the
-// practice data of an earlier import are dropped
-// (PraxisdatenVerwerfen) and `kode` is cleared, so the answer is that of an
-// engine that never imported any; nothing is reported. When the database
-// "ZADA.db3" cannot be opened or fails on the way (locked past the wait, no
-// database, a folder, a full disk) or a lab list is there but cannot be read
-// (PraxisdateiUnlesbar), the practice
-// data are dropped (PraxisdatenVerwerfen), `kode` is cleared and
+// When no folder is configured and none is found, the practice data of an
+// earlier import are dropped (PraxisdatenVerwerfen) and `kode` is cleared, so
+// the answer is that of an engine that never imported any; nothing is
+// reported. When the configured practice's data cannot be used (its folder
+// does not exist, is empty or cannot be read, PraxisordnerMitDaten), when the
+// database "ZADA.db3" cannot be opened or fails on the way (locked past the
+// wait, no database, a folder, a full disk), or when the import finds a data
+// file that is there but cannot be read or no association
+// (PraxisdatenUnbrauchbar; the folder configured or found alike), the
+// practice data are dropped (PraxisdatenVerwerfen), `kode` is cleared and
 // `ohne_praxisdaten` is set, so the result carries the hint that regional
 // prices stand in. Another error inside the import is passed on, except when
 // the folder came from the store: the calculation then goes on.

@@ -92,7 +92,7 @@ void FestzuschussZeilenBilden(const TFestzuschuss& festzuschuesse, bool privathk
   }
 }
 
-// The hint key of a result calculated without the practice's stored data.
+// The hint key of a result calculated without the practice's data.
 constexpr std::string_view kHinweisOhnePraxisdaten = "praxisdaten";
 
 std::string AlsKommatext(const Hinweisliste& hinweise) { return KommaTextQuotiertVerbinden(hinweise.Zeilen()); }
@@ -146,7 +146,7 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 
-  // The practice's stored data could not be used: a hint with the upper
+  // The practice's data could not be used: a hint with the upper
   // jaw's says that regional prices stand in.
   if (p.ohne_praxisdaten) fall.hinweise.ok.Hinzufuegen(kHinweisOhnePraxisdaten);
 

@@ -94,8 +94,8 @@ bool PatientenaufklaerungGewuenscht(const tnutzerparams& parameter);
 // `fall.positionen`, `befundAngefragt`, `therapie`, `regelplan`, `zeigeplan`,
 // `artdesze`, `elongationen` and `therapiekorrektur` are not to be read
 // afterwards. When the call parameters' `ohne_praxisdaten` is set, the hint
-// key "praxisdaten" joins the upper jaw's hint keys (the practice's stored
-// data could not be used). Exceptions of the hint texts pass through.
+// key "praxisdaten" joins the upper jaw's hint keys (the practice's data
+// could not be used). Exceptions of the hint texts pass through.
 void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument);
 
 // The hint keys of a jaw as a comma text that gives each key back whole, its

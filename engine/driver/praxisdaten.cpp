@@ -1,11 +1,22 @@
-// Each import step follows the same pattern: a missing file hands the stored
-// (or empty) data on; a file whose time stamp equals the stored stamp is not
-// read, the stored copy is handed on; otherwise the file is read, merged into
-// its table row by row (a row with the same key is updated, else one is
-// appended; rows the file no longer names stay), written back, and its stamp
-// stored. The work factors have no stamp and are read on every import; the
-// profile folders are listed on every import and compared with the stored
-// lists of file names.
+// Each import step follows the same pattern: a missing file hands empty data
+// on (or none, leaving the cost unit as after loading); a file whose time stamp
+// equals the stored stamp is not read, the stored copy is handed on; otherwise
+// the file is read, merged into its table row by row (a row with the same key
+// is updated, else one is appended; rows the file no longer names stay),
+// written back, and its stamp stored. The work factors have no stamp and are
+// read on every import; the profile folders are listed on every import and
+// compared with the stored lists of file names.
+//
+// What a request gets depends on the practice folder alone, never on what an
+// earlier request handed on or stored: the import starts from the cost unit
+// as after loading; a stored copy stands only for a file that is there, can
+// be read and bears the stamp of its import; a missing file never brings a
+// stored copy back. A file whose name is there but which cannot be read (no
+// read permission, a read error, a folder, a pipe, a device or a dangling
+// link in its place) stops the import with PraxisdateiUnlesbar before
+// anything of it is stored, also under an unchanged stamp; a missing
+// association file stops it with VerbandUnbekannt. The caller then goes on
+// without any practice data and says so.
 #include "engine/driver/praxisdaten.h"
 
 #include <fcntl.h>
@@ -125,12 +136,12 @@ std::int32_t ZeileFuer(Tgitter& gitter, std::string_view schluessel, bool ohneFa
   return gitter.rowcount() - 1;
 }
 
-// The name=value lines of an XML file, looked up by name without regard to
-// case; a name given twice keeps its first value.
+// The name=value lines of an XML text (DateiTextLesen), looked up by name
+// without regard to case; a name given twice keeps its first value.
 class XmlWerte {
  public:
-  explicit XmlWerte(const std::string& datei) {
-    if (!datei.empty()) XmlLesen(datei, zeilen_);
+  explicit XmlWerte(const std::string& text) {
+    XmlTextZerlegen(text, zeilen_);
     for (const std::string& zeile : zeilen_) {
       const std::size_t gleich = zeile.find('=');
       if (gleich == std::string::npos) continue;
@@ -162,14 +173,27 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
   return wert;
 }
 
-// The path when it names a regular file, else empty: a folder, a pipe or a
-// device in a data file's place counts as missing (reading a pipe would wait
-// for a writer).
-std::string NurRegulaereDatei(std::string pfad) {
-  return plattform::IstRegulaereDatei(pfad) ? pfad : std::string();
+// The practice file (its path in the file system's UTF-8) cannot be read.
+[[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
+
+// A practice file that is there (a lookup found its name) must be a regular
+// file that opens for reading: asked by opening it without reading, so that
+// an unchanged file served from the database is checked too. A pipe is
+// opened without waiting and then refused by its kind.
+void LesbarkeitPruefen(const std::string& datei) {
+  std::string nichts;
+  if (!plattform::RegulaereDateiLesen(datei, nichts, 0)) Unlesbar(datei);
 }
 
-// The lines of a text file; none when it is missing or empty.
+// The whole text of a practice file that is there.
+std::string PraxisdateiText(const std::string& datei) {
+  std::string text;
+  if (!DateiTextLesen(datei, text)) Unlesbar(datei);
+  return text;
+}
+
+// The lines of a profile file; none when it cannot be read or is empty (its
+// caption is then "???").
 Ttextfeld DateiZeilen(const std::string& datei) {
   std::string text;
   if (datei.empty() || !DateiTextLesen(datei, text)) return {};
@@ -211,8 +235,9 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
     MaterialTabelleSetzen(leer);
     return;
   }
+  LesbarkeitPruefen(datei);
   // Unchanged file: the stored table when it holds rows; an emptied table
-  // leaves the cost unit's materials as they are.
+  // leaves the cost unit without materials.
   const std::string stempel = Zeitstempel(datei);
   if (StempelGleich(db, schluessel, "MAT-ZEITSTEMPEL", stempel)) {
     Tgitter gitter;
@@ -220,7 +245,7 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
     return;
   }
   // A file without materials changes nothing, not even the stamp.
-  const XmlWerte xml(datei);
+  const XmlWerte xml(PraxisdateiText(datei));
   std::int32_t n = TextZuZahl(xml("anzahl"));
   if (n <= 0) return;
   // Items beyond the lines of the file would all be blank.
@@ -250,6 +275,7 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
     PebTabelleSetzen(leer);
     return;
   }
+  LesbarkeitPruefen(datei);
   // Unchanged file and a stored table with rows: that table.
   const std::string stempel = Zeitstempel(datei);
   if (StempelGleich(db, schluessel, "PEB-ZEITSTEMPEL", stempel)) {
@@ -260,8 +286,10 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
     }
   }
   // Every line "p<number>" with a BEB text, else a BEL text (the number with
-  // blanks for "-"), updates or appends the row of the number as written.
-  const XmlWerte xml(datei);
+  // blanks for "-"), updates or appends the row of the number as written. A
+  // file that cannot be read stores nothing, its stamp neither, so it is read
+  // as soon as it can be.
+  const XmlWerte xml(PraxisdateiText(datei));
   Tgitter gitter = TabelleOderLeer(db, schluessel, "PEB");
   for (const std::string& zeile : xml.Zeilen()) {
     const std::size_t gleich = zeile.find('=');
@@ -318,6 +346,7 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
     setzen("");
     return;
   }
+  LesbarkeitPruefen(datei);
   // Unchanged file: the stored text.
   const std::string stempel = Zeitstempel(datei);
   if (!IstLeer(stempel) && GleichOhneFall(stempel, gespeichert[0])) {
@@ -327,10 +356,8 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
   // Else the file's lines, stored with the new stamp. A file that cannot be
   // read is not stored as read: the stamp of its last good import stays, so
   // it is read again once it can be.
-  std::string inhalt;
-  if (!DateiTextLesen(datei, inhalt)) throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei));
   Ttextfeld zeilen;
-  XmlTextZerlegen(inhalt, zeilen);
+  XmlTextZerlegen(PraxisdateiText(datei), zeilen);
   std::string text;
   for (const std::string& zeile : zeilen) text += zeile + "\r\n";
   setzen(text);
@@ -341,7 +368,9 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
 void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_view schluessel,
                                 std::string& aufbauwahl) {
   // No file, or no lines: nothing changes.
-  const Ttextfeld zeilen = DateiZeilen(PraxisDatei(ordner, schluessel, "techfakt12.txt"));
+  const std::string datei = PraxisDatei(ordner, schluessel, "techfakt12.txt");
+  if (datei.empty()) return;
+  const Ttextfeld zeilen = TextZuZeilen(PraxisdateiText(datei));
   if (zeilen.empty()) return;
   // The build-up choice: "da" for a "Denti..." value, else "af", with its digits.
   const std::string wahl = DatenWert(zeilen, "aufbauwahl");
@@ -415,14 +444,14 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
 }
 
 void VerbandImportieren(int db, std::string_view ordner, std::string_view schluessel) {
-  const std::string datei = IstLeer(schluessel)
-                                ? NurRegulaereDatei(plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini"))
-                                : PraxisDatei(ordner, schluessel, "merovia.ini");
-  // No file: the stored association.
-  if (datei.empty()) {
-    KzvBereichSetzen(Gespeichert(db, schluessel, "KZV"));
-    return;
-  }
+  const std::string datei = IstLeer(schluessel) ? plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini")
+                                                : PraxisDatei(ordner, schluessel, "merovia.ini");
+  // No file: the practice's association, and with it the price list of its
+  // region, is unknown. An association stored by an earlier import is not
+  // taken instead: a request would then price by another list than the same
+  // request with a fresh database.
+  if (datei.empty()) throw VerbandUnbekannt();
+  LesbarkeitPruefen(datei);
   // Unchanged file: the stored association and lab rate.
   const std::string stempel = Zeitstempel(datei);
   if (StempelGleich(db, schluessel, "KZV-ZEITSTEMPEL", stempel)) {
@@ -430,13 +459,12 @@ void VerbandImportieren(int db, std::string_view ordner, std::string_view schlue
     LaborsatzSetzen(Gespeichert(db, schluessel, "LABORSATZ"));
     return;
   }
-  // Else the file's section; without an association nothing changes.
-  std::string text;
-  DateiTextLesen(datei, text);
-  const plattform::IniText ini(text);
+  // Else the file's section; a file without an association leaves it unknown
+  // as a missing file does, and stores nothing.
+  const plattform::IniText ini(PraxisdateiText(datei));
   const std::string kzv = ini.Lesen("Therapierechner", "KZV", "");
   const std::string satz = ini.Lesen("Therapierechner", "BEB-Satz", "75");
-  if (IstLeer(kzv)) return;
+  if (IstLeer(kzv)) throw VerbandUnbekannt();
   ZadaParameterSetzen(db, schluessel, "KZV", kzv);
   ZadaParameterSetzen(db, schluessel, "LABORSATZ", satz);
   ZadaParameterSetzen(db, schluessel, "KZV-ZEITSTEMPEL", stempel);
@@ -444,29 +472,42 @@ void VerbandImportieren(int db, std::string_view ordner, std::string_view schlue
   LaborsatzSetzen(satz);
 }
 
-// The practice's "Daten/BEH/1/" file (with a key below "Daten/EIN/<key>/");
-// empty when there is no regular file of that name.
+// The practice's "Daten/BEH/1/" file (with a key below "Daten/EIN/<key>/"):
+// the path of whatever bears the name, empty when nothing does.
 std::string BehandlerDatei(std::string_view ordner, std::string_view schluessel, std::string_view name) {
   const std::string relativ = IstLeer(schluessel) ? "Daten/BEH/1/" + std::string(name)
                                                   : "Daten/EIN/" + std::string(schluessel) + "/BEH/1/" + std::string(name);
-  return NurRegulaereDatei(plattform::DateiSuchenOhneFall(ordner, relativ));
+  return plattform::DateiSuchenOhneFall(ordner, relativ);
 }
 
 void StundensatzImportieren(int db, std::string_view ordner, std::string_view schluessel) {
   const std::string datei = BehandlerDatei(ordner, schluessel, "KZV.xml");
-  // No file, or an unchanged one: the stored rate.
+  // No file: no rate of the practice; one stored by an earlier import is not
+  // taken instead.
+  if (datei.empty()) return;
+  LesbarkeitPruefen(datei);
+  // Unchanged file: the stored rate.
   const std::string stempel = Zeitstempel(datei);
-  if (datei.empty() || StempelGleich(db, schluessel, "BEH-ZEITSTEMPEL", stempel)) {
+  if (StempelGleich(db, schluessel, "BEH-ZEITSTEMPEL", stempel)) {
     StundensatzSetzen(Gespeichert(db, schluessel, "STUNDENSATZ"));
     return;
   }
   // Else the file's rate, when it is a positive number.
-  const XmlWerte xml(datei);
+  const XmlWerte xml(PraxisdateiText(datei));
   const std::string satz = xml("stdsatz");
   if (TextZuZahl(satz) <= 0) return;
   StundensatzSetzen(satz);
   ZadaParameterSetzen(db, schluessel, "STUNDENSATZ", satz);
   ZadaParameterSetzen(db, schluessel, "BEH-ZEITSTEMPEL", stempel);
+}
+
+// The practice's data folder ("DATEN/", with a key "DATEN/EIN/<key>/"), when
+// something bears its name, must be a folder whose entries can be listed:
+// otherwise none of its files could be told from missing ones.
+void DatenordnerPruefen(std::string_view ordner, std::string_view schluessel) {
+  const std::string relativ = IstLeer(schluessel) ? std::string("DATEN") : "DATEN/EIN/" + std::string(schluessel);
+  const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
+  if (!pfad.empty() && !plattform::OrdnerLesbar(pfad)) Unlesbar(pfad);
 }
 
 }  // namespace
@@ -515,9 +556,7 @@ std::string PraxisDatei(std::string_view ordner, std::string_view schluessel, st
   if (!PraxisschluesselGueltig(schluessel)) return {};
   const std::string relativ = IstLeer(schluessel) ? "DATEN/" + std::string(name)
                                                   : "DATEN/EIN/" + std::string(schluessel) + "/" + std::string(name);
-  const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
-  std::error_code fehler;
-  return !pfad.empty() && fs::is_regular_file(pfad, fehler) ? pfad : std::string();
+  return plattform::DateiSuchenOhneFall(ordner, relativ);
 }
 
 std::string LaborDatei(std::string_view ordner, std::string_view schluessel, std::string_view labor,
@@ -527,9 +566,7 @@ std::string LaborDatei(std::string_view ordner, std::string_view schluessel, std
   if (!IstLeer(schluessel)) relativ += "EIN/" + std::string(schluessel) + "/";
   if (!IstLeer(labor)) relativ += "LAB/" + plattform::Cp1252ZuUtf8(labor) + "/";
   relativ += name;
-  const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
-  std::error_code fehler;
-  return !pfad.empty() && fs::is_regular_file(pfad, fehler) ? pfad : std::string();
+  return plattform::DateiSuchenOhneFall(ordner, relativ);
 }
 
 bool OrdnerBeschreibbar(const std::string& ordner) {
@@ -644,7 +681,12 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
 void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
                             std::string_view labor) {
   SchluesselPruefen(schluessel);
+  // Nothing an earlier import handed on stays: what the cost unit holds
+  // afterwards comes from this folder and the stored copies of its unchanged
+  // files alone.
+  PraxisdatenVerwerfen();
   TabellenVorbereiten(db, schluessel);
+  DatenordnerPruefen(ordner, schluessel);
   MaterialienImportieren(db, ordner, schluessel);
   PraxislaborImportieren(db, ordner, schluessel);
   LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
@@ -670,7 +712,7 @@ bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& 
   // The practice's stamp file: name and address.
   const std::string stempel = BehandlerDatei(ordner, schluessel, "Stempel.xml");
   if (!stempel.empty()) {
-    const XmlWerte xml(stempel);
+    const XmlWerte xml(PraxisdateiText(stempel));
     praxis.zahnarzt = xml("praxisname");
     praxis.strasse = Getrimmt(xml("strasse") + " " + xml("hausnummer"));
     praxis.hnr = Getrimmt(xml("hausnummer"));
@@ -684,7 +726,7 @@ bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& 
   // The practice file beside it: shared practice, treating dentist, rate.
   const std::string kzv = BehandlerDatei(ordner, schluessel, "KZV.XML");
   if (!kzv.empty()) {
-    const XmlWerte xml(kzv);
+    const XmlWerte xml(PraxisdateiText(kzv));
     praxis.praxisgemeinschaft = GleichOhneFall(xml("praxisgemeinschaft"), "j");
     praxis.behname = xml("behname1");
     praxis.behbez = xml("behbez1");

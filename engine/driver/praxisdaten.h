@@ -36,8 +36,11 @@
 // PARAMETER names "BEL-ZEITSTEMPEL/<lab>" and "BEL-DATEN/<lab>" (the same
 // with "LAP"; "<lab>" the lab name as the request gives it, empty for none).
 //
-// Failures. Missing files are not errors: each step falls back to the stored
-// data or hands empty data on. Errors of the database (SqliteFehler) pass
+// Failures. Missing files are not errors: each step hands empty data on (or
+// none); a stored copy stands only for a file that is there, can be read and
+// is unchanged. A file that is there but cannot be read, and a missing
+// association file, are errors (PraxisdatenUnbrauchbar): the practice's data
+// cannot be used as a whole. Errors of the database (SqliteFehler) pass
 // through the import. State (the database handle, the profile text, the keys
 // whose tables exist) lives in Motorzustand().praxisdaten; engine calls come
 // one at a time.
@@ -77,8 +80,10 @@ std::string ParameterSchluessel(std::string_view schluessel, std::string_view na
 std::string Zeitstempel(const std::string& datei);
 
 // A practice data file: "DATEN/<name>", with a key "DATEN/EIN/<key>/<name>",
-// below the practice folder, found without regard to case; empty when it
-// does not exist. `name` may hold "/" ("MAT/abfo.xml").
+// below the practice folder, found without regard to case; empty when nothing
+// bears the name. Whatever bears it is found, a folder or a dangling link
+// too: the import tells a missing file from one it cannot read. `name` may
+// hold "/" ("MAT/abfo.xml").
 std::string PraxisDatei(std::string_view ordner, std::string_view schluessel, std::string_view name);
 
 // A lab data file: "DATEN/", with a key "EIN/<key>/", with a lab name
@@ -136,23 +141,45 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
 
 // --- The import ----------------------------------------------------------
 
-// A lab list that is there but cannot be read (no read permission, a read
-// error): its lab's prices are unknown, so the request must not go on as if
-// the lab had none. Nothing of the list is stored, so it is read again as
-// soon as it can be.
-class PraxisdateiUnlesbar : public std::runtime_error {
+// The practice's data cannot be used for this request: the request must not
+// go on with part of them, nor with a copy an earlier import stored.
+class PraxisdatenUnbrauchbar : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A practice data file that is there but cannot be read (no read permission,
+// a read error; a folder, a pipe, a device or a dangling link in its place),
+// or a data folder that cannot be listed: its prices are unknown, so the
+// request must not go on as if the practice had none, nor with the copy of an
+// earlier import. Nothing of the file is stored, so it is read again as soon
+// as it can be.
+class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
  public:
   explicit PraxisdateiUnlesbar(const std::string& datei)
-      : std::runtime_error("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.") {}
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.") {}
+};
+
+// The association file ("tellbrix.ini", with a key "merovia.ini") is missing
+// or names no association: the region, and with it the BEL price list, of the
+// practice is unknown.
+class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
+ public:
+  VerbandUnbekannt() : PraxisdatenUnbrauchbar("Die Praxisdaten nennen keine KZV.") {}
 };
 
 // Imports the practice data in this order: materials, practice-lab prices,
 // lab list BEL, lab list LAP, work factors (which give `aufbauwahl`: "da" or
 // "af" followed by digits, empty, or unchanged when there is no factor file),
 // profiles, association and lab rate, hourly rate. `ordner` ends with "/".
-// Throws std::invalid_argument (German message) for a key or lab name that is
-// not valid, before anything is read; SqliteFehler for database errors;
-// PraxisdateiUnlesbar for a lab list that is there but cannot be read.
+// The cost unit, the factor table and the profile data start as after
+// loading (PraxisdatenVerwerfen), so nothing an earlier import handed on
+// stays. Throws std::invalid_argument (German message) for a key that is not
+// valid, before anything is read; SqliteFehler for database errors;
+// PraxisdateiUnlesbar for a data file that is there but cannot be read (also
+// when it is unchanged since its import) or a data folder that cannot be
+// listed; VerbandUnbekannt when the association file is missing or names no
+// association. What was handed on before such an error is incomplete.
 void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
                             std::string_view labor);
 
@@ -171,5 +198,6 @@ void PraxisdatenVerwerfen();
 // street and house number, town, postcode, partner, telephone, fax from the
 // first; shared practice, treating dentist's name and title, hourly rate from
 // the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
-// first file exists; false also for a key that is not valid.
+// first file exists; false also for a key that is not valid. Throws
+// PraxisdateiUnlesbar for either file when it is there but cannot be read.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

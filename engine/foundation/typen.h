@@ -457,8 +457,9 @@ struct tnutzerparams {
   bool interim_uk = false;  // "ukint"
   std::string laborliste;   // lab price list
   Tpraxis praxis;
-  // The practice's stored data could not be used for this request (their
-  // database failed): the result carries the hint "praxisdaten".
+  // The practice's data could not be used for this request (their folder,
+  // one of their files or their database): the result carries the hint
+  // "praxisdaten".
   bool ohne_praxisdaten = false;
   bool digital = false;  // "digital"
   std::string wunschliste_WBH;

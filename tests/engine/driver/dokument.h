@@ -46,9 +46,11 @@ class AmErstenMaerz2026 : public ::testing::Test {
 };
 
 // An empty host folder of its own (no marker files, no point-value file, a
-// fresh "ZADA.db3") and a practice folder that does not exist, so that no
-// practice data of the machine enter the answers; the engine state reset
-// before and after, the clock reset after. `name` begins the folder's name.
+// fresh "ZADA.db3"), no practice folder configured and the search for the
+// practice software counted as done without a find, so that no practice data
+// of the machine enter the answers (and no hint that a configured practice's
+// data are not used); the engine state reset before and after, the clock
+// reset after. `name` begins the folder's name.
 class EigenerHostordner : public ::testing::Test {
  protected:
   explicit EigenerHostordner(const char* name) : name_(name) {}
@@ -57,8 +59,9 @@ class EigenerHostordner : public ::testing::Test {
     ASSERT_NE(mkdtemp(muster.data()), nullptr);
     host_ = muster;
     plattform::HostOrdnerUmleiten(host_.string() + "/");
-    setenv("PLAVO_PRAXISORDNER", (host_ / "keine-praxis").c_str(), 1);
+    unsetenv("PLAVO_PRAXISORDNER");
     MotorzustandZuruecksetzen();
+    Motorzustand().praxisdaten.sucheErfolglos = true;
   }
   void TearDown() override {
     MotorzustandZuruecksetzen();

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -238,7 +240,11 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
 }
 
-TEST_F(Praxisdaten, FehlendeDateienGebenGespeichertesOderLeeres) {
+// Missing data files give empty data, never what an earlier import stored
+// (the stored stamps and copies of the lab lists are emptied too); the
+// association file, there and unchanged, gives its stored association and
+// lab rate.
+TEST_F(Praxisdaten, FehlendeDateienGebenLeeres) {
   const int db = Oeffnen();
   std::string wahl = "af9";
   PraxisdatenImportieren(db, praxis, "", wahl, "");
@@ -246,9 +252,8 @@ TEST_F(Praxisdaten, FehlendeDateienGebenGespeichertesOderLeeres) {
   for (const char* datei : {"MAT/abfo.xml", "beb.xml", "bel.xml", "lap.xml", "techfakt12.txt", "BEH/1/KZV.xml"}) {
     fs::remove(daten / datei);
   }
-  fs::remove(basis / "praxis" / "tellbrix.ini");
-  Motorzustand().kosten = TKostenstelle{};
   Motorzustand().kosten.laborsatz = 55;
+  Motorzustand().kosten.stundensatz = 123;
   wahl = "af9";
   PraxisdatenImportieren(db, praxis, "", wahl, "");
   const TKostenstelle& k = Motorzustand().kosten;
@@ -259,36 +264,47 @@ TEST_F(Praxisdaten, FehlendeDateienGebenGespeichertesOderLeeres) {
   EXPECT_TRUE(k.lapDaten.empty());
   EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='BEL-DATEN/';"), "1");
   EXPECT_EQ(Abfrage(db, "select WERT is null from PARAMETER where BEZE='BEL-ZEITSTEMPEL/';"), "1");
-  // No factor file: the build-up choice stays.
+  // No factor file: the build-up choice stays, the factor table is empty.
   EXPECT_EQ(wahl, "af9");
-  // Association and hourly rate: the stored ones; the lab rate untouched.
+  EXPECT_EQ(Motorzustand().faktortabelle.rowcount(), 0);
+  // Association and lab rate from the unchanged file; no hourly rate of the
+  // practice: the rate after loading, not the stored 320.
   EXPECT_EQ(k.kzvBereich, "Nordrhein");
-  EXPECT_EQ(k.laborsatz, 55);
-  EXPECT_EQ(k.stundensatz, 320);
+  EXPECT_EQ(k.laborsatz, 82);
+  EXPECT_EQ(k.stundensatz, TKostenstelle{}.stundensatz);
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='STUNDENSATZ';"), "320");
 }
 
-TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandAendertNichts) {
+// A materials file without materials stores nothing, not even its stamp, and
+// the cost unit gets none (not those of the import before); an association
+// file without an association stops the import (the practice's region is
+// unknown) and stores nothing either.
+TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandSpeichertNichts) {
   const int db = Oeffnen();
   std::string wahl;
   PraxisdatenImportieren(db, praxis, "", wahl, "");
   const std::string stempel = Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';");
+  const std::string kzvStempel = Abfrage(db, "select WERT from PARAMETER where BEZE='KZV-ZEITSTEMPEL';");
   const fs::path daten = basis / "praxis" / "Daten";
   Schreiben(daten / "MAT" / "abfo.xml", kXml + "<m>\r\n<anzahl>0</anzahl>\r\n</m>\r\n");
   Beruehren(daten / "MAT" / "abfo.xml");
-  Schreiben(basis / "praxis" / "tellbrix.ini", "[Therapierechner]\r\nBEB-Satz=60\r\n");
+  const std::string ini = "[Therapierechner]\r\nBEB-Satz=60\r\n";
+  Schreiben(basis / "praxis" / "tellbrix.ini", ini);
   Beruehren(basis / "praxis" / "tellbrix.ini");
-  Motorzustand().kosten.kzvBereich = "Saarland";
-  Motorzustand().kosten.laborsatz = 70;
-  PraxisdatenImportieren(db, praxis, "", wahl, "");
+  EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), VerbandUnbekannt);
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';"), stempel);
-  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 3);
-  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Saarland");
-  EXPECT_EQ(Motorzustand().kosten.laborsatz, 70);
+  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 0);
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV-ZEITSTEMPEL';"), kzvStempel);
+  EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV';"), "Nordrhein");
+  // So is a missing association file, whatever the database holds.
+  fs::remove(basis / "praxis" / "tellbrix.ini");
+  EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), VerbandUnbekannt);
 }
 
 // Materials and practice-lab prices under an unchanged stamp: the stored
-// materials end the step even when their table was emptied; an emptied
-// practice-lab table is filled from the file again.
+// materials end the step even when their table was emptied (the cost unit
+// then has none, whatever it held before); an emptied practice-lab table is
+// filled from the file again.
 TEST_F(Praxisdaten, UnveraenderterStempelMitGeleerterTabelle) {
   const int db = Oeffnen();
   std::string wahl;
@@ -299,7 +315,7 @@ TEST_F(Praxisdaten, UnveraenderterStempelMitGeleerterTabelle) {
   marke.cells[0][0] = "marke";
   MaterialTabelleSetzen(marke);
   PraxisdatenImportieren(db, praxis, "", wahl, "");
-  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 0);
   EXPECT_EQ(Abfrage(db, "select count(*) from MAT;"), "1");
   EXPECT_EQ(Motorzustand().kosten.pebTabelle.rowcount(), 3);
   EXPECT_EQ(Abfrage(db, "select count(*) from PEB;"), "4");
@@ -805,6 +821,8 @@ TEST_F(Praxisdaten, UnerreichbarePraxisdatenLeerenDenKode) {
     EXPECT_EQ(p.profil, "") << f.name;
     EXPECT_EQ(p.aufbau, aufbau) << f.name;
     EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << f.name;
+    // Only a configured practice whose data are missing is worth a hint.
+    EXPECT_EQ(p.ohne_praxisdaten, f.konfiguriert != nullptr) << f.name;
   }
 }
 
@@ -947,25 +965,31 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
   EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
 }
 
+// The hint of a result calculated without the practice's stored data, in the
+// upper jaw's hint keys and texts.
+bool HatPraxisdatenHinweis(const std::string& dokument) {
+  return Wert(dokument, "KOM-OK").find("praxisdaten") != std::string::npos &&
+         Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
+}
+
 // A pipe in place of a practice data file or of a rule-base file beside the
-// host counts as missing: the request answers at once (reading a pipe that no
-// program writes to would wait for ever, and every other caller with it),
-// the stored values of an earlier import stand where the file's would. No
+// host is never read: the request answers at once (reading a pipe that no
+// program writes to would wait for ever, and every other caller with it). A
+// practice file is there but cannot be read: the answer uses none of the
+// practice's data, not those an earlier import stored either, and says so. No
 // time is measured: a request that hangs fails by the test's timeout.
-TEST_F(Praxisdaten, RohrStattDateiZaehltAlsFehlend) {
+TEST_F(Praxisdaten, RohrStattDateiAntwortetSofort) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* datei;    // below the practice folder, or beside the host with "host/"
     const char* anfrage;
     const char* antwort;  // the answer's beginning when it is an error, else nullptr
-    bool mitPraxis;       // the practice record is read (from "Stempel.xml")
-    const char* behandler;  // the treating dentist's name (from "KZV.xml")
   };
   const Fall faelle[] = {
-      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr, false, ""},
-      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, true, ""},
-      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, false, ""},
-      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \"", false, ""},
+      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr},
+      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr},
+      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr},
+      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \""},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -993,28 +1017,16 @@ TEST_F(Praxisdaten, RohrStattDateiZaehltAlsFehlend) {
     }
     ASSERT_FALSE(a.dokument.empty()) << f.datei << ": " << a.roh.substr(0, 120);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.datei;
-    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "Nordrhein") << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.laborsatz, 82) << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.stundensatz, 320) << f.datei;
-    const std::string praxisfeld = Wert(a.dokument, "PRAXIS");
-    if (!f.mitPraxis) {
-      EXPECT_EQ(praxisfeld, "") << f.datei;
-      continue;
-    }
-    Tpraxis p;
-    ASSERT_TRUE(Base64ZuDatensatz(AllesErsetzen(AllesErsetzen(praxisfeld, "\\r", ""), "\\n", ""), p)) << f.datei;
-    EXPECT_TRUE(p.mitinhalt) << f.datei;
-    EXPECT_EQ(p.zahnarzt, "Zahnarztpraxis Dr. Jana Albers") << f.datei;
-    EXPECT_EQ(p.behname, f.behandler) << f.datei;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << f.datei;
+    EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << f.datei;
+    EXPECT_EQ(Wert(a.dokument, "PRAXIS"), "") << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "") << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.stundensatz, TKostenstelle{}.stundensatz) << f.datei;
+    // The file back, the practice's data count again.
+    const ZeAntwort b = ZeFragen(f.anfrage);
+    EXPECT_EQ(KronenLaborpreis(b.dokument), "111,11") << f.datei;
+    EXPECT_FALSE(HatPraxisdatenHinweis(b.dokument)) << f.datei;
   }
-}
-
-// The hint of a result calculated without the practice's stored data, in the
-// upper jaw's hint keys and texts.
-bool HatPraxisdatenHinweis(const std::string& dokument) {
-  return Wert(dokument, "KOM-OK").find("praxisdaten") != std::string::npos &&
-         Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
 }
 
 // The practice's database cannot be used in a new process: held locked by
@@ -1240,6 +1252,8 @@ std::string ModellLaborpreis(const std::string& dokument) { return Laborwert(dok
 // away, emptied or unreadable, the folder found by the search moved away, or
 // no longer holding the practice software's program. Each road is taken with
 // the request without the code part and with the very request that imported.
+// Where a practice was configured, the answer says that its data are not
+// used.
 enum class Weg { konfiguriertVerschoben, konfiguriertLeer, konfiguriertUnlesbar, gefundenVerschoben,
                  gefundenOhneProgramm };
 
@@ -1292,6 +1306,9 @@ TEST_P(OhnePraxisordner, KeinePreiseFruehererEinfuhr) {
   EXPECT_TRUE(danach.dokument == frisch.dokument);
   EXPECT_EQ(ModellLaborpreis(danach.dokument), "8,4500");
   EXPECT_EQ(Wert(danach.dokument, "PRAXIS"), "");
+  // A configured practice whose data are not used is named; without one
+  // configured there is nothing amiss.
+  EXPECT_EQ(HatPraxisdatenHinweis(danach.dokument), f.konfiguriert);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1376,6 +1393,195 @@ TEST_F(Praxisdaten, UnlesbareOderNeuGeschriebeneLaborlisteWirdNeuGelesen) {
     EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), s.hinweis) << s.name << ": " << Wert(a.dokument, "BEM-OK");
   }
   plattform::LesesperreSetzen(nullptr);
+}
+
+// How a practice file is made unusable in the tests below. Root reads every
+// file, so "cannot be read" is made by what stands in the file's place, or by
+// the read bar of the file layer where no read permission is meant.
+enum class Eingriff {
+  keiner,        // nothing changes
+  ordner,        // a folder in the file's place
+  datei,         // a plain file in the folder's place
+  link,          // a link to nothing in the file's place
+  rohr,          // a pipe in the file's place
+  sperre,        // the file cannot be read, as without read permission
+  entfernt,      // the file is gone
+  ohneKzv,       // the association file names no association
+  ordnerWeg,     // the configured practice folder moved away
+  ordnerLeer,    // the configured practice folder emptied
+};
+
+// Makes `pfad` unusable as `eingriff` says; the returned function undoes it,
+// so that the file can be read again.
+std::function<void()> Eingreifen(Eingriff eingriff, const fs::path& pfad) {
+  const fs::path beiseite = pfad.string() + ".beiseite";
+  const auto zurueck = [pfad, beiseite] {
+    std::error_code fehler;
+    fs::remove_all(pfad, fehler);
+    fs::rename(beiseite, pfad);
+  };
+  switch (eingriff) {
+    case Eingriff::keiner: return [] {};
+    case Eingriff::sperre:
+      plattform::LesesperreSetzen([pfad](const std::string& p) { return fs::path(p) == pfad; });
+      return [] { plattform::LesesperreSetzen(nullptr); };
+    case Eingriff::ohneKzv: {
+      const auto zeit = fs::last_write_time(pfad);
+      fs::rename(pfad, beiseite);
+      std::ofstream(pfad, std::ios::binary) << "[Therapierechner]\r\nBEB-Satz=82\r\n";
+      fs::last_write_time(pfad, zeit + std::chrono::minutes(1));
+      return zurueck;
+    }
+    default: break;
+  }
+  fs::rename(pfad, beiseite);
+  switch (eingriff) {
+    case Eingriff::ordner:
+    case Eingriff::ordnerLeer: fs::create_directory(pfad); break;
+    case Eingriff::datei: std::ofstream(pfad, std::ios::binary) << "x"; break;
+    case Eingriff::link: fs::create_symlink(pfad.parent_path() / "gibt-es-nicht", pfad); break;
+    case Eingriff::rohr: EXPECT_EQ(::mkfifo(pfad.c_str(), 0600), 0) << pfad; break;
+    default: break;
+  }
+  return zurueck;
+}
+
+// The configured practice's data, or none: an earlier request imported the
+// lab's prices (the model 001 0 at the lab Zahnwerk's 7,90), then one of the
+// practice's files or its folder can no longer be used. The same request
+// answers alike in the process that imported, in a fresh process on the same
+// database and in a fresh process with a fresh database: where the practice's
+// data cannot be used as a whole, with the regional prices (001 0 at 8,45,
+// 013 0 at 28,48, the Baden-Württemberg list, since the association is not
+// known) and the hint that says so, never with a copy an earlier request
+// stored. Once the file can be used again, the practice's prices count again,
+// in the same process.
+struct WegFall {
+  const char* name;
+  const char* datei;  // below the practice folder; empty: the folder itself
+  Eingriff eingriff;
+  const char* modell;  // BEL 001 0
+  const char* sockel;  // BEL 013 0
+  bool hinweis;
+};
+
+class EineAntwort : public Praxisdaten, public ::testing::WithParamInterface<WegFall> {};
+
+TEST_P(EineAntwort, WasImmerGespeichertIst) {
+  const WegFall& f = GetParam();
+  plattform::HeuteSetzen({2026, 12, 15});
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const std::string anfrage = "14 kw 36 f 45 ww 46 f (+praxis&Zahnwerk)";
+  const fs::path zada = basis / "host" / "ZADA.db3";
+  ASSERT_EQ(ModellLaborpreis(ZeFragen(anfrage).dokument), "7,9000");
+  const fs::path pfad = IstLeer(f.datei) ? basis / "praxis" : basis / "praxis" / f.datei;
+  const std::function<void()> zuruecknehmen = Eingreifen(f.eingriff, pfad);
+  // The process that imported; a fresh one on its database; a fresh one
+  // with a fresh database.
+  const ZeAntwort gleich = ZeFragen(anfrage);
+  SicherungVorwegnehmen();
+  MotorzustandZuruecksetzen();
+  const ZeAntwort neu = ZeFragen(anfrage);
+  MotorzustandZuruecksetzen();
+  fs::remove(zada);
+  const ZeAntwort leer = ZeFragen(anfrage);
+  zuruecknehmen();
+  const ZeAntwort wieder = ZeFragen(anfrage);
+  ASSERT_FALSE(gleich.dokument.empty()) << gleich.roh.substr(0, 200);
+  EXPECT_EQ(Wert(gleich.dokument, "Meldung"), "");
+  EXPECT_EQ(ModellLaborpreis(gleich.dokument), f.modell);
+  EXPECT_EQ(Laborwert(gleich.dokument, "bel_013 0", "satz"), f.sockel);
+  EXPECT_EQ(HatPraxisdatenHinweis(gleich.dokument), f.hinweis);
+  // The whole documents, compared without printing them.
+  EXPECT_TRUE(neu.dokument == gleich.dokument) << "a fresh process differs";
+  EXPECT_TRUE(leer.dokument == gleich.dokument) << "a fresh database differs";
+  EXPECT_EQ(ModellLaborpreis(wieder.dokument), "7,9000");
+  EXPECT_FALSE(HatPraxisdatenHinweis(wieder.dokument));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, EineAntwort,
+    ::testing::Values(
+        WegFall{"NichtsGeaendert", "", Eingriff::keiner, "7,9000", "27,3300", false},
+        WegFall{"BelListeEinOrdner", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::ordner, "8,4500", "28,4800", true},
+        WegFall{"BelListeEinLinkInsLeere", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::link, "8,4500", "28,4800", true},
+        WegFall{"BelListeOhneLeserecht", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::sperre, "8,4500", "28,4800", true},
+        WegFall{"LapListeEinRohr", "Daten/LAB/Zahnwerk/lap.xml", Eingriff::rohr, "8,4500", "28,4800", true},
+        WegFall{"PraxislaborpreiseEinOrdner", "Daten/beb.xml", Eingriff::ordner, "8,4500", "28,4800", true},
+        WegFall{"MaterialienEinLinkInsLeere", "Daten/MAT/abfo.xml", Eingriff::link, "8,4500", "28,4800", true},
+        WegFall{"ArbeitsfaktorenEinRohr", "Daten/techfakt12.txt", Eingriff::rohr, "8,4500", "28,4800", true},
+        WegFall{"StundensatzEinOrdner", "Daten/BEH/1/KZV.xml", Eingriff::ordner, "8,4500", "28,4800", true},
+        WegFall{"DatenordnerEineDatei", "Daten", Eingriff::datei, "8,4500", "28,4800", true},
+        WegFall{"VerbandsdateiEntfernt", "tellbrix.ini", Eingriff::entfernt, "8,4500", "28,4800", true},
+        WegFall{"VerbandsdateiOhneKzv", "tellbrix.ini", Eingriff::ohneKzv, "8,4500", "28,4800", true},
+        WegFall{"VerbandsdateiEinOrdner", "tellbrix.ini", Eingriff::ordner, "8,4500", "28,4800", true},
+        WegFall{"OrdnerVerschoben", "", Eingriff::ordnerWeg, "8,4500", "28,4800", true},
+        WegFall{"OrdnerGeleert", "", Eingriff::ordnerLeer, "8,4500", "28,4800", true},
+        // No hourly rate of the practice: the rest of its data count, the
+        // rate is the one after loading, not the one the earlier import
+        // stored.
+        WegFall{"StundensatzEntfernt", "Daten/BEH/1/KZV.xml", Eingriff::entfernt, "7,9000", "27,3300", false}),
+    [](const ::testing::TestParamInfo<WegFall>& fall) { return std::string(fall.param.name); });
+
+// The practice-lab prices ("beb.xml") written anew but unreadable are not
+// stored as read: nothing of the file is stored (its stamp neither), the
+// request answers without the practice's data and says so, and once the
+// file can be read, its new prices count (PEB 0001 at 25,00, no longer the
+// 18,50 of the earlier import), in the same process as in a fresh one.
+TEST_F(Praxisdaten, UnlesbarePraxislaborpreiseWerdenNeuGelesen) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* name;
+    Eingriff eingriff;
+    bool neuerProzess;
+  };
+  const Fall faelle[] = {{"without read permission, same process", Eingriff::sperre, false},
+                         {"without read permission, fresh process", Eingriff::sperre, true},
+                         {"a folder, same process", Eingriff::ordner, false},
+                         {"a folder, fresh process", Eingriff::ordner, true},
+                         {"a dangling link, same process", Eingriff::link, false},
+                         {"a dangling link, fresh process", Eingriff::link, true}};
+  const std::string anfrage = "16 ww 16 K (&A) @kzv";
+  const fs::path beb = basis / "praxis" / "Daten" / "beb.xml";
+  const std::string alt = [&] {
+    std::ifstream ein(beb, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+  }();
+  for (const Fall& f : faelle) {
+    const std::string name = f.name;
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    Schreiben(beb, alt);
+    std::string text, preis;
+    ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument)) << name;
+    ASSERT_TRUE(PebTabelleSuchen("0001", text, preis)) << name;
+    ASSERT_EQ(preis, "18,50") << name;
+    const std::string stempel = Abfrage(Motorzustand().praxisdaten.zada,
+                                        "select WERT from PARAMETER where BEZE='PEB-ZEITSTEMPEL';");
+    // New prices, under a new stamp, that cannot be read.
+    Schreiben(beb, AllesErsetzen(alt, "18,50", "25,00"));
+    Beruehren(beb);
+    const std::function<void()> zuruecknehmen = Eingreifen(f.eingriff, beb);
+    if (f.neuerProzess) {
+      SicherungVorwegnehmen();
+      MotorzustandZuruecksetzen();
+    }
+    const ZeAntwort a = ZeFragen(anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
+    EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
+    EXPECT_FALSE(PebTabelleSuchen("0001", text, preis)) << name;
+    const int db = Motorzustand().praxisdaten.zada;
+    EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='PEB-ZEITSTEMPEL';"), stempel) << name;
+    EXPECT_EQ(Abfrage(db, "select L_EUR from PEB where L_ZAL='0001';"), "18,50") << name;
+    // Readable again: its prices.
+    zuruecknehmen();
+    const ZeAntwort b = ZeFragen(anfrage);
+    EXPECT_FALSE(HatPraxisdatenHinweis(b.dokument)) << name;
+    EXPECT_EQ(KronenLaborpreis(b.dokument), "111,11") << name;
+    ASSERT_TRUE(PebTabelleSuchen("0001", text, preis)) << name;
+    EXPECT_EQ(preis, "25,00") << name;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 // it. Each request is asked twice; the second answer, which meets the caches
 // the first one filled, must equal the first. The host folder is an empty
 // folder of its own (no marker files, no point-value file, a fresh "ZADA.db3")
-// and PLAVO_PRAXISORDNER names a folder that does not exist, so no practice
+// and no practice software is configured or searched for, so no practice
 // data of the machine enter the answers.
 //
 // Re-recording: scripts/sollantworten.sh runs the comparison with

@@ -18,7 +18,7 @@
 //
 // Rows are compared as multisets of number and count, since their order and
 // their tooth texts follow the chart order. The host folder is an empty folder
-// of its own and PLAVO_PRAXISORDNER names a folder that does not exist, so no
+// of its own and no practice software is configured or searched for, so no
 // practice data of the machine enter the answers.
 #include <gtest/gtest.h>
 
