@@ -160,14 +160,14 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
   return '?';
 }
 
-// The anchors of a bridge whose pontics and inner anchors reach from l to r
-// (chart positions within erste..letzte; `offenLinks`, `offenRechts`: the
-// bridge ends open before l, after r): the standing members from l to r, and,
-// when just one end is open, a crown splinted beside the anchor of the closed
-// end.
+// The number of anchors of a bridge whose pontics and inner anchors reach
+// from l to r (chart positions within erste..letzte; `offenLinks`,
+// `offenRechts`: the bridge ends open before l, after r): the standing
+// members from l to r and, when just one end is open, a crown splinted beside
+// the anchor of the closed end.
 template <typename Befund>
-int AnkerDerBruecke(std::string_view kette, int l, int r, bool offenLinks, bool offenRechts, int erste, int letzte,
-                    Befund befund) {
+int BrueckenankerZaehlen(std::string_view kette, int l, int r, bool offenLinks, bool offenRechts, int erste,
+                         int letzte, Befund befund) {
   int anker = 0;
   for (int j = l; j <= r; ++j)
     if (!ZeichenIn(Zeichen(kette, j), "bfx-")) ++anker;
@@ -215,7 +215,7 @@ void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int ers
     // two anchors (an intermediate abutment, or a second crown splinted
     // beside its closed end) stands as a cantilever, and the tooth beside it
     // is crowned for itself.
-    if (AnkerDerBruecke(ausgang, l, r, lo, ro, erste, letzte, befund) < 2) {
+    if (BrueckenankerZaehlen(ausgang, l, r, lo, ro, erste, letzte, befund) < 2) {
       for (const int offen : {lo ? l - 1 : 0, ro ? r + 1 : 0})
         if (offen >= erste && offen <= letzte && (offen < von || offen > bis) && Zeichen(ausgang, offen) == 'w') ++w;
     }
