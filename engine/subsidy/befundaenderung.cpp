@@ -238,6 +238,56 @@ bool BrueckeAufSuprakrone(const Tbefund& befunde, const Tbefund& therapien, int 
                    IstSuprakonstruktionsbefund(befunde[anker->ende]));
 }
 
+// The pontic run `glieder` ("b", closed gaps inside) is a superstructure
+// bridge renewed in its form beside a new bridge: its pontics are planned as
+// pontics "B"; the entries just outside the run are superstructures ("sw", an
+// intact implant "i", or "fs" for one beside a planned gap) planned as crowns
+// ("K", "SK"); and the planned gap beyond such an anchor (past closed gaps) is
+// planned as the pontic of a bridge that this anchor carries as a crown, on
+// at least one side and on every side that has a planned gap. The new bridge
+// counts the shared superstructure as the natural tooth beside its gap; the
+// superstructure bridge stays borne by its implants alone, and its pontics
+// stay pontics.
+bool SuprabrueckeNebenNeuerBruecke(const Tbefund& befunde, const Tbefund& therapien, const Lauf& glieder) {
+  const auto suprakrone = [&](int j) {
+    return j >= 1 && j <= 16 && GleichEinemOhneFall(befunde[j], {"sw", "i", "fs"}) &&
+           (BeginntMitOhneFall(therapien[j], "K") || BeginntMitOhneFall(therapien[j], "SK"));
+  };
+  if (!suprakrone(glieder.anfang - 1) || !suprakrone(glieder.ende + 1)) return false;
+  for (int j = glieder.anfang; j <= glieder.ende; ++j)
+    if (IstCode(befunde[j], "b") && !BeginntMitOhneFall(therapien[j], "B")) return false;
+  bool neueBruecke = false;
+  for (const int schritt : {-1, 1}) {
+    const int anker = schritt < 0 ? glieder.anfang - 1 : glieder.ende + 1;
+    int j = anker + schritt;
+    while (j >= 1 && j <= 16 && IstCode(befunde[j], kLueckenschluss)) j += schritt;
+    if (j < 1 || j > 16 || !Geplant(therapien[j]) || !GleichEinemOhneFall(befunde[j], {"f", "x", "fi", "ew"})) continue;
+    const std::optional<Lauf> bruecke = AnkerkronenDerLuecke(befunde, therapien, j, true);
+    if (!bruecke || (bruecke->anfang != anker && bruecke->ende != anker)) return false;
+    neueBruecke = true;
+  }
+  return neueBruecke;
+}
+
+// The pontic runs beside an entry `code` become missing teeth ("f"), as
+// BrueckengliedNebenBefundEntfernen, except the runs of a superstructure
+// bridge renewed in its form beside a new bridge; with `nurGeplante`, only
+// runs with a planned position. True when an entry changed.
+bool GliederNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code,
+                                 bool nurGeplante) {
+  bool geaendert = false;
+  for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
+    bool geplant = false;
+    for (int k = l.anfang; k <= l.ende; ++k)
+      if (Geplant(therapien[k])) geplant = true;
+    if ((nurGeplante && !geplant) || !HatNachbar(befunde, l, code)) continue;
+    if (SuprabrueckeNebenNeuerBruecke(befunde, therapien, l)) continue;
+    for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
+    geaendert = true;
+  }
+  return geaendert;
+}
+
 // --- The hybrid-bridge marks ---------------------------------------------------------
 
 bool IstKroneKP(std::string_view t) { return BeginntMitOhneFall(t, "K") || BeginntMitOhneFall(t, "P"); }
@@ -474,7 +524,7 @@ void HybridbrueckenAufloesen(Kiefer& kf, Tg_ba& gba, Tplan& wirksam) {
     } else {
       for (int k = 1; k <= 16; ++k)
         if (IstCode(kf.markierung[k], "Y") && IstCode(kf.befunde[k], "fs")) kf.befunde[k] = "sw";
-      BisUnveraendert(16, [&] { return GeplantesBrueckengliedNebenBefundEntfernen(kf.befunde, kf.therapien, "sw"); });
+      BisUnveraendert(16, [&] { return GliederNebenBefundEntfernen(kf.befunde, kf.therapien, "sw", true); });
     }
     if (!kf.swWirdFListe.empty() && etwasGemerkt) {
       for (int k = 1; k <= 16; ++k) {
@@ -692,6 +742,9 @@ void BrueckenAnSwMarkieren(Tbefund& befunde, const Tbefund& therapien) {
     for (int j = lauf.anfang; j <= lauf.ende; ++j)
       if (IstCode(kopie[j], "sb")) aufSw = true;
     if (!aufSw) continue;
+    // A superstructure bridge renewed in its form keeps its pontics beside
+    // the new bridge that its anchor carries.
+    if (SuprabrueckeNebenNeuerBruecke(befunde, therapien, lauf)) continue;
     if (lauf.anfang > 1 && istAnker(lauf.anfang - 1)) --lauf.anfang;
     if (lauf.ende < 16 && istAnker(lauf.ende + 1)) ++lauf.ende;
     bool anGeplanterLuecke = false;
@@ -847,6 +900,12 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
   }
 
   const std::string mark(zeichen);
+  // The anchors as planned, before any mark: a bridge between two implant
+  // crowns is borne by implants alone, also where one of its anchors carries
+  // a hybrid bridge on its other side as well. It is judged so whichever of
+  // the two bridges comes first, so that a jaw and its mirror image are
+  // marked alike.
+  const Tbefund geplant = anker;
   auto setzen = [&](int j) {
     therapien[j] = mark;
     anker[j] = mark;
@@ -856,7 +915,9 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
     const int r = b.ende + 1;
     if (l < 1 || r > 16) continue;
     const bool paar = IstHybridpaar(anker[l], anker[r]);
-    const bool schonMarkiert = BeginntMitOhneFall(anker[l], mark) || BeginntMitOhneFall(anker[r], mark);
+    const bool zwischenImplantaten = IstKroneSK(geplant[l]) && IstKroneSK(geplant[r]);
+    const bool schonMarkiert =
+        !zwischenImplantaten && (BeginntMitOhneFall(anker[l], mark) || BeginntMitOhneFall(anker[r], mark));
     const bool rechtsDoppelt = IstLeerstelle(anker[l]) && r < 16 && IstHybridpaar(anker[r], anker[r + 1]);
     const bool linksDoppelt = IstLeerstelle(anker[r]) && l > 1 && IstHybridpaar(anker[l], anker[l - 1]);
     if (!(paar || schonMarkiert || rechtsDoppelt || linksDoppelt)) continue;
@@ -993,7 +1054,7 @@ void BefundaenderungErmitteln(std::string_view befunde, const Tplan& therapien, 
     if (!kf.hatteSw) continue;
     BisUnveraendert(16, [&] {
       const bool markiert = SwNebenGeplanterLueckeMarkieren(kf.befunde, kf.therapien);
-      return BrueckengliedNebenBefundEntfernen(kf.befunde, "fs") || markiert;
+      return GliederNebenBefundEntfernen(kf.befunde, kf.therapien, "fs", false) || markiert;
     });
   }
 

@@ -164,7 +164,7 @@ bool ErsatzAusdehnen(Tbefund& therapien);
 // a run of therapies beginning with "B" (a closed gap ")(" in the findings or
 // the therapy inside), a single other therapy between two "B" joined in; it is
 // hybrid when its anchors are a crown "K"/"P" and an implant crown "SK", or one
-// anchor is marked already.
+// anchor is marked already (unless both its anchors are implant crowns "SK").
 void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::string_view zeichen);
 
 // On copies: 16 rounds of ErsatzAusdehnen and HybridbrueckenMarkieren with "Y".

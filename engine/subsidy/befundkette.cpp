@@ -160,6 +160,25 @@ char KettenzeichenBestimmen(Ttextfeld& liste, int k, const Trili3& rili, Zaehler
   return '?';
 }
 
+// The number of anchors of a bridge whose pontics and inner anchors reach
+// from l to r (chart positions within erste..letzte; `offenLinks`,
+// `offenRechts`: the bridge ends open before l, after r): the standing
+// members from l to r and, when just one end is open, a crown splinted beside
+// the anchor of the closed end.
+template <typename Befund>
+int BrueckenankerZaehlen(std::string_view kette, int l, int r, bool offenLinks, bool offenRechts, int erste,
+                         int letzte, Befund befund) {
+  int anker = 0;
+  for (int j = l; j <= r; ++j)
+    if (!ZeichenIn(Zeichen(kette, j), "bfx-")) ++anker;
+  if (anker == 0 || offenLinks == offenRechts) return anker;
+  const int daneben = offenLinks ? r + 1 : l - 1;
+  if (daneben < erste || daneben > letzte || Zeichen(kette, daneben) == 'b') return anker;
+  const std::string& b = befund(daneben);
+  const bool krone = !b.empty() && ZeichenIn(plattform::KleinZeichen(b.front()), "kps");
+  return krone || plattform::Gleich(b, "i") ? anker + 1 : anker;
+}
+
 // One jaw's bridge refinement on the working chain.
 void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int erste, int letzte,
                         const Befundliste& liste, const Zahnreihenposten& therapien, bool planReicht) {
@@ -191,9 +210,15 @@ void BrueckenVerfeinern(const std::string& ausgang, std::string& arbeit, int ers
       if (c == 's' || plattform::Gleich(befund(j), "fi") || plattform::Gleich(befund(j), "i")) ++m;
     }
     // A tooth in need of renewal that ends the bridge open beside its pontic
-    // (its crown lost) makes the bridge one to renew, planned or not.
-    for (const int offen : {lo ? l - 1 : 0, ro ? r + 1 : 0})
-      if (offen >= erste && offen <= letzte && (offen < von || offen > bis) && Zeichen(ausgang, offen) == 'w') ++w;
+    // (its crown lost) makes the bridge one to renew, planned or not, when
+    // the bridge is left resting on one anchor alone. A bridge still held by
+    // two anchors (an intermediate abutment, or a second crown splinted
+    // beside its closed end) stands as a cantilever, and the tooth beside it
+    // is crowned for itself.
+    if (BrueckenankerZaehlen(ausgang, l, r, lo, ro, erste, letzte, befund) < 2) {
+      for (const int offen : {lo ? l - 1 : 0, ro ? r + 1 : 0})
+        if (offen >= erste && offen <= letzte && (offen < von || offen > bis) && Zeichen(ausgang, offen) == 'w') ++w;
+    }
 
     // A bridge that stands on a tooth at one end and on an implant at the
     // other is renewed as a bridge on teeth: its existing superstructure

@@ -140,6 +140,27 @@ bool IstInBefundbruecke(const Tbefund& befunde, Kieferposition position) {
   return false;
 }
 
+namespace {
+
+// The crown at k is the anchor left to a bridge that has lost its other
+// anchor: the finding chain counts it a member of a bridge to renew ("w"),
+// and beyond the pontics beside it stands a tooth to crown ("ww"), the lost
+// anchor. The bridge is renewed on both teeth, so the crown at k is renewed
+// with it.
+bool IstRestankerErneuerterBruecke(const TKieferplanung& kiefer, int k) {
+  if (ZeichenAn(kiefer.befund, k) != 'w') return false;
+  for (const int schritt : {-1, 1}) {
+    bool glied = false;
+    int j = k + schritt;
+    for (; j >= 1 && j <= 16 && GleichEinemOhneFall(kiefer.hkpbefund[j], {"b", ")("}); j += schritt)
+      glied = glied || GleichOhneFall(kiefer.hkpbefund[j], "b");
+    if (glied && j >= 1 && j <= 16 && GleichOhneFall(kiefer.hkpbefund[j], "ww")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IstWiderspruchsstelle(const TKieferplanung& kiefer, Kieferposition position) {
   const int k = position.nr;
   if (k < 1 || k > 16) return false;
@@ -157,8 +178,10 @@ bool IstWiderspruchsstelle(const TKieferplanung& kiefer, Kieferposition position
     r = !(GleichOhneFall(f, "t") && IstEckzahnPraemolarStelle(position));
   // A telescope on a crown.
   if (l == 't' && GleichOhneFall(f, "k")) r = true;
-  // A crown on a crown that anchors an existing bridge.
-  if (l == 'k' && GleichOhneFall(f, "k")) r = r || IstInBefundbruecke(kiefer.hkpbefund, position);
+  // A crown on a crown that anchors an existing bridge, unless that bridge
+  // has lost its other anchor and is renewed.
+  if (l == 'k' && GleichOhneFall(f, "k"))
+    r = r || (IstInBefundbruecke(kiefer.hkpbefund, position) && !IstRestankerErneuerterBruecke(kiefer, k));
   // Any crown letter on an implant, unless the implant's superstructure is
   // renewed there as a crown: an intact superstructure that the standard care
   // crowns as a bridge anchor counts as a natural tooth.

@@ -486,7 +486,74 @@ INSTANTIATE_TEST_SUITE_P(
         // count as intact, and guideline A2 refused the written-back proposal.)
         Suprafall{"47 x 46 tw 44 ur 43 t 42 b 41 ww 31 sw 32 x 33 tw 35 f 36 f 37 i 38 ur", "1.1|5, 1.3|3, 3.1|1", true},
         Suprafall{"37 x 36 tw 34 ur 33 t 32 b 31 ww 41 sw 42 x 43 tw 45 f 46 f 47 i 48 ur", "1.1|5, 1.3|3, 3.1|1",
-                  true}));
+                  true},
+        // A tooth bridge beside a superstructure bridge to renew, in every
+        // quadrant: the new bridge counts the shared superstructure as a
+        // natural tooth (2.1 and its veneers), the superstructure bridge is
+        // renewed in its form, and its pontic and far anchor earn 7.2 and
+        // their veneers. (The bridge between the implants once took the
+        // hybrid mark of its neighbour on the patient's left only, and the
+        // written-back pontic counted as a gap, 2.5.)
+        Suprafall{"11 kw 12 f 13 skw 14 sb 15 sk", "2.1|1, 2.7|5, 7.2|2", true},
+        Suprafall{"21 kw 22 f 23 skw 24 sb 25 sk", "2.1|1, 2.7|5, 7.2|2", true},
+        Suprafall{"31 kw 32 f 33 skw 34 sb 35 sk", "2.1|1, 2.7|4, 7.2|2", true},
+        Suprafall{"41 kw 42 f 43 skw 44 sb 45 sk", "2.1|1, 2.7|4, 7.2|2", true},
+        Suprafall{"21 kw 22 f 23 sw 24 sbw 25 skw", "2.1|1, 2.7|5, 7.2|2", true},
+        Suprafall{"31 kw 32 f 33 sk 34 sb 35 skw", "2.1|1, 2.7|4, 7.2|2", true}));
+
+// --- Bridges with a tooth to crown beside their pontic ---------------------------
+
+// A request (findings only, or with the dentist's plan) with the subsidies
+// ("number|count", sorted) it earns; a findings-only request earns them alike
+// with its proposal written back.
+struct Brueckenfall {
+  std::string anfrage;
+  std::string zuschuesse;
+};
+
+void PrintTo(const Brueckenfall& fall, std::ostream* os) { *os << fall.anfrage; }
+
+class BrueckeNebenKronenzahn : public Vorschlagsprobe, public ::testing::WithParamInterface<Brueckenfall> {};
+
+TEST_P(BrueckeNebenKronenzahn, BeantwortetUndRueckschriftGleich) {
+  const Brueckenfall& fall = GetParam();
+  const std::string anfrage = fall.anfrage + " @kzv";
+  const ZeAntwort antwort = ZeFragen(anfrage);
+  ASSERT_FALSE(antwort.dokument.empty()) << anfrage;
+  EXPECT_EQ(Wert(antwort.dokument, "Meldung"), "") << anfrage;
+  EXPECT_EQ(Zuschuesse(antwort.dokument), fall.zuschuesse) << anfrage;
+  if (!NurBefunde(fall.anfrage)) return;
+  const std::string zeile = Rueckschrift(Wert(antwort.dokument, "Befund"), Wert(antwort.dokument, "Therapieplan"));
+  ASSERT_FALSE(NurBefunde(zeile)) << anfrage << ": no therapy proposed";
+  const std::string rueck = zeile + " @kzv";
+  const ZeAntwort therapie = ZeFragen(rueck);
+  EXPECT_EQ(Wert(therapie.dokument, "Meldung"), "") << rueck;
+  EXPECT_EQ(Zuschuesse(therapie.dokument), fall.zuschuesse) << rueck;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BrueckeNebenKronenzahn,
+    ::testing::Values(
+        // A bridge whose anchor on one side is a tooth to crown, the crown
+        // lost, rests on its other anchor alone: it is renewed on both
+        // teeth, the intact crown of that anchor with it. (The crown planned
+        // there was once refused as a crown on an existing bridge's anchor.)
+        Brueckenfall{"36 ww 35 b 34 k", "2.1|1, 2.7|1"}, Brueckenfall{"46 ww 45 b 44 k", "2.1|1, 2.7|1"},
+        Brueckenfall{"26 ww 25 b 24 k", "2.1|1, 2.7|2"}, Brueckenfall{"16 ww 15 b 14 k", "2.1|1, 2.7|2"},
+        Brueckenfall{"36 ww 35 bw 34 k", "2.1|1, 2.7|1"}, Brueckenfall{"26 ww 25 bw 24 k", "2.1|1, 2.7|2"},
+        Brueckenfall{"36 ww K 35 b B 34 k K", "2.1|1, 2.7|1"}, Brueckenfall{"16 ww K 15 b B 14 k K", "2.1|1, 2.7|2"},
+        Brueckenfall{"37 k 36 b 35 ww 34 f 33 k", "2.1|1, 2.5|1, 2.7|2"},
+        Brueckenfall{"47 k 46 b 45 ww 44 f 43 k", "2.1|1, 2.5|1, 2.7|2"},
+        Brueckenfall{"27 k 26 b 25 ww 24 f 23 k", "2.1|1, 2.5|1, 2.7|3"},
+        Brueckenfall{"17 k 16 b 15 ww 14 f 13 k", "2.1|1, 2.5|1, 2.7|3"},
+        // A bridge still held by two anchors stands as a cantilever beside
+        // the tooth to crown, which anchors the new bridge over the gap
+        // beyond. (The tooth once made the bridge one to renew, and the four
+        // missing teeth a denture.)
+        Brueckenfall{"18 k 17 b 16 k 15 b 14 ww 13 f 12 f 11 kw 21 kw", "1.1|1, 1.3|1, 2.2|1, 2.7|4"},
+        Brueckenfall{"28 k 27 b 26 k 25 b 24 ww 23 f 22 f 21 kw 11 kw", "1.1|1, 1.3|1, 2.2|1, 2.7|4"},
+        Brueckenfall{"38 k 37 b 36 k 35 b 34 ww 33 f 32 f 31 kw 41 kw", "1.1|1, 1.3|1, 2.2|1, 2.7|4"},
+        Brueckenfall{"48 k 47 b 46 k 45 b 44 ww 43 f 42 f 41 kw 31 kw", "1.1|1, 1.3|1, 2.2|1, 2.7|4"}));
 
 TEST_F(Vorschlagsprobe, ErzeugteAnfragen) { EXPECT_GT(Pruefen(ErzeugteAnfragen()), 250); }
 

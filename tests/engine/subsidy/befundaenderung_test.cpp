@@ -310,6 +310,15 @@ TEST(Befundaenderung, BrueckenAufSuperstrukturen) {
       {". sw b k f . . . . . . . . . . .", kLeer, ". sw b k f . . . . . . . . . . ."},
       // A bridge on teeth only is left alone.
       {". k b )( b k f . . . . . . . . .", ". . . . . . E . . . . . . . . .", ". k b )( b k f . . . . . . . . ."},
+      // A superstructure bridge renewed in its form keeps its pontic beside
+      // the new bridge that its anchor carries, on either side; beside a gap
+      // planned otherwise it loses it.
+      {". sw b sw f kw . . . . . . . . . .", ". SK B SK B K . . . . . . . . . .",
+       ". sw b sw f kw . . . . . . . . . ."},
+      {". kw f sw b i . . . . . . . . . .", ". K B SK B SK . . . . . . . . . .",
+       ". kw f sw b i . . . . . . . . . ."},
+      {". sw b sw f kw . . . . . . . . . .", ". SK B SK E K . . . . . . . . . .",
+       ". sw f sw f kw . . . . . . . . . ."},
   };
   for (const Fall& f : faelle) {
     Tbefund b = Kiefer(f.befunde);
@@ -364,6 +373,10 @@ TEST(Befundaenderung, HybridbrueckenMarkieren) {
       // Telescopes at both ends count as crowns without a prosthesis.
       {". . T B ST . . . . . . . . . . .", ". . Y Y Y . . . . . . . . . . ."},
       {". . T B SK . . . . . . . . . . .", ". . T B SK . . . . . . . . . . ."},
+      // A bridge between two implant crowns beside a hybrid bridge stays
+      // unmarked, on either side of it.
+      {". . K B SK B SK . . . . . . . . .", ". . Y Y Y B SK . . . . . . . . ."},
+      {". . SK B SK B K . . . . . . . . .", ". . SK B Y Y Y . . . . . . . . ."},
   };
   for (const Fall& f : faelle) {
     Tbefund t = Kiefer(f.therapie);

@@ -74,6 +74,12 @@ TEST(Befundkette, ZeichenKleinerFaelle) {
       {". . ww b t . . . . . . . . . . .", kPlus, 3, 5, "wb~", "wf~"},
       {". . ww b t . . . . . . . . . . .", "+ + TV E + + + + + + + + + + + +", 3, 5, "wb~", "wf~"},
       {". . t b ww . . . . . . . . . . .", "+ + + E TV + + + + + + + + + + +", 3, 5, "~bw", "~fw"},
+      // The same with a crown as the anchor left: renewed, the crown with it.
+      {". . ww b k . . . . . . . . . . .", kPlus, 3, 5, "wb~", "wfw"},
+      // A bridge still held by two anchors stands as a cantilever beside the
+      // tooth, through an intermediate abutment or a second splinted crown.
+      {"k b k b ww . . . . . . . . . . .", kPlus, 1, 5, "~b~bw", "~~~~w"},
+      {". . k k b ww . . . . . . . . . .", kPlus, 3, 6, "~~bw", "~~~w"},
   };
   for (const Fall& f : faelle) {
     const Ergebnis e = Bilden(Zahnreihe(f.oben, kPunkte), Zahnreihe(f.therapieOben, kPlus));
