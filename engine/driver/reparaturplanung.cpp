@@ -353,7 +353,10 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   if (!genommen) return;
 
   // Each span carries its greatest symbol; a renewed veneer covers the
-  // span's positions without a symbol of their own as well.
+  // span's positions without a symbol of their own as well. Mending a bridge
+  // in the lab takes the whole bridge out and sets it again, so beside it a
+  // position that is only re-cemented counts as one without a symbol of its
+  // own: it is mended with the bridge.
   std::array<std::string, 33> endgueltig{};
   const auto eigen = [&eigenes](int p) -> const std::string& { return eigenes[static_cast<std::size_t>(p)]; };
   for (int p = 1; p <= 32; ++p) {
@@ -368,11 +371,13 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
     for (int j = erste; j <= letzte; ++j) {
       if (!eigen(j).empty() && (bestes.empty() || plattform::VergleichOhneFall(eigen(j), bestes) > 0)) bestes = eigen(j);
     }
+    const bool imLabor = BeginntMitOhneFall(bestes, "WDR_%_");
     for (int j = erste; j <= letzte; ++j) {
       std::string& ziel = endgueltig[static_cast<std::size_t>(j)];
-      if (!eigen(j).empty()) {
-        ziel = GleichOhneFall(eigen(j), "WDE_B_0") ? eigen(j) : bestes;
-      } else if (BeginntMitOhneFall(bestes, "WDR_%_") && !EintragIstLeer(befund[j])) {
+      const bool nurWiedereinsetzen = GleichOhneFall(eigen(j), "WDE_B_0");
+      if (!eigen(j).empty() && !(nurWiedereinsetzen && imLabor)) {
+        ziel = nurWiedereinsetzen ? eigen(j) : bestes;
+      } else if (imLabor && !EintragIstLeer(befund[j])) {
         // A span end without a finding (a free jaw end) has nothing to renew.
         ziel = GleichOhneFall(bestes, "WDR_%_2") || VerblendbereichDerPosition(befund, j) ? bestes
                                                                                          : std::string("WDR_%_0");

@@ -91,7 +91,9 @@ Ttextfeld SymbolAlternativenTrennen(const Ttextfeld& symbole);
 // then carries its greatest symbol (a "WDE_B_0" of its own stays), a
 // "WDR_%_" symbol also on the span's positions without a symbol ("WDR_%_0"
 // outside the veneer zone unless the symbol is "WDR_%_2"; nothing at a
-// position without a finding); the teeth are written back to the lines of
+// position without a finding); beside a "WDR_%_" symbol a position whose own
+// symbol is "WDE_B_0" counts as one without a symbol (the lab repair takes
+// the bridge out and sets it again); the teeth are written back to the lines of
 // their final symbols in chart order, a new line appended for a symbol
 // without one.
 void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, Tplan& verblendung,

@@ -62,8 +62,10 @@ int NaechsteOhneLuecke(const std::string& t, int i, int schritt, const Grenzen& 
 // the crown next to each end of the run and the crowns splinted beyond that
 // crown, as long as they border no pontic of their own: two bridges whose
 // anchor crowns stand side by side stay two bridges, each with its anchors.
-// The jaw's first and last positions count like any other.
-int AnkerDerBruecke(const std::string& t, int p, const Grenzen& g) {
+// A crown beyond the anchor that `einzeln` marks (non-blank) is a single
+// crown and ends the walk. The jaw's first and last positions count like any
+// other.
+int AnkerDerBruecke(const std::string& t, int p, const Grenzen& g, std::string_view einzeln = {}) {
   std::string glieder = t;
   InnereAnkerUmschreiben(glieder);
   int meiste = 0;
@@ -88,6 +90,7 @@ int AnkerDerBruecke(const std::string& t, int p, const Grenzen& g) {
       for (bool erste = true; j != 0 && BuchstabeAn(t, j) == 'k'; erste = false) {
         const int weiter = NaechsteOhneLuecke(t, j, schritt, g);
         if (!erste && weiter != 0 && BuchstabeAn(t, weiter) == 'b') break;
+        if (!erste && BuchstabeAn(einzeln, j) != ' ') break;
         ++anker;
         enthalten = enthalten || j == p;
         j = weiter;
@@ -248,7 +251,19 @@ bool HatMehrAlsZweiAnker(std::string_view zahn, const Tkiefer& kiefer) {
   for (int j = 1; j <= 32; ++j) {
     if (IstLeer(kiefer.befu[j]) || IstLeer(kiefer.rv[j])) An(t, j) = ' ';
   }
-  return AnkerDerBruecke(t, p, GrenzenVon(p)) > 2;
+  // A crown planned with the single-crown letter "k" and without the bridge
+  // letter "b" (re-cemented or mended on its own) is splinted to no bridge.
+  std::string einzeln(32, ' ');
+  for (int j = 1; j <= 32; ++j) {
+    bool krone = false;
+    bool bruecke = false;
+    for (const std::string* buchstaben : {&kiefer.halt, &kiefer.plan, &kiefer.wurz}) {
+      krone = krone || BuchstabeAn(*buchstaben, j) == 'k';
+      bruecke = bruecke || BuchstabeAn(*buchstaben, j) == 'b';
+    }
+    if (krone && !bruecke) An(einzeln, j) = 'k';
+  }
+  return AnkerDerBruecke(t, p, GrenzenVon(p), einzeln) > 2;
 }
 
 bool BrueckeNurImVerblendbereichVerblendet(std::string_view zahn, const Tkiefer& kiefer) {

@@ -1,7 +1,10 @@
 // Crowns and bridges in the findings: whether a tooth carries a single crown
 // or belongs to a bridge as the findings record it, whether that bridge is
-// multi-span, has more than two abutments, or is veneered only inside the
-// veneering zone; and "Kasseneinzelkrone", which reads the plan letters. The
+// multi-span, has more than two abutments (counting the positions with a
+// standard care; a crown splinted beyond an abutment counts unless the
+// letters of its planned elements hold "k" and no "b", a crown repaired on
+// its own), or is veneered only inside the veneering zone; and
+// "Kasseneinzelkrone", which reads the plan letters. The
 // conditions are declared in bedingungsfamilien.h; this header adds the
 // helpers they share.
 //

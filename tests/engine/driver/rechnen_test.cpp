@@ -451,8 +451,9 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   bool mending = false;
   for (const std::string& z : Zeilen(a.dokument, "BEL")) mending = mending || z.starts_with("13-11|3|\\\"820 0");
   EXPECT_TRUE(mending);
-  // The veneers at both anchors; the pontic, only mended, is no cemented tooth.
-  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"13,11|2|6.9|148.37"}));
+  // The anchors set again and their veneers; the pontic, only mended, is no
+  // cemented tooth.
+  EXPECT_EQ(Zuschuesse(a.dokument), (Liste{"13,11|2|6.8|26.99", "13,11|2|6.9|148.37"}));
   EXPECT_EQ(Wert(a.dokument, "ArtdesZE"), Zahnreihe(". . . . . z z z . . . . . . . .", kLeer, '+'));
   EXPECT_EQ(Wert(a.dokument, "PATAUF"), "");
 }

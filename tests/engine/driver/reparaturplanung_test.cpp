@@ -83,6 +83,32 @@ TEST(Planungselemente, GroessteBrueckenreparaturGiltFuerDieSpanne) {
   EXPECT_EQ(g.verblendung[Pos(11)], "v");
 }
 
+// A bridge mended in the lab is taken out and set again: beside a lab
+// repair in its span, a tooth only re-cemented ("wdeb") is mended with the
+// bridge, as a tooth without a word of its own ("WDR_B_0" outside the veneer
+// zone).
+TEST(Planungselemente, WiedereinsetzenGehtInDerLaborreparaturAuf) {
+  struct Fall {
+    const char* befund;
+    const char* reparatur;
+    std::vector<std::pair<int, Liste>> elemente;
+  };
+  const Fall faelle[] = {
+      {". . . . . k b k . . . . . . . .", ". . . . . wdeb+ernvvl wdeb wdeb . . . . . . . .",
+       {{13, {"ERN_VERBL_IKB", "WDR_B_1"}}, {12, {"WDR_B_1"}}, {11, {"WDR_B_1"}}}},
+      {". . . . . k b k . . . . . . . .", ". . . . . wdeb wdeb wdeb+ernvvl . . . . . . . .",
+       {{13, {"WDR_B_1"}}, {12, {"WDR_B_1"}}, {11, {"ERN_VERBL_IKB", "WDR_B_1"}}}},
+      {". k b k . . . . . . . . . . . .", ". wdeb wdeb wdeb+ernvvl . . . . . . . . . . . .",
+       {{17, {"WDR_B_0"}}, {16, {"WDR_B_0"}}, {15, {"ERN_VERBL_IKB", "WDR_B_1"}}}},
+  };
+  for (const Fall& f : faelle) {
+    const Gebildet g = Bilden(f.befund, f.reparatur);
+    for (const auto& [zahn, elemente] : f.elemente) {
+      EXPECT_EQ(Elemente(g.elemente, zahn), elemente) << f.reparatur << " at " << zahn;
+    }
+  }
+}
+
 TEST(Planungselemente, EinzelkroneLoestProzentAlsKroneAuf) {
   const Gebildet g = Bilden(". . k . . . . . . . . . . . . .", ". . ernvvl . . . . . . . . . . . . .");
   EXPECT_EQ(Elemente(g.elemente, 16), (Liste{"ERN_VERBL_IKK", "WDR_K_1"}));

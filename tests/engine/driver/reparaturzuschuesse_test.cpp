@@ -56,6 +56,16 @@ Liste Bel(const std::string& dokument) {
   return zeilen;
 }
 
+// The rows of the answer list `schluessel` ("GOZ-KC") as
+// "number|count|teeth".
+Liste Gebuehrenzeilen(const std::string& dokument, std::string_view schluessel) {
+  Liste zeilen;
+  for (const auto& zeile : ZeilenMitNamen(dokument, schluessel)) {
+    zeilen.push_back(Feldwert(zeile, "Nummer") + "|" + Feldwert(zeile, "Anzahl") + "|" + Feldwert(zeile, "Zahn"));
+  }
+  return zeilen;
+}
+
 // The subsidy rows with their amounts, "number|count|teeth|amount".
 Liste ZuschuesseMitBetrag(const std::string& dokument) {
   Liste zeilen;
@@ -90,13 +100,14 @@ TEST_F(Reparaturzuschuesse, FestsitzenderZahnersatz) {
       {"12 a 11 ab 21 a 12,11,21 >wdebad @kzv", {"6.8.1|2|12,21"}},
       // A single crown.
       {"16 k >wdek @kzv", {"6.8|1|16"}},
-      // Veneers: 6.9 in the veneering zone (15 to 25, 34 to 44); outside it
-      // the lab repair of the crown gives 6.8.
-      {"14 k >ernvvl @kzv", {"6.9|1|14"}},
+      // Veneers renewed in the lab: the crown is taken off and set again
+      // (6.8), and in the veneering zone (15 to 25, 34 to 44) its veneer
+      // earns 6.9 beside it.
+      {"14 k >ernvvl @kzv", {"6.8|1|14", "6.9|1|14"}},
       {"36 k >ernvvl @kzv", {"6.8|1|36"}},
-      // The veneers of a bridge renewed in the lab: 6.9 at both anchors, the
-      // pontic that is only mended gets nothing.
-      {"13 k >ernvvl 12 b 11 k >ernvvl @kzv", {"6.9|2|13,11"}},
+      // The veneers of a bridge renewed in the lab: 6.8 and 6.9 at both
+      // anchors, the pontic that is only mended gets nothing.
+      {"13 k >ernvvl 12 b 11 k >ernvvl @kzv", {"6.8|2|13,11", "6.9|2|13,11"}},
       // A crown re-cemented beside the crack repair of a denture of the same
       // jaw keeps its 6.8.
       {"16 k >wdek 26 27 e 26 >sprung @kzv", {"6.1|1|OK", "6.8|1|16"}},
@@ -249,10 +260,10 @@ TEST_F(ImplantatNebenProthese, Bei77DieImplantatnummern) {
       {"35 36 37 e 34 k 38 i 36 >sprung @kzv", {"100ai|1|UK", "89|1|UK"}, {"801 8|1|UK"}},
       // A partial denture on an implant relined in the lab: the complete
       // relining's lab row.
-      {"35 36 37 e 34 k 38 i 36 >uflab @kzv", {"100di|1|UK", "89|1|UK"}, {"801 8|1|UK", "809 8|1|UK"}},
+      {"35 36 37 e 34 k 38 i 36 >uflab @kzv", {"100di|1|UK", "89|1|UK"}, {"809 8|1|UK"}},
       // Relinings with border moulding, and with a new base.
-      {"uk e 43 i 33 i 41 >ufrandkst +ukatro @kzv", {}, {"801 8|1|UK", "809 8|1|UK", "021 2|1|UK"}},
-      {"uk e 43 i 33 i 41 >ufrebaskst +ukatro @kzv", {}, {"801 8|1|UK", "810 8|1|UK", "021 2|1|UK"}},
+      {"uk e 43 i 33 i 41 >ufrandkst +ukatro @kzv", {}, {"809 8|1|UK", "021 2|1|UK"}},
+      {"uk e 43 i 33 i 41 >ufrebaskst +ukatro @kzv", {}, {"810 8|1|UK", "021 2|1|UK"}},
       // The upper jaw.
       {"ok e 13 i 23 i 16 >bruchkst +okatro @kzv", {"100bi|1|OK", "89|1|OK"}, {"801 8|1|OK"}},
   };
@@ -462,37 +473,49 @@ TEST_F(RepariertAm1Maerz2026, ErweiterungEineGrundeinheit) {
 // only for its subsidy (6.6 or 6.7). The relining itself bills by its kind,
 // on every denture: with border moulding 100e in the upper and 100f in the
 // lower jaw, in the lab 100d with 809 0; on implants the "i" forms with
-// 809 8.
+// 809 8. The lab's base unit (801 0, on implants 801 8) comes once per
+// denture and not beside a relining alone: only another repair of the same
+// denture brings it.
 TEST_F(RepariertAm1Maerz2026, UnterfuetterungDerTotalenNachBefund) {
   struct Unterfuetterungsfall {
     std::string anfrage;
     Liste zuschuesse;
     Liste bema;
-    std::string bel;  // the relining's lab row; empty: none asked for
+    std::string bel;      // the relining's lab row; empty: none asked for
+    Liste grundeinheiten;  // the lab rows "801 ..."
   };
   const std::vector<Unterfuetterungsfall> faelle = {
-      {"uk e 41 >ufrandkst @kzv", {"6.7|1|UK"}, {"100f|1|UK", "89|1|UK"}, "809 0|1|UK"},
-      {"ok e 11 >ufrandkst @kzv", {"6.7|1|OK"}, {"100e|1|OK", "89|1|OK"}, "809 0|1|OK"},
-      {"uk e 41 >uflab @kzv", {"6.7|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK"},
-      {"ok e 11 >uflab @kzv", {"6.7|1|OK"}, {"100d|1|OK", "89|1|OK"}, "809 0|1|OK"},
-      {"uk e 41 >ufrebaskst @kzv", {"6.7|1|UK"}, {"100f|1|UK", "89|1|UK"}, "810 0|1|UK"},
-      {"uk e 33 43 t 36 >uflab @kzv", {"6.7|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK"},
-      {"uk e 43 i 33 i 41 >ufrandkst +ukatro @kzv", {"7.7|1|UK"}, {"100fi|1|UK", "89|1|UK"}, "809 8|1|UK"},
-      {"ok e 13 i 23 i 11 >ufrandkst +okatro @kzv", {"7.7|1|OK"}, {"100ei|1|OK", "89|1|OK"}, "809 8|1|OK"},
-      {"uk e 43 i 33 i 41 >uflab +ukatro @kzv", {"7.7|1|UK"}, {"100di|1|UK", "89|1|UK"}, "809 8|1|UK"},
+      {"uk e 41 >ufrandkst @kzv", {"6.7|1|UK"}, {"100f|1|UK", "89|1|UK"}, "809 0|1|UK", {}},
+      {"ok e 11 >ufrandkst @kzv", {"6.7|1|OK"}, {"100e|1|OK", "89|1|OK"}, "809 0|1|OK", {}},
+      {"uk e 41 >uflab @kzv", {"6.7|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK", {}},
+      {"ok e 11 >uflab @kzv", {"6.7|1|OK"}, {"100d|1|OK", "89|1|OK"}, "809 0|1|OK", {}},
+      {"uk e 41 >ufrebaskst @kzv", {"6.7|1|UK"}, {"100f|1|UK", "89|1|UK"}, "810 0|1|UK", {}},
+      {"uk e 33 43 t 36 >uflab @kzv", {"6.7|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK", {}},
+      {"uk e 43 i 33 i 41 >ufrandkst +ukatro @kzv", {"7.7|1|UK"}, {"100fi|1|UK", "89|1|UK"}, "809 8|1|UK", {}},
+      {"ok e 13 i 23 i 11 >ufrandkst +okatro @kzv", {"7.7|1|OK"}, {"100ei|1|OK", "89|1|OK"}, "809 8|1|OK", {}},
+      {"uk e 43 i 33 i 41 >uflab +ukatro @kzv", {"7.7|1|UK"}, {"100di|1|UK", "89|1|UK"}, "809 8|1|UK", {}},
       // Partial dentures.
-      {"uk e 33 43 44 k 36 >ufrandkst @kzv", {"6.6|1|UK"}, {"100f|1|UK", "89|1|UK"}, "809 0|1|UK"},
-      {"uk e 33 43 44 k 36 >ufrebaskst @kzv", {"6.6|1|UK"}, {"100f|1|UK", "89|1|UK"}, "810 0|1|UK"},
-      {"34 35 36 37 e 36 >uflab @kzv", {"6.6|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK"},
-      {"16-17 e 26-27 e 16 >uflab @kzv", {"6.6|1|OK"}, {"100d|1|OK", "89|1|OK"}, "809 0|1|OK"},
-      {"35 36 37 e 34 k 38 i 36 >uflab @kzv", {"7.7|1|UK"}, {"100di|1|UK", "89|1|UK"}, "809 8|1|UK"},
+      {"uk e 33 43 44 k 36 >ufrandkst @kzv", {"6.6|1|UK"}, {"100f|1|UK", "89|1|UK"}, "809 0|1|UK", {}},
+      {"uk e 33 43 44 k 36 >ufrebaskst @kzv", {"6.6|1|UK"}, {"100f|1|UK", "89|1|UK"}, "810 0|1|UK", {}},
+      {"34 35 36 37 e 36 >uflab @kzv", {"6.6|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK", {}},
+      {"46-47 e 36-37 e 36 >uflab @kzv", {"6.6|1|UK"}, {"100d|1|UK", "89|1|UK"}, "809 0|1|UK", {}},
+      {"16-17 e 26-27 e 16 >uflab @kzv", {"6.6|1|OK"}, {"100d|1|OK", "89|1|OK"}, "809 0|1|OK", {}},
+      {"35 36 37 e 34 k 38 i 36 >uflab @kzv", {"7.7|1|UK"}, {"100di|1|UK", "89|1|UK"}, "809 8|1|UK", {}},
       // The direct relining in the mouth stays the partial relining 100c.
-      {"16-17 e 26-27 e 16 >ufdirekt @kzv", {"6.6|1|OK"}, {"100c|1|OK", "89|1|OK"}, ""},
-      {"ok e 16 >ufdirekt @kzv", {"6.7|1|OK"}, {"100c|1|OK", "89|1|OK"}, ""},
+      {"16-17 e 26-27 e 16 >ufdirekt @kzv", {"6.6|1|OK"}, {"100c|1|OK", "89|1|OK"}, "", {}},
+      {"ok e 16 >ufdirekt @kzv", {"6.7|1|OK"}, {"100c|1|OK", "89|1|OK"}, "", {}},
       // A fracture and a relining of the same denture: only the higher
-      // number of the two.
+      // number of the two, and the base unit once for the denture.
       {"46-47 e 36-37 e 46 >bruchkst 36 >uflab @kzv", {"6.2|1|UK", "6.6|1|UK"}, {"100d|1|UK", "89|1|UK"},
-       "809 0|1|UK"},
+       "809 0|1|UK", {"801 0|1|UK"}},
+      {"uk e 33 43 k 36 >ufrandkst 46 >zanbef @kzv", {"6.1|1|UK", "6.6|1|UK"}, {"100f|1|UK", "89|1|UK"},
+       "809 0|1|UK", {"801 0|1|UK"}},
+      {"uk e 43 i 33 i 41 >uflab 36 >bruchkst +ukatro @kzv", {"7.7|1|UK"}, {"100di|1|UK", "89|1|UK"}, "809 8|1|UK",
+       {"801 8|1|UK"}},
+      // Two dentures: the one mended bills its base unit, the one only
+      // relined none.
+      {"ok e uk e 16 >bruchkst 36 >uflab @kzv", {"6.2|1|OK", "6.7|1|UK"}, {"100b|1|OK", "100d|1|UK", "89|1|OK,UK"},
+       "809 0|1|UK", {"801 0|1|OK"}},
   };
   for (const Unterfuetterungsfall& f : faelle) {
     const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
@@ -501,6 +524,7 @@ TEST_F(RepariertAm1Maerz2026, UnterfuetterungDerTotalenNachBefund) {
     if (!f.bel.empty()) {
       EXPECT_TRUE(HatZeile(a.bel, f.bel)) << f.anfrage << ": " << f.bel;
     }
+    EXPECT_EQ(ZeilenMit(a.bel, "801"), f.grundeinheiten) << f.anfrage;
   }
 }
 
@@ -580,10 +604,10 @@ TEST_F(Reparaturzuschuesse, ZweiReparaturenAnEinemZahn) {
     EXPECT_EQ(Zuschusszeilen(a.dokument), Liste{"6.8|1|36"}) << anfrage;
     EXPECT_EQ(Bema(a.dokument), (Liste{"19|1|36", "24a|1|36", "24b|1|36"})) << anfrage;
   }
-  // In the veneering zone the veneer's 6.9 replaces the crown's 6.8.
+  // In the veneering zone the veneer's 6.9 stands beside the crown's 6.8.
   MotorzustandZuruecksetzen();
   const ZeAntwort a = ZeFragen("14 k 14 >wdek 14 >ernvvl @kzv");
-  EXPECT_EQ(Zuschusszeilen(a.dokument), Liste{"6.9|1|14"});
+  EXPECT_EQ(Zuschusszeilen(a.dokument), (Liste{"6.8|1|14", "6.9|1|14"}));
 }
 
 // Re-cementing bridges bills 95a for a bridge of two anchors and 95b for one
@@ -612,6 +636,109 @@ TEST_F(RepariertAm1Maerz2026, WiedereinsetzenJeBruecke) {
     const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
     EXPECT_EQ(a.zuschuesse, f.zuschuesse) << f.anfrage;
     EXPECT_EQ(ZeilenMit(a.bema, "95"), f.wiedereinsetzen) << f.anfrage;
+  }
+}
+
+// A crown or bridge that is set again (24a, 95a or 95b, also when the lab
+// renews its veneer and so takes it off) earns 6.8 per cemented tooth beside
+// the 6.9 of the renewed veneer; a veneer renewed in the mouth with nothing
+// set again earns 6.9 alone. A bridge taken off for its veneer is the same
+// case whether its re-cementing is entered as well or not: a provisional per
+// unit (BEMA 19), 95a once, 95c for the veneer.
+TEST_F(RepariertAm1Maerz2026, WiedereinsetzenNebenErneuerterVerblendung) {
+  struct Verblendfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;
+  };
+  const Liste bruecke13 = {"19|3|15-13", "95a|1|15-13", "95c|1|13"};
+  const Liste bruecke43 = {"19|3|43-45", "95a|1|43-45", "95c|1|43"};
+  const std::vector<Verblendfall> faelle = {
+      {"15 k 14 b 13 k 15,14,13 >wdeb 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bruecke13},
+      {"15 k 14 b 13 k 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bruecke13},
+      {"15 k 14 b 13 k 15,14,13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|3|15-13"},
+       {"19|3|15-13", "95a|1|15-13", "95c|3|15-13"}},
+      {"45 k 44 b 43 k 45,44,43 >wdeb 43 >ernvvl @kzv", {"6.8|2|43,45", "6.9|1|43"}, bruecke43},
+      {"45 k 44 b 43 k 43 >ernvvl @kzv", {"6.8|2|43,45", "6.9|1|43"}, bruecke43},
+      {"14 k 14 >ernvvl @kzv", {"6.8|1|14", "6.9|1|14"}, {"19|1|14", "24a|1|14", "24b|1|14"}},
+      {"14 k 14 >ernvvl 14 >wdek @kzv", {"6.8|1|14", "6.9|1|14"}, {"19|1|14", "24a|1|14", "24b|1|14"}},
+      {"34 k 34 >ernvvl 34 >wdek @kzv", {"6.8|1|34", "6.9|1|34"}, {"19|1|34", "24a|1|34", "24b|1|34"}},
+      // Renewed in the mouth beside the crown or bridge set again.
+      {"24 k 24 >ernvvm 24 >wdek @kzv", {"6.8|1|24", "6.9|1|24"}, {"24a|1|24", "24b|1|24"}},
+      {"25 k 24 b 23 k 25,24,23 >wdeb 23 >ernvvm @kzv", {"6.8|2|23,25", "6.9|1|23"}, {"95a|1|23-25", "95c|1|23"}},
+      // Renewed in the mouth alone.
+      {"24 k 24 >ernvvm @kzv", {"6.9|1|24"}, {"24b|1|24"}},
+      {"23 k 24 b 25 k 23,24 >ernvvm @kzv", {"6.9|2|23,24"}, {"95c|2|23,24"}},
+  };
+  for (const Verblendfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    EXPECT_EQ(a.zuschuesse, f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(a.bema, f.bema) << f.anfrage;
+  }
+}
+
+// Fixing a bridge on crowns again adhesively is re-cementing it: 6.8 per
+// anchor crown, 95a or 95b as for the plain word, and the adhesive fixing
+// (GOZ 2197) per anchor, not at the pontic. A bridge on adhesive wings keeps
+// 6.8.1 per wing.
+TEST_F(RepariertAm1Maerz2026, AdhaesivesWiedereinsetzenAufKronen) {
+  struct Adhaesivfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste wiedereinsetzen;  // the BEMA rows 95a and 95b
+    Liste befestigung;      // the GOZ rows 2197
+  };
+  const std::vector<Adhaesivfall> faelle = {
+      {"15 k 14 b 13 k 15,14,13 >wdebad @kzv", {"6.8|2|15,13"}, {"95a|1|15-13"}, {"2197|2|15,13"}},
+      {"25 k 24 b 23 k 25,24,23 >wdebad @kzv", {"6.8|2|23,25"}, {"95a|1|23-25"}, {"2197|2|23,25"}},
+      {"45 k 44 b 43 k 45,44,43 >wdebad @kzv", {"6.8|2|43,45"}, {"95a|1|43-45"}, {"2197|2|43,45"}},
+      {"48 k 47 b 46 k 45 k 48,47,46,45 >wdebad @kzv", {"6.8|3|45,46,48"}, {"95b|1|45-48"}, {"2197|3|45,46,48"}},
+      // Wings.
+      {"12 a 11 ab 21 a 12,11,21 >wdebad @kzv", {"6.8.1|2|12,21"}, {"95a|1|12-21"}, {"2197|2|12,21"}},
+      {"32 a 31 ab 41 a 32,31,41 >wdebad @kzv", {"6.8.1|2|32,41"}, {"95a|1|32-41"}, {"2197|2|32,41"}},
+  };
+  for (const Adhaesivfall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument), f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Bema(a.dokument), "95"), f.wiedereinsetzen) << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "GOZ-KC"), "2197"), f.befestigung) << f.anfrage;
+  }
+}
+
+// A crown re-cemented or mended on its own beside a re-cemented bridge is no
+// splinted anchor of that bridge: the bridge of two anchors keeps 95a, the
+// crown bills its own 24a and 6.8. A crown named with the bridge stays its
+// anchor.
+TEST_F(RepariertAm1Maerz2026, EinzelkroneNebenBrueckeIstKeinAnker) {
+  struct Nachbarfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;
+  };
+  const std::vector<Nachbarfall> faelle = {
+      {"14 k 15 b 16 k 17 k 14,15,16 >wdeb 17 >wdek @kzv", {"6.8|3|17,16,14"}, {"24a|1|17", "95a|1|16-14"}},
+      {"24 k 25 b 26 k 27 k 24,25,26 >wdeb 27 >wdek @kzv", {"6.8|3|24,26,27"}, {"24a|1|27", "95a|1|24-26"}},
+      {"34 k 35 b 36 k 37 k 34,35,36 >wdeb 37 >wdek @kzv", {"6.8|3|37,36,34"}, {"24a|1|37", "95a|1|36-34"}},
+      {"44 k 45 b 46 k 47 k 44,45,46 >wdeb 47 >wdek @kzv", {"6.8|3|44,46,47"}, {"24a|1|47", "95a|1|44-46"}},
+      {"14 k 15 b 16 k 17 k 14,15,16 >wdeb 17 >wdekad @kzv", {"6.8|3|17,16,14"}, {"24a|1|17", "95a|1|16-14"}},
+      {"14 k 15 b 16 k 17 k 14,15,16 >wdeb 17 >repk @kzv", {"6.8|3|17,16,14"},
+       {"19|1|17", "24a|1|17", "95a|1|16-14"}},
+      {"14 k 15 b 16 k 17 k 16 >ernvvl 17 >wdek @kzv", {"6.8|3|17,16,14"},
+       {"19|3|16-14", "24a|1|17", "95a|1|16-14", "95c|1|16"}},
+      // Without the crown's repair, and with the crown named with the bridge.
+      {"14 k 15 b 16 k 17 k 14,15,16 >wdeb @kzv", {"6.8|2|16,14"}, {"95a|1|16-14"}},
+      {"14 k 15 b 16 k 17 k 14,15,16,17 >wdeb @kzv", {"6.8|3|17,16,14"}, {"95b|1|17-14"}},
+      // A bridge of three anchors beside the crown keeps 95b.
+      {"18 k 17 k 16 b 15 k 14 k 18,17,16,15 >wdeb 14 >wdek @kzv", {"6.8|4|18,17,15,14"},
+       {"24a|1|14", "95b|1|18-15"}},
+  };
+  for (const Nachbarfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    EXPECT_EQ(a.zuschuesse, f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(a.bema, f.bema) << f.anfrage;
   }
 }
 

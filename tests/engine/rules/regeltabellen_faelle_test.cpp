@@ -180,9 +180,11 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
       // once for the jaw half.
       {"Brücke 45-47 wiedereinsetzen", {{45, "WDE_B_0"}, {46, "WDE_B_0"}, {47, "WDE_B_0"}},
        {{45, "k"}, {46, "b"}, {47, "k"}}, false, {{"bem_95a", 1}, {"bem_l1-ze", 1}, {"bem_95b", -1}, {"fez_6.8", 2}}},
-      // An adhesive bridge re-cemented: 6.8.1 per wing, no 6.8 beside it.
+      // A bridge fixed again adhesively: 6.8 per cemented tooth (the repair
+      // planning moves a wing's to 6.8.1), the adhesive fixing per anchor.
       {"Adhäsivbrücke 12-21 wiedereinsetzen", {{12, "WDE_B_3"}, {11, "WDE_B_3"}, {21, "WDE_B_3"}},
-       {{12, "k"}, {11, "b"}, {21, "k"}}, false, {{"fez_6.8.1", 2}, {"fez_6.8", -1}}},
+       {{12, "k"}, {11, "b"}, {21, "k"}}, false,
+       {{"fez_6.8", 2}, {"fez_6.8.1", -1}, {"bem_95a", 1}, {"goz_2197", 2}}},
       // A veneered bridge mended in the lab: provisional BEMA 19 per unit,
       // BEL 820 0 per unit and a metal joint (807 0; BEL II has no separate
       // solder or laser position), recementing BEMA 95a.
@@ -210,9 +212,10 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
         {21, "e"}, {22, "e"}, {23, "e"}, {24, "e"}, {25, "e"}, {26, "e"}, {27, "e"}, {28, "e"}},
        false, {{"fez_6.7", 1}, {"fez_6.6", -1}}},
       // Relining with functional border: BEMA 100e in the upper jaw, also on a
-      // partial denture, with the complete relining BEL 809 0.
+      // partial denture, with the complete relining BEL 809 0 and no base
+      // unit beside it.
       {"Unterfütterung mit Randgestaltung", {{16, "UFU"}}, {{16, "e"}}, false,
-       {{"bem_100e", 1}, {"bel_801 0", 1}, {"bel_809 0", 1}, {"bem_100c", -1}, {"bel_806 1", -1}}},
+       {{"bem_100e", 1}, {"bel_809 0", 1}, {"bel_801 0", -1}, {"bem_100c", -1}, {"bel_806 1", -1}}},
       // Relining and rebasing: the base renewal 810 0 stands for both.
       {"Unterfütterung mit Rebasierung", {{16, "UFR"}}, {{16, "e"}}, false,
        {{"bel_810 0", 1}, {"bel_809 0", -1}, {"bel_806 1", -1}}},
