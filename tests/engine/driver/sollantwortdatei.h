@@ -160,44 +160,52 @@ inline std::vector<std::pair<std::string, std::string>> Stuecke(const std::strin
   return stuecke;
 }
 
+// Walks the lines of a piece (split at CR): each array row ("{" or ",{" up
+// to "}") goes to `reihe` whole, every other line to `zeile`; a row left
+// open at the end goes to `zeile`. `zeile` may return false to stop the
+// walk, and the walk then returns false.
+template <typename Zeile, typename Reihe>
+bool ReihenDurchgehen(std::string_view text, Zeile zeile, Reihe reihe) {
+  std::string offen;
+  bool inReihe = false;
+  for (std::size_t a = 0;;) {
+    const std::size_t e = std::min(text.find('\r', a), text.size());
+    const std::string_view z = text.substr(a, e - a);
+    if (!inReihe && (z == "{" || z == ",{")) {
+      inReihe = true;
+      offen = z;
+    } else if (inReihe) {
+      offen += '\r';
+      offen += z;
+      if (z == "}") {
+        inReihe = false;
+        reihe(offen);
+      }
+    } else if (!zeile(z)) {
+      return false;
+    }
+    if (e == text.size()) break;
+    a = e + 1;
+  }
+  return !inReihe || zeile(std::string_view(offen));
+}
+
 // The lines of a piece (split at CR) with each array row that `zeilen`
 // holds replaced by a line of the byte 01 and its number; the other rows are
 // added to `zeilen` with the next numbers.
 inline std::string ZeilenVerweisen(const std::string& stueck, std::map<std::string, std::size_t>& zeilen) {
   std::string aus;
-  std::string reihe;
-  bool inReihe = false;
   bool erste = true;
   const auto anhaengen = [&](std::string_view z) {
     if (!erste) aus += '\r';
     erste = false;
     aus += z;
+    return true;
   };
-  for (std::size_t a = 0;;) {
-    const std::size_t e = std::min(stueck.find('\r', a), stueck.size());
-    const std::string_view z = std::string_view(stueck).substr(a, e - a);
-    if (!inReihe && (z == "{" || z == ",{")) {
-      inReihe = true;
-      reihe = z;
-    } else if (inReihe) {
-      reihe += '\r';
-      reihe += z;
-      if (z == "}") {
-        inReihe = false;
-        const auto [p, neu] = zeilen.try_emplace(reihe, zeilen.size());
-        if (neu) {
-          anhaengen(reihe);
-        } else {
-          anhaengen("\x01" + std::to_string(p->second));
-        }
-      }
-    } else {
-      anhaengen(z);
-    }
-    if (e == stueck.size()) break;
-    a = e + 1;
-  }
-  if (inReihe) anhaengen(reihe);
+  ReihenDurchgehen(stueck, anhaengen, [&](const std::string& reihe) {
+    const auto [p, neu] = zeilen.try_emplace(reihe, zeilen.size());
+    anhaengen(neu ? reihe : "\x01" + std::to_string(p->second));
+  });
   return aus;
 }
 
@@ -206,43 +214,31 @@ inline std::string ZeilenVerweisen(const std::string& stueck, std::map<std::stri
 inline bool ZeilenAufloesen(std::string_view gezaehlt, std::vector<std::string>& zeilen, std::string& stueck) {
   stueck.clear();
   stueck.reserve(gezaehlt.size());
-  std::string reihe;
-  bool inReihe = false;
   bool erste = true;
   const auto anhaengen = [&](std::string_view z) {
     if (!erste) stueck += '\r';
     erste = false;
     stueck += z;
   };
-  for (std::size_t a = 0;;) {
-    const std::size_t e = std::min(gezaehlt.find('\r', a), gezaehlt.size());
-    const std::string_view z = gezaehlt.substr(a, e - a);
-    if (!inReihe && z.starts_with("\x01")) {
-      const std::string nummer(z.substr(1));
-      if (nummer.empty() || nummer.find_first_not_of("0123456789") != std::string::npos ||
-          std::stoul(nummer) >= zeilen.size()) {
-        return false;
-      }
-      anhaengen(zeilen[std::stoul(nummer)]);
-    } else if (!inReihe && (z == "{" || z == ",{")) {
-      inReihe = true;
-      reihe = z;
-    } else if (inReihe) {
-      reihe += '\r';
-      reihe += z;
-      if (z == "}") {
-        inReihe = false;
+  return ReihenDurchgehen(
+      gezaehlt,
+      [&](std::string_view z) {
+        if (!z.starts_with("\x01")) {
+          anhaengen(z);
+          return true;
+        }
+        const std::string nummer(z.substr(1));
+        if (nummer.empty() || nummer.find_first_not_of("0123456789") != std::string::npos ||
+            nummer.size() > 9 || std::stoul(nummer) >= zeilen.size()) {
+          return false;
+        }
+        anhaengen(zeilen[std::stoul(nummer)]);
+        return true;
+      },
+      [&](const std::string& reihe) {
         zeilen.push_back(reihe);
         anhaengen(reihe);
-      }
-    } else {
-      anhaengen(z);
-    }
-    if (e == gezaehlt.size()) break;
-    a = e + 1;
-  }
-  if (inReihe) anhaengen(reihe);
-  return true;
+      });
 }
 
 // The packed fixture text of the answers in the given form.
