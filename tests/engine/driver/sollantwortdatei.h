@@ -84,20 +84,27 @@ inline std::string Schreiben(std::string_view kennung, const Antworten& antworte
   return TextPacken(text);
 }
 
-// The answers of the fixture file; false with `fehler` set when the file is
-// missing, does not unpack, lacks the marker line or is cut short.
-inline bool Lesen(const std::string& datei, std::string_view kennung, Antworten& antworten, std::string& fehler) {
+// The unpacked text of a fixture file; false with `fehler` set when the
+// file is missing, does not unpack or lacks the marker line.
+inline bool Entpacken(const std::string& datei, std::string_view kennung, std::string& text, std::string& fehler) {
   std::ifstream ein(datei, std::ios::binary);
   if (!ein) {
     fehler = "cannot read " + datei;
     return false;
   }
   const std::string gepackt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-  std::string text;
   if (!TextEntpacken(gepackt, text) || !text.starts_with(kennung)) {
     fehler = "not a fixture of recorded answers: " + datei;
     return false;
   }
+  return true;
+}
+
+// The answers of the fixture file; false with `fehler` set when the file is
+// missing, does not unpack, lacks the marker line or is cut short.
+inline bool Lesen(const std::string& datei, std::string_view kennung, Antworten& antworten, std::string& fehler) {
+  std::string text;
+  if (!Entpacken(datei, kennung, text, fehler)) return false;
   std::size_t p = kennung.size();
   while (p < text.size()) {
     const std::size_t ende = text.find('\n', p);
@@ -279,17 +286,8 @@ inline std::string Schreiben(const Form& form, const Antworten& antworten) {
 // as for the form by answer.
 inline bool Lesen(const std::string& datei, const Form& form, Antworten& antworten, std::string& fehler) {
   if (!form.nachFeldern) return Lesen(datei, form.kennung, antworten, fehler);
-  std::ifstream ein(datei, std::ios::binary);
-  if (!ein) {
-    fehler = "cannot read " + datei;
-    return false;
-  }
-  const std::string gepackt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
   std::string text;
-  if (!TextEntpacken(gepackt, text) || !text.starts_with(form.kennung)) {
-    fehler = "not a fixture of recorded answers: " + datei;
-    return false;
-  }
+  if (!Entpacken(datei, form.kennung, text, fehler)) return false;
   std::size_t p = form.kennung.size();
   // The next line (without its end), or false at the end of the text.
   const auto zeile = [&](std::string& z) {
