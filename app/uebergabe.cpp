@@ -157,7 +157,8 @@ Aufnahme Aufnehmen(const Uebergabeinhalt& ini) {
     std::size_t erste = 0;
     const auto zeilen = ini.AlleZeilen(befund ? "Befund" : "Therapie", erste);
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-      const auto& [schluessel, wert] = zeilen[i];
+      const std::string& schluessel = zeilen[i].first;
+      const std::string& wert = zeilen[i].second;
       const int position = SchluesselPosition(schluessel);
       const auto auslassen = [&](Grund grund) {
         a.ausgelassen.push_back({{grund, befund, position, ini.Ansi(schluessel), ini.Ansi(wert)}, schluessel, wert, i});
