@@ -269,23 +269,34 @@ bool SuprabrueckeNebenNeuerBruecke(const Tbefund& befunde, const Tbefund& therap
   return neueBruecke;
 }
 
-// The pontic runs beside an entry `code` become missing teeth ("f"), as
-// BrueckengliedNebenBefundEntfernen, except the runs of a superstructure
-// bridge renewed in its form beside a new bridge; with `nurGeplante`, only
-// runs with a planned position. True when an entry changed.
-bool GliederNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code,
-                                 bool nurGeplante) {
+// True when a position of the run is planned.
+bool LaufGeplant(const Tbefund& therapien, const Lauf& l) {
+  for (int k = l.anfang; k <= l.ende; ++k)
+    if (Geplant(therapien[k])) return true;
+  return false;
+}
+
+// The pontic runs beside an entry `code` that `entfernen` accepts become
+// missing teeth ("f"). True when an entry changed.
+template <typename Bedingung>
+bool GliederEntfernenWenn(Tbefund& befunde, std::string_view code, Bedingung entfernen) {
   bool geaendert = false;
   for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
-    bool geplant = false;
-    for (int k = l.anfang; k <= l.ende; ++k)
-      if (Geplant(therapien[k])) geplant = true;
-    if ((nurGeplante && !geplant) || !HatNachbar(befunde, l, code)) continue;
-    if (SuprabrueckeNebenNeuerBruecke(befunde, therapien, l)) continue;
+    if (!HatNachbar(befunde, l, code) || !entfernen(l)) continue;
     for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
     geaendert = true;
   }
   return geaendert;
+}
+
+// As BrueckengliedNebenBefundEntfernen (with `nurGeplante`, as
+// GeplantesBrueckengliedNebenBefundEntfernen), except the runs of a
+// superstructure bridge renewed in its form beside a new bridge.
+bool GliederNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code,
+                                 bool nurGeplante) {
+  return GliederEntfernenWenn(befunde, code, [&](const Lauf& l) {
+    return (!nurGeplante || LaufGeplant(therapien, l)) && !SuprabrueckeNebenNeuerBruecke(befunde, therapien, l);
+  });
 }
 
 // --- The hybrid-bridge marks ---------------------------------------------------------
@@ -757,26 +768,11 @@ void BrueckenAnSwMarkieren(Tbefund& befunde, const Tbefund& therapien) {
 }
 
 bool BrueckengliedNebenBefundEntfernen(Tbefund& befunde, std::string_view code) {
-  bool geaendert = false;
-  for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
-    if (!HatNachbar(befunde, l, code)) continue;
-    for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
-    geaendert = true;
-  }
-  return geaendert;
+  return GliederEntfernenWenn(befunde, code, [](const Lauf&) { return true; });
 }
 
 bool GeplantesBrueckengliedNebenBefundEntfernen(Tbefund& befunde, const Tbefund& therapien, std::string_view code) {
-  bool geaendert = false;
-  for (const Lauf& l : Brueckengliedlaeufe(befunde)) {
-    bool geplant = false;
-    for (int k = l.anfang; k <= l.ende; ++k)
-      if (Geplant(therapien[k])) geplant = true;
-    if (!geplant || !HatNachbar(befunde, l, code)) continue;
-    for (int k = l.anfang; k <= l.ende; ++k) befunde[k] = "f";
-    geaendert = true;
-  }
-  return geaendert;
+  return GliederEntfernenWenn(befunde, code, [&](const Lauf& l) { return LaufGeplant(therapien, l); });
 }
 
 bool SwNebenGeplanterLueckeMarkieren(Tbefund& befunde, const Tbefund& therapien) {
