@@ -99,6 +99,9 @@ class Einzelinstanz {
 
   QString Fehler() const { return fehler_; }
 
+  // How many complete requests wait for AnfrageSetzen.
+  std::size_t WartendeAnfragen() const { return anfrage_ ? 0 : warteschlange_.size(); }
+
  private:
   struct Anfrage {
     QPointer<QLocalSocket> socket;

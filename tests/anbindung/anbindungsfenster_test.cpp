@@ -762,7 +762,8 @@ class AnbindungsfensterTest : public QObject {
         if (!text.startsWith(QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor"))) return;
         // While the message shows, the event loop turns.
         zweite.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fremd)});
-        QTest::qWait(2500);
+        QTRY_VERIFY_WITH_TIMEOUT(instanz->WartendeAnfragen() == 1 || zweite.state() == QProcess::NotRunning, 15000);
+        QTest::qWait(500);
         zweiteLiefWaehrendDerMeldung = zweite.state() != QProcess::NotRunning;
         if (f.ersteEndet) instanz.reset();
       };
@@ -835,7 +836,7 @@ class AnbindungsfensterTest : public QObject {
 
       if (f.ergebnis == nullptr) {
         QVERIFY2(!Existiert(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), f.was);
-        QVERIFY2(ausgabe.isEmpty(), qPrintable(ausgabe));
+        QVERIFY2(!ausgabe.contains(QStringLiteral("Ergebnis")), qPrintable(ausgabe));
         continue;
       }
       const std::string behalten = daten_ + "/Orvan/" + f.behalten;

@@ -319,7 +319,7 @@ class EinzelinstanzTest : public QObject {
     const std::string dateien[] = {"/home/max/Meier Anna.PLAVO", "/home/max/Weber Bernd.PLAVO"};
     for (const std::string& datei : dateien) {
       weitere.push_back(std::make_unique<WeitererStart>(datei));
-      QTest::qWait(300);
+      QTRY_COMPARE(erste.WartendeAnfragen(), weitere.size());
     }
     // A sender that gives up: its request is complete, then it goes.
     {
@@ -328,10 +328,10 @@ class EinzelinstanzTest : public QObject {
       QVERIFY(aufgegeben.waitForConnected(1000));
       aufgegeben.write(QByteArray("/home/max/Aufgegeben.PLAVO\0", 27));
       QVERIFY(aufgegeben.waitForBytesWritten(1000));
-      QTest::qWait(200);
+      QTRY_COMPARE(erste.WartendeAnfragen(), std::size_t{3});
       aufgegeben.abort();
     }
-    QTest::qWait(1500);
+    QTest::qWait(1000);
     for (const auto& w : weitere) QVERIFY(!w->Fertig());
 
     QList<std::string> angefragt;
