@@ -8,8 +8,9 @@
 // instance and waits for its answer. Exit code 0 when the window was closed,
 // or when the running instance took the file (or, without one, was asked to
 // show itself); 1, after a message, when it did not take the file or did not
-// answer, when the main program is not installed, or when the instance
-// socket cannot be set up or belongs to another user.
+// answer, when a later start's FILE names no file, when the main program is
+// not installed, or when the instance socket cannot be set up or belongs to
+// another user.
 
 #include <QApplication>
 #include <QFile>
@@ -37,6 +38,12 @@ std::string ErsterParameter(const QStringList& argumente) {
   return datei;
 }
 
+// The first argument when it is given but names no file; else empty.
+QString KeineDatei(const QStringList& argumente, const std::string& datei) {
+  if (!datei.empty() || argumente.size() < 2 || argumente[1].isEmpty()) return {};
+  return argumente[1];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +60,12 @@ int main(int argc, char** argv) {
     Einzelinstanz instanz;
     switch (instanz.Anmelden(datei)) {
       case Einzelinstanz::Stand::weitere:
+        // An argument that names no file was not handed over.
+        if (const QString keine = KeineDatei(QApplication::arguments(), datei); !keine.isEmpty()) {
+          MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"),
+                        QStringLiteral("Datei nicht übergeben:\n") + keine + QStringLiteral("\nist keine Datei."));
+          return 1;
+        }
         return 0;
       case Einzelinstanz::Stand::abgelehnt:
       case Einzelinstanz::Stand::unbekannt:

@@ -725,6 +725,18 @@ class AnbindungsfensterTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("Aufruf=C:\\PRAXIS\\RUECK.INI")),
                              1800);
     QVERIFY(Existiert(TmpDatei()));
+
+    // An argument that names no file is not handed over: the window shows,
+    // the later start says so and ends with exit code 1.
+    const std::string fehlt = wurzel_.path().toStdString() + "/Fehlt.PLAVO";
+    QProcess dritte;
+    dritte.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fehlt)});
+    QTRY_VERIFY_WITH_TIMEOUT(dritte.state() == QProcess::NotRunning, 20000);
+    const QString ausgabe = QString::fromLocal8Bit(dritte.readAllStandardError());
+    QVERIFY2(dritte.exitCode() == 1, qPrintable(ausgabe));
+    QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: ") + QString::fromStdString(fehlt)),
+             qPrintable(ausgabe));
+    QCOMPARE(gezeigt, 2);
   }
 
   // A later start while the running instance still shows a message of its
