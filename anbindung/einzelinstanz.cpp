@@ -112,8 +112,6 @@ Einzelinstanz::Einzelinstanz() {
   fehler_ = ort.fehler;
 }
 
-Einzelinstanz::Einzelinstanz(QString name) : name_(std::move(name)) {}
-
 Einzelinstanz::~Einzelinstanz() {
   if (server_) server_->close();
 }

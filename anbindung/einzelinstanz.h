@@ -72,8 +72,6 @@ class Einzelinstanz {
  public:
   // The instance socket where InstanzOrtSuchen puts it.
   Einzelinstanz();
-  // The instance socket at `name` (tests); its folder is not checked.
-  explicit Einzelinstanz(QString name);
   ~Einzelinstanz();
   Einzelinstanz(const Einzelinstanz&) = delete;
   Einzelinstanz& operator=(const Einzelinstanz&) = delete;
