@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "anbindung/dateidialog.h"
@@ -64,17 +67,26 @@ QString Label2Text(const QString& datei) {
 
 }  // namespace
 
+void MeldungZeigen(QWidget* eltern, const QString& titel, const QString& text) {
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    QString zeile = text;
+    zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "anbindung: %s: %s\n", titel.toLocal8Bit().constData(), zeile.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return;
+  }
+  QMessageBox::warning(eltern, titel, text);
+}
+
 Dialoge StandardDialoge() {
   Dialoge d;
-  d.meldung = [](QWidget* eltern, const QString& titel, const QString& text) {
-    QMessageBox::warning(eltern, titel, text);
-  };
+  d.meldung = &MeldungZeigen;
   d.dateiWaehlen = &BefunddateiWaehlen;
   return d;
 }
 
-TForm1::TForm1(Dialoge dialoge, QWidget* eltern, bool ergebnisAusAufruf)
-    : QWidget(eltern), dialoge_(std::move(dialoge)), ergebnisAusAufruf_(ergebnisAusAufruf) {
+TForm1::TForm1(Dialoge dialoge, QWidget* eltern, std::string aufrufDatei)
+    : QWidget(eltern), dialoge_(std::move(dialoge)), aufrufDatei_(std::move(aufrufDatei)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Anbindung Plavo3 - Demonstration"));
   setFont(QFont(QStringLiteral("Arial"), 8));
@@ -181,21 +193,45 @@ void TForm1::FormCreate() {
 
   // A result lying there at start was written for no hand-over of this run:
   // it is set aside as at the start of a hand-over, and one that cannot be
-  // set aside is not polled for. A file this start's argument was just
-  // copied to is this start's, and is taken over.
-  if (ergebnisAusAufruf_) return;
-  const Beiseitelegung alt = AltesErgebnisWegraeumen(QStringLiteral("Es wird nicht übernommen."));
+  // set aside is not polled for (nor written over). The file this start was
+  // given then becomes the result file, to be taken over.
+  Beiseitelegung alt;
+  if (aufrufDatei_.empty()) {
+    alt = AltesErgebnisWegraeumen(QStringLiteral("Es wird nicht übernommen."));
+  } else {
+    const QString fehler = AlsErgebnisSchreiben(aufrufDatei_, alt);
+    if (!fehler.isEmpty()) Melden(QStringLiteral("Dateifehler"), fehler);
+  }
   if (alt.stand == Beiseitestand::gescheitert) UHR->stop();
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen."));
+}
+
+QString TForm1::NichtBeiseiteText(const std::string& aus, const QString& folge) {
+  return QStringLiteral("Ein älteres Ergebnis liegt noch in\n") + Pfad(aus) +
+         QStringLiteral("\nund lässt sich nicht beiseitelegen - Rechteproblem?\n") + folge;
+}
+
+QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt) {
+  alt = Beiseitelegung();
+  const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + Pfad(datei);
+  std::string text;
+  const std::string aus = AusDatei();
+  if (aus.empty() || !UebergabeDateiLesen(datei, text)) return nichtUebergeben + QStringLiteral(" - Rechteproblem?");
+  // A result lying there that was not taken over yet is kept first.
+  alt = AltesErgebnisBeiseitelegen(aus);
+  if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, nichtUebergeben);
+  if (!DateiAtomarSchreiben(aus, text)) return nichtUebergeben + QStringLiteral(" - Rechteproblem?");
+  return {};
+}
+
+void TForm1::SpaeterMelden(const QString& titel, const QString& text) {
+  QTimer::singleShot(0, this, [this, titel, text] { Melden(titel, text); });
 }
 
 Beiseitelegung TForm1::AltesErgebnisWegraeumen(const QString& folge) {
   const std::string aus = AusDatei();
   const Beiseitelegung alt = AltesErgebnisBeiseitelegen(aus);
-  if (alt.stand == Beiseitestand::gescheitert)
-    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Ein älteres Ergebnis liegt noch in\n") + Pfad(aus) +
-                                              QStringLiteral("\nund lässt sich nicht beiseitelegen - Rechteproblem?\n") +
-                                              folge);
+  if (alt.stand == Beiseitestand::gescheitert) Melden(QStringLiteral("Dateifehler"), NichtBeiseiteText(aus, folge));
   return alt;
 }
 
@@ -417,39 +453,44 @@ void TForm1::Zeigen() {
   activateWindow();
 }
 
-void TForm1::WeitererStart(const std::string& datei) {
-  Sicher([this, &datei] {
+Annahme TForm1::WeitererStart(const std::string& datei) {
+  Annahme annahme;
+  try {
     Zeigen();
-    if (datei.empty()) return;
+    if (datei.empty()) return annahme;
 
     // The running hand-over takes only the result its own program writes:
     // a file handed in meanwhile is refused, and the result file is left
     // alone.
     if (uebergabeLaeuft_) {
-      Melden(QStringLiteral("Anbindung-Plavo"),
-             QStringLiteral("Die Datei\n") + Pfad(datei) +
-                 QStringLiteral("\nwird nicht übernommen: Eine Übergabe läuft noch, und nur ihr eigenes Ergebnis "
-                                "wird übernommen.\nDie Datei bleibt unverändert; sie kann übergeben werden, "
-                                "wenn die Übergabe beendet ist."));
-      return;
+      annahme.angenommen = false;
+      annahme.meldung = QStringLiteral("Die Datei\n") + Pfad(datei) +
+                        QStringLiteral("\nwird nicht übernommen: Eine Übergabe läuft noch, und nur ihr eigenes "
+                                       "Ergebnis wird übernommen.\nDie Datei bleibt unverändert; sie kann übergeben "
+                                       "werden, wenn die Übergabe beendet ist.");
+      return annahme;
     }
 
     // Otherwise it becomes the result file, which the timer takes over. A
-    // result lying there that was not taken over yet is set aside first.
-    const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + Pfad(datei);
-    std::string text;
-    const std::string aus = AusDatei();
-    if (aus.empty() || !UebergabeDateiLesen(datei, text)) {
-      Melden(QStringLiteral("Dateifehler"), nichtUebergeben + QStringLiteral(" - Rechteproblem?"));
-      return;
+    // result lying there that was not taken over yet is set aside first; the
+    // window says so once the later start has its answer.
+    Beiseitelegung alt;
+    const QString fehler = AlsErgebnisSchreiben(datei, alt);
+    if (!fehler.isEmpty()) {
+      annahme.angenommen = false;
+      annahme.meldung = fehler;
     }
-    const Beiseitelegung alt = AltesErgebnisWegraeumen(nichtUebergeben);
-    if (alt.stand == Beiseitestand::gescheitert) return;
-    if (!DateiAtomarSchreiben(aus, text)) {
-      Melden(QStringLiteral("Dateifehler"), nichtUebergeben + QStringLiteral(" - Rechteproblem?"));
-      return;
-    }
-    BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; "
-                                             "es wird nicht übernommen."));
-  });
+    if (alt.stand == Beiseitestand::beiseitegelegt)
+      SpaeterMelden(QStringLiteral("Anbindung-Plavo"),
+                    QStringLiteral("Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; es wird nicht "
+                                   "übernommen.\nEs ist aufbewahrt als\n") +
+                        Pfad(alt.pfad));
+  } catch (const std::exception& e) {
+    annahme.angenommen = false;
+    annahme.meldung = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    annahme.angenommen = false;
+    annahme.meldung = QStringLiteral("Unbekannter Fehler");
+  }
+  return annahme;
 }

@@ -31,6 +31,7 @@
 #include <functional>
 #include <string>
 
+#include "anbindung/einzelinstanz.h"
 #include "anbindung/programmaufruf.h"
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebernahme.h"
@@ -43,7 +44,12 @@ struct Dialoge {
   std::function<QString(QWidget* eltern, const QString& ordner)> dateiWaehlen;
 };
 
-// The message boxes of the desktop and the open dialog of BefunddateiWaehlen.
+// A message box with a caption and a text. On a platform that shows no
+// screen ("offscreen") no one could close it: the message goes to the
+// standard error output instead ("anbindung: CAPTION: TEXT", one line).
+void MeldungZeigen(QWidget* eltern, const QString& titel, const QString& text);
+
+// MeldungZeigen and the open dialog of BefunddateiWaehlen.
 Dialoge StandardDialoge();
 
 class TForm1 : public QWidget {
@@ -54,10 +60,12 @@ class TForm1 : public QWidget {
   // the files looked in and Installiert() is false (the program then ends).
   // Label2 names the file that gave the folder. The timer UHR runs from here
   // on. A result file lying there is then set aside as an older result and
-  // the user told (one that cannot be set aside is reported, and the timer
-  // stops), unless `ergebnisAusAufruf`: this start has just copied its
-  // argument file there, to be taken over.
-  explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, bool ergebnisAusAufruf = false);
+  // the user told (one that cannot be set aside is reported, nothing is
+  // written over it and the timer stops). Then `aufrufDatei`, the file this
+  // start was given (an absolute path in the file system's bytes; empty:
+  // none), is copied over the result file, to be taken over on the first
+  // tick; one that cannot be read or copied is reported.
+  explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, std::string aufrufDatei = {});
 
   bool Installiert() const { return installiert_; }
 
@@ -90,13 +98,16 @@ class TForm1 : public QWidget {
   void Zeigen();
   // A later start asked for the window (Zeigen) and handed in `datei` (its
   // argument file as an absolute path in the file system's bytes; empty:
-  // none). While a hand-over runs the file is no result of it: it is refused
-  // with a message and nothing is written. Otherwise it is copied over the
-  // result file, to be taken over by a tick of UHR (at once when the timer
-  // runs, else when it runs again), after a result lying there was set
-  // aside as an older result; a file that cannot be read or copied is
-  // reported. Never throws.
-  void WeitererStart(const std::string& datei);
+  // none); the answer tells that start whether the file was taken. While a
+  // hand-over runs the file is no result of it: it is refused and nothing is
+  // written. Otherwise it is copied over the result file, to be taken over by
+  // a tick of UHR (at once when the timer runs, else when it runs again),
+  // after a result lying there was set aside as an older result (which the
+  // window reports once the answer is given); a file that cannot be read or
+  // copied, or an older result that cannot be set aside, refuses it. The
+  // answer's message says why a file was refused; the window shows none of
+  // it. Never throws.
+  Annahme WeitererStart(const std::string& datei);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -131,6 +142,17 @@ class TForm1 : public QWidget {
   // Sets a result file lying there aside; one that cannot be is reported,
   // `folge` saying what follows from it.
   Beiseitelegung AltesErgebnisWegraeumen(const QString& folge);
+  // The message that a result file lying there cannot be set aside, `folge`
+  // saying what follows from it.
+  static QString NichtBeiseiteText(const std::string& aus, const QString& folge);
+  // Copies the file `datei` over the result file after a result lying there
+  // was set aside into `alt`. Empty when copied, else the message; nothing
+  // is set aside when `datei` cannot be read, nothing is written when the
+  // older result cannot be set aside.
+  QString AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt);
+  // Shows a message from the event loop, after the handler that has it has
+  // returned.
+  void SpaeterMelden(const QString& titel, const QString& text);
   // Tells the user, `satz` first, under which name a result was set aside.
   void BeiseitegelegtMelden(const Beiseitelegung& alt, const QString& satz);
   // Label1: the heading and the call, shortened to the label's width.
@@ -140,7 +162,7 @@ class TForm1 : public QWidget {
 
   Dialoge dialoge_;
   bool installiert_ = false;
-  bool ergebnisAusAufruf_ = false;
+  std::string aufrufDatei_;  // the file this start was given
   bool uebergabeLaeuft_ = false;
   Programmlauf lauf_;        // the running hand-over's main program
   std::string laufAufruf_;   // and its call

@@ -1,50 +1,167 @@
 #include "anbindung/einzelinstanz.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStringList>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 constexpr int kWartezeitMs = 1000;
 // How long the running instance waits for a request to be complete.
 constexpr int kAnfrageMs = 5000;
+// How long a later start waits for the running instance's answer: the
+// running instance keeps the request while a message of its own start is
+// open, until the user closes it.
+constexpr int kAntwortMs = 5 * 60 * 1000;
+// The longest path a local socket takes (the terminating NUL not counted).
+constexpr qsizetype kSocketPfadMax = sizeof(sockaddr_un::sun_path) - 1;
+
+const QString kSocketName = QStringLiteral("ANBINDUNG-PLAVO");
+
+// The user the process on the other end of a local socket runs as; false
+// when the system does not tell.
+bool PeerBenutzer(qintptr socket, uid_t& benutzer) {
+  ucred peer{};
+  socklen_t laenge = sizeof peer;
+  if (socket < 0 || ::getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &laenge) != 0)
+    return false;
+  benutzer = peer.uid;
+  return true;
+}
+
+bool PeerIstDieserBenutzer(qintptr socket) {
+  uid_t benutzer = 0;
+  return PeerBenutzer(socket, benutzer) && benutzer == ::geteuid();
+}
+
+// Whether the other end of `socket` is still there: a closed end reads as
+// the end of the data, without waiting and without taking anything.
+bool NochVerbunden(QLocalSocket* socket) {
+  if (socket == nullptr || socket->state() != QLocalSocket::ConnectedState) return false;
+  char zeichen = 0;
+  const ssize_t n = ::recv(static_cast<int>(socket->socketDescriptor()), &zeichen, 1, MSG_PEEK | MSG_DONTWAIT);
+  return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+}
 
 }  // namespace
 
-QString InstanzName() {
-  const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!laufzeit.isEmpty() && QDir::isAbsolutePath(laufzeit) && QFileInfo(laufzeit).isDir())
-    return QDir(laufzeit).filePath(QStringLiteral("ANBINDUNG-PLAVO"));
-  return QDir(QDir::tempPath()).filePath(QStringLiteral("ANBINDUNG-PLAVO-%1").arg(::getuid()));
+QString PrivatOrdnerPruefen(const QString& ordner) {
+  struct stat eintrag {};
+  if (::lstat(QFile::encodeName(ordner).constData(), &eintrag) != 0)
+    return ordner + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+  if (S_ISLNK(eintrag.st_mode)) return ordner + QStringLiteral(" ist ein Verweis, kein Ordner");
+  if (!S_ISDIR(eintrag.st_mode)) return ordner + QStringLiteral(" ist kein Ordner");
+  if (eintrag.st_uid != ::geteuid())
+    return ordner + QStringLiteral(" gehört einem anderen Benutzer (Benutzerkennung %1)").arg(eintrag.st_uid);
+  if ((eintrag.st_mode & 077) != 0)
+    return ordner + QStringLiteral(" ist auch anderen Benutzern zugänglich (Rechte %1)")
+                        .arg(eintrag.st_mode & 07777, 4, 8, QLatin1Char('0'));
+  return {};
 }
 
-Einzelinstanz::Einzelinstanz(QString name) : name_(std::move(name)) {}
+Instanzort InstanzOrtSuchen() {
+  Instanzort ort;
+  QStringList gruende;
+  // The socket goes into the first folder that is the user's alone and
+  // whose socket path a local socket takes.
+  const auto versuchen = [&ort, &gruende](const QString& ordner) {
+    QString grund = PrivatOrdnerPruefen(ordner);
+    if (grund.isEmpty()) {
+      const QString name = QDir(ordner).filePath(kSocketName);
+      if (QFile::encodeName(name).size() <= kSocketPfadMax) {
+        ort.name = name;
+        return true;
+      }
+      grund = name + QStringLiteral(" ist für einen Socket zu lang (höchstens %1 Bytes)").arg(kSocketPfadMax);
+    }
+    gruende << grund;
+    return false;
+  };
+
+  const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!laufzeit.isEmpty() && QDir::isAbsolutePath(laufzeit) && versuchen(QDir::cleanPath(laufzeit))) return ort;
+
+  // The folder in the temporary folder is made for the user alone; one that
+  // lies there already is taken only as the check finds it, never changed.
+  const QString eigen = QDir(QDir::tempPath()).filePath(QStringLiteral("anbindung-%1").arg(::geteuid()));
+  ::mkdir(QFile::encodeName(eigen).constData(), 0700);
+  if (versuchen(eigen)) return ort;
+
+  ort.fehler = QStringLiteral("Kein eigener Ordner für die Verbindung zwischen den Starts der Anbindung:\n") +
+               gruende.join(QLatin1Char('\n'));
+  return ort;
+}
+
+QString InstanzName() { return InstanzOrtSuchen().name; }
+
+Einzelinstanz::Einzelinstanz() {
+  const Instanzort ort = InstanzOrtSuchen();
+  name_ = ort.name;
+  fehler_ = ort.fehler;
+}
 
 Einzelinstanz::~Einzelinstanz() {
   if (server_) server_->close();
 }
 
-bool Einzelinstanz::Wecken(const std::string& datei) {
-  QLocalSocket socket;
-  socket.connectToServer(name_);
-  if (!socket.waitForConnected(kWartezeitMs)) return false;
+Einzelinstanz::Stand Einzelinstanz::Wecken(QLocalSocket& socket, const std::string& datei) {
+  // Nothing goes to a process of another user.
+  uid_t benutzer = 0;
+  if (!PeerBenutzer(socket.socketDescriptor(), benutzer) || benutzer != ::geteuid()) {
+    socket.abort();
+    fehler_ = QStringLiteral("Am Socket\n") + name_ +
+              QStringLiteral("\nwartet ein Programm eines anderen Benutzers; ihm wird nichts übergeben.");
+    return Stand::unbekannt;
+  }
+
   QByteArray anfrage(datei.data(), static_cast<qsizetype>(datei.size()));
   anfrage.append('\0');
   socket.write(anfrage);
   while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWartezeitMs)) {
   }
+
+  // The answer: "1" or "0", a message, NUL.
+  QByteArray antwort;
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!antwort.contains('\0')) {
+    antwort += socket.readAll();
+    if (antwort.contains('\0')) break;
+    const qint64 rest = kAntwortMs - uhr.elapsed();
+    if (rest <= 0 || !socket.waitForReadyRead(static_cast<int>(rest))) {
+      antwort += socket.readAll();
+      break;
+    }
+  }
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kWartezeitMs);
-  return true;
+
+  const qsizetype nul = antwort.indexOf('\0');
+  if (nul >= 1 && antwort[0] == '1') return Stand::weitere;
+  if (nul >= 1 && antwort[0] == '0') {
+    fehler_ = QString::fromUtf8(antwort.mid(1, nul - 1));
+    return Stand::abgelehnt;
+  }
+  fehler_ = QStringLiteral("Die laufende Anbindung hat nicht bestätigt, dass sie die Datei übernommen hat.");
+  if (!datei.empty()) fehler_ += QStringLiteral("\nNicht übergeben: ") + QFile::decodeName(QByteArray::fromStdString(datei));
+  return Stand::abgelehnt;
 }
 
 Einzelinstanz::Stand Einzelinstanz::Anmelden(const std::string& datei) {
+  if (name_.isEmpty()) return Stand::unbekannt;
+
   // The test and the take-over are one step for all instances of the user.
   QLockFile sperre(name_ + QStringLiteral(".lock"));
   sperre.setStaleLockTime(10000);
@@ -53,8 +170,16 @@ Einzelinstanz::Stand Einzelinstanz::Anmelden(const std::string& datei) {
     return Stand::unbekannt;
   }
 
-  // A running instance answers on the socket.
-  if (Wecken(datei)) return Stand::weitere;
+  // A running instance answers on the socket. Its answer may take a while
+  // (it keeps the request until it is ready): the next start need not wait
+  // for that.
+  QLocalSocket socket;
+  socket.connectToServer(name_);
+  if (socket.waitForConnected(kWartezeitMs)) {
+    sperre.unlock();
+    return Wecken(socket, datei);
+  }
+  socket.abort();
 
   // Else a socket left behind is stale: this process takes its place.
   QLocalServer::removeServer(name_);
@@ -69,31 +194,84 @@ Einzelinstanz::Stand Einzelinstanz::Anmelden(const std::string& datei) {
   return Stand::erste;
 }
 
+void Einzelinstanz::AnfrageSetzen(std::function<Annahme(const std::string& datei)> anfrage) {
+  anfrage_ = std::move(anfrage);
+  // Requests that came before are handled from the event loop.
+  if (server_ && anfrage_ && !warteschlange_.empty())
+    QTimer::singleShot(0, server_.get(), [this] { Zustellen(); });
+}
+
 void Einzelinstanz::Verbindung() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    // The request is read as it comes; it is answered once, when its NUL
-    // has come, or without a file when the connection ends or times out
-    // before. The handler may open a dialog, during which the connection's
-    // signals come again.
-    struct Anfrage {
-      QByteArray daten;
-      bool erledigt = false;
-    };
-    auto anfrage = std::make_shared<Anfrage>();
-    auto erledigen = [this, socket, anfrage](bool ende) {
-      if (anfrage->erledigt) return;
-      anfrage->daten += socket->readAll();
-      const qsizetype nul = anfrage->daten.indexOf('\0');
-      if (nul < 0 && !ende) return;
-      anfrage->erledigt = true;
-      const std::string datei = nul < 0 ? std::string() : anfrage->daten.left(nul).toStdString();
-      socket->disconnectFromServer();
+    // Nothing is taken from a process of another user.
+    if (!PeerIstDieserBenutzer(socket->socketDescriptor())) {
+      socket->abort();
       socket->deleteLater();
-      if (anfrage_) anfrage_(datei);
+      continue;
+    }
+    // The request is read as it comes; it is complete when its NUL has
+    // come, or, without a file, when the connection ends or times out
+    // before. Then it waits its turn.
+    struct Lesen {
+      QByteArray daten;
+      bool fertig = false;
     };
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [erledigen] { erledigen(false); });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, [erledigen] { erledigen(true); });
-    QTimer::singleShot(kAnfrageMs, socket, [erledigen] { erledigen(true); });
-    erledigen(socket->state() == QLocalSocket::UnconnectedState);
+    auto lesen = std::make_shared<Lesen>();
+    auto abschliessen = [this, socket, lesen](bool ende) {
+      if (lesen->fertig) return;
+      lesen->daten += socket->readAll();
+      const qsizetype nul = lesen->daten.indexOf('\0');
+      if (nul < 0 && !ende) return;
+      lesen->fertig = true;
+      Anfrage anfrage;
+      anfrage.socket = socket;
+      anfrage.mitDatei = nul > 0;
+      if (anfrage.mitDatei) anfrage.datei = lesen->daten.left(nul).toStdString();
+      warteschlange_.push_back(std::move(anfrage));
+      Zustellen();
+    };
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [abschliessen] { abschliessen(false); });
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [abschliessen] { abschliessen(true); });
+    QTimer::singleShot(kAnfrageMs, socket, [abschliessen] { abschliessen(true); });
+    abschliessen(socket->state() == QLocalSocket::UnconnectedState);
+  }
+}
+
+void Einzelinstanz::Zustellen() {
+  // One request at a time, in order, and only once the handler is set; a
+  // handler that opens a dialog leaves the requests coming meanwhile to this
+  // loop.
+  if (beschaeftigt_ || !anfrage_) return;
+  beschaeftigt_ = true;
+  struct Frei {
+    bool& marke;
+    ~Frei() { marke = false; }
+  } frei{beschaeftigt_};
+
+  while (!warteschlange_.empty() && anfrage_) {
+    Anfrage anfrage = std::move(warteschlange_.front());
+    warteschlange_.pop_front();
+    QLocalSocket* socket = anfrage.socket.data();
+
+    // A sender that has gone has reported its file as not taken.
+    if (anfrage.mitDatei && !NochVerbunden(socket)) {
+      if (socket != nullptr) {
+        socket->abort();
+        socket->deleteLater();
+      }
+      continue;
+    }
+
+    const Annahme annahme = anfrage_(anfrage.datei);
+    if (socket == nullptr) continue;
+    if (socket->state() == QLocalSocket::ConnectedState) {
+      QByteArray antwort(annahme.angenommen ? "1" : "0");
+      antwort += annahme.meldung.toUtf8().replace('\0', ' ');
+      antwort.append('\0');
+      socket->write(antwort);
+      socket->flush();
+      socket->disconnectFromServer();
+    }
+    socket->deleteLater();
   }
 }

@@ -1,62 +1,120 @@
 // One running instance per user: the running instance listens on a local
 // socket; a later start finds it there, hands it the file it was started
-// with (if any), asks it to show its window and ends. A later start writes
-// nothing itself: what becomes of its file is the running instance's
-// decision.
+// with (if any) and waits for its answer: whether the running instance took
+// the file. A later start writes nothing itself: what becomes of its file is
+// the running instance's decision.
 //
-// The socket lies in $XDG_RUNTIME_DIR ("ANBINDUNG-PLAVO"), else in the
-// temporary folder with the user id in its name ("ANBINDUNG-PLAVO-<uid>"),
-// open to the user only. A socket left behind by an instance that ended
-// without removing it is removed when the next instance takes over. A lock
-// file beside the socket makes the test and the take-over one step, so two
-// instances started at once cannot both become the running one.
+// The socket ("ANBINDUNG-PLAVO") and its lock file lie in a folder that only
+// this user may enter, so that no other user can listen in its place (and
+// receive the patient's path) or block it: $XDG_RUNTIME_DIR when that is
+// such a folder, else the folder "anbindung-<uid>" in the temporary folder,
+// created with mode 0700. Such a folder is the user's own, a folder and not
+// a link, and grants nothing to group or others (PrivatOrdnerPruefen); a
+// folder that is not is never used nor changed. Besides, each side of a
+// connection checks that the other runs as this user (the socket's peer
+// credentials) before it sends or takes anything.
+//
+// A socket left behind by an instance that ended without removing it is
+// removed when the next instance takes over. The lock file makes the test
+// and the take-over one step, so two instances started at once cannot both
+// become the running one.
 //
 // A connection carries one request: the file's path in the file system's
-// bytes (empty: none), ended by a NUL byte. The running instance reads it,
-// closes the connection and calls its handler with the path; a connection
-// that closes or stays silent before the NUL is a request without a file (a
-// path cut short is never handed on). Main thread only; the handler runs from
-// the event loop.
+// bytes (empty: none), ended by a NUL byte; the answer is "1" (taken) or "0"
+// (not taken), a message in UTF-8 and a NUL byte. Requests are kept until
+// the running instance is ready for them (AnfrageSetzen) and handled one at
+// a time, in the order they came. A request with a file whose sender has
+// gone meanwhile is dropped unhandled: the sender has reported it as not
+// taken. A connection that closes or stays silent before the NUL is a
+// request without a file (a path cut short is never handed on). Main thread
+// only, except that a later start may register from any thread that has no
+// running instance of its own.
 #pragma once
 
 #include <QLocalServer>
+#include <QPointer>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
-// The socket's path for this user.
+class QLocalSocket;
+
+// Why `ordner` cannot hold the instance socket; empty when it can: a folder
+// (not a link to one) owned by this process's user whose mode grants no
+// rights to group or others. Never changes the folder.
+QString PrivatOrdnerPruefen(const QString& ordner);
+
+// Where this user's instance socket lies: `name` is its path, empty when no
+// folder serves; then `fehler` names each folder tried and why it does not
+// serve. Tries $XDG_RUNTIME_DIR (an absolute path that PrivatOrdnerPruefen
+// passes), then "anbindung-<uid>" in the temporary folder (QDir::tempPath(),
+// which follows $TMPDIR), which is created with mode 0700 when missing. A
+// folder whose socket path is too long for a local socket (107 bytes) does
+// not serve.
+struct Instanzort {
+  QString name;
+  QString fehler;
+};
+Instanzort InstanzOrtSuchen();
+
+// The socket's path for this user: InstanzOrtSuchen().name.
 QString InstanzName();
+
+// What the running instance answers a later start.
+struct Annahme {
+  bool angenommen = true;  // the file was taken (or there was none)
+  QString meldung;         // why not; empty when taken
+};
 
 class Einzelinstanz {
  public:
-  explicit Einzelinstanz(QString name = InstanzName());
+  // The instance socket where InstanzOrtSuchen puts it.
+  Einzelinstanz();
   ~Einzelinstanz();
   Einzelinstanz(const Einzelinstanz&) = delete;
   Einzelinstanz& operator=(const Einzelinstanz&) = delete;
 
   enum class Stand {
-    erste,      // this process is now the running instance
-    weitere,    // another instance runs; it was handed `datei` and asked to show its window
-    unbekannt,  // neither: the socket could not be set up (`Fehler` says why)
+    erste,       // this process is now the running instance
+    weitere,     // another instance runs; it took `datei` (or there was none) and shows its window
+    abgelehnt,   // another instance runs, but did not take `datei`; `Fehler` says why
+    unbekannt,   // neither: the socket could not be set up, or its owner is another user (`Fehler` says why)
   };
 
   // Looks for a running instance and hands it `datei` (an absolute path in
-  // the file system's bytes, or empty), or becomes the running instance.
+  // the file system's bytes, or empty), or becomes the running instance. A
+  // later start waits for the running instance's answer (a few minutes at
+  // most; without one, `abgelehnt`); meanwhile it holds no lock.
   Stand Anmelden(const std::string& datei = {});
 
   // What the running instance does on a request, with the file a later
-  // start handed in (empty: none). Set before the event loop.
-  void AnfrageSetzen(std::function<void(const std::string& datei)> anfrage) { anfrage_ = std::move(anfrage); }
+  // start handed in (empty: none); its answer goes back to that start.
+  // Requests that came before are handled from the event loop once it is
+  // set: set it when the window is ready for them.
+  void AnfrageSetzen(std::function<Annahme(const std::string& datei)> anfrage);
 
   QString Fehler() const { return fehler_; }
 
+  // How many complete requests wait for AnfrageSetzen.
+  std::size_t WartendeAnfragen() const { return anfrage_ ? 0 : warteschlange_.size(); }
+
  private:
-  bool Wecken(const std::string& datei);
+  struct Anfrage {
+    QPointer<QLocalSocket> socket;
+    std::string datei;
+    bool mitDatei = false;
+  };
+
+  Stand Wecken(QLocalSocket& socket, const std::string& datei);
   void Verbindung();
+  void Zustellen();
 
   QString name_;
   QString fehler_;
   std::unique_ptr<QLocalServer> server_;
-  std::function<void(const std::string&)> anfrage_;
+  std::function<Annahme(const std::string&)> anfrage_;
+  std::deque<Anfrage> warteschlange_;
+  bool beschaeftigt_ = false;
 };

@@ -3,14 +3,18 @@
 //
 //   anbindung [FILE]
 //
-// Exit code 0 when the window was closed or the running instance was asked
-// to show itself; 1 when the main program is not installed or the instance
-// socket cannot be set up.
+// A first start sets a result lying in the result file aside and copies
+// FILE there, to be taken over. A later start hands FILE to the running
+// instance and waits for its answer. Exit code 0 when the window was closed,
+// or when the running instance took the file (or, without one, was asked to
+// show itself); 1, after a message, when it did not take the file or did not
+// answer, when a later start's FILE names no file, when the main program is
+// not installed, or when the instance socket cannot be set up or belongs to
+// another user.
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,9 +23,7 @@
 
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
-#include "anbindung/uebergabeordner.h"
 #include "app/qtuebersetzung.h"
-#include "app/uebergabe.h"
 
 namespace {
 
@@ -36,19 +38,10 @@ std::string ErsterParameter(const QStringList& argumente) {
   return datei;
 }
 
-// The file of this start (the running instance) becomes the result file, so
-// that it is taken over on the first poll. The copy replaces the result file
-// in one step, so a poll never reads it half-written. True when the file was
-// copied there.
-bool ErstenParameterUebergeben(const std::string& datei) {
-  if (datei.empty()) return false;
-  std::string text;
-  const std::string aus = AusDatei();
-  if (!aus.empty() && UebergabeDateiLesen(datei, text) && DateiAtomarSchreiben(aus, text)) return true;
-  QMessageBox::warning(nullptr, QStringLiteral("Dateifehler"),
-                       QStringLiteral("Datei nicht übergeben:\n") + QFile::decodeName(datei.c_str()) +
-                           QStringLiteral(" - Rechteproblem?"));
-  return false;
+// The first argument when it is given but names no file; else empty.
+QString KeineDatei(const QStringList& argumente, const std::string& datei) {
+  if (!datei.empty() || argumente.size() < 2 || argumente[1].isEmpty()) return {};
+  return argumente[1];
 }
 
 }  // namespace
@@ -61,26 +54,33 @@ int main(int argc, char** argv) {
 
     const std::string datei = ErsterParameter(QApplication::arguments());
 
-    // A running instance is handed the file, decides what becomes of it
+    // A running instance is handed the file and decides what becomes of it
     // (while a hand-over runs, it must not be taken for that hand-over's
-    // result) and shows its window; this start writes nothing and ends.
+    // result); this start writes nothing and ends with its answer.
     Einzelinstanz instanz;
     switch (instanz.Anmelden(datei)) {
       case Einzelinstanz::Stand::weitere:
+        // An argument that names no file was not handed over.
+        if (const QString keine = KeineDatei(QApplication::arguments(), datei); !keine.isEmpty()) {
+          MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"),
+                        QStringLiteral("Datei nicht übergeben:\n") + keine + QStringLiteral("\nist keine Datei."));
+          return 1;
+        }
         return 0;
+      case Einzelinstanz::Stand::abgelehnt:
       case Einzelinstanz::Stand::unbekannt:
-        QMessageBox::warning(nullptr, QStringLiteral("Anbindung-Plavo"), instanz.Fehler());
+        MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"), instanz.Fehler());
         return 1;
       case Einzelinstanz::Stand::erste:
         break;
     }
 
-    // The file just handed over is this start's to take over; any other
-    // result lying there is set aside.
-    const bool uebergeben = ErstenParameterUebergeben(datei);
-    TForm1 form(StandardDialoge(), nullptr, uebergeben);
+    // The file of this start becomes the result file, after a result lying
+    // there was set aside. Later starts' requests wait until the window is
+    // made (its start-up messages closed).
+    TForm1 form(StandardDialoge(), nullptr, datei);
     if (!form.Installiert()) return 1;
-    instanz.AnfrageSetzen([&form](const std::string& spaeter) { form.WeitererStart(spaeter); });
+    instanz.AnfrageSetzen([&form](const std::string& spaeter) { return form.WeitererStart(spaeter); });
     form.show();
     return QApplication::exec();
   } catch (const std::exception& e) {

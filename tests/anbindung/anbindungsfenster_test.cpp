@@ -81,9 +81,15 @@ class AnbindungsfensterTest : public QObject {
     befund_ = std::string(PLAVO_FIXTURES) + "/anbindung/Meier Anna.PLAVO";
     std::filesystem::create_directories(bin_);
     std::filesystem::create_directories(etc_ + "/Orvan");
+    // The runtime folder and the temporary folder are the user's alone, as
+    // the instance socket needs them.
     std::filesystem::create_directories(w + "/laufzeit");
+    std::filesystem::create_directories(w + "/temp");
+    chmod((w + "/laufzeit").c_str(), 0700);
+    chmod((w + "/temp").c_str(), 0700);
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(daten_));
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(w + "/laufzeit"));
+    qputenv("TMPDIR", QByteArray::fromStdString(w + "/temp"));
     qunsetenv("PLAVO_ATTRAPPE_PAUSE");
     plattform::HostOrdnerUmleiten(bin_);
     // The installation in the system's configuration; the user has none.
@@ -369,8 +375,8 @@ class AnbindungsfensterTest : public QObject {
   }
 
   // A result lying there when the window is made is set aside and named, as
-  // at the start of a hand-over; a file this start's argument was just
-  // copied to is taken over.
+  // at the start of a hand-over; so it is when this start was given a file,
+  // which is then taken over.
   void altesErgebnisBeimStartWirdBeiseitegelegt() {
     const std::string alt = "[Patient]\r\nName=Alt\r\n";
     Schreiben(AusDatei(), alt);
@@ -387,10 +393,18 @@ class AnbindungsfensterTest : public QObject {
       QVERIFY(form.Memo1->toPlainText().isEmpty());
     }
     meldungen_.clear();
-    Schreiben(AusDatei(), "[Patient]\r\nName=Neu\r\n");
-    TForm1 form(Dialoge_(), nullptr, true);
-    QVERIFY(Existiert(AusDatei()));
-    QVERIFY(meldungen_.isEmpty());
+    const std::string ergebnis = "[Patient]\r\nName=Alt\r\n\r\n[BEMA]\r\n19=1\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
+    Schreiben(AusDatei(), ergebnis);
+    const std::string neu = wurzel_.path().toStdString() + "/Neu.PLAVO";
+    Schreiben(neu, "[Patient]\r\nName=Neu\r\n");
+    TForm1 form(Dialoge_(), nullptr, neu);
+    const std::string behalten = daten_ + "/Orvan/ANBINDUNG-ALT-2.AUS";
+    QCOMPARE(Lesen(behalten), ergebnis);
+    QCOMPARE(Lesen(AusDatei()), Lesen(neu));
+    QCOMPARE(meldungen_.size(), 1);
+    QVERIFY2(meldungen_[0].text.startsWith(QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor")),
+             qPrintable(meldungen_[0].text));
+    QVERIFY2(meldungen_[0].text.endsWith(QString::fromStdString(behalten)), qPrintable(meldungen_[0].text));
     QTRY_VERIFY_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("Name=Neu")), 1800);
   }
 
@@ -574,9 +588,10 @@ class AnbindungsfensterTest : public QObject {
   }
 
   // A later start while a hand-over runs hands in a file that is not that
-  // hand-over's result: it is refused with a message, nothing is written
-  // (neither the result file, nor the file itself), and the hand-over takes
-  // its own result, with nothing set aside.
+  // hand-over's result: it is refused, nothing is written (neither the
+  // result file, nor the file itself), and the hand-over takes its own
+  // result, with nothing set aside. The later start says why and ends with
+  // exit code 1.
   void zweiterStartWaehrendEinerUebergabe() {
     enum class Lage { plavoOffen, ergebnisLiegtVor, zielUnbrauchbar };
     struct Fall {
@@ -602,7 +617,7 @@ class AnbindungsfensterTest : public QObject {
       int anfragen = 0;
       instanz.AnfrageSetzen([&](const std::string& datei) {
         ++anfragen;
-        form.WeitererStart(datei);
+        return form.WeitererStart(datei);
       });
       gewaehlt_ = QString::fromStdString(befund_);
       QTest::mouseClick(form.Button2, Qt::LeftButton);
@@ -628,10 +643,11 @@ class AnbindungsfensterTest : public QObject {
 
       QProcess zweite;
       zweite.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fremd)});
-      QVERIFY(zweite.waitForFinished(20000));
+      QTRY_VERIFY_WITH_TIMEOUT(zweite.state() == QProcess::NotRunning, 20000);
       QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
-      QCOMPARE(zweite.exitCode(), 0);
-      QTRY_COMPARE(anfragen, 1);
+      const QString ausgabe = QString::fromLocal8Bit(zweite.readAllStandardError());
+      QVERIFY2(zweite.exitCode() == 1, qPrintable(ausgabe));
+      QCOMPARE(anfragen, 1);
 
       // Nothing written, refused and said so.
       QVERIFY2(form.UebergabeLaeuft(), f.was);
@@ -647,11 +663,11 @@ class AnbindungsfensterTest : public QObject {
           QVERIFY2(std::filesystem::is_empty(AusDatei()), f.was);
           break;
       }
-      QCOMPARE(meldungen_.size(), 1);
-      QVERIFY2(meldungen_[0].text.startsWith(QStringLiteral("Die Datei\n") + QString::fromStdString(fremd) +
-                                             QStringLiteral("\nwird nicht übernommen: Eine Übergabe läuft noch")),
-               qPrintable(meldungen_[0].text));
+      QVERIFY2(ausgabe.startsWith(QStringLiteral("anbindung: Anbindung-Plavo: Die Datei ") + QString::fromStdString(fremd) +
+                                  QStringLiteral(" wird nicht übernommen: Eine Übergabe läuft noch")),
+               qPrintable(ausgabe));
       QTest::qWait(1100);
+      QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
       QVERIFY2(!form.Memo1->toPlainText().contains(QStringLiteral("Weber Bernd")), f.was);
 
       // The hand-over's own result.
@@ -674,7 +690,7 @@ class AnbindungsfensterTest : public QObject {
       QVERIFY2(!form.UebergabeLaeuft(), f.was);
       QVERIFY2(!form.Memo1->toPlainText().contains(QStringLiteral("Weber Bernd")), f.was);
       QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 1)), f.was);
-      QCOMPARE(meldungen_.size(), 1);
+      QVERIFY2(meldungen_.isEmpty(), f.was);
     }
   }
 
@@ -685,18 +701,19 @@ class AnbindungsfensterTest : public QObject {
     int gezeigt = 0;
     instanz.AnfrageSetzen([&](const std::string& datei) {
       ++gezeigt;
-      form.WeitererStart(datei);
+      return form.WeitererStart(datei);
     });
     form.showMinimized();
     // The state after a take-over: the timer stands still.
     form.UHR->stop();
 
+    // The later start waits for the running instance's answer.
     QProcess zweite;
     zweite.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(befund_)});
-    QVERIFY(zweite.waitForFinished(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(zweite.state() == QProcess::NotRunning, 20000);
     QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zweite.exitCode(), 0);
-    QTRY_COMPARE(gezeigt, 1);
+    QCOMPARE(gezeigt, 1);
     QVERIFY(!(form.windowState() & Qt::WindowMinimized));
     QVERIFY(form.isVisible());
 
@@ -708,6 +725,139 @@ class AnbindungsfensterTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("Aufruf=C:\\PRAXIS\\RUECK.INI")),
                              1800);
     QVERIFY(Existiert(TmpDatei()));
+
+    // An argument that names no file is not handed over: the window shows,
+    // the later start says so and ends with exit code 1.
+    const std::string fehlt = wurzel_.path().toStdString() + "/Fehlt.PLAVO";
+    QProcess dritte;
+    dritte.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fehlt)});
+    QTRY_VERIFY_WITH_TIMEOUT(dritte.state() == QProcess::NotRunning, 20000);
+    const QString ausgabe = QString::fromLocal8Bit(dritte.readAllStandardError());
+    QVERIFY2(dritte.exitCode() == 1, qPrintable(ausgabe));
+    QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: ") + QString::fromStdString(fehlt)),
+             qPrintable(ausgabe));
+    QCOMPARE(gezeigt, 2);
+  }
+
+  // A later start while the running instance still shows a message of its
+  // own start (an older result set aside) waits for it: its file is handed
+  // over once the window is ready, and only then does it end with exit code
+  // 0. A running instance that ends before it is ready takes nothing: the
+  // later start says so and ends with exit code 1.
+  void weitererStartWaehrendDerStartmeldung() {
+    struct Fall {
+      const char* was;
+      bool ersteEndet;  // the running instance ends while its message shows
+    };
+    const Fall faelle[] = {
+        {"message closed, window ready", false},
+        {"running instance ends during its message", true},
+    };
+    const std::string fremd = wurzel_.path().toStdString() + "/Weber Bernd.PLAVO";
+    const std::string fremdText = "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n";
+    Schreiben(fremd, fremdText);
+    const std::string alt = "[Patient]\r\nName=Alt\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      meldungen_.clear();
+      Schreiben(AusDatei(), alt);
+
+      // The program block's order: the instance first, then the window,
+      // whose start shows its message; requests are taken once it is made.
+      auto instanz = std::make_unique<Einzelinstanz>();
+      QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
+      QProcess zweite;
+      bool zweiteLiefWaehrendDerMeldung = false;
+      Dialoge d = Dialoge_();
+      d.meldung = [&](QWidget*, const QString& titel, const QString& text) {
+        meldungen_.push_back({titel, text});
+        if (!text.startsWith(QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor"))) return;
+        // While the message shows, the event loop turns.
+        zweite.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fremd)});
+        QTRY_VERIFY_WITH_TIMEOUT(instanz->WartendeAnfragen() == 1 || zweite.state() == QProcess::NotRunning, 15000);
+        QTest::qWait(500);
+        zweiteLiefWaehrendDerMeldung = zweite.state() != QProcess::NotRunning;
+        if (f.ersteEndet) instanz.reset();
+      };
+      TForm1 form(d);
+      QVERIFY2(zweiteLiefWaehrendDerMeldung, f.was);
+      QVERIFY2(!Existiert(AusDatei()), f.was);
+      QCOMPARE(Lesen(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), alt);
+      if (instanz)
+        instanz->AnfrageSetzen([&form](const std::string& datei) { return form.WeitererStart(datei); });
+
+      QTRY_VERIFY2_WITH_TIMEOUT(zweite.state() == QProcess::NotRunning, f.was, 20000);
+      const QString ausgabe = QString::fromLocal8Bit(zweite.readAllStandardError());
+      QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
+      if (f.ersteEndet) {
+        QVERIFY2(zweite.exitCode() == 1, qPrintable(ausgabe));
+        QVERIFY2(ausgabe.contains(QStringLiteral("nicht bestätigt")) && ausgabe.contains(QString::fromStdString(fremd)),
+                 qPrintable(ausgabe));
+        QTest::qWait(1200);
+        QVERIFY2(!Existiert(AusDatei()), f.was);
+        QVERIFY2(form.Memo1->toPlainText().isEmpty(), f.was);
+      } else {
+        QVERIFY2(zweite.exitCode() == 0, qPrintable(ausgabe));
+        QTRY_VERIFY2_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("Name=Weber Bernd")), f.was, 1800);
+      }
+      QCOMPARE(Lesen(fremd), fremdText);
+      QCOMPARE(meldungen_.size(), 1);
+    }
+  }
+
+  // The real program's first start with a file: a result still waiting in
+  // the result file is set aside first, under a name no kept result has,
+  // and named; then the file is taken over.
+  void ersterStartMitDateiLegtErgebnisBeiseite() {
+    struct Fall {
+      const char* was;
+      const char* ergebnis;       // in the result file before the start; null: none
+      bool altBelegt;             // "ANBINDUNG-ALT.AUS" holds a kept result already
+      const char* behalten;       // where the result is kept
+    };
+    const Fall faelle[] = {
+        {"hand-back waiting",
+         "[Patient]\r\nName=Alt\r\n\r\n[BEMA]\r\n19=1\r\n\r\n[Festzuschuss]\r\n2.1=36-34;1\r\n", false,
+         "ANBINDUNG-ALT.AUS"},
+        {"hand-back waiting, one kept before", "[Festzuschuss]\r\n1.1=11;1\r\n", true, "ANBINDUNG-ALT-2.AUS"},
+        {"nothing waiting", nullptr, false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      const std::string frueher = "[Festzuschuss]\r\n3.1=13;1\r\n";
+      if (f.altBelegt) Schreiben(daten_ + "/Orvan/ANBINDUNG-ALT.AUS", frueher);
+      if (f.ergebnis != nullptr) Schreiben(AusDatei(), f.ergebnis);
+
+      QProcess erste;
+      erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(befund_)});
+      QVERIFY2(erste.waitForStarted(10000), f.was);
+      // The file reaches the result file and is taken over.
+      QElapsedTimer uhr;
+      uhr.start();
+      while (Lesen(AusDatei()) != Lesen(befund_) && Lesen(TmpDatei()) != Lesen(befund_) &&
+             erste.state() != QProcess::NotRunning && uhr.elapsed() < 20000)
+        QTest::qWait(20);
+      QTest::qWait(300);
+      const bool lief = erste.state() != QProcess::NotRunning;
+      erste.kill();
+      erste.waitForFinished(10000);
+      const QString ausgabe = QString::fromLocal8Bit(erste.readAllStandardError());
+      QVERIFY2(lief, qPrintable(ausgabe));
+      QVERIFY2(Lesen(AusDatei()) == Lesen(befund_) || Lesen(TmpDatei()) == Lesen(befund_), f.was);
+
+      if (f.ergebnis == nullptr) {
+        QVERIFY2(!Existiert(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), f.was);
+        QVERIFY2(!ausgabe.contains(QStringLiteral("Ergebnis")), qPrintable(ausgabe));
+        continue;
+      }
+      const std::string behalten = daten_ + "/Orvan/" + f.behalten;
+      QVERIFY2(Lesen(behalten) == f.ergebnis, f.was);
+      if (f.altBelegt) QVERIFY2(Lesen(daten_ + "/Orvan/ANBINDUNG-ALT.AUS") == frueher, f.was);
+      QVERIFY2(ausgabe.contains(QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen.")) &&
+                   ausgabe.contains(QString::fromStdString(behalten)),
+               qPrintable(ausgabe));
+    }
   }
 
  private:
