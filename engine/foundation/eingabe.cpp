@@ -318,28 +318,33 @@ std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft) {
   return aus;
 }
 
-// The words of the text with their places: the stretches between blanks,
-// commas and the other characters with the codes 1 to 32; a NUL ends the
-// text. A quote is a character like any other: it never joins words, so
-// that no word (an option, the rule basis) hides in a code.
-void WoerterTeilen(std::string_view text, std::vector<std::string_view>& woerter, std::vector<std::size_t>& anfaenge) {
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
-  const auto trennt = [](char c) {
+// The words of the text, one after the other, with their places: the
+// stretches between blanks, commas and the other characters with the codes
+// 1 to 32; a NUL ends the text. A quote is a character like any other: it
+// never joins words, so that no word (an option, the rule basis) hides in a
+// code.
+class Wortleser {
+ public:
+  explicit Wortleser(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+  bool Naechstes(std::string_view& wort, std::size_t& anfang) {
+    while (pos_ < text_.size() && Trennt(text_[pos_])) ++pos_;
+    if (pos_ >= text_.size()) return false;
+    anfang = pos_;
+    while (pos_ < text_.size() && !Trennt(text_[pos_])) ++pos_;
+    wort = text_.substr(anfang, pos_ - anfang);
+    return true;
+  }
+
+ private:
+  static bool Trennt(char c) {
     const auto b = static_cast<unsigned char>(c);
     return c == ',' || (b >= 1 && b <= 32);
-  };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && trennt(text[i])) ++i;
-    const std::size_t anfang = i;
-    while (i < text.size() && !trennt(text[i])) ++i;
-    if (i > anfang) {
-      woerter.push_back(text.substr(anfang, i - anfang));
-      anfaenge.push_back(anfang);
-    }
   }
-}
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
 
 // A profile word: one ending ".j" or ".n" (case ignored).
 bool IstProfilwort(std::string_view w) {
@@ -478,6 +483,45 @@ void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Verteilun
     }
   }
 }
+
+// The groups of a line, fed word by word: a run of tooth words, then a run
+// of other words. A group's tooth part is its tooth words joined by ",",
+// ",-," becoming "-"; its other words are sorted into its code lines. Each
+// group is distributed when the next begins, and the last at the end; a
+// tooth part that does not parse is skipped.
+class Gruppierung {
+ public:
+  void Zahnwort(std::string_view wort) {
+    if (inKodes_) Abschliessen();
+    if (!zaehne_.empty()) zaehne_ += ',';
+    zaehne_ += wort;
+  }
+  void Kodewort(std::string_view wort, std::string_view zuoft) {
+    inKodes_ = true;
+    WortEinsortieren(wort, zuoft, kodes_);
+  }
+  void Abschliessen() {
+    zaehne_ = AllesErsetzen(zaehne_, ",-,", "-");
+    positionen_.clear();
+    if (ZahnlisteZuPositionen(zaehne_, positionen_, fehler_) && !positionen_.empty()) {
+      Verteilen(positionen_, kodes_, verteilung, ueberlauf);
+    }
+    zaehne_.clear();
+    for (auto& zeile : kodes_.zeilen) zeile.clear();
+    for (auto& zeile : kodes_.zuoft) zeile.clear();
+    inKodes_ = false;
+  }
+
+  Verteilung verteilung;
+  std::vector<Ueberlauf> ueberlauf;
+
+ private:
+  std::string zaehne_;
+  Kodezeilen kodes_;
+  bool inKodes_ = false;
+  Positionsstapel positionen_;
+  std::string fehler_;
+};
 
 // A list as its Zahnreihe text. A word that begins with a double quote is
 // written in quotes, its quotes doubled, so that the comma text reads it back
@@ -761,79 +805,54 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
   // Separators.
   text = TrennerErsetzen(text, zuoft);
 
-  // Words, read in place in the text.
-  std::vector<std::string_view> roh;
-  std::vector<std::size_t> anfaenge;
-  roh.reserve(text.size() / 2 + 1);
-  anfaenge.reserve(text.size() / 2 + 1);
-  WoerterTeilen(text, roh, anfaenge);
-
-  // Multi-tooth words (only when there are at least two words), unless a
-  // price ("=") stands before them. Option words and profile words are
-  // taken out. A repetition past the limit goes with the word it begins
-  // with, as its index among the words.
-  const bool mehrzahnwoerter = roh.size() >= 2;
-  std::vector<std::string_view> woerter;
-  woerter.reserve(roh.size() + 8);
-  std::vector<std::pair<std::size_t, std::string>> woerterZuoft;
-  teile.optionen.clear();
+  // Words, read in place in the text. Multi-tooth words (only when there
+  // are at least two words), unless a price ("=") stands before them. Option
+  // words and profile words are taken out. Grouping, only when the first
+  // other word is a tooth word other than "-". A repetition past the limit
+  // goes with the word it begins with.
+  std::string_view w;
+  std::size_t anfang = 0;
+  const bool mehrzahnwoerter = [&] {
+    Wortleser zwei(text);
+    return zwei.Naechstes(w, anfang) && zwei.Naechstes(w, anfang);
+  }();
+  enum class Gruppen { offen, ja, nein } gruppen = Gruppen::offen;
+  Gruppierung gruppierung;
+  const auto behalten = [&](std::string_view wort, std::string_view zuoftWort) {
+    if (gruppen == Gruppen::offen) gruppen = IstZahnangabe(wort) && wort != "-" ? Gruppen::ja : Gruppen::nein;
+    if (gruppen == Gruppen::nein) return;
+    if (IstZahnangabe(wort)) {
+      gruppierung.Zahnwort(wort);
+    } else {
+      gruppierung.Kodewort(wort, zuoftWort);
+    }
+  };
+  std::string optionen;
   Ttextfeld profil;
   bool nachPreis = false;  // the word before is "="
   std::size_t z = 0;
-  for (std::size_t i = 0; i < roh.size(); ++i) {
-    const std::string_view w = roh[i];
+  for (Wortleser woerter(text); woerter.Naechstes(w, anfang);) {
     const bool preis = nachPreis;
     nachPreis = w == "=";
     if (mehrzahnwoerter && !preis && IstMehrzahnwort(w)) {
-      for (std::size_t j = 1; j < w.size(); ++j) woerter.push_back(Zahnwort(w[0], w[j]));
+      for (std::size_t j = 1; j < w.size(); ++j) behalten(Zahnwort(w[0], w[j]), {});
     } else if (w[0] == '+' || w[0] == '@') {
-      teile.optionen += w;
-      teile.optionen += "\r\n";
+      optionen += w;
+      optionen += "\r\n";
     } else if (IstProfilwort(w)) {
       profil.emplace_back(w);
     } else {
-      while (z < zuoft.size() && zuoft[z].stelle < anfaenge[i]) ++z;
-      if (z < zuoft.size() && zuoft[z].stelle == anfaenge[i]) {
-        woerterZuoft.emplace_back(woerter.size(), std::move(zuoft[z++].getippt));
-      }
-      woerter.push_back(w);
+      while (z < zuoft.size() && zuoft[z].stelle < anfang) ++z;
+      const bool mitZuoft = z < zuoft.size() && zuoft[z].stelle == anfang;
+      behalten(w, mitZuoft ? std::string_view(zuoft[z].getippt) : std::string_view());
     }
   }
+  teile.optionen = std::move(optionen);
   teile.profil = KommaTextQuotiertVerbinden(profil);
-
-  // Grouping, only when the line begins with a tooth word other
-  // than "-".
-  if (woerter.empty() || !IstZahnangabe(woerter[0]) || woerter[0] == "-") return !IstLeer(teile.geschweift);
-
-  Verteilung verteilung;
-  Tkomplett& komplett = verteilung.komplett;
-  teile.ueberlauf.clear();
-  Positionsstapel positionen;
-  std::string fehler;
-  Kodezeilen kodes;
-  std::size_t i = 0;
-  auto naechsteZuoft = woerterZuoft.begin();
-  while (i < woerter.size()) {
-    // The tooth part: its tooth words joined by ",", ",-," becoming "-".
-    std::string zaehne;
-    for (; i < woerter.size() && IstZahnangabe(woerter[i]); ++i) {
-      if (!zaehne.empty()) zaehne += ',';
-      zaehne += woerter[i];
-    }
-    zaehne = AllesErsetzen(zaehne, ",-,", "-");
-    // The code part, sorted into the five code lines.
-    for (auto& zeile : kodes.zeilen) zeile.clear();
-    for (auto& zeile : kodes.zuoft) zeile.clear();
-    for (; i < woerter.size() && !IstZahnangabe(woerter[i]); ++i) {
-      std::string_view zuoftWort;
-      if (naechsteZuoft != woerterZuoft.end() && naechsteZuoft->first == i) zuoftWort = (naechsteZuoft++)->second;
-      WortEinsortieren(woerter[i], zuoftWort, kodes);
-    }
-    // Distribution; a tooth part that does not parse is skipped.
-    positionen.clear();
-    if (!ZahnlisteZuPositionen(zaehne, positionen, fehler) || positionen.empty()) continue;
-    Verteilen(positionen, kodes, verteilung, teile.ueberlauf);
-  }
+  if (gruppen != Gruppen::ja) return !IstLeer(teile.geschweift);
+  gruppierung.Abschliessen();
+  teile.ueberlauf = std::move(gruppierung.ueberlauf);
+  Tkomplett& komplett = gruppierung.verteilung.komplett;
 
   // "l" is the closed gap ")("; "g" becomes "+" or nothing.
   for (std::string& e : komplett.bef) {
