@@ -148,7 +148,7 @@ std::string WortVor(std::string_view s, std::size_t bis) {
 // digits, the separators, the repetition marks, the prefixes of lab, build-up
 // and repair wishes, options, profile words and prices, and the brackets. A
 // blank goes in front of them where a code ends; any other character (a
-// quote, a control character, a byte outside ASCII) belongs to the code's
+// quote, the delete character 127, a byte outside ASCII) belongs to the code's
 // word, so that the word reaches its tooth as typed.
 constexpr Zeichenmenge kBeginntWort =
     Zeichenmenge("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"

@@ -121,7 +121,7 @@ std::string BefundkuerzelVereinfachen(std::string_view kuerzel);
 // again: a mark or tooth group inside a copied word does not count. One word
 // is written at most 39 times in all. A code keeps the characters glued to
 // it that begin no word of the notation ("36 f\"" stays "36 f\"": a quote,
-// a control character, a byte outside ASCII); a blank goes only before a
+// the delete character 127, a byte outside ASCII); a blank goes only before a
 // letter, a digit or a sign of the notation. A count that runs on past 39
 // ("f.40": a digit follows the count and begins no tooth group) repeats
 // nothing; the mark and count become blanks. The result is the trimmed input

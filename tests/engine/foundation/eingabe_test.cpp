@@ -254,9 +254,10 @@ TEST(EingabeZerlegen, UeberDasKieferende) {
   EXPECT_TRUE(teile.ueberlauf.empty());
 }
 
-// A code glued to characters that begin no word of the notation (a quote, a
-// control character, a byte outside ASCII) keeps them: the word stays at the
-// tooth it was typed for, and no word is shifted onto the teeth after it.
+// A code glued to characters that begin no word of the notation (a quote,
+// the delete character 127, a byte outside ASCII) keeps them: the word stays
+// at the tooth it was typed for, and no word is shifted onto the teeth after
+// it; the characters 1 to 32 still part words.
 // A quote never joins words, so that no option word or rule basis hides in
 // a code. Letters and digits after a code still begin a word of their own
 // ("36fq" is "f" and "q", as "36fx" is "f" and "x").
