@@ -76,6 +76,7 @@ std::vector<std::string> EingabeOptionsworte(std::string_view zeile);
 bool EingabeMitReparatur(std::string_view zeile);
 
 // True when the request-text parser finds a code of the line that would run
-// past the last tooth of its jaw ("28 ww.3", "28 ww f"; it places none such);
-// false for a line without one and for a line it cannot parse.
+// past the last tooth of its jaw ("28 ww.3", "28 ww f"; it places none such)
+// or a repetition past the limit of its mark ("11 ww.40"); false for a line
+// without one and for a line it cannot parse.
 bool EingabeUeberDasKieferende(std::string_view zeile);

@@ -4,6 +4,7 @@
 // Target: below 10 µs per line.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/foundation/eingabe.h"
@@ -39,5 +40,32 @@ void BM_EingabeZerlegenKompakt(benchmark::State& state) { Zerlegen(state, kKompa
 
 BENCHMARK(BM_EingabeZerlegenVolleZeile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EingabeZerlegenKompakt)->Unit(benchmark::kMicrosecond);
+
+std::string LangeZeile(const benchmark::State& state) {
+  return "11 " + std::string(static_cast<std::size_t>(state.range(0)), 'f');
+}
+
+void BM_KompaktnotationTrennenLang(benchmark::State& state) {
+  const std::string zeile = LangeZeile(state);
+  for (auto _ : state) {
+    std::string getrennt = KompaktnotationTrennen(zeile);
+    benchmark::DoNotOptimize(getrennt.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(zeile.size()));
+}
+
+void BM_EingabeZerlegenLang(benchmark::State& state) {
+  const std::string zeile = LangeZeile(state) + " @kzv";
+  Eingabeteile teile;
+  for (auto _ : state) {
+    const bool ok = EingabeZerlegen(zeile, false, teile);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(teile.befund.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(zeile.size()));
+}
+
+BENCHMARK(BM_KompaktnotationTrennenLang)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EingabeZerlegenLang)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,10 +79,17 @@ bool KuerzelfehlerMelden(std::string_view befund, std::string_view therapie, std
         ZeileAnhaengen(zeilen, p, "Reparaturk\xFCrzel", wort);
       }
     }
-    // Codes that would run past the last tooth of the jaw from here.
+    // Codes that would run past the last tooth of the jaw from here, and
+    // repetitions past the limit.
     for (const Ueberlauf& u : ueberlauf) {
       if (u.position != p) continue;
-      ZeileAnhaengen(zeilen, p, Kuerzelart(u.liste), u.wort, "reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!");
+      if (u.art == Ueberlaufart::wiederholung) {
+        ZeileAnhaengen(zeilen, p, Kuerzelart(u.liste), u.wort,
+                       "wird \xF6" "fter als " + std::to_string(kMeisteWiederholungen) + "-mal wiederholt!");
+      } else {
+        ZeileAnhaengen(zeilen, p, Kuerzelart(u.liste), u.wort,
+                       "reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!");
+      }
     }
     if (zeilen.size() != vorher) maske[static_cast<std::size_t>(p - 1)] = 'X';
   }

@@ -5,7 +5,8 @@
 // repair; it is answered with a message that names the code and its tooth.
 // So is a code that the parser found no tooth for: the words after a group's
 // first, a repetition's copies among them, that would run past the last
-// tooth of the jaw ("28 ww.3", "28 ww f").
+// tooth of the jaw ("28 ww.3", "28 ww f"); and a repetition past the limit
+// of its mark ("11 ww.40").
 //
 // Known are:
 // - findings: the parser's finding codes (IstBefundkuerzel), the codes of the
@@ -49,7 +50,9 @@ bool TherapiekuerzelBekannt(std::string_view kuerzel);
 // `meldung` is then the red HTML message, one line per unknown code ("Zahn
 // 37: Befundkürzel „q“ ist unbekannt!", "Therapiekürzel", "Reparaturkürzel")
 // and per overflow ("Zahn 28: Befundkürzel „ww“ reicht über den letzten Zahn
-// des Kiefers hinaus!", also "Laborwunsch" and "Aufbauwunsch"), the codes
+// des Kiefers hinaus!", also "Laborwunsch" and "Aufbauwunsch"; for a
+// repetition past the limit "Zahn 11: Befundkürzel „ww.40“ wird öfter als
+// 39-mal wiederholt!"), the codes
 // written as HTML text, and `markierung` marks the positions concerned with
 // "X". False otherwise, with both outputs empty. Lists of other than 32 items
 // are read as far as they go; an overflow at a position outside 1..32 is

@@ -6,7 +6,8 @@
 //   3. compact notation is split ("36f45ww" -> "36 f 45 ww");
 //   4. therapy repetitions are expanded ("K.3" -> "K K K");
 //   5. separators become blanks (some become words of their own);
-//   6. the text is split into words;
+//   6. the text is split into words at blanks and separators (a quote joins
+//      no words);
 //   7. multi-tooth words ("1234" -> 12, 13, 14) are expanded;
 //   8. option words ("+...", "@...") and
 //   9. profile words ("....j", "....n") are taken out;
@@ -29,12 +30,21 @@
 // Repetitions (3, 4): a mark repeats the word before it; the copies are
 // inserted after the mark and reading goes on behind them. A copied word may
 // hold a mark of its own (".3f" where ".3" began no tooth group); read again,
-// it would copy itself without end.
+// it would copy itself without end. A count past 39 repeats nothing: the
+// place of its word is followed through steps 4 to 6, and the word is handed
+// out with its mark and count as typed, at the tooth its group runs from.
+//
+// Steps 3 and 4 read the line from front to back and insert only at their
+// reading place: what lies before it is final. Each builds its result once,
+// appending, so that a line of a million codes costs a million steps, not a
+// million times the line.
 #include "engine/foundation/eingabe.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/foundation/textwerkzeuge.h"
@@ -48,7 +58,7 @@ constexpr int kPositionen = 32;
 constexpr int kOberkieferEnde = 16;
 
 // The most a repetition writes one word: the largest count a mark can give.
-constexpr int kMeisteExemplare = 39;
+constexpr int kMeisteExemplare = kMeisteWiederholungen;
 
 constexpr std::array<std::string_view, 33> kBefundkuerzel = {
     "ww", "ur", "k",  "kw",  "ko",  "b",   "bw", "e",  "ew", "f",  "pkw", "pw", "x",  "tw", "t",  ")(", "r",
@@ -134,12 +144,112 @@ std::string WortVor(std::string_view s, std::size_t bis) {
   return std::string(s.substr(von, bis - von));
 }
 
-void BlankEinfuegenWennNoetig(std::string& s, std::size_t& p) {
-  if (p < s.size() && s[p] != ' ') {
-    s.insert(p, 1, ' ');
-    ++p;
-  }
+// The characters that may begin a word of the compact notation: letters and
+// digits, the separators, the repetition marks, the prefixes of lab, build-up
+// and repair wishes, options, profile words and prices, and the brackets. A
+// blank goes in front of them where a code ends; any other character (a
+// quote, the delete character 127, a byte outside ASCII) belongs to the code's
+// word, so that the word reaches its tooth as typed.
+constexpr Zeichenmenge kBeginntWort =
+    Zeichenmenge("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                 " ,:#!;-_?*\x80.&/>+@=()[]{}");
+
+bool GehoertZumWort(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b > 32 && !kBeginntWort(c);
 }
+
+// A repetition mark as it stands in the text, read without changing it.
+struct Marke {
+  std::size_t stelle = 0;   // the mark
+  std::size_t ziffer = 0;   // the first digit of the count
+  std::size_t ende = 0;     // behind the last digit of the count
+  int anzahl = 0;
+};
+
+// WiederholungLesen without changing the text: p moves as it states.
+bool MarkeLesen(std::string_view s, std::size_t& p, Marke& marke) {
+  while (p < s.size() && s[p] == ' ') ++p;
+  if (p >= s.size() || !kWiederholung(s[p])) return false;
+  marke.stelle = p;
+  ++p;
+  while (p < s.size() && s[p] == ' ') ++p;
+  if (p >= s.size()) return false;
+  const char c = s[p];
+  if (c < '1' || c > '9') return false;
+  marke.ziffer = p;
+  marke.ende = p + 1;
+  marke.anzahl = c - '0';
+  if (c <= '3' && p + 1 < s.size() && s[p + 1] >= '0' && s[p + 1] <= '9') {
+    marke.anzahl = marke.anzahl * 10 + (s[p + 1] - '0');
+    ++marke.ende;
+  }
+  p = marke.ziffer + 1;
+  return true;
+}
+
+// A count that runs on past what a mark may give: a further digit follows the
+// count directly and begins no tooth group there ("ww.40", "f.123"; but
+// "ww.441" is four times "ww" and then tooth 41). The count as typed is then
+// the whole run of digits, more than 39. `bis` is set behind the run.
+bool ZaehlerLaeuftWeiter(std::string_view s, const Marke& marke, std::size_t& bis) {
+  if (marke.ende >= s.size() || s[marke.ende] < '0' || s[marke.ende] > '9') return false;
+  std::size_t zahn = marke.ende;
+  if (ZahnanfangLesen(s, zahn)) return false;
+  bis = marke.ende;
+  while (bis < s.size() && s[bis] >= '0' && s[bis] <= '9') ++bis;
+  return true;
+}
+
+// A repetition past the limit of its mark: the word stands once in the text,
+// beginning at `stelle`; `getippt` is the word with its mark and count.
+struct Zuoft {
+  std::size_t stelle;
+  std::string getippt;
+};
+
+// The characters von..bis of the text become blanks (a mark read).
+void Blanken(std::string& s, std::size_t von, std::size_t bis) {
+  std::fill(s.begin() + static_cast<std::ptrdiff_t>(von), s.begin() + static_cast<std::ptrdiff_t>(bis), ' ');
+}
+
+// A repetition past the limit: `wort` at `stelle`, with the mark and the
+// digits up to `bis` as typed.
+Zuoft ZuoftAus(std::size_t stelle, const std::string& wort, std::string_view s, const Marke& marke, std::size_t bis) {
+  return {stelle, wort + s[marke.stelle] + std::string(s.substr(marke.ziffer, bis - marke.ziffer))};
+}
+
+// The text of a step that reads its input from front to back and writes only
+// behind its reading place: what lies before the reading place p is final
+// and stands in `aus`; the input from `q` on is still to come. Inserting "at
+// p" appends to `aus`, so the step costs the length of its result, however
+// many insertions it makes. The input may change ahead of p (a mark read
+// becomes blanks).
+class Schrittext {
+ public:
+  explicit Schrittext(std::string eingabe) : s(std::move(eingabe)) { aus.reserve(s.size() + s.size() / 4 + 16); }
+
+  // The input up to p into the result.
+  void Nachziehen(std::size_t p) {
+    aus.append(s, q, p - q);
+    q = p;
+  }
+  // The place in the text as it would stand after the insertions so far.
+  std::size_t Stelle(std::size_t p) const { return aus.size() + (p - q); }
+  // Text inserted at p.
+  void Einfuegen(std::size_t p, std::string_view text) {
+    Nachziehen(p);
+    aus.append(text);
+  }
+  std::string Ergebnis() {
+    Nachziehen(s.size());
+    return std::move(aus);
+  }
+
+  std::string s;    // the input, ahead of p as the readers change it
+  std::string aus;  // the result before p
+  std::size_t q = 0;
+};
 
 // Compact notation, before the codes are read: every "wsg" and "wsa" (case
 // ignored) stands apart as " wsg " and " wsa ". Doing both in one pass gives
@@ -174,8 +284,9 @@ std::string KlammerAusschneiden(std::string& text, char auf, char zu) {
 }
 
 // Separators become blanks or words of their own; runs of blanks
-// shrink to one blank.
-std::string TrennerErsetzen(const std::string& s) {
+// shrink to one blank. The places of the repetitions past the limit move
+// with the text.
+std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft) {
   std::string aus;
   aus.reserve(s.size() + s.size() / 2);
   const auto anfuegen = [&](std::string_view teil) {
@@ -184,37 +295,92 @@ std::string TrennerErsetzen(const std::string& s) {
       aus += c;
     }
   };
-  for (char c : s) {
+  std::size_t naechste = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    bool bleibt = false;  // the character itself stands in the result
     switch (c) {
       case ' ': case ',': case ':': case '#': case '!': case ';': case '_': anfuegen(" "); break;
       case '-': anfuegen(" - "); break;
       case '?': anfuegen(" ? "); break;
-      case '&': anfuegen(" &"); break;
-      case '/': anfuegen(" /"); break;
       case '*': anfuegen(" * "); break;
       case '\x80': anfuegen(" = "); break;  // the euro sign
-      default: aus += c;
+      case '&': case '/': anfuegen(" "); bleibt = true; break;
+      default: bleibt = true;
     }
+    // A repetition's word begins with a character that stays.
+    for (; naechste < zuoft.size() && zuoft[naechste].stelle <= i; ++naechste) {
+      zuoft[naechste].stelle = zuoft[naechste].stelle == i && bleibt ? aus.size() : std::string::npos;
+    }
+    if (bleibt) aus += c;
   }
+  for (; naechste < zuoft.size(); ++naechste) zuoft[naechste].stelle = std::string::npos;
   return aus;
 }
 
+// The words of the text, one after the other, with their places: the
+// stretches between blanks, commas and the other characters with the codes
+// 1 to 32; a NUL ends the text. A quote is a character like any other: it
+// never joins words, so that no word (an option, the rule basis) hides in a
+// code.
+class Wortleser {
+ public:
+  explicit Wortleser(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+  bool Naechstes(std::string_view& wort, std::size_t& anfang) {
+    while (pos_ < text_.size() && Trennt(text_[pos_])) ++pos_;
+    if (pos_ >= text_.size()) return false;
+    anfang = pos_;
+    while (pos_ < text_.size() && !Trennt(text_[pos_])) ++pos_;
+    wort = text_.substr(anfang, pos_ - anfang);
+    return true;
+  }
+
+ private:
+  static bool Trennt(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return c == ',' || (b >= 1 && b <= 32);
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
 // A profile word: one ending ".j" or ".n" (case ignored).
-bool IstProfilwort(const std::string& w) {
+bool IstProfilwort(std::string_view w) {
   if (w.size() < 2 || w[w.size() - 2] != '.') return false;
   const char letzter = plattform::KleinZeichen(w.back());
   return letzter == 'j' || letzter == 'n';
 }
 
 // A multi-tooth word: "1234" stands for the teeth 12, 13 and 14.
-bool IstMehrzahnwort(const std::string& w) {
+bool IstMehrzahnwort(std::string_view w) {
   if (w.size() < 3 || !kMehrzahnErster(w[0])) return false;
   return std::all_of(w.begin() + 1, w.end(), kZahnWeitere);
+}
+
+// The tooth word of a quadrant digit "1".."4" and a tooth digit "1".."8", a
+// text that lives as long as the program.
+std::string_view Zahnwort(char quadrant, char zahn) {
+  static constexpr std::array<char, 4 * 8 * 2> kZahnwoerter = [] {
+    std::array<char, 4 * 8 * 2> t{};
+    for (int q = 0; q < 4; ++q) {
+      for (int z = 0; z < 8; ++z) {
+        t[static_cast<std::size_t>((q * 8 + z) * 2)] = static_cast<char>('1' + q);
+        t[static_cast<std::size_t>((q * 8 + z) * 2 + 1)] = static_cast<char>('1' + z);
+      }
+    }
+    return t;
+  }();
+  return {kZahnwoerter.data() + ((quadrant - '1') * 8 + (zahn - '1')) * 2, 2};
 }
 
 // The five code lines of one group, in the order of Tkomplett.
 struct Kodezeilen {
   std::array<std::vector<std::string>, 5> zeilen;  // bef, ter, lab, auf, rep
+  // Beside each word: the repetition past the limit it stood with, as
+  // typed, or nothing.
+  std::array<std::vector<std::string>, 5> zuoft;
 };
 
 enum Liste { kBef = 0, kTer = 1, kLab = 2, kAuf = 3, kRep = 4 };
@@ -230,10 +396,16 @@ std::array<bool, 256> Fixpunkte(char (*falten)(char)) {
   return bleibt;
 }
 
-// Sorts one word of a group's code part into its code line.
-void WortEinsortieren(const std::string& wort, Kodezeilen& k) {
-  auto ablegen = [&](Liste l, std::string w) {
-    if (!w.empty()) k.zeilen[l].push_back(std::move(w));
+// Sorts one word of a group's code part into its code line, with the
+// repetition past the limit it stood with (empty for none).
+void WortEinsortieren(std::string_view wort, std::string_view zuoft, Kodezeilen& k) {
+  auto ablegen = [&](Liste l, std::string_view w) {
+    // Distribution places no more words of a line than a jaw has teeth and
+    // names the first it cannot place; the others are not kept.
+    if (w.empty() || k.zeilen[l].size() > static_cast<std::size_t>(kPositionen)) return;
+    k.zeilen[l].emplace_back(w);
+    // The prefix is no part of the wish, as typed or not.
+    k.zuoft[l].emplace_back(zuoft.empty() || l < kLab || zuoft[0] != wort[0] ? zuoft : zuoft.substr(1));
   };
   if (wort[0] == '&') return ablegen(kLab, wort.substr(1));
   if (wort[0] == '/') return ablegen(kAuf, wort.substr(1));
@@ -253,38 +425,34 @@ void WortEinsortieren(const std::string& wort, Kodezeilen& k) {
   ablegen(kBleibtGross[static_cast<unsigned char>(*ersterBuchstabe)] ? kTer : kBef, wort);
 }
 
-bool EnthaeltWort(const std::string& eintrag, const std::string& wort) {
-  std::size_t von = 0;
-  while (von <= eintrag.size()) {
-    std::size_t bis = eintrag.find(' ', von);
-    if (bis == std::string::npos) bis = eintrag.size();
-    if (eintrag.compare(von, bis - von, wort) == 0) return true;
-    von = bis + 1;
-  }
-  return false;
-}
+// The lists being filled, with the repair words each position holds so far
+// (a line of many groups must not search its entries again and again).
+struct Verteilung {
+  Tkomplett komplett;
+  std::array<std::unordered_set<std::string>, kPositionen + 1> reparaturwoerter;
+};
 
 // Distribution of one word to one position: replaces, or for repairs appends
 // once.
-void Eintragen(Tkomplett& k, Liste l, int p, const std::string& wort) {
-  TPlaneingabe* listen[] = {&k.bef, &k.ter, &k.lab, &k.auf, &k.rep};
+void Eintragen(Verteilung& v, Liste l, int p, const std::string& wort) {
+  TPlaneingabe* listen[] = {&v.komplett.bef, &v.komplett.ter, &v.komplett.lab, &v.komplett.auf, &v.komplett.rep};
   std::string& eintrag = (*listen[l])[p];
   if (l != kRep) {
     eintrag = wort;
-  } else if (eintrag.empty()) {
-    eintrag = wort;
-  } else if (!EnthaeltWort(eintrag, wort)) {
-    eintrag += ' ';
+  } else if (v.reparaturwoerter[static_cast<std::size_t>(p)].insert(wort).second) {
+    if (!eintrag.empty()) eintrag += ' ';
     eintrag += wort;
   }
 }
 
 // Distribution of one group's code lines to its positions; a word that would
-// go past the last tooth of the jaw is handed out in `ueberlauf`.
-void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Tkomplett& komplett,
+// go past the last tooth of the jaw, and a word that stood with a repetition
+// past the limit, is handed out in `ueberlauf`.
+void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Verteilung& komplett,
                std::vector<Ueberlauf>& ueberlauf) {
   for (int l = kBef; l <= kRep; ++l) {
     const auto& woerter = k.zeilen[static_cast<std::size_t>(l)];
+    const auto& zuoft = k.zuoft[static_cast<std::size_t>(l)];
     if (woerter.empty()) continue;
     // One position: the first word goes to it. Several positions: each gets
     // the first word. The further words follow the position, or the highest
@@ -294,17 +462,66 @@ void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Tkomplett
       Eintragen(komplett, static_cast<Liste>(l), p, woerter[0]);
       von = std::max(von, p);
     }
+    const auto zuOft = [&](std::size_t i) {
+      if (zuoft[i].empty()) return;
+      ueberlauf.push_back({von, static_cast<Eingabeliste>(l), zuoft[i], Ueberlaufart::wiederholung});
+    };
+    zuOft(0);
     // The further words, up to the last tooth of the jaw.
     const int ende = von <= kOberkieferEnde ? kOberkieferEnde : kPositionen;
     for (std::size_t i = 1; i < woerter.size(); ++i) {
       if (i > static_cast<std::size_t>(ende - von)) {
-        ueberlauf.push_back({von, static_cast<Eingabeliste>(l), woerter[i]});
+        if (zuoft[i].empty()) {
+          ueberlauf.push_back({von, static_cast<Eingabeliste>(l), woerter[i]});
+        } else {
+          zuOft(i);
+        }
         break;
       }
       Eintragen(komplett, static_cast<Liste>(l), von + static_cast<int>(i), woerter[i]);
+      zuOft(i);
     }
   }
 }
+
+// The groups of a line, fed word by word: a run of tooth words, then a run
+// of other words. A group's tooth part is its tooth words joined by ",",
+// ",-," becoming "-"; its other words are sorted into its code lines. Each
+// group is distributed when the next begins, and the last at the end; a
+// tooth part that does not parse is skipped.
+class Gruppierung {
+ public:
+  void Zahnwort(std::string_view wort) {
+    if (inKodes_) Abschliessen();
+    if (!zaehne_.empty()) zaehne_ += ',';
+    zaehne_ += wort;
+  }
+  void Kodewort(std::string_view wort, std::string_view zuoft) {
+    inKodes_ = true;
+    WortEinsortieren(wort, zuoft, kodes_);
+  }
+  void Abschliessen() {
+    zaehne_ = AllesErsetzen(zaehne_, ",-,", "-");
+    positionen_.clear();
+    if (ZahnlisteZuPositionen(zaehne_, positionen_, fehler_) && !positionen_.empty()) {
+      Verteilen(positionen_, kodes_, verteilung, ueberlauf);
+    }
+    zaehne_.clear();
+    for (auto& zeile : kodes_.zeilen) zeile.clear();
+    for (auto& zeile : kodes_.zuoft) zeile.clear();
+    inKodes_ = false;
+  }
+
+  Verteilung verteilung;
+  std::vector<Ueberlauf> ueberlauf;
+
+ private:
+  std::string zaehne_;
+  Kodezeilen kodes_;
+  bool inKodes_ = false;
+  Positionsstapel positionen_;
+  std::string fehler_;
+};
 
 // A list as its Zahnreihe text. A word that begins with a double quote is
 // written in quotes, its quotes doubled, so that the comma text reads it back
@@ -324,6 +541,146 @@ void LeereListenSchreiben(Eingabeteile& teile) {
   teile.labor = teile.therapie;
   teile.aufbau = teile.therapie;
   teile.reparatur = teile.therapie;
+}
+
+// KompaktnotationTrennen, handing out the repetitions past the limit in the
+// order of the text, each with the place of its word in the result.
+std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>& zuoft) {
+  // Words that are never split.
+  const std::string eingabe = Getrimmt(text);
+  if (eingabe.empty() || plattform::GleichOhneFall(eingabe, "24a") || plattform::GleichOhneFall(eingabe, "24b")) {
+    return eingabe;
+  }
+  // Only a line that begins with a tooth group is compact notation.
+  std::size_t p = 0;
+  if (!ZahnanfangLesen(eingabe, p)) return eingabe;
+  // A blank after the first tooth group; "wsg" and "wsa" stand apart (the
+  // tooth group before p holds neither).
+  std::string anfang = eingabe;
+  if (p < anfang.size() && anfang[p] != ' ') anfang.insert(p++, 1, ' ');
+  Schrittext t(WsgWsaFreistellen(anfang));
+  const std::string& s = t.s;
+  // Passes over finding codes, one repetition and tooth groups, until a
+  // pass makes no progress.
+  int kuerzel = 0;
+  // The end of the last code read, as its place in the result, and how often
+  // its word stands so far.
+  std::size_t letzterBis = 0;
+  int exemplare = 0;
+  // The word of the last code, read when a mark needs it.
+  std::string letzter;
+  bool letzterGelesen = false;
+  const auto wortDesKuerzels = [&]() -> const std::string& {
+    if (!letzterGelesen) letzter = WortVor(t.aus, letzterBis);
+    letzterGelesen = true;
+    return letzter;
+  };
+  std::size_t m = 0;
+  do {
+    m = t.Stelle(p);
+    while (BefundkuerzelLesen(s, p)) {
+      ++kuerzel;
+      // Characters that begin no word stay with the code ("f\"").
+      while (p < s.size() && GehoertZumWort(s[p])) ++p;
+      t.Nachziehen(p);
+      letzterBis = t.aus.size();
+      letzterGelesen = false;
+      exemplare = 1;
+      if (p < s.size() && s[p] != ' ') t.aus.push_back(' ');
+    }
+    Marke marke;
+    if (MarkeLesen(s, p, marke)) {
+      std::size_t bis = 0;
+      if (ZaehlerLaeuftWeiter(s, marke, bis) && !wortDesKuerzels().empty()) {
+        // A count past the limit: the word stands once; the repetition as
+        // typed is handed out. Reading goes on behind the count.
+        zuoft.push_back(ZuoftAus(letzterBis - letzter.size(), letzter, s, marke, bis));
+        Blanken(t.s, marke.stelle, bis);
+        p = bis;
+      } else {
+        Blanken(t.s, marke.stelle, marke.ende);
+        // The word of the last code, with any letters before it that began
+        // no code of their own ("pkw", "wbh", "sx"); marks that follow one
+        // another ("f.3.2") add to the same word, to 39 in all.
+        const int dazu = exemplare >= kMeisteExemplare || wortDesKuerzels().empty()
+                             ? 0
+                             : std::min(marke.anzahl - 1, kMeisteExemplare - exemplare);
+        if (dazu > 0) {
+          // The copies are text as typed: reading goes on behind them, with
+          // the next pass.
+          exemplare += dazu;
+          t.Nachziehen(p);
+          for (int i = 0; i < dazu; ++i) t.aus.append(letzter).push_back(' ');
+          continue;
+        }
+      }
+    }
+    while (ZahnanfangLesen(s, p)) {
+      if (p < s.size() && s[p] != ' ') t.Einfuegen(p, " ");
+    }
+  } while (p < s.size() && t.Stelle(p) != m);
+  // Without any finding code the line is left as it was.
+  return kuerzel > 0 ? t.Ergebnis() : eingabe;
+}
+
+// TherapienWiederholen on the result of KompaktnotationTrennenMit: its
+// repetitions past the limit move with the text, and those found here join
+// them in the order of the text.
+std::string TherapienWiederholenMit(std::string_view text, std::vector<Zuoft>& zuoft) {
+  // The repetitions found before stand in `text`; they move with the text.
+  const std::string_view getrimmt = OhneRand(text);
+  const std::string eingabe(getrimmt);
+  const std::size_t vorn = static_cast<std::size_t>(getrimmt.data() - text.data());
+  for (Zuoft& z : zuoft) z.stelle -= std::min(z.stelle, vorn);
+  std::size_t verschoben = 0;
+  Schrittext t(eingabe);
+  const std::string& s = t.s;
+  const auto nachziehen = [&](std::size_t bis) {
+    for (; verschoben < zuoft.size() && zuoft[verschoben].stelle < bis; ++verschoben) {
+      zuoft[verschoben].stelle = t.aus.size() + (zuoft[verschoben].stelle - t.q);
+    }
+    t.Nachziehen(bis);
+  };
+  std::vector<Zuoft> neue;
+  int woerter = 0;
+  std::size_t letzterBis = 0;
+  std::size_t p = 0;
+  std::size_t start = 0;
+  do {
+    while (p < s.size() && !kTherapieAnfang(s[p])) ++p;
+    start = t.Stelle(p);
+    if (TherapiekuerzelLesen(s, p)) {
+      ++woerter;
+      // The rest of the word belongs to it ("SKIZ"): a repetition mark after
+      // the word repeats the whole word.
+      while (p < s.size() && !kWortgrenze(s[p]) && !kWortanfang(s[p]) && !kWiederholung(s[p])) ++p;
+      nachziehen(p);
+      letzterBis = t.aus.size();
+    }
+    Marke marke;
+    if (MarkeLesen(s, p, marke)) {
+      const std::string letzter = WortVor(t.aus, letzterBis);
+      std::size_t bis = 0;
+      if (ZaehlerLaeuftWeiter(s, marke, bis)) {
+        // A count past the limit: the word stands once.
+        neue.push_back(ZuoftAus(letzterBis - letzter.size(), letzter, s, marke, bis));
+        Blanken(t.s, marke.stelle, bis);
+        p = bis;
+      } else {
+        Blanken(t.s, marke.stelle, marke.ende);
+        nachziehen(p);
+        for (int i = 1; i < marke.anzahl; ++i) t.aus.append(letzter).push_back(' ');
+      }
+    }
+  } while (p < s.size() && t.Stelle(p) != start);
+  if (woerter == 0) return eingabe;
+  nachziehen(s.size());
+  // The repetitions of both steps in the order of the text.
+  const std::size_t alte = zuoft.size();
+  zuoft.insert(zuoft.end(), std::make_move_iterator(neue.begin()), std::make_move_iterator(neue.end()));
+  std::inplace_merge(zuoft.begin(), zuoft.begin() + static_cast<std::ptrdiff_t>(alte), zuoft.end(),
+                     [](const Zuoft& a, const Zuoft& b) { return a.stelle < b.stelle; });
+  return std::move(t.aus);
 }
 
 }  // namespace
@@ -402,28 +759,10 @@ bool BefundkuerzelLesen(std::string_view s, std::size_t& p) {
 }
 
 bool WiederholungLesen(std::string& s, std::size_t& p, int& anzahl) {
-  while (p < s.size() && s[p] == ' ') ++p;
-  if (p >= s.size() || !kWiederholung(s[p])) return false;
-  const std::size_t m = p;
-  ++p;
-  while (p < s.size() && s[p] == ' ') ++p;
-  if (p >= s.size()) return false;
-  const std::size_t ziffer = p;
-  std::size_t letzte = p;
-  const char c = s[p];
-  if (c >= '4' && c <= '9') {
-    anzahl = c - '0';
-  } else if (c >= '1' && c <= '3') {
-    anzahl = c - '0';
-    if (p + 1 < s.size() && s[p + 1] >= '0' && s[p + 1] <= '9') {
-      anzahl = anzahl * 10 + (s[p + 1] - '0');
-      letzte = p + 1;
-    }
-  } else {
-    return false;
-  }
-  std::fill(s.begin() + static_cast<std::ptrdiff_t>(m), s.begin() + static_cast<std::ptrdiff_t>(letzte) + 1, ' ');
-  p = ziffer + 1;
+  Marke marke;
+  if (!MarkeLesen(s, p, marke)) return false;
+  Blanken(s, marke.stelle, marke.ende);
+  anzahl = marke.anzahl;
   return true;
 }
 
@@ -436,85 +775,13 @@ bool TherapiekuerzelLesen(std::string_view s, std::size_t& p) {
 }
 
 std::string KompaktnotationTrennen(std::string_view text) {
-  // Words that are never split.
-  const std::string eingabe = Getrimmt(text);
-  std::string s = eingabe;
-  if (s.empty() || plattform::GleichOhneFall(s, "24a") || plattform::GleichOhneFall(s, "24b")) return s;
-  // Only a line that begins with a tooth group is compact notation.
-  std::size_t p = 0;
-  if (!ZahnanfangLesen(s, p)) return s;
-  // A blank after the first tooth group.
-  BlankEinfuegenWennNoetig(s, p);
-  // "wsg" and "wsa" stand apart.
-  s = WsgWsaFreistellen(s);
-  // Passes over finding codes, one repetition and tooth groups, until a
-  // pass makes no progress.
-  int kuerzel = 0;
-  // The end of the last code read, as its place in s: the text before p
-  // never changes.
-  std::size_t letzterBis = 0;
-  // How often the word of the last code stands so far.
-  int exemplare = 0;
-  std::size_t m = 0;
-  do {
-    m = p;
-    while (BefundkuerzelLesen(s, p)) {
-      ++kuerzel;
-      letzterBis = p;
-      exemplare = 1;
-      BlankEinfuegenWennNoetig(s, p);
-    }
-    int n = 0;
-    if (WiederholungLesen(s, p, n)) {
-      // The word of the last code, with any letters before it that began
-      // no code of their own ("pkw", "wbh", "sx"); marks that follow one
-      // another ("f.3.2") add to the same word.
-      const std::string letzter = WortVor(s, letzterBis);
-      const int dazu = letzter.empty() ? 0 : std::min(n - 1, kMeisteExemplare - exemplare);
-      exemplare += dazu;
-      std::string kopien;
-      kopien.reserve(static_cast<std::size_t>(dazu) * (letzter.size() + 1));
-      for (int i = 0; i < dazu; ++i) kopien.append(letzter).push_back(' ');
-      // The copies are text as typed: reading goes on behind them, with the
-      // next pass.
-      if (!kopien.empty()) {
-        s.insert(p, kopien);
-        p += kopien.size();
-        continue;
-      }
-    }
-    while (ZahnanfangLesen(s, p)) BlankEinfuegenWennNoetig(s, p);
-  } while (p < s.size() && p != m);
-  // Without any finding code the line is left as it was.
-  return kuerzel > 0 ? s : eingabe;
+  std::vector<Zuoft> zuoft;
+  return KompaktnotationTrennenMit(text, zuoft);
 }
 
 std::string TherapienWiederholen(std::string_view text) {
-  const std::string eingabe = Getrimmt(text);
-  std::string s = eingabe;
-  int woerter = 0;
-  std::string letzter;
-  std::size_t p = 0;
-  std::size_t start = 0;
-  do {
-    while (p < s.size() && !kTherapieAnfang(s[p])) ++p;
-    start = p;
-    if (TherapiekuerzelLesen(s, p)) {
-      ++woerter;
-      // The rest of the word belongs to it ("SKIZ"): a repetition mark after
-      // the word repeats the whole word.
-      while (p < s.size() && !kWortgrenze(s[p]) && !kWortanfang(s[p]) && !kWiederholung(s[p])) ++p;
-      letzter = WortVor(s, p);
-    }
-    int n = 0;
-    if (WiederholungLesen(s, p, n)) {
-      std::string kopien;
-      for (int i = 1; i < n; ++i) kopien += letzter + " ";
-      s.insert(p, kopien);
-      p += kopien.size();
-    }
-  } while (p < s.size() && p != start);
-  return woerter > 0 ? s : eingabe;
+  std::vector<Zuoft> zuoft;
+  return TherapienWiederholenMit(text, zuoft);
 }
 
 bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teile) {
@@ -530,71 +797,62 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
   teile.kode = KlammerAusschneiden(text, '(', ')');
   teile.eckig = KlammerAusschneiden(text, '[', ']');
 
-  // Compact notation, then therapy repetitions.
-  text = TherapienWiederholen(KompaktnotationTrennen(text));
+  // Compact notation, then therapy repetitions; a repetition past the limit
+  // of its mark leaves its word once and is named with it.
+  std::vector<Zuoft> zuoft;
+  text = TherapienWiederholenMit(KompaktnotationTrennenMit(text, zuoft), zuoft);
 
   // Separators.
-  text = TrennerErsetzen(text);
+  text = TrennerErsetzen(text, zuoft);
 
-  // Words: blanks become commas, split by the comma-text rules; empty
-  // words are dropped.
-  std::replace(text.begin(), text.end(), ' ', ',');
-  Ttextfeld roh;
-  roh.reserve(text.size() / 2 + 1);
-  KommaTextRohTeilen(text, roh);
-  roh.erase(std::remove_if(roh.begin(), roh.end(), [](const std::string& w) { return w.empty(); }), roh.end());
-
-  // Multi-tooth words (only when there are at least two words), unless a
-  // price ("=") stands before them. Option words and profile words are
-  // taken out.
-  const bool mehrzahnwoerter = roh.size() >= 2;
-  std::vector<std::string> woerter;
-  woerter.reserve(roh.size() + 8);
-  teile.optionen.clear();
+  // Words, read in place in the text. Multi-tooth words (only when there
+  // are at least two words), unless a price ("=") stands before them. Option
+  // words and profile words are taken out. Grouping, only when the first
+  // other word is a tooth word other than "-". A repetition past the limit
+  // goes with the word it begins with.
+  std::string_view w;
+  std::size_t anfang = 0;
+  const bool mehrzahnwoerter = [&] {
+    Wortleser zwei(text);
+    return zwei.Naechstes(w, anfang) && zwei.Naechstes(w, anfang);
+  }();
+  enum class Gruppen { offen, ja, nein } gruppen = Gruppen::offen;
+  Gruppierung gruppierung;
+  const auto behalten = [&](std::string_view wort, std::string_view zuoftWort) {
+    if (gruppen == Gruppen::offen) gruppen = IstZahnangabe(wort) && wort != "-" ? Gruppen::ja : Gruppen::nein;
+    if (gruppen == Gruppen::nein) return;
+    if (IstZahnangabe(wort)) {
+      gruppierung.Zahnwort(wort);
+    } else {
+      gruppierung.Kodewort(wort, zuoftWort);
+    }
+  };
+  std::string optionen;
   Ttextfeld profil;
   bool nachPreis = false;  // the word before is "="
-  for (std::string& w : roh) {
+  std::size_t z = 0;
+  for (Wortleser woerter(text); woerter.Naechstes(w, anfang);) {
     const bool preis = nachPreis;
     nachPreis = w == "=";
     if (mehrzahnwoerter && !preis && IstMehrzahnwort(w)) {
-      for (std::size_t j = 1; j < w.size(); ++j) woerter.push_back(std::string{w[0], w[j]});
+      for (std::size_t j = 1; j < w.size(); ++j) behalten(Zahnwort(w[0], w[j]), {});
     } else if (w[0] == '+' || w[0] == '@') {
-      teile.optionen += w;
-      teile.optionen += "\r\n";
+      optionen += w;
+      optionen += "\r\n";
     } else if (IstProfilwort(w)) {
-      profil.push_back(w);
+      profil.emplace_back(w);
     } else {
-      woerter.push_back(std::move(w));
+      while (z < zuoft.size() && zuoft[z].stelle < anfang) ++z;
+      const bool mitZuoft = z < zuoft.size() && zuoft[z].stelle == anfang;
+      behalten(w, mitZuoft ? std::string_view(zuoft[z].getippt) : std::string_view());
     }
   }
+  teile.optionen = std::move(optionen);
   teile.profil = KommaTextQuotiertVerbinden(profil);
-
-  // Grouping, only when the line begins with a tooth word other
-  // than "-".
-  if (woerter.empty() || !IstZahnangabe(woerter[0]) || woerter[0] == "-") return !IstLeer(teile.geschweift);
-
-  Tkomplett komplett;
-  teile.ueberlauf.clear();
-  Positionsstapel positionen;
-  std::string fehler;
-  Kodezeilen kodes;
-  std::size_t i = 0;
-  while (i < woerter.size()) {
-    // The tooth part: its tooth words joined by ",", ",-," becoming "-".
-    std::string zaehne;
-    for (; i < woerter.size() && IstZahnangabe(woerter[i]); ++i) {
-      if (!zaehne.empty()) zaehne += ',';
-      zaehne += woerter[i];
-    }
-    zaehne = AllesErsetzen(zaehne, ",-,", "-");
-    // The code part, sorted into the five code lines.
-    for (auto& zeile : kodes.zeilen) zeile.clear();
-    for (; i < woerter.size() && !IstZahnangabe(woerter[i]); ++i) WortEinsortieren(woerter[i], kodes);
-    // Distribution; a tooth part that does not parse is skipped.
-    positionen.clear();
-    if (!ZahnlisteZuPositionen(zaehne, positionen, fehler) || positionen.empty()) continue;
-    Verteilen(positionen, kodes, komplett, teile.ueberlauf);
-  }
+  if (gruppen != Gruppen::ja) return !IstLeer(teile.geschweift);
+  gruppierung.Abschliessen();
+  teile.ueberlauf = std::move(gruppierung.ueberlauf);
+  Tkomplett& komplett = gruppierung.verteilung.komplett;
 
   // "l" is the closed gap ")("; "g" becomes "+" or nothing.
   for (std::string& e : komplett.bef) {

@@ -32,16 +32,32 @@ struct Tkomplett {
 // The five lists of a request, in the order of Tkomplett.
 enum class Eingabeliste { befund, therapie, labor, aufbau, reparatur };
 
-// A word of a tooth group that found no tooth. The words after a group's
-// first go to the teeth that follow it in chart order (a repetition's copies
-// among them), but never past the last tooth of the jaw they start in (28 or
-// 48): the first word that would is named here, and it and the words after
-// it in its list are not placed.
+// The most a repetition mark writes one word ("f.39"); a count past it
+// ("f.40") repeats nothing.
+inline constexpr int kMeisteWiederholungen = 39;
+
+// Why a word of a tooth group is handed out.
+enum class Ueberlaufart {
+  kieferende,   // it found no tooth: it would go past the last tooth of its jaw
+  wiederholung  // it stood with a repetition mark whose count runs past
+                // kMeisteWiederholungen; it is written once
+};
+
+// A word of a tooth group handed out with the lists.
+// - kieferende: the words after a group's first go to the teeth that follow
+//   it in chart order (a repetition's copies among them), but never past the
+//   last tooth of the jaw they start in (28 or 48): the first word that would
+//   is named here, and it and the words after it in its list are not placed.
+// - wiederholung: the word with its mark and count as typed ("ww.40",
+//   "KV#45"; a wish without its "&", "/" or ">"); the word itself stands
+//   once in its list, and no copy of it. Where it would go past the last
+//   tooth of the jaw, it is named so instead of as a kieferende.
 struct Ueberlauf {
   int position = 0;  // chart position 1..32 the words run from (the group's
                      // tooth, or the highest of its teeth)
   Eingabeliste liste = Eingabeliste::befund;
-  std::string wort;  // the first word past the jaw's end, as typed
+  std::string wort;  // as typed
+  Ueberlaufart art = Ueberlaufart::kieferende;
 };
 
 // The outputs of EingabeZerlegen, in the order its callers read them.
@@ -56,8 +72,9 @@ struct Eingabeteile {
   std::string kode;        // the text between "(" and ")"
   std::string eckig;       // the text between "[" and "]"
   std::string geschweift;  // the text between "{" and "}"
-  std::vector<Ueberlauf> ueberlauf;  // words past the last tooth of a jaw, in
-                                     // the order of the groups and lists
+  std::vector<Ueberlauf> ueberlauf;  // words past the last tooth of a jaw or
+                                     // past the repetition limit, in the order
+                                     // of the groups and lists
 };
 
 // Parses one request line. `gAlsPlus` turns the finding "g" into "+" (set) or
@@ -73,7 +90,10 @@ struct Eingabeteile {
 //   without one leaves them as the caller passed them in.
 // - `ueberlauf` is written with the five lists (empty for a blank line).
 // A repetition writes a word at most 39 times in all, also where marks follow
-// one another ("f.9.9.9.9.9"); a line's size bounds the work of every call.
+// one another ("f.9.9.9.9.9"); a count past 39 writes it once and is handed
+// out in `ueberlauf`. Words are separated by blanks and separators only: a
+// quote is a character like any other. The work grows with the length of the
+// line, not faster.
 bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teile);
 
 // True for the 35 tooth words "11".."18", "21".."28", "31".."38", "41".."48",
@@ -99,15 +119,21 @@ std::string BefundkuerzelVereinfachen(std::string_view kuerzel);
 // finding repetitions; a repetition repeats the whole word before its mark
 // ("25 pkw.2" -> "25 pkw pkw"). The copies are text as typed, never read
 // again: a mark or tooth group inside a copied word does not count. One word
-// is written at most 39 times in all. The result is the trimmed input when no
-// finding code was read, and the trimmed input for "24a" and "24b" (case
-// ignored).
+// is written at most 39 times in all. A code keeps the characters glued to
+// it that begin no word of the notation ("36 f\"" stays "36 f\"": a quote,
+// the delete character 127, a byte outside ASCII); a blank goes only before a
+// letter, a digit or a sign of the notation. A count that runs on past 39
+// ("f.40": a digit follows the count and begins no tooth group) repeats
+// nothing; the mark and count become blanks. The result is the trimmed input
+// when no finding code was read, and the trimmed input for "24a" and "24b"
+// (case ignored). The work is linear in the length of the result.
 std::string KompaktnotationTrennen(std::string_view text);
 
 // Expands therapy repetitions ("K.3" -> "K K K"); a repetition repeats the
 // whole word before its mark ("SKIZ.2" -> "SKIZ SKIZ"), and the copies are
-// not read again. The result is the trimmed input when no therapy word was
-// read.
+// not read again. A count past 39 repeats nothing, as above. The result is
+// the trimmed input when no therapy word was read. The work is linear in the
+// length of the result.
 std::string TherapienWiederholen(std::string_view text);
 
 // A tooth group at p (on the lower-cased text): skips any of " .,-", then

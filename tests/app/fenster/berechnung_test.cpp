@@ -718,6 +718,25 @@ class Berechnungstest : public QObject {
     }
   }
 
+  // A repetition past the limit of its mark, typed: the line goes to the
+  // engine as it stands, whose message names the typed tooth with the word,
+  // mark and count as typed (11 is chart position 8).
+  void WiederholungUeberDerGrenzeZeigtMeldung() {
+    for (const char* zeile : {"11 ww.40", "11 ww*40"}) {
+      auto f = Zeigen();
+      anfragen_.clear();
+      Tippen(*f, zeile);
+      QCOMPARE(anfragen_.size(), std::size_t{1});
+      QCOMPARE(Q(anfragen_[0]), Q(std::string(zeile) + " @kzv "));
+      QVERIFY2(f->Ansicht() == Seite::Meldung, zeile);
+      const std::string erwartet = "Zahn 11: Befundk\xFCrzel \x84" + std::string(zeile).substr(3) +
+                                   "\x93 wird \xF6" "fter als 39-mal wiederholt!";
+      QVERIFY2(f->GROBER_FEHLER.find(erwartet) != std::string::npos, f->GROBER_FEHLER.c_str());
+      QVERIFY2(NurMarkiert(*f, {8}), zeile);
+      OhneErgebnisAnzeige(*f, zeile);
+    }
+  }
+
   // Hand-over mode, an unknown finding named by the engine (36 and 45 are
   // chart positions 19 and 29): typed after the file's calculation, and in
   // the file itself.

@@ -59,6 +59,9 @@ std::string UeberDasEnde(const std::string& kuerzel) {
   return kuerzel + " reicht \\u00FCber den letzten Zahn des Kiefers hinaus!";
 }
 
+// The line of a repetition past the limit, after the code.
+std::string ZuOft() { return "wird \\u00F6fter als 39-mal wiederholt!"; }
+
 // A code the engine does not know: the message names it and its tooth, the
 // positions are marked, and no list of the result holds a row.
 TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
@@ -114,6 +117,18 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
        Rot("Zahn 46: Befundk\\u00FCrzel \x84.3\x93 ist unbekannt!<br>Zahn 46: " +
            UeberDasEnde("Befundk\\u00FCrzel \x84" "f\x93")),
        Maske({30})},
+      // A code glued to characters that begin no word is named at its
+      // tooth as typed; the rule basis is no code.
+      {"36 f\" 45 ww @kzv", Rot("Zahn 36: Befundk\\u00FCrzel \x84" "f&quot;\x93 ist unbekannt!"), Maske({19})},
+      {"36 f\x7f @kzv", Rot("Zahn 36: Befundk\\u00FCrzel \x84" "f\x7f\x93 ist unbekannt!"), Maske({19})},
+      {"36 \"f 45 ww @kzv", Rot("Zahn 36: Befundk\\u00FCrzel \x84&quot;f\x93 ist unbekannt!"), Maske({19})},
+      // A repetition past the limit of its mark is named at its tooth with
+      // the mark and count as typed.
+      {"11 ww.40 @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww.40\x93 " + ZuOft()), Maske({8})},
+      {"11 ww*40 @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww*40\x93 " + ZuOft()), Maske({8})},
+      {"36 f 46 K#45 @kzv", Rot("Zahn 46: Therapiek\\u00FCrzel \x84K#45\x93 " + ZuOft()), Maske({30})},
+      // A repair word takes no repetition: the mark is part of the word.
+      {"16 k 16 >wdek.50 @kzv", Rot("Zahn 16: Reparaturk\\u00FCrzel \x84wdek.50\x93 ist unbekannt!"), Maske({3})},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
 
 namespace {
@@ -252,6 +254,115 @@ TEST(EingabeZerlegen, UeberDasKieferende) {
   EXPECT_TRUE(teile.ueberlauf.empty());
 }
 
+// A code glued to characters that begin no word of the notation (a quote,
+// the delete character 127, a byte outside ASCII) keeps them: the word stays
+// at the tooth it was typed for, and no word is shifted onto the teeth after
+// it; the characters 1 to 32 still part words.
+// A quote never joins words, so that no option word or rule basis hides in
+// a code. Letters and digits after a code still begin a word of their own
+// ("36fq" is "f" and "q", as "36fx" is "f" and "x").
+TEST(EingabeZerlegen, WortMitZeichenOhneBedeutung) {
+  struct Fall {
+    const char* eingabe;
+    Eintraege befund;
+    const char* optionen;
+    Eintraege reparatur = {};
+  };
+  const Fall faelle[] = {
+      {"36 f\" 45 ww @kzv", {{19, "f\""}, {29, "ww"}}, "@kzv\r\n"},
+      {"36 f\x7f @kzv", {{19, "f\x7f"}}, "@kzv\r\n"},
+      {"36f\x7f" "45ww", {{19, "f\x7f"}, {29, "ww"}}, ""},
+      {"36 f\x01 45 ww", {{19, "f"}, {29, "ww"}}, ""},
+      {"36 k'x 45ww +okdeck", {{19, "k'"}, {20, "x"}, {29, "ww"}}, "+okdeck\r\n"},
+      {"36 f\xE4 37 x", {{19, "f\xE4"}, {18, "x"}}, ""},
+      {"36 f\"\"", {{19, "f\"\""}}, ""},
+      {"36 f\".2", {{19, "f\""}, {20, "f\""}}, ""},
+      // A word that begins with a quote stays one word; the words after it
+      // keep their places.
+      {"36 \"f 45 ww @kzv", {{19, "\"f"}, {29, "ww"}}, "@kzv\r\n"},
+      {"36 f \"x y\" +okdeck @kzv", {{19, "f"}, {20, "\"x"}, {21, "y\""}}, "+okdeck\r\n@kzv\r\n"},
+      {"36 k 36 >\"wd >ek\" @kzv", {{19, "k"}}, "@kzv\r\n", {{19, "\"wd"}, {20, "ek\""}}},
+      // Letters after a code.
+      {"36fq", {{19, "f"}, {20, "q"}}, ""},
+      {"36fx", {{19, "f"}, {20, "x"}}, ""},
+  };
+  // The entries as the engine reads them back from the list.
+  const auto gelesen = [](const std::string& liste, char fueller) {
+    const Tplan plan = ZahnreiheGeteilt(liste);
+    Eintraege eintraege;
+    for (int p = 1; p <= 32; ++p) {
+      if (plan[p] != std::string(1, fueller)) eintraege.emplace(p, plan[p]);
+    }
+    return eintraege;
+  };
+  for (const Fall& f : faelle) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
+    EXPECT_EQ(gelesen(teile.befund, '.'), f.befund) << f.eingabe;
+    EXPECT_EQ(gelesen(teile.reparatur, '+'), f.reparatur) << f.eingabe;
+    EXPECT_EQ(teile.optionen, f.optionen) << f.eingabe;
+    // Every list holds 32 entries.
+    for (const std::string* liste : {&teile.befund, &teile.therapie, &teile.reparatur}) {
+      EXPECT_EQ(KommaTextTeilen(*liste).size(), 32u) << f.eingabe;
+    }
+  }
+}
+
+// A mark whose count runs on past 39 ("ww.40": a further digit follows the
+// count and begins no tooth group) repeats nothing: the word stands once,
+// and the repetition is handed out as typed, with the tooth its group runs
+// from. A count that a tooth group follows is read as before.
+TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
+  struct Erwartet {
+    int position;
+    Eingabeliste liste;
+    const char* wort;
+    Ueberlaufart art;
+  };
+  struct Fall {
+    const char* eingabe;
+    Eintraege befund;
+    Eintraege therapie;
+    std::vector<Erwartet> ueberlauf;
+    Eintraege labor = {};
+  };
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Fall faelle[] = {
+      {"11 ww.40", {{8, "ww"}}, {}, {{8, befund, "ww.40", wiederholung}}},
+      {"11 ww*40", {{8, "ww"}}, {}, {{8, befund, "ww*40", wiederholung}}},
+      {"11 ww#40 21 k", {{8, "ww"}, {9, "k"}}, {}, {{8, befund, "ww#40", wiederholung}}},
+      {"11 ww . 40", {{8, "ww"}}, {}, {{8, befund, "ww.40", wiederholung}}},
+      {"36 f.123 37 k", {{19, "f"}, {18, "k"}}, {}, {{19, befund, "f.123", wiederholung}}},
+      {"36f.50k", {{19, "f"}, {20, "k"}}, {}, {{19, befund, "f.50", wiederholung}}},
+      {"11 f ww.40", {{8, "f"}, {9, "ww"}}, {}, {{8, befund, "ww.40", wiederholung}}},
+      {"11 f.3.40", Von(8, 10, "f"), {}, {{8, befund, "f.40", wiederholung}}},
+      {"11 K.45", {}, {{8, "K"}}, {{8, therapie, "K.45", wiederholung}}},
+      {"11 SKIZ#99", {}, {{8, "SKIZ"}}, {{8, therapie, "SKIZ#99", wiederholung}}},
+      {"36 &KV.40", {}, {}, {{19, labor, "KV.40", wiederholung}}, {{19, "KV"}}},
+      {"28 f ww.40", {{16, "f"}}, {}, {{16, befund, "ww.40", wiederholung}}},
+      // Counts the notation reads: a tooth group or a blank follows.
+      {"36 f.441 f", Von(19, 22, "f", {{25, "f"}}), {}, {}},
+      {"36 f.3445ww", Von(19, 32, "f", {{29, "ww"}}), {}, {{19, befund, "f", kieferende}}},
+      {"11 ww.39", Von(8, 16, "ww"), {}, {{8, befund, "ww", kieferende}}},
+      {"11 ww.4 0", Von(8, 11, "ww", {{12, "0"}}), {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
+    EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
+    EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
+    EXPECT_EQ(teile.labor, Reihe(f.labor, '+')) << f.eingabe;
+    ASSERT_EQ(teile.ueberlauf.size(), f.ueberlauf.size()) << f.eingabe;
+    for (std::size_t i = 0; i < f.ueberlauf.size(); ++i) {
+      EXPECT_EQ(teile.ueberlauf[i].position, f.ueberlauf[i].position) << f.eingabe;
+      EXPECT_EQ(teile.ueberlauf[i].liste, f.ueberlauf[i].liste) << f.eingabe;
+      EXPECT_EQ(teile.ueberlauf[i].wort, f.ueberlauf[i].wort) << f.eingabe;
+      EXPECT_EQ(teile.ueberlauf[i].art, f.ueberlauf[i].art) << f.eingabe;
+    }
+  }
+}
+
 TEST(EingabeZerlegen, LeereZeile) {
   for (const char* leer : {"", "   ", "\t\r\n"}) {
     Eingabeteile teile;
@@ -349,6 +460,166 @@ TEST(EingabeZerlegen, KompaktnotationTrennen) {
       {"27 ur.2", "27 ur   ur "},
   };
   for (const auto& f : faelle) EXPECT_EQ(KompaktnotationTrennen(f.ein), f.aus) << f.ein;
+}
+
+// The two repeating steps written the plain way, inserting into the line as
+// they read it: every insertion moves the rest of the line, so their work
+// grows with the square of the line. The steps build their result once
+// instead; both ways must give the same text.
+namespace einfuegend {
+
+bool Wortgrenze(char c) { return std::string_view(" ,:#!;_-?*\x80").find(c) != std::string_view::npos; }
+bool Wortanfang(char c) { return c == '&' || c == '/'; }
+
+std::string WortVor(const std::string& s, std::size_t bis) {
+  std::size_t von = bis;
+  while (von > 0 && !Wortgrenze(s[von - 1])) {
+    --von;
+    if (Wortanfang(s[von])) break;
+  }
+  return s.substr(von, bis - von);
+}
+
+void BlankEinfuegen(std::string& s, std::size_t& p) {
+  if (p < s.size() && s[p] != ' ') s.insert(p++, 1, ' ');
+}
+
+std::string Getrimmt(const std::string& s) {
+  std::size_t a = 0, e = s.size();
+  while (a < e && static_cast<unsigned char>(s[a]) <= 32) ++a;
+  while (e > a && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+  return s.substr(a, e - a);
+}
+
+std::string Kompakt(const std::string& text) {
+  const std::string eingabe = Getrimmt(text);
+  std::string s = eingabe;
+  std::string klein = s;
+  for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (s.empty() || klein == "24a" || klein == "24b") return s;
+  std::size_t p = 0;
+  if (!ZahnanfangLesen(s, p)) return s;
+  BlankEinfuegen(s, p);
+  for (const char* wort : {"wsg", "wsa"}) {
+    for (std::size_t i = 0; i + 3 <= s.size(); ++i) {
+      std::string drei = s.substr(i, 3);
+      for (char& c : drei) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (drei != wort) continue;
+      s.replace(i, 3, " " + std::string(wort) + " ");
+      i += 4;
+    }
+  }
+  int kuerzel = 0, exemplare = 0;
+  std::size_t letzterBis = 0, m = 0;
+  do {
+    m = p;
+    while (BefundkuerzelLesen(s, p)) {
+      ++kuerzel;
+      letzterBis = p;
+      exemplare = 1;
+      BlankEinfuegen(s, p);
+    }
+    int n = 0;
+    if (WiederholungLesen(s, p, n)) {
+      const std::string letzter = WortVor(s, letzterBis);
+      const int dazu = letzter.empty() ? 0 : std::min(n - 1, 39 - exemplare);
+      exemplare += dazu;
+      std::string kopien;
+      for (int i = 0; i < dazu; ++i) kopien += letzter + " ";
+      if (!kopien.empty()) {
+        s.insert(p, kopien);
+        p += kopien.size();
+        continue;
+      }
+    }
+    while (ZahnanfangLesen(s, p)) BlankEinfuegen(s, p);
+  } while (p < s.size() && p != m);
+  return kuerzel > 0 ? s : eingabe;
+}
+
+std::string Therapien(const std::string& text) {
+  const std::string eingabe = Getrimmt(text);
+  std::string s = eingabe;
+  const auto anfang = [](char c) { return std::string_view("KSHBETRDIPA").find(c) != std::string_view::npos; };
+  int woerter = 0;
+  std::string letzter;
+  std::size_t p = 0, start = 0;
+  do {
+    while (p < s.size() && !anfang(s[p])) ++p;
+    start = p;
+    if (TherapiekuerzelLesen(s, p)) {
+      ++woerter;
+      const auto marke = [](char c) { return c == '.' || c == '*' || c == '#'; };
+      while (p < s.size() && !Wortgrenze(s[p]) && !Wortanfang(s[p]) && !marke(s[p])) ++p;
+      letzter = WortVor(s, p);
+    }
+    int n = 0;
+    if (WiederholungLesen(s, p, n)) {
+      std::string kopien;
+      for (int i = 1; i < n; ++i) kopien += letzter + " ";
+      s.insert(p, kopien);
+      p += kopien.size();
+    }
+  } while (p < s.size() && p != start);
+  return woerter > 0 ? s : eingabe;
+}
+
+}  // namespace einfuegend
+
+TEST(EingabeZerlegen, TrennenWieEinfuegend) {
+  const char* const zeilen[] = {
+      // Repetition marks, alone, chained, after words a reader took in part.
+      "36f.3", "36 f.3.2", "36 f .3 45 ww*2", "36 f#4 k", "25 pkw.2 27 k", "36 wbh.3", "36 sx.2", "36 f.39.39.39",
+      "11 ww.9 21 x*2", "36 f46.3f.5 @kzv", "13oK.4g*3 @kzv", "36.6.3f.36", "17  -.3g.39", "36 f.0 k", "36 f.x",
+      "36 f.441 f", "36 f.3445ww", "o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2",
+      // Ranges and tooth groups.
+      "13-23 f 13-23 E +okint", "18-38 x k", "ok ew 13-23g 11f", "16-26 K 17 E.3", "36 1234 K", "ok uk f ww",
+      "14 15 16 f", "36f45ww37k.3 +goz88 +pos", "16kw15k14 KV.2", "uk b", "- f +okatro +okdeck", "24a", " 24B ",
+      // Mixed case, therapy repetitions.
+      "36 f Bv", "36 ww Kh", "36 f 36 qE", "46 SKIZ.2", "36 STVIS*2", "36 SKV*2 11 E", "36 K.x", "36 KV.3 K*2 E#2",
+      "36WSG 37wsa", "36wsgwsa 37 WsA.2", "36sbwstwix",
+      // Bracketed texts, wishes and repairs, options and the rule basis.
+      "16 ww 16 K (&Praxislabor) @GOZ", "[Kasse] 26 ww 26 KV &Labor1 /da +nem +bonus20 @fez", "{x}",
+      "36 &zirkon /af1 K", "36 &KV.2", "16 k >wdek", "12 k 11 b 21 k >wdeb 12 >wdeb 11 >wdeb 21",
+      "15 k 14 b 13 k 15,14,13 >wdebad 13 >ernvvl @kzv", "36 f +okdeck @kzv", "36 f Mod.j X.N",
+      "36 K = 1234", "36 K \x80" "120", "36 f?k!x;e_b:c",
+  };
+  for (const char* zeile : zeilen) {
+    EXPECT_EQ(KompaktnotationTrennen(zeile), einfuegend::Kompakt(zeile)) << zeile;
+    EXPECT_EQ(TherapienWiederholen(zeile), einfuegend::Therapien(zeile)) << zeile;
+    EXPECT_EQ(TherapienWiederholen(KompaktnotationTrennen(zeile)), einfuegend::Therapien(einfuegend::Kompakt(zeile)))
+        << zeile;
+  }
+}
+
+// A long line costs as much as its length: each step builds its result once.
+// Inserting into the line, the lines below took minutes.
+TEST(EingabeZerlegen, LangeZeile) {
+  const std::size_t n = 3'000'000;
+  const std::string buchstaben = "11 " + std::string(n, 'f');
+  const std::string getrennt = KompaktnotationTrennen(buchstaben);
+  ASSERT_EQ(getrennt.size(), 3 + 2 * n - 1);
+  EXPECT_EQ(getrennt.substr(0, 9), "11 f f f ");
+  EXPECT_EQ(std::count(getrennt.begin(), getrennt.end(), 'f'), static_cast<std::ptrdiff_t>(n));
+
+  std::string therapien = "11";
+  for (std::size_t i = 0; i < n / 4; ++i) therapien += " K.2";
+  const std::string wiederholt = TherapienWiederholen(therapien);
+  EXPECT_EQ(std::count(wiederholt.begin(), wiederholt.end(), 'K'), static_cast<std::ptrdiff_t>(n / 2));
+
+  // The whole parse: the teeth from 11 on get an "f" each; the tenth runs
+  // past the jaw's end.
+  Eingabeteile teile;
+  ASSERT_TRUE(EingabeZerlegen(buchstaben.substr(0, 300'003) + " @kzv", false, teile));
+  EXPECT_EQ(teile.befund, Reihe(Von(8, 16, "f"), '.'));
+  ASSERT_EQ(teile.ueberlauf.size(), 1u);
+  EXPECT_EQ(teile.optionen, "@kzv\r\n");
+  // Repair words of many groups on one tooth, each kept once.
+  std::string reparaturen;
+  for (int i = 0; i < 100'000; ++i) reparaturen += "11 >r" + std::to_string(i % 50'000) + " ";
+  ASSERT_TRUE(EingabeZerlegen(reparaturen, false, teile));
+  const Tplan liste = ZahnreiheGeteilt(teile.reparatur);
+  EXPECT_EQ(std::count(liste[8].begin(), liste[8].end(), ' '), 49'999);
 }
 
 TEST(EingabeZerlegen, TherapienWiederholen) {
