@@ -193,6 +193,29 @@ bool TherapieImSchema(std::string_view kuerzel) {
   return TherapieErlaubt(kAlle, Getrimmt(kuerzel));
 }
 
+bool BefundAngeboten(std::string_view kuerzel, Position p) {
+  if (!Gueltig(p) || IstLeer(kuerzel)) return false;
+  for (const bool neu : {false, true})
+    for (const std::string& posten : TextTeilen(BefundAuswahlListe(p, neu), ','))
+      if (posten == kuerzel) return true;
+  return false;
+}
+
+bool TherapieAngeboten(std::string_view kuerzel, Position p) {
+  if (!Gueltig(p) || IstLeer(kuerzel)) return false;
+  // The therapies of every row of both tables; the adhesive-bridge codes
+  // only where TherapieAuswahlListe puts them in front.
+  static const Ttextfeld kAlle = [] {
+    std::string alle;
+    TabellenTherapienAnhaengen(kTherapieAuswahlListeAlt, alle);
+    TabellenTherapienAnhaengen(kTherapieAuswahlListeNeu, alle);
+    return TextTeilen(alle, ',');
+  }();
+  if (kuerzel == "A") return IstEckzahn(p) || IstSchneidezahn(p);
+  if (kuerzel == "ABV" || kuerzel == "ABM") return IstSchneidezahn(p);
+  return std::find(kAlle.begin(), kAlle.end(), kuerzel) != kAlle.end();
+}
+
 bool KuerzelAusserhalbDesSchemas(std::string_view befunde, std::string_view therapien) {
   const Tplan befund = ZahnreiheGeteilt(befunde);
   const Tplan therapie = ZahnreiheGeteilt(therapien);

@@ -98,14 +98,16 @@ class TF_Plavo : public QWidget {
   // viewer below the patient line.
   void ImpressumAnzeigen();
   // The top of the viewer: the bottom of the input line plus the height of
-  // the patient line, which thus overlaps the viewer by Feinabstand only.
+  // the patient line, which thus overlaps the viewer by Feinabstand only,
+  // and of the line of open positions while it shows.
   int AusgabeOben() const;
   // The red message page with GROBER_FEHLER (Seite::Meldung); the hints
   // button is enabled when the hints page has hint texts to show.
   void MeldungAnzeigen();
 
   // Marks on tooth-number labels; positions outside 1..32 and masks shorter
-  // than 32 characters are ignored.
+  // than 32 characters are ignored. An open position (ZahnOffen) stays
+  // marked whatever resets the marks.
   void PositionMarkieren(int position);
   void PositionZuruecksetzen(int position);
   void PositionenZuruecksetzen();
@@ -259,6 +261,22 @@ class TF_Plavo : public QWidget {
   void K_fertigClick();
   // Closes the window; nothing is handed back.
   void K_exitClick();
+
+  // --- Values of the hand-over file that the chart did not take ---
+  // True while the chart position holds a value the reader left out
+  // (UebergabeUngelesen) and the user has not entered the position in the
+  // chart since the file was read: a pick in its finding or therapy list,
+  // also of the entry shown. Nothing else counts (a typed line, a proposal,
+  // an alternative, clearing), and no code is compared. While any position
+  // is open the hand-back stays disabled (also K_fertigClick writes
+  // nothing); each open position stays marked and is named in the line above
+  // the result (_Offen) and in the hand-back's hint. A value without a tooth
+  // opens no position.
+  bool ZahnOffen(int position) const;
+  bool ZaehneOffen() const;
+  // The line above the result, the hand-back's hint and the marks, from the
+  // open positions; the viewer makes room for the line while it shows.
+  void OffeneZaehneAnzeigen();
 
   // The input line and its buttons.
   void K_rechnenClick();
@@ -426,6 +444,7 @@ class TF_Plavo : public QWidget {
   QLabel* _ukR = nullptr;
   QLabel* _ukB = nullptr;
   TKurzzeile* _Patient = nullptr;  // whole, or shortened in the middle with the whole text as tip
+  TKurzzeile* _Offen = nullptr;    // the open positions of a hand-over (ZahnOffen), above the viewer
   QLabel* sLabel1 = nullptr;
   QFrame* S_knopf = nullptr;
   QToolButton* K_rechnen = nullptr;
@@ -465,6 +484,12 @@ class TF_Plavo : public QWidget {
   void TherapieFeldAnordnen(int position);
   void UeberschriftAnordnen(QLabel* label, int oben);
   void UebergabeUebernehmen();
+  // The patient line, the line of open positions and the viewer below the
+  // input field.
+  void AusgabeAnordnen();
+  // The user entered the position in the chart: it is open no longer.
+  void ZahnEingegeben(int position);
+  std::array<bool, 33> OffeneZaehne_{};
   QToolButton* KnopfAnlegen(const char* name, const char* bild, const QString& hinweis);
 
   Startdaten start_;
