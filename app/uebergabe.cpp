@@ -1,3 +1,10 @@
+// The hand-back edits the practice's file instead of writing it anew: the
+// kept text is split into lines (each with its own line break), each line is
+// classified by the rules of reading (header, key line, anything else, and
+// the section it stands in), and the writer only replaces, removes or adds
+// lines; Zeilentext::Text then puts every untouched line out with its own
+// bytes. Reading and writing share that classification, so the line the
+// writer rewrites is the very line whose value reading took.
 #include "app/uebergabe.h"
 
 #include <QDir>
