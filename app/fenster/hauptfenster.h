@@ -223,7 +223,8 @@ class TF_Plavo : public QWidget {
   // road, the line stays as it stands. Every road that ends without a result
   // clears the option boxes and keeps the hand-back disabled
   // (ErgebnislosEnden); a full calculation enables the hand-back only for an
-  // answer that can be handed back (Rueckgabefaehig). Every other word of the
+  // answer that can be handed back (Rueckgabefaehig), and only while no
+  // position of the hand-over is open (ZahnOffen). Every other word of the
   // line outside its findings and therapies is dropped.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
@@ -255,9 +256,12 @@ class TF_Plavo : public QWidget {
   // rows). An input the engine refused leaves nothing to hand back.
   static bool Rueckgabefaehig(const Tmotor& antwort);
   // Hands the chart and the last result back into the hand-over file and
-  // closes the window; a message box on failure (the window stays open),
-  // which for a refused result target names it and the hand-over file that
-  // holds the results. Nothing without a hand-over path.
+  // closes the window; a message box on failure (the window stays open): a
+  // refused result target is named with the hand-over file that holds the
+  // results, a hand-over file changed since it was read is named and left
+  // as it is, a file that cannot be saved is named with the cause. Nothing
+  // without a hand-over path, and nothing while a position is open
+  // (ZahnOffen).
   void K_fertigClick();
   // Closes the window; nothing is handed back.
   void K_exitClick();
@@ -517,11 +521,11 @@ class TF_Plavo : public QWidget {
   // the input field keeps the line. False when the engine has no message.
   bool FremdeKuerzelMelden(const std::string& zeile);
   // The chart from the hand-over's findings and therapies, then a full
-  // calculation. The values the reader left out (UebergabeUngelesen: of the
-  // wrong kind, holding a comma or the like, repeated, without a tooth, in a
+  // calculation. The values the reader left out (UebergabeUngelesen: not
+  // exactly one code of the tooth's list, repeated, without a tooth, in a
   // second section) are named on the message page with their teeth marked;
-  // nothing is calculated then, and the hand-back stays disabled until a
-  // calculation.
+  // nothing is calculated then, and their teeth are open (ZahnOffen) until
+  // the user enters them in the chart.
   void UebergabeModusStarten(const std::string& befunde, const std::string& therapien);
   void BefundListeFuellen(int position);
   void ZeilenSetzen(const std::vector<std::string>& zeilen);
