@@ -907,6 +907,29 @@ TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
   EXPECT_TRUE(IstUebergabeText("\xEF\xBB\xBF[Befund]\r\n"));
 }
 
+// A file of many lines (further lines of keys, keys without a tooth) is
+// read and written back in time proportional to its length, every line in
+// its place.
+TEST_F(Uebergabe, VieleZeilen) {
+  std::string text = "[Befund]\r\n19=f\r\n";
+  for (int i = 0; i < 100000; ++i) text += (i % 2 == 0 ? "19" : std::to_string(33 + i % 7)) + "=f,ww\r\n";
+  text += "[Therapie]\r\n19=B\r\n";
+  const fs::path datei = ordner_ / "fall.ini";
+  Schreiben(datei, text);
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(text, b, t, p));
+  EXPECT_EQ(UebergabeUngelesen().size(), 100000u);
+  tErfassung e;
+  KuerzelUmschalten(e, "f", Position(19));
+  KuerzelUmschalten(e, "B", Position(19));
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
+  // Compared whole, not with a diff of a megabyte.
+  const std::string zurueck = Lesen(datei);
+  const auto [anders, _] = std::mismatch(zurueck.begin(), zurueck.end(), text.begin(), text.end());
+  EXPECT_TRUE(zurueck == text) << "first difference at byte " << (anders - zurueck.begin()) << ": "
+                               << zurueck.substr(static_cast<std::size_t>(anders - zurueck.begin()), 40);
+}
+
 // A build-up code at a position does not replace its therapy in the
 // hand-back; [Therapie] has no place for it.
 TEST_F(Uebergabe, AufbauErsetztTherapieNicht) {
