@@ -193,6 +193,38 @@ bool TherapieImSchema(std::string_view kuerzel) {
   return TherapieErlaubt(kAlle, Getrimmt(kuerzel));
 }
 
+bool BefundAngeboten(std::string_view kuerzel, Position p) {
+  if (!Gueltig(p) || IstLeer(kuerzel)) return false;
+  // The codes of both sets per tooth group, split once: a hand-over file may
+  // ask for every one of many lines.
+  static const auto kGruppen = [] {
+    std::array<Ttextfeld, 3> gruppen;
+    const std::array<Position, 3> vertreter = {Position(7), Position(6), Position(1)};
+    for (std::size_t i = 0; i < gruppen.size(); ++i)
+      for (const bool neu : {false, true})
+        for (const std::string& posten : TextTeilen(BefundAuswahlListe(vertreter[i], neu), ','))
+          gruppen[i].push_back(posten);
+    return gruppen;
+  }();
+  const Ttextfeld& codes = kGruppen[IstSchneidezahn(p) ? 0 : (IstEckzahn(p) ? 1 : 2)];
+  return std::find(codes.begin(), codes.end(), kuerzel) != codes.end();
+}
+
+bool TherapieAngeboten(std::string_view kuerzel, Position p) {
+  if (!Gueltig(p) || IstLeer(kuerzel)) return false;
+  // The therapies of every row of both tables; the adhesive-bridge codes
+  // only where TherapieAuswahlListe puts them in front.
+  static const Ttextfeld kAlle = [] {
+    std::string alle;
+    TabellenTherapienAnhaengen(kTherapieAuswahlListeAlt, alle);
+    TabellenTherapienAnhaengen(kTherapieAuswahlListeNeu, alle);
+    return TextTeilen(alle, ',');
+  }();
+  if (kuerzel == "A") return IstEckzahn(p) || IstSchneidezahn(p);
+  if (kuerzel == "ABV" || kuerzel == "ABM") return IstSchneidezahn(p);
+  return std::find(kAlle.begin(), kAlle.end(), kuerzel) != kAlle.end();
+}
+
 bool KuerzelAusserhalbDesSchemas(std::string_view befunde, std::string_view therapien) {
   const Tplan befund = ZahnreiheGeteilt(befunde);
   const Tplan therapie = ZahnreiheGeteilt(therapien);

@@ -76,6 +76,14 @@ bool BefundImSchema(std::string_view kuerzel);
 // set, the adhesive-bridge codes included), also in its implant form
 // (TherapieErlaubt); a blank entry, "." and "+" count. With regard to case.
 bool TherapieImSchema(std::string_view kuerzel);
+// True when the finding list of the position offers exactly this code in
+// either code set (with regard to case; the empty entry is no code).
+bool BefundAngeboten(std::string_view kuerzel, Position p);
+// True when a therapy list of the position may offer exactly this code: a
+// therapy that some finding of either set allows there, the adhesive-bridge
+// codes of the front teeth included (with regard to case; the empty entry is
+// no code).
+bool TherapieAngeboten(std::string_view kuerzel, Position p);
 // True when an entry of the findings Zahnreihe is no finding of the chart or
 // an entry of the therapy Zahnreihe no therapy of the chart (the chart would
 // take a therapy it does not know off its position, or keep a finding it

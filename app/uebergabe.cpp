@@ -1,15 +1,27 @@
+// The hand-back edits the practice's file instead of writing it anew: the
+// kept text is split into lines (each with its own line break), each line is
+// classified by the rules of reading (header, key line, anything else, and
+// the section it stands in), and the writer only replaces, removes or adds
+// lines; Zeilentext::Text then puts every untouched line out with its own
+// bytes. Reading and writing share that classification, so the line the
+// writer rewrites is the very line whose value reading took.
 #include "app/uebergabe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <tuple>
 #include <utility>
@@ -17,6 +29,7 @@
 
 #include "app/plavotabellen.h"
 #include "platform/cp1252.h"
+#include "platform/dateiname.h"
 #include "platform/dateikodierung.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
@@ -30,11 +43,15 @@ using plattform::IniText;
 namespace {
 
 constexpr int kPositionen = 32;
+constexpr std::size_t kKeine = std::string::npos;
 
 struct Uebergabe {
   // The text as read, without its mark: a file without a mark in its
   // Windows-1252 bytes, a file with one in UTF-8 (every character kept).
   std::string text;
+  // The bytes the hand-over file holds as far as this program knows: as
+  // read, or as last written here.
+  std::string stand;
   Dateikodierung kodierung = Dateikodierung::ansi;
   std::string aufruf;      // Windows-1252
   std::string aufrufPfad;  // "Aufruf" as a UTF-8 path
@@ -48,17 +65,15 @@ Uebergabe& U() {
   return u;
 }
 
-// The hand-over text as an INI file in the form it was read in: the first
-// section of a name counts, a repeated key keeps its line and reads as its
-// first value. The program's texts pass in and out in Windows-1252; a file
-// with a byte-order mark is held in UTF-8, so that the keys and values the
-// program does not write go back with every character they came with.
+// The practice's sections the program only reads ([Programm], [Patient]) as
+// an INI file: the first section of a name counts, a repeated key reads as
+// its first value. Values come out in Windows-1252.
 class Uebergabeinhalt {
  public:
   Uebergabeinhalt(std::string_view text, Dateikodierung kodierung)
       : utf8_(kodierung != Dateikodierung::ansi),
-        text_(text),
-        ini_(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten, Zeichensatz()) {}
+        ini_(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten,
+             utf8_ ? plattform::Zeichensatz::utf8 : plattform::Zeichensatz::cp1252) {}
 
   bool OhneSektion() const { return ini_.Sektionen().empty(); }
   // The value in Windows-1252 (characters the code page lacks as "?").
@@ -73,60 +88,181 @@ class Uebergabeinhalt {
     const std::string wert = ini_.Lesen(sektion, schluessel);
     return utf8_ || plattform::IstUtf8(wert) ? wert : plattform::Cp1252ZuUtf8(wert);
   }
-  void Schreiben(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
-    ini_.Schreiben(sektion, Form(schluessel), Form(wert));
-  }
-  void SchluesselLoeschen(std::string_view sektion, std::string_view schluessel) {
-    ini_.SchluesselLoeschen(sektion, Form(schluessel));
-  }
-  void SektionLoeschen(std::string_view sektion) { ini_.SektionLoeschen(sektion); }
-  bool SektionVorhanden(std::string_view sektion) const { return ini_.SektionVorhanden(sektion); }
-  std::string Text() const { return ini_.Text(); }
-
-  // The lines of every section of the name as the text holds them, key and
-  // value, those of the first section first; `erste` receives their number.
-  std::vector<std::pair<std::string, std::string>> AlleZeilen(std::string_view sektion, std::size_t& erste) const {
-    erste = ini_.SektionsZeilen(sektion).size();
-    const IniText alle(text_, DoppelteSektion::zusammenfuehren, DoppelterSchluessel::behalten, Zeichensatz());
-    std::vector<std::pair<std::string, std::string>> zeilen;
-    for (const std::string& zeile : alle.SektionsZeilen(sektion)) {
-      const std::size_t gleich = zeile.find('=');
-      zeilen.emplace_back(zeile.substr(0, gleich), zeile.substr(gleich + 1));
-    }
-    return zeilen;
-  }
-  // A text as the kept text holds it, in Windows-1252.
-  std::string Ansi(const std::string& getreu) const { return utf8_ ? plattform::Utf8ZuCp1252(getreu) : getreu; }
-  // Appends a line in the kept text's own form, also beside a line of the
-  // same key.
-  void GetreuAnfuegen(std::string_view sektion, std::string_view schluessel, std::string_view wert) {
-    ini_.ZeileAnfuegen(sektion, schluessel, wert);
-  }
 
  private:
-  std::string Form(std::string_view ansi) const { return utf8_ ? plattform::Cp1252ZuUtf8(ansi) : std::string(ansi); }
-  plattform::Zeichensatz Zeichensatz() const {
-    return utf8_ ? plattform::Zeichensatz::utf8 : plattform::Zeichensatz::cp1252;
-  }
-
   bool utf8_;
-  std::string text_;
   IniText ini_;
 };
 
-// A value the chart does not take, with its key and value as the kept text
-// holds them (to give them back unchanged) and its line's place among the
-// lines of its section's name.
-struct Ausgelassen {
-  tUngelesenerWert wert;
-  std::string schluesselGetreu, wertGetreu;
-  std::size_t zeile = 0;
+// Trimmed as INI readers trim names: every byte up to the blank.
+std::string_view IniTrimmen(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
+  return s;
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// Without blanks and tabs around it: a value as the chart is offered it.
+// Any other byte at either end stays and keeps the value from being a code.
+std::string_view BlankTrimmen(std::string_view s) {
+  while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// One line of the kept text, with its line break, and what it is by the INI
+// rules of reading.
+struct Zeile {
+  enum class Art : unsigned char { anderes, kopf, eintrag };
+  std::string text;   // without its line break
+  std::string ende;   // "\r\n", "\n", "\r", or "" for a last line without one
+  Art art = Art::anderes;
+  std::string name;   // kopf: the section's name; eintrag: the key (trimmed)
+  std::size_t gleich = kKeine;  // eintrag: where its first "=" stands
+  int sektion = -1;   // the section the line heads or stands in (Zeilentext::sektionen)
 };
 
-// What the chart takes of [Befund] and [Therapie], and what it leaves out.
-struct Aufnahme {
-  Tplan befund, therapie;  // Windows-1252, by chart position
-  std::vector<Ausgelassen> ausgelassen;  // by position, then without one
+struct Sektion {
+  std::string name;
+  std::size_t kopf = 0;  // the line of its header
+  std::size_t ende = 0;  // the first line after it
+  bool erste = false;    // the first section of its name
+};
+
+// The kept text as lines: what reading makes of each, and what the writer
+// puts in their place. A line without a change comes out with its own bytes.
+class Zeilentext {
+ public:
+  Zeilentext(std::string_view text, bool utf8) : utf8_(utf8) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      std::size_t ende = text.find_first_of("\r\n", pos);
+      Zeile z;
+      if (ende == std::string_view::npos) {
+        z.text = std::string(text.substr(pos));
+        pos = text.size();
+      } else {
+        const std::size_t laenge = text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1;
+        z.text = std::string(text.substr(pos, ende - pos));
+        z.ende = std::string(text.substr(ende, laenge));
+        pos = ende + laenge;
+        if (umbruch_.empty()) umbruch_ = z.ende;
+      }
+      Einordnen(z);
+      zeilen_.push_back(std::move(z));
+    }
+    if (umbruch_.empty()) umbruch_ = "\r\n";
+    for (Sektion& s : sektionen_) s.ende = zeilen_.size();
+    for (std::size_t i = 1; i < sektionen_.size(); ++i) sektionen_[i - 1].ende = sektionen_[i].kopf;
+    block_.resize(zeilen_.size());
+    danach_.resize(zeilen_.size());
+  }
+
+  const std::vector<Zeile>& Zeilen() const { return zeilen_; }
+  const std::vector<Sektion>& Sektionen() const { return sektionen_; }
+  // True when the line stands in a section of that name (the first or another).
+  bool InSektion(const Zeile& z, std::string_view name) const {
+    return z.sektion >= 0 && NameGleich(sektionen_[static_cast<std::size_t>(z.sektion)].name, name);
+  }
+  // The first section of the name, -1 when there is none.
+  int Erste(std::string_view name) const {
+    for (std::size_t i = 0; i < sektionen_.size(); ++i)
+      if (NameGleich(sektionen_[i].name, name)) return static_cast<int>(i);
+    return -1;
+  }
+  // A key line's value as the chart is offered it (BlankTrimmen).
+  static std::string Wert(const Zeile& z) {
+    return z.gleich == kKeine ? std::string() : std::string(BlankTrimmen(std::string_view(z.text).substr(z.gleich + 1)));
+  }
+  // A Windows-1252 text in the kept text's form, and back.
+  std::string Form(std::string_view ansi) const { return utf8_ ? plattform::Cp1252ZuUtf8(ansi) : std::string(ansi); }
+  std::string Ansi(std::string_view getreu) const {
+    return utf8_ ? plattform::Utf8ZuCp1252(getreu) : std::string(getreu);
+  }
+  const std::string& Umbruch() const { return umbruch_; }
+
+  // The key line with another value (Windows-1252): what stands before the
+  // value (key, "=", blanks) stays, the value and what follows it go.
+  void WertErsetzen(std::size_t zeile, std::string_view wert) {
+    const Zeile& z = zeilen_[zeile];
+    std::string text = z.text;
+    if (z.gleich == kKeine) {
+      text += "=";
+    } else {
+      std::size_t anfang = z.gleich + 1;
+      while (anfang < text.size() && Blank(text[anfang])) ++anfang;
+      text.resize(anfang);
+    }
+    block_[zeile] = text + Form(wert) + z.ende;
+  }
+  void Entfernen(std::size_t zeile) { block_[zeile] = std::string(); }
+  // Lines in place of a line, or after it.
+  void Ersetzen(std::size_t zeile, std::string text) { block_[zeile] = std::move(text); }
+  void Danach(std::size_t zeile, const std::string& text) { danach_[zeile] += text; }
+  // A new section at the end.
+  void Anhaengen(const std::string& text) { anhang_ += text; }
+  // "key=value" with the file's line break, in the kept text's form.
+  std::string Eintragszeile(std::string_view schluessel, std::string_view wert) const {
+    return Form(schluessel) + "=" + Form(wert) + umbruch_;
+  }
+
+  // The last key line of the section, else its header: where added keys go.
+  std::size_t Ende(const Sektion& s) const {
+    std::size_t letzte = s.kopf;
+    for (std::size_t i = s.kopf + 1; i < s.ende; ++i)
+      if (zeilen_[i].art == Zeile::Art::eintrag) letzte = i;
+    return letzte;
+  }
+
+  std::string Text() const {
+    std::string aus;
+    const auto anfuegen = [&](const std::string& text) {
+      if (text.empty()) return;
+      // A last line without a break gets one before what follows.
+      if (!aus.empty() && aus.back() != '\n' && aus.back() != '\r') aus += umbruch_;
+      aus += text;
+    };
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+      if (block_[i]) anfuegen(*block_[i]);
+      else aus += zeilen_[i].text + zeilen_[i].ende;
+      anfuegen(danach_[i]);
+    }
+    anfuegen(anhang_);
+    return aus;
+  }
+
+ private:
+  bool NameGleich(std::string_view a, std::string_view b) const {
+    return utf8_ ? plattform::Utf8Gross(a) == plattform::Utf8Gross(b) : plattform::GleichOhneFall(a, b);
+  }
+  // What the line is, by the rules of reading.
+  void Einordnen(Zeile& z) {
+    const std::string_view t = IniTrimmen(z.text);
+    z.sektion = sektionen_.empty() ? -1 : static_cast<int>(sektionen_.size() - 1);
+    if (t.empty() || t.front() == ';') return;
+    if (t.front() == '[' && t.back() == ']') {
+      z.art = Zeile::Art::kopf;
+      z.name = std::string(IniTrimmen(t.substr(1, t.size() - 2)));
+      const bool erste = Erste(z.name) < 0;
+      sektionen_.push_back({z.name, zeilen_.size(), 0, erste});
+      z.sektion = static_cast<int>(sektionen_.size() - 1);
+      return;
+    }
+    if (z.sektion < 0) return;
+    z.art = Zeile::Art::eintrag;
+    const std::size_t gleich = z.text.find('=');
+    z.gleich = gleich;
+    z.name = std::string(IniTrimmen(std::string_view(z.text).substr(0, gleich)));
+  }
+
+  bool utf8_;
+  std::vector<Zeile> zeilen_;
+  std::vector<Sektion> sektionen_;
+  std::string umbruch_;
+  std::vector<std::optional<std::string>> block_;
+  std::vector<std::string> danach_;
+  std::string anhang_;
 };
 
 // The chart position a key names: exactly "1" to "32", else 0.
@@ -136,64 +272,72 @@ int SchluesselPosition(std::string_view schluessel) {
   return 0;
 }
 
-// True when the value comes out of a Zahnreihe as the one item it went in
-// as: no comma, quote, "^" or control character splits, joins or changes it,
-// so it stays at its own position and moves no other one.
-bool Unverrueckbar(const std::string& wert) {
-  Tplan plan, zurueck;
-  plan[1] = wert;
-  return ZahnreiheTeilen(ZahnreiheVerbinden(plan, '.'), zurueck) && zurueck[1] == wert && zurueck[2] == ".";
+// What the chart takes of a value of [Befund] (or [Therapie]) at the
+// position: "" for an empty value, "g" (findings) and the fills "." and
+// "+"; the value itself when the chart's list of its section offers exactly
+// that code there; nothing otherwise.
+std::optional<std::string> Genommen(std::string_view wert, bool befund, int position) {
+  if (wert.empty() || wert == "." || wert == "+" || (befund && wert == "g")) return std::string();
+  const Position p(position);
+  if (befund ? BefundAngeboten(wert, p) : TherapieAngeboten(wert, p)) return std::string(wert);
+  return std::nullopt;
 }
 
-Aufnahme Aufnehmen(const Uebergabeinhalt& ini) {
+// A value left out, with its line for the order of the list.
+struct Ausgelassen {
+  tUngelesenerWert wert;
+  std::size_t zeile = 0;
+};
+
+// What the chart takes of [Befund] and [Therapie], and what it leaves out.
+struct Aufnahme {
+  Tplan befund, therapie;  // Windows-1252, by chart position
+  // Per section kind (0 findings, 1 therapies) and position: the first line
+  // of the key in the first section, and what reading made of its value
+  // (what the chart took, else the value itself, Windows-1252).
+  std::array<std::array<std::size_t, kPositionen + 1>, 2> ersteZeile{};
+  std::array<std::array<std::string, kPositionen + 1>, 2> gelesen;
+  std::vector<Ausgelassen> ausgelassen;  // by position, then without one
+};
+
+Aufnahme Aufnehmen(const Zeilentext& zt) {
   using Grund = tUngelesenerWert::Grund;
   Aufnahme a;
-  std::array<std::array<std::string, kPositionen + 1>, 2> ersterWert;  // per section, as held
-  std::array<std::array<std::size_t, kPositionen + 1>, 2> ersteZeile{};
+  for (auto& zeilen : a.ersteZeile) zeilen.fill(kKeine);
   for (const bool befund : {true, false}) {
     const std::size_t art = befund ? 0 : 1;
+    const char* const name = befund ? "Befund" : "Therapie";
     Tplan& plan = befund ? a.befund : a.therapie;
-    std::array<bool, kPositionen + 1> gelesen{};
-    std::size_t erste = 0;
-    const auto zeilen = ini.AlleZeilen(befund ? "Befund" : "Therapie", erste);
+    const int erste = zt.Erste(name);
+    const std::vector<Zeile>& zeilen = zt.Zeilen();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-      const std::string& schluessel = zeilen[i].first;
-      const std::string& wert = zeilen[i].second;
-      const int position = SchluesselPosition(schluessel);
+      const Zeile& z = zeilen[i];
+      if (z.art != Zeile::Art::eintrag || !zt.InSektion(z, name)) continue;
+      const int position = SchluesselPosition(z.name);
+      const std::string wert = zt.Ansi(Zeilentext::Wert(z));
+      const std::optional<std::string> genommen = position > 0 ? Genommen(wert, befund, position) : std::nullopt;
+      // What the value says: the code the chart takes, else the value.
+      const std::string sinn = genommen ? *genommen : wert;
       const auto auslassen = [&](Grund grund) {
-        a.ausgelassen.push_back({{grund, befund, position, ini.Ansi(schluessel), ini.Ansi(wert)}, schluessel, wert, i});
+        a.ausgelassen.push_back({{grund, befund, position, zt.Ansi(z.name), wert}, i});
       };
-      if (i >= erste) {
+      const auto p = static_cast<std::size_t>(position);
+      if (z.sektion != erste) {
         // A second section of the name: never read.
-        if (!IstLeer(wert)) auslassen(Grund::zweiteSektion);
+        if (!sinn.empty()) auslassen(Grund::zweiteSektion);
       } else if (position == 0) {
-        if (!IstLeer(wert)) auslassen(Grund::keinZahn);
-      } else if (gelesen[static_cast<std::size_t>(position)]) {
-        // Reading finds the first line of a key; a further one with the
-        // same value says nothing new.
-        if (!IstLeer(wert) && wert != ersterWert[art][static_cast<std::size_t>(position)])
-          auslassen(Grund::weitererWert);
+        if (!wert.empty()) auslassen(Grund::keinZahn);
+      } else if (a.ersteZeile[art][p] != kKeine) {
+        // Reading finds the first line of a key; a further one that says
+        // the same says nothing new.
+        if (!sinn.empty() && sinn != a.gelesen[art][p]) auslassen(Grund::weitererWert);
       } else {
-        gelesen[static_cast<std::size_t>(position)] = true;
-        ersterWert[art][static_cast<std::size_t>(position)] = wert;
-        ersteZeile[art][static_cast<std::size_t>(position)] = i;
-        if (IstLeer(wert)) continue;
-        const std::string ansi = ini.Ansi(wert);
-        if (Unverrueckbar(ansi)) plan[position] = ansi;
-        else auslassen(Grund::zeichen);
+        a.ersteZeile[art][p] = i;
+        a.gelesen[art][p] = sinn;
+        if (genommen) plan[position] = *genommen;
+        else auslassen(Grund::keinKuerzel);
       }
     }
-  }
-  // Values of the other kind: the chart would take them as the other one.
-  for (const tFremdesKuerzel& k :
-       ArtFremdeKuerzel(ZahnreiheVerbinden(a.befund, '.'), ZahnreiheVerbinden(a.therapie, '+'))) {
-    const int p = k.position.nr;
-    const std::size_t art = k.befund ? 0 : 1;
-    (k.befund ? a.befund : a.therapie)[p].clear();
-    a.ausgelassen.push_back({{Grund::andereArt, k.befund, p, std::to_string(p), k.kuerzel},
-                             std::to_string(p),
-                             ersterWert[art][static_cast<std::size_t>(p)],
-                             ersteZeile[art][static_cast<std::size_t>(p)]});
   }
   std::stable_sort(a.ausgelassen.begin(), a.ausgelassen.end(), [](const Ausgelassen& x, const Ausgelassen& y) {
     const auto rang = [](const Ausgelassen& u) {
@@ -221,51 +365,104 @@ std::string OhneZeichen(std::string_view text, char zeichen) {
   return aus;
 }
 
-// Keys "1".."32" of a section from 32 entries, each without `fuell`: an
-// entry that is then empty deletes its key.
-void PositionenSchreiben(Uebergabeinhalt& ini, std::string_view sektion, const Tplan& eintraege, char fuell) {
+// [Befund] (or [Therapie]): the first line of key p of the first section
+// takes the chart's code where it differs from what reading made of it; a
+// code where the section has no key p is added after its last key line (or
+// in a new section at the end). Every other line stays.
+void ZaehneSchreiben(Zeilentext& zt, bool befund, const Tplan& eintraege, const Aufnahme& aufnahme) {
+  const std::size_t art = befund ? 0 : 1;
+  const char* const name = befund ? "Befund" : "Therapie";
+  const char fuell = befund ? '.' : '+';
+  std::string neu;
   for (int p = 1; p <= kPositionen; ++p) {
     const std::string wert = OhneZeichen(eintraege[p], fuell);
-    if (wert.empty()) ini.SchluesselLoeschen(sektion, std::to_string(p));
-    else ini.Schreiben(sektion, std::to_string(p), wert);
+    const std::size_t zeile = aufnahme.ersteZeile[art][static_cast<std::size_t>(p)];
+    if (zeile != kKeine) {
+      if (wert != aufnahme.gelesen[art][static_cast<std::size_t>(p)]) zt.WertErsetzen(zeile, wert);
+    } else if (!wert.empty()) {
+      neu += zt.Eintragszeile(std::to_string(p), wert);
+    }
   }
+  if (neu.empty()) return;
+  const int s = zt.Erste(name);
+  if (s >= 0) zt.Danach(zt.Ende(zt.Sektionen()[static_cast<std::size_t>(s)]), neu);
+  else zt.Anhaengen(std::string("[") + name + "]" + zt.Umbruch() + neu + zt.Umbruch());
 }
 
-// [Befund] (or [Therapie]) from the chart's 32 entries, each without its
-// fill; then the values the chart left out, as they came: one at a position
-// whose chart entry is still what the file gave there right after that
-// position's line, one without a position at the section's end, one of a
-// second section of the name into `zweiteSektionen`, such a section's text.
-// A value whose position the user has entered otherwise gives way.
-void ZaehneSchreiben(Uebergabeinhalt& ini, bool befund, const Tplan& eintraege, const Aufnahme& aufnahme,
-                     std::string& zweiteSektionen) {
-  using Grund = tUngelesenerWert::Grund;
-  const char* const sektion = befund ? "Befund" : "Therapie";
-  const char fuell = befund ? '.' : '+';
-  const Tplan& gelesen = befund ? aufnahme.befund : aufnahme.therapie;
-  const auto bleibt = [&](const Ausgelassen& a) {
-    const int p = a.wert.position;
-    return a.wert.befund == befund && (p == 0 || OhneZeichen(eintraege[p], fuell) == OhneZeichen(gelesen[p], fuell));
-  };
+// [Regelversorgung]: keys "1".."32" from the 32 entries (each without "+");
+// an empty entry takes every line of its key out of the first section, a
+// filled one sets its first line (further lines of the key go). Other keys
+// stay.
+void RegelversorgungSchreiben(Zeilentext& zt, const Tplan& eintraege) {
+  const char* const name = "Regelversorgung";
+  const int s = zt.Erste(name);
+  std::array<bool, kPositionen + 1> gesetzt{};
+  if (s >= 0) {
+    const Sektion& sektion = zt.Sektionen()[static_cast<std::size_t>(s)];
+    for (std::size_t i = sektion.kopf + 1; i < sektion.ende; ++i) {
+      const Zeile& z = zt.Zeilen()[i];
+      const int p = z.art == Zeile::Art::eintrag ? SchluesselPosition(z.name) : 0;
+      if (p == 0) continue;
+      const std::string wert = OhneZeichen(eintraege[p], '+');
+      if (wert.empty() || gesetzt[static_cast<std::size_t>(p)]) {
+        zt.Entfernen(i);
+      } else {
+        gesetzt[static_cast<std::size_t>(p)] = true;
+        if (zt.Ansi(Zeilentext::Wert(z)) != wert) zt.WertErsetzen(i, wert);
+      }
+    }
+  }
+  std::string neu;
   for (int p = 1; p <= kPositionen; ++p) {
-    const std::string wert = OhneZeichen(eintraege[p], fuell);
-    if (!wert.empty()) ini.Schreiben(sektion, std::to_string(p), wert);
-    for (const Ausgelassen& a : aufnahme.ausgelassen)
-      if (a.wert.position == p && a.wert.grund != Grund::zweiteSektion && bleibt(a))
-        ini.GetreuAnfuegen(sektion, a.schluesselGetreu, a.wertGetreu);
+    const std::string wert = OhneZeichen(eintraege[p], '+');
+    if (!wert.empty() && !gesetzt[static_cast<std::size_t>(p)]) neu += zt.Eintragszeile(std::to_string(p), wert);
   }
-  std::string zweite;
-  for (const Ausgelassen& a : aufnahme.ausgelassen) {
-    if (!bleibt(a)) continue;
-    if (a.wert.grund == Grund::zweiteSektion) zweite += a.schluesselGetreu + "=" + a.wertGetreu + "\r\n";
-    else if (a.wert.position == 0) ini.GetreuAnfuegen(sektion, a.schluesselGetreu, a.wertGetreu);
+  if (neu.empty()) return;
+  if (s >= 0) zt.Danach(zt.Ende(zt.Sektionen()[static_cast<std::size_t>(s)]), neu);
+  else zt.Anhaengen(std::string("[") + name + "]" + zt.Umbruch() + neu + zt.Umbruch());
+}
+
+// Keys and values of a section, a later key (without regard to case)
+// replacing an earlier one's value in its place.
+class Schluesselliste {
+ public:
+  void Setzen(const std::string& schluessel, const std::string& wert) {
+    for (auto& [s, w] : zeilen_)
+      if (plattform::GleichOhneFall(s, schluessel)) {
+        w = wert;
+        return;
+      }
+    zeilen_.emplace_back(schluessel, wert);
   }
-  if (zweite.empty()) return;
-  // Behind a first section of the name, also an empty one, so that a reader
-  // still passes over these values.
-  const std::string kopf = std::string("[") + sektion + "]\r\n";
-  if (!ini.SektionVorhanden(sektion)) zweiteSektionen += kopf + "\r\n";
-  zweiteSektionen += kopf + zweite + "\r\n";
+  const std::vector<std::pair<std::string, std::string>>& Zeilen() const { return zeilen_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> zeilen_;
+};
+
+// A section the program owns whole: the key lines of its first section go,
+// the new ones stand where the first of them stood (or after its header); a
+// section without new keys loses its header as well. Comments and empty
+// lines in it stay. A section the text lacks is added at the end when it has
+// keys.
+void SektionSchreiben(Zeilentext& zt, const char* name, const Schluesselliste& liste) {
+  std::string neu;
+  for (const auto& [schluessel, wert] : liste.Zeilen()) neu += zt.Eintragszeile(schluessel, wert);
+  const int s = zt.Erste(name);
+  if (s < 0) {
+    if (!neu.empty()) zt.Anhaengen(std::string("[") + name + "]" + zt.Umbruch() + neu + zt.Umbruch());
+    return;
+  }
+  const Sektion& sektion = zt.Sektionen()[static_cast<std::size_t>(s)];
+  std::size_t erste = kKeine;
+  for (std::size_t i = sektion.kopf + 1; i < sektion.ende; ++i) {
+    if (zt.Zeilen()[i].art != Zeile::Art::eintrag) continue;
+    if (erste == kKeine) erste = i;
+    zt.Entfernen(i);
+  }
+  if (neu.empty()) zt.Entfernen(sektion.kopf);
+  else if (erste != kKeine) zt.Ersetzen(erste, neu);
+  else zt.Danach(sektion.kopf, neu);
 }
 
 std::string Patientenzeile(const Uebergabeinhalt& ini) {
@@ -350,10 +547,11 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   befunde.clear();
   therapien.clear();
   U().text = std::move(getreu);
+  U().stand = std::string(text);
   U().kodierung = kodierung;
   // Each value the chart takes at its own position; the others left out and
   // kept to be named.
-  const Aufnahme aufnahme = Aufnehmen(ini);
+  const Aufnahme aufnahme = Aufnehmen(Zeilentext(U().text, kodierung != Dateikodierung::ansi));
   befunde = ZahnreiheVerbinden(aufnahme.befund, '.');
   therapien = ZahnreiheVerbinden(aufnahme.therapie, '+');
   U().ungelesen.clear();
@@ -367,68 +565,95 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 }
 
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
-                        std::string* abgewiesen) {
-  if (abgewiesen != nullptr) abgewiesen->clear();
-  if (IstLeer(U().text)) return false;
-  Uebergabeinhalt ini(U().text, U().kodierung);
+                        tRueckgabeFehler* fehler) {
+  tRueckgabeFehler f;
+  const auto ende = [&](tRueckgabeFehler::Art art, std::string datei, std::string ursache = {}) {
+    f.art = art;
+    f.datei = std::move(datei);
+    f.ursache = std::move(ursache);
+    if (fehler != nullptr) *fehler = f;
+    return art == tRueckgabeFehler::Art::keiner;
+  };
+  if (IstLeer(U().text)) return ende(tRueckgabeFehler::Art::nichtsGelesen, dateiname);
+  Zeilentext zt(U().text, U().kodierung != Dateikodierung::ansi);
 
-  // Findings and therapies of the chart, sections replaced; the values the
-  // chart left out go back as they came.
-  const Aufnahme aufnahme = Aufnehmen(ini);
-  std::string zweiteSektionen;
-  ini.SektionLoeschen("Befund");
+  // Findings and therapies of the chart, where they differ from the file.
+  const Aufnahme aufnahme = Aufnehmen(zt);
   Tplan befunde;
   BefundeJePosition(erfassung, befunde);
-  ZaehneSchreiben(ini, true, befunde, aufnahme, zweiteSektionen);
-
-  ini.SektionLoeschen("Therapie");
+  ZaehneSchreiben(zt, true, befunde, aufnahme);
   Tplan therapien;
   TherapienJePosition(erfassung, therapien);
-  ZaehneSchreiben(ini, false, therapien, aufnahme, zweiteSektionen);
+  ZaehneSchreiben(zt, false, therapien, aufnahme);
 
   // Standard care: keys other than "1".."32" of the input stay.
   Tplan regel;
   ZahnreiheTeilen(ergebnis.zeigeplan, regel);
-  PositionenSchreiben(ini, "Regelversorgung", regel, '+');
+  RegelversorgungSchreiben(zt, regel);
 
   // BEMA: required and optional rows merged by number.
-  ini.SektionLoeschen("BEMA");
   tBEMAx bema;
   BemaZeilenZusammenfassen(bema, ergebnis.BEMA_Pflicht);
   BemaZeilenZusammenfassen(bema, ergebnis.BEMA_Wahl);
+  Schluesselliste liste;
   for (const auto& z : bema)
-    ini.Schreiben("BEMA", z.nummer, z.zahn + ";" + z.anzahl + (IstIndikationsabhaengig(z.nummer) ? "?" : ""));
+    liste.Setzen(z.nummer, z.zahn + ";" + z.anzahl + (IstIndikationsabhaengig(z.nummer) ? "?" : ""));
+  SektionSchreiben(zt, "BEMA", liste);
 
   // GOZ: without blank and hidden numbers; a later row replaces an earlier.
-  ini.SektionLoeschen("GOZ");
+  liste = {};
   for (const auto& z : ergebnis.GOZ_ZE) {
     if (IstLeer(z.nummer) || IstAusgeblendeteNummer(z.nummer)) continue;
-    ini.Schreiben("GOZ", z.nummer, z.zahn + ";" + z.anzahl);
+    liste.Setzen(z.nummer, z.zahn + ";" + z.anzahl);
   }
+  SektionSchreiben(zt, "GOZ", liste);
 
   // Subsidies.
-  ini.SektionLoeschen("Festzuschuss");
+  liste = {};
   for (const auto& z : ergebnis.FEZ)
-    ini.Schreiben("Festzuschuss", z.nummer, z.zahn + ";" + z.anzahl + (IstIndikationsabhaengig(z.nummer) ? "?" : ""));
+    liste.Setzen(z.nummer, z.zahn + ";" + z.anzahl + (IstIndikationsabhaengig(z.nummer) ? "?" : ""));
+  SektionSchreiben(zt, "Festzuschuss", liste);
 
   // Same kind / different kind per position.
-  ini.SektionLoeschen("Gleich-Anders");
+  liste = {};
   Tplan art;
   ZahnreiheTeilen(ergebnis.artdesze, art);
-  PositionenSchreiben(ini, "Gleich-Anders", art, '+');
+  for (int p = 1; p <= kPositionen; ++p) {
+    const std::string wert = OhneZeichen(art[p], '+');
+    if (!wert.empty()) liste.Setzen(std::to_string(p), wert);
+  }
+  SektionSchreiben(zt, "Gleich-Anders", liste);
+
+  const std::string bytes = plattform::DateitextGetreuSchreiben(zt.Text(), U().kodierung);
+
+  // The hand-over file must still be the one the chart was filled from:
+  // another patient's file written there meanwhile is not overwritten.
+  std::string jetzt;
+  if (!UebergabeDateiLesen(dateiname, jetzt) || jetzt != U().stand)
+    return ende(tRueckgabeFehler::Art::geaendert, dateiname);
 
   // Saved to the caller's result file, or over the hand-over file.
-  const std::string bytes = plattform::DateitextGetreuSchreiben(ini.Text() + zweiteSektionen, U().kodierung);
-  if (IstLeer(U().aufruf)) return DateiAtomarSchreiben(dateiname, bytes);
+  std::string ursache;
+  const auto ueberUebergabedatei = [&] {
+    if (!DateiAtomarSchreiben(dateiname, bytes, &ursache)) return false;
+    U().stand = bytes;
+    return true;
+  };
+  if (IstLeer(U().aufruf)) {
+    if (!ueberUebergabedatei()) return ende(tRueckgabeFehler::Art::nichtGespeichert, dateiname, ursache);
+    return ende(tRueckgabeFehler::Art::keiner, {});
+  }
   const std::string ziel = AufrufZiel(dateiname, U().aufrufPfad);
   if (ziel.empty()) {
     // A result file that cannot be: the results are kept in the hand-over
     // file, and the hand-back still fails, for the caller will not find them
     // where it looks.
-    if (DateiAtomarSchreiben(dateiname, bytes) && abgewiesen != nullptr) *abgewiesen = U().aufrufPfad;
-    return false;
+    if (!ueberUebergabedatei()) return ende(tRueckgabeFehler::Art::nichtGespeichert, dateiname, ursache);
+    return ende(tRueckgabeFehler::Art::zielAbgewiesen, U().aufrufPfad);
   }
-  return DateiAtomarSchreiben(ziel, bytes);
+  if (!DateiAtomarSchreiben(ziel, bytes, &ursache))
+    return ende(tRueckgabeFehler::Art::nichtGespeichert, ziel, ursache);
+  return ende(tRueckgabeFehler::Art::keiner, {});
 }
 
 bool IstUebergabeText(std::string_view text) {
@@ -476,32 +701,110 @@ void BemaZeilenZusammenfassen(tBEMAx& zusammen, const tBEMAx& zeilen) {
 }
 
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text) {
-  std::ifstream datei(pfad, std::ios::binary);
-  if (!datei) return false;
-  text.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
-  return !datei.bad();
+  // A folder opens as a stream on some systems and fails only while it is
+  // read, with an exception; it is no file to read.
+  std::error_code fehler;
+  if (std::filesystem::is_directory(pfad, fehler)) return false;
+  try {
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) return false;
+    text.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    return !datei.bad();
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
-bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes) {
-  if (!ErsetzbaresZiel(pfad)) return false;
+std::string SchreibfehlerUrsache(int fehlernummer) {
+  switch (fehlernummer) {
+    case EACCES:
+    case EPERM: return "ist schreibgeschützt";
+    case EROFS: return "liegt auf einem schreibgeschützten Datenträger";
+    case EISDIR: return "ist ein Ordner";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return "kann nicht gespeichert werden: der Datenträger ist voll";
+    case ENOTDIR: return "kann nicht angelegt werden: ein Teil des Pfads ist kein Ordner";
+    case ENOENT: return "kann nicht angelegt werden: der Ordner fehlt";
+    case ENAMETOOLONG: return "kann nicht angelegt werden: der Name ist zu lang";
+    default: break;
+  }
+  return std::string("kann nicht gespeichert werden (") + std::strerror(fehlernummer) + ")";
+}
+
+namespace {
+
+// Why no file can be put at `pfad`, before anything is tried; empty when
+// nothing speaks against it. A folder, a device or a pipe is never replaced;
+// the folder must be one or be possible to make; the file and its folder must
+// be writable.
+std::string Hindernis(const std::string& pfad) {
+  namespace fs = std::filesystem;
+  if (pfad.empty() || pfad.find('\0') != std::string::npos) return "ist kein gültiger Dateiname";
+  std::error_code fehler;
+  const fs::file_status status = fs::status(pfad, fehler);
+  if (fs::is_directory(status)) return "ist ein Ordner";
+  const bool vorhanden = fs::exists(status);
+  if (vorhanden && !fs::is_regular_file(status)) return "ist keine gewöhnliche Datei";
+  // The nearest part of the folder that exists.
+  const fs::path ordner = fs::absolute(fs::path(pfad), fehler).parent_path();
+  fs::path da = ordner;
+  while (!da.empty() && !fs::exists(fs::status(da, fehler)) && da != da.root_path()) da = da.parent_path();
+  if (!da.empty() && fs::exists(fs::status(da, fehler)) && !fs::is_directory(fs::status(da, fehler)))
+    return "kann nicht angelegt werden: „" + da.string() + "“ ist kein Ordner";
+  if (vorhanden && ::access(pfad.c_str(), W_OK) != 0) return SchreibfehlerUrsache(errno);
+  if (!da.empty() && ::access(da.c_str(), W_OK) != 0) {
+    const int nummer = errno;
+    if (nummer == EACCES || nummer == EPERM) return "kann nicht gespeichert werden: der Ordner „" + da.string() + "“ ist schreibgeschützt";
+    return SchreibfehlerUrsache(nummer);
+  }
+  return {};
+}
+
+// The cause of a failed step of the save: the system's error number where it
+// has one, else the text of the file object.
+std::string Ursache(int nummer, const QFileDevice& datei) {
+  if (nummer != 0) return SchreibfehlerUrsache(nummer);
+  return "kann nicht gespeichert werden (" + datei.errorString().toStdString() + ")";
+}
+
+}  // namespace
+
+bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::string* ursache) {
+  std::string grund = Hindernis(pfad);
+  const auto gescheitert = [&](std::string text) {
+    if (ursache != nullptr) *ursache = std::move(text);
+    return false;
+  };
+  if (!grund.empty()) return gescheitert(std::move(grund));
+  if (ursache != nullptr) ursache->clear();
   const QString ziel = Pfad(pfad);
-  if (!QDir().mkpath(QFileInfo(ziel).absolutePath())) return false;
+  errno = 0;
+  if (!QDir().mkpath(QFileInfo(ziel).absolutePath()))
+    return gescheitert(errno != 0 ? SchreibfehlerUrsache(errno) : "kann nicht angelegt werden: der Ordner fehlt");
   QSaveFile datei(ziel);
-  if (!datei.open(QIODevice::WriteOnly)) return false;
+  errno = 0;
+  if (!datei.open(QIODevice::WriteOnly)) return gescheitert(Ursache(errno, datei));
   // In blocks, so that a writer stopped half-way leaves only its temporary
   // file behind.
   constexpr std::size_t kBlock = 64 * 1024;
   std::size_t pos = 0;
   do {
     const std::size_t laenge = std::min(kBlock, bytes.size() - pos);
+    errno = 0;
     if (datei.write(bytes.data() + pos, static_cast<qint64>(laenge)) != static_cast<qint64>(laenge)) {
+      const int nummer = errno;
       datei.cancelWriting();
-      return false;
+      return gescheitert(Ursache(nummer, datei));
     }
     pos += laenge;
     if (U().schritt != nullptr) U().schritt();
   } while (pos < bytes.size());
-  return datei.commit();
+  errno = 0;
+  if (!datei.commit()) return gescheitert(Ursache(errno, datei));
+  return true;
 }
 
 void SchreibSchrittSetzen(void (*schritt)()) { U().schritt = schritt; }

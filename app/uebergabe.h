@@ -3,25 +3,33 @@
 //
 // Reading (UebergabeLesen) turns the text into a findings and a therapy
 // Zahnreihe and a patient label; writing (UebergabeSchreiben) puts the chart's
-// codes and the result into the text as read and saves it. INI rules: lines
-// trimmed, empty lines and ";" comments dropped, a second section of a name
-// already read dropped with its lines, section and key names without regard
-// to case, a key repeated in a section read as its first value and written
-// back with both lines; written with CR LF and an empty line after each
-// section. Keys "1" to "32" are chart positions (1..8 = 18..11, 9..16 =
-// 21..28, 17..24 = 38..31, 25..32 = 41..48), not tooth numbers.
+// codes and the result into the text as read and saves it. INI rules of
+// reading: lines end at CR, LF or CR LF; lines trimmed, empty lines and ";"
+// comments passed over, lines before the first section passed over, a second
+// section of a name already read passed over with its lines, section and key
+// names without regard to case, a key repeated in a section read as its first
+// value. Keys "1" to "32" are chart positions (1..8 = 18..11, 9..16 = 21..28,
+// 17..24 = 38..31, 25..32 = 41..48), not tooth numbers.
+//
+// Writing edits the text line by line, so that the practice's file stays
+// what it was wherever the hand-back has nothing to say: of the first
+// [Befund] and [Therapie] only the first line of a key "1" to "32" is
+// rewritten, and only when the chart's code there differs from what reading
+// took (a code the chart holds where the section has no key is added after
+// the section's last key line); the program's result sections ([BEMA],
+// [GOZ], [Festzuschuss], [Gleich-Anders] whole, the keys "1" to "32" of
+// [Regelversorgung]) are rewritten in place in their first section, or added
+// at the end. Every other line (comments, empty lines, lines before the first
+// section, further lines of a key, keys outside "1" to "32", second sections,
+// the practice's own sections) keeps its bytes, its line break and its place.
+// Added lines end with the file's first line break (CR LF when it has none).
 //
 // The file's encoding follows its byte-order mark (UTF-8, UTF-16 LE or BE),
 // else it is Windows-1252. The values the program reads and writes are
 // Windows-1252; the file goes back in the encoding it was read in, with its
-// mark. What goes back of the practice's text is every key and value of the
-// sections the program does not write, each with every character it came
-// with (a file with a mark is held in UTF-8), not the lines as they were: by
-// the rules above, comments, empty lines, lines before the first section and
-// a repeated section are dropped, blanks around "=" go, and a line without
-// "=" comes back as its key, "=" and nothing. The unit
-// keeps the text last read, its encoding and its [Programm] values "Aufruf"
-// and "Aufrufer" process-wide until UebergabeZuruecksetzen; main thread only.
+// mark. The unit keeps the text last read, its bytes, its encoding and its
+// [Programm] values "Aufruf" and "Aufrufer" process-wide until
+// UebergabeZuruecksetzen; main thread only.
 #pragma once
 
 #include <string>
@@ -33,42 +41,45 @@
 #include "platform/dateikodierung.h"
 
 // A value of [Befund] or [Therapie] that the chart does not take: it is
-// named to the user, and a hand-back gives it back as it came (see
-// UebergabeSchreiben).
+// named to the user, and the hand-back leaves its line as it stands.
 struct tUngelesenerWert {
   enum class Grund : unsigned char {
-    andereArt,      // not written as its section's kind of code (ArtFremdeKuerzel)
-    zeichen,        // holds a character that would move it in the chart's
-                    // comma text (",", a quote, "^", a control character)
+    keinKuerzel,    // not empty and not exactly one code that the chart's
+                    // list of its section offers at its tooth
     weitererWert,   // a further line of a key read already, with another value
     keinZahn,       // its key is no chart position "1" to "32"
     zweiteSektion,  // stands in a second section of the name
   };
-  Grund grund = Grund::andereArt;
+  Grund grund = Grund::keinKuerzel;
   bool befund = true;      // from [Befund], else from [Therapie]
   int position = 0;        // chart position 1..32 its key names, 0 for none
   std::string schluessel;  // the key as written (Windows-1252)
-  std::string wert;        // the value, trimmed (Windows-1252)
+  std::string wert;        // the value without blanks around it (Windows-1252)
 };
 
 // `text` is the file's bytes. False, nothing changed, for a blank text, a
 // text without any section or a text holding a NUL character (no text file;
-// refused whole, so that nothing is written back). Otherwise keeps a copy of the text (without its
-// mark: Windows-1252 for a file without one, else UTF-8) with its encoding
-// and its "Aufruf" and "Aufrufer", and gives the 32 findings of [Befund]
-// joined with fill ".", the 32 therapies of [Therapie] with fill "+", and the
-// patient label of [Patient]: "Name" when not blank; empty when "Vorname",
-// "Nachname", "Geburtsdatum" and "Geschlecht" are all blank; else "Herr" or
-// "Frau" (Geschlecht beginning "m" or "w", any case, else nothing), first and
-// last name, " *", the birth date ("??.??.????" when blank) and the patient
-// number in brackets ("??" when missing), leading blanks removed.
+// refused whole, so that nothing is written back). Otherwise keeps the bytes
+// and a copy of the text (without its mark: Windows-1252 for a file without
+// one, else UTF-8) with its encoding and its "Aufruf" and "Aufrufer", and
+// gives the 32 findings of [Befund] joined with fill ".", the 32 therapies of
+// [Therapie] with fill "+", and the patient label of [Patient]: "Name" when
+// not blank; empty when "Vorname", "Nachname", "Geburtsdatum" and
+// "Geschlecht" are all blank; else "Herr" or "Frau" (Geschlecht beginning "m"
+// or "w", any case, else nothing), first and last name, " *", the birth date
+// ("??.??.????" when blank) and the patient number in brackets ("??" when
+// missing), leading blanks removed.
 //
 // The findings and therapies hold only what the chart takes, each at its own
 // position: the first value of key "1" to "32" of the first section of the
-// name, when it is of its section's kind and holds no character that would
-// move it. Every other non-blank value of the two sections is left out and
-// listed by UebergabeUngelesen. A further line of a key with the same value
-// as its first says nothing new and is not listed.
+// name, when it is empty or exactly one code that the chart's list of its
+// section offers at that tooth in either code set (BefundAngeboten,
+// TherapieAngeboten); "g" (healthy) of [Befund] and the fills "." and "+"
+// count as empty. Only blanks and tabs around a value are passed over; any
+// other character keeps it out. Every other value of the two sections that
+// is not empty is left out and listed by UebergabeUngelesen. A further line
+// of a key with the same value as its first says nothing new and is not
+// listed.
 bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& therapien, std::string& patient);
 
 // The values the last UebergabeLesen left out, by chart position (findings
@@ -76,37 +87,51 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 // without a position in the file's order; empty before a text is read.
 const std::vector<tUngelesenerWert>& UebergabeUngelesen();
 
+// Why a hand-back failed.
+struct tRueckgabeFehler {
+  enum class Art : unsigned char {
+    keiner,            // written
+    nichtsGelesen,     // no hand-over text was read: nothing written
+    geaendert,         // the hand-over file is no longer what was read: nothing written
+    nichtGespeichert,  // the file could not be saved; `ursache` says why
+    zielAbgewiesen,    // "Aufruf" names no possible result file; the results
+                       // went into the hand-over file
+  };
+  Art art = Art::keiner;
+  std::string datei;    // the file concerned, as a UTF-8 path
+  std::string ursache;  // nichtGespeichert: UTF-8 text that follows the
+                        // file's name ("ist ein Ordner", "ist schreibgeschützt")
+};
+
 // Writes the chart's findings and therapies and the result's standard care,
 // BEMA, GOZ, subsidy and same-kind/different-kind sections into the text as
-// read, and saves it in the encoding it was read in to "Aufruf" (its folder
-// created) or, when "Aufruf" is blank, over `dateiname`. The "Aufruf" path is
-// taken as UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (a
-// file with a byte-order mark names it in Unicode); a relative path is taken
-// from the folder of `dateiname`.
+// read (line by line, see the top of this file), and saves it in the
+// encoding it was read in to "Aufruf" (its folder created) or, when "Aufruf"
+// is blank, over `dateiname`. The "Aufruf" path is taken as UTF-8 when its
+// bytes are valid UTF-8, else as Windows-1252 (a file with a byte-order mark
+// names it in Unicode); a relative path is taken from the folder of
+// `dateiname`. Findings are written without ".", therapies, standard care
+// and kinds of care without "+".
 //
-// The values the reader left out (UebergabeUngelesen) go back as they came,
-// key and value: one at a position whose code in the chart is still the one
-// the file gave there (none, for a value left out) stands after that
-// position's line; one whose position the user has entered otherwise since
-// gives way to the chart's code; one without a position ends its section;
-// one of a second section of the name stands in such a section at the end.
+// Just before saving, the bytes of `dateiname` are compared with those read
+// (or last written here): a file that differs, or is gone, no longer holds
+// the case the chart was filled from; nothing is written (geaendert).
 //
 // An "Aufruf" that cannot be the file a practice program means is refused:
 // one holding a control character (a byte below 0x20) or DEL, one of '"',
 // '<', '>', '|', '*', '?', a backslash or a drive letter ("C:"), one ending
 // in "/", "." or "..", and one naming a device, a pipe, a folder or a link
 // that leads nowhere. Nothing is written or made there (no folder), the
-// results are saved over `dateiname`, and the answer is false; when that
-// save succeeded, `abgewiesen` (when given) receives "Aufruf" as its UTF-8
-// path, so the caller can say where the results are. Otherwise `abgewiesen`
-// is emptied.
+// results are saved over `dateiname`, and the answer is false
+// (zielAbgewiesen, `datei` the "Aufruf" path) when that save succeeded.
 //
 // The file is replaced atomically: written to a temporary file in the same
 // folder, then renamed, so a reader never sees a half-written file and a
-// failed write leaves the old file whole. False when no text was read or the
-// file could not be saved.
+// failed write leaves the old file whole. True when saved; `fehler` (when
+// given) says what went wrong, or keiner. The text as read stays the
+// writer's source: writing twice writes the same.
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
-                        std::string* abgewiesen = nullptr);
+                        tRueckgabeFehler* fehler = nullptr);
 
 // True when UebergabeLesen takes the file's bytes: at least one section and
 // no NUL character (a hand-over text).
@@ -130,10 +155,16 @@ void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view
 // The bytes of the file (false when it cannot be read).
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text);
 // Replaces the file atomically by the bytes, creating its folder with all
-// missing parents. False on any failure; the old file then stays as it was.
-// A path holding a NUL, or naming something other than a regular file (a
-// device, a pipe, a folder; a link to a regular file is one), is refused.
-bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes);
+// missing parents. False on any failure; the old file then stays as it was,
+// and `ursache` (when given) receives a UTF-8 text that follows the file's
+// name in a message ("ist ein Ordner", "ist schreibgeschützt", "kann nicht
+// angelegt werden: „/a/b“ ist kein Ordner"). A path holding a NUL, or naming
+// something other than a regular file (a device, a pipe, a folder; a link to
+// a regular file is one), is refused.
+bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::string* ursache = nullptr);
+// The cause that follows a file's name for an error number of the system
+// (EACCES and EPERM: "ist schreibgeschützt"; EROFS, ENOSPC, EISDIR ...).
+std::string SchreibfehlerUrsache(int fehlernummer);
 // For tests: called after each written block of DateiAtomarSchreiben, before
 // the file is put in place (null: nothing).
 void SchreibSchrittSetzen(void (*schritt)());

@@ -32,9 +32,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -101,16 +103,21 @@ void Meldungsfenster(QWidget* eltern, const QString& titel, const QString& text)
   box.exec();
 }
 
-// The message of a result target that was refused while the results went
-// into the hand-over file. Control characters of the target show as the
-// replacement character.
-QString ZielAbgewiesenText(const std::string& ziel, const std::string& uebergabedatei) {
-  QString name = QString::fromUtf8(ziel.data(), static_cast<qsizetype>(ziel.size()));
+// A path for a message: its bytes as the system names files, control
+// characters as the replacement character.
+QString Dateiname(const std::string& pfad) {
+  QString name = QFile::decodeName(QByteArray::fromStdString(pfad));
   for (QChar& c : name)
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(QChar::ReplacementCharacter);
+  return name;
+}
+
+// The message of a result target that was refused while the results went
+// into the hand-over file.
+QString ZielAbgewiesenText(const std::string& ziel, const std::string& uebergabedatei) {
   return QStringLiteral("Die Ergebnisdatei „%1“ des Praxisprogramms kann nicht geschrieben werden.\n"
                         "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
-      .arg(name, QFile::decodeName(QByteArray::fromStdString(uebergabedatei)));
+      .arg(Dateiname(ziel), Dateiname(uebergabedatei));
 }
 
 }  // namespace
@@ -314,7 +321,9 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   LetzterBefundSchluessel_ = BefundSchluessel(Erfassung);
   // A message that comes without a calculated case (an input the engine
   // refused) leaves nothing to hand back.
-  if (K_fertig->isVisible() && Rueckgabefaehig(r1)) K_fertig->setEnabled(true);
+  // Nor does a case with a value of the hand-over file the user has not
+  // entered yet: its tooth was calculated as healthy.
+  if (K_fertig->isVisible() && Rueckgabefaehig(r1) && !ZaehneOffen()) K_fertig->setEnabled(true);
 
   // The typed option words that this result allows: their boxes ticked, and
   // the case calculated with them.
@@ -374,13 +383,18 @@ bool TF_Plavo::Rueckgabefaehig(const Tmotor& antwort) {
 }
 
 void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::string& therapien) {
-  // The reader left out every value the chart would take as the other kind
-  // of code, drop or put onto another tooth; the message below names them
-  // and marks their teeth.
+  // The reader left out every value that is not exactly one code of the
+  // chart's lists at its tooth, or that reading passes over; the message
+  // below names them and marks their teeth, which stay open until the user
+  // enters them in the chart.
   const std::vector<tUngelesenerWert>& ungelesen = UebergabeUngelesen();
+  OffeneZaehne_ = {};
   std::string maske(32, ' ');
-  for (const tUngelesenerWert& w : ungelesen)
-    if (w.position >= 1 && w.position <= 32) maske[static_cast<std::size_t>(w.position - 1)] = 'X';
+  for (const tUngelesenerWert& w : ungelesen) {
+    if (w.position < 1 || w.position > 32) continue;
+    OffeneZaehne_[static_cast<std::size_t>(w.position)] = true;
+    maske[static_cast<std::size_t>(w.position - 1)] = 'X';
+  }
   // The chart offers the code set that holds the hand-over's findings.
   KuerzelsatzAnpassen(befunde);
   // The chart from the hand-over, the therapies as they are.
@@ -393,6 +407,7 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   k_sichern->hide();
   K_such->hide();
   if (!IstLeer(PatientText)) _Patient->setText(Text(PatientText));
+  OffeneZaehneAnzeigen();
   // Values left out: named, and nothing calculated or handed back until the
   // user calculates the case. Else a full calculation at once.
   if (!ungelesen.empty()) {
@@ -405,26 +420,91 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   K_rechnenClick();
 }
 
+bool TF_Plavo::ZahnOffen(int position) const {
+  return position >= 1 && position <= 32 && OffeneZaehne_[static_cast<std::size_t>(position)];
+}
+
+bool TF_Plavo::ZaehneOffen() const {
+  return std::find(OffeneZaehne_.begin(), OffeneZaehne_.end(), true) != OffeneZaehne_.end();
+}
+
+void TF_Plavo::ZahnEingegeben(int position) {
+  if (!ZahnOffen(position)) return;
+  OffeneZaehne_[static_cast<std::size_t>(position)] = false;
+  PositionZuruecksetzen(position);
+  OffeneZaehneAnzeigen();
+}
+
+void TF_Plavo::OffeneZaehneAnzeigen() {
+  QStringList zaehne;
+  for (int p = 1; p <= 32; ++p) {
+    if (!ZahnOffen(p)) continue;
+    zaehne << QString::number(PositionZuZahn(Position(p)));
+    PositionMarkieren(p);
+  }
+  const QString hinweis = QStringLiteral("Ergebnisse an das Praxisprogramm übergeben und beenden");
+  const bool warZuSehen = !_Offen->isHidden();
+  if (zaehne.isEmpty()) {
+    _Offen->clear();
+    _Offen->hide();
+    K_fertig->setToolTip(hinweis);
+  } else {
+    const QString liste = zaehne.join(QStringLiteral(", "));
+    _Offen->setText(QStringLiteral("Nicht aus der Übergabedatei übernommen, bitte im Zahnschema eingeben: Zahn %1")
+                        .arg(liste));
+    _Offen->show();
+    K_fertig->setToolTip(hinweis + QStringLiteral("<br>Erst möglich, wenn diese Zähne im Zahnschema eingegeben "
+                                                  "sind (aus der Übergabedatei nicht übernommen): %1")
+                                       .arg(liste));
+    K_fertig->setEnabled(false);
+  }
+  // The viewer makes room for the line, or takes it back.
+  if (warZuSehen != !_Offen->isHidden() && SchemaGebaut()) AusgabeAnordnen();
+}
+
 void TF_Plavo::K_fertigClick() {
-  if (IstLeer(start_.UebergabePfad)) return;
+  // Never while a value of the file has not been entered: its tooth was
+  // calculated as healthy.
+  if (IstLeer(start_.UebergabePfad) || ZaehneOffen()) return;
+  const QString datei = Dateiname(start_.UebergabePfad);
   bool geschrieben = false;
-  std::string abgewiesen;
+  tRueckgabeFehler fehler;
   try {
-    geschrieben = UebergabeSchreiben(start_.UebergabePfad, Erfassung, Ergebnis, &abgewiesen);
-  } catch (...) {
+    geschrieben = UebergabeSchreiben(start_.UebergabePfad, Erfassung, Ergebnis, &fehler);
+  } catch (const std::exception& e) {
     Meldungsfenster(this, QStringLiteral("Speicherung gescheitert"),
-                    QStringLiteral("Fehler bei Rückgabe - Rechteproblem?"));
+                    QStringLiteral("Fehler bei Rückgabe in „%1“: %2").arg(datei, QString::fromLocal8Bit(e.what())));
+    return;
+  } catch (...) {
+    Meldungsfenster(this, QStringLiteral("Speicherung gescheitert"), QStringLiteral("Fehler bei Rückgabe in „%1“").arg(datei));
     return;
   }
   if (geschrieben) {
     close();
-  } else if (!abgewiesen.empty()) {
-    // Saved, but not where the practice program looks for the results.
-    Meldungsfenster(this, QStringLiteral("Fehler bei Rückgabe"), ZielAbgewiesenText(abgewiesen, start_.UebergabePfad));
-  } else {
-    Meldungsfenster(this, QStringLiteral("Fehler bei Rückgabe"),
-                    QStringLiteral("Speicherung/Rückgabe nicht möglich - Rechteproblem?"));
+    return;
   }
+  QString text;
+  switch (fehler.art) {
+    case tRueckgabeFehler::Art::zielAbgewiesen:
+      // Saved, but not where the practice program looks for the results.
+      text = ZielAbgewiesenText(fehler.datei, start_.UebergabePfad);
+      break;
+    case tRueckgabeFehler::Art::geaendert:
+      text = QStringLiteral("Die Übergabedatei „%1“ wurde seit dem Einlesen geändert oder entfernt.\n"
+                            "Es wurde nichts gespeichert, damit ihr jetziger Inhalt erhalten bleibt. Bitte "
+                            "beenden Sie das Programm und rufen Sie es aus dem Praxisprogramm erneut auf.")
+                 .arg(datei);
+      break;
+    case tRueckgabeFehler::Art::nichtGespeichert:
+      text = QStringLiteral("Speicherung/Rückgabe nicht möglich: „%1“ %2.")
+                 .arg(Dateiname(fehler.datei), QString::fromUtf8(fehler.ursache));
+      break;
+    case tRueckgabeFehler::Art::nichtsGelesen:
+    case tRueckgabeFehler::Art::keiner:
+      text = QStringLiteral("Speicherung/Rückgabe nicht möglich: aus „%1“ wurde kein Befund gelesen.").arg(datei);
+      break;
+  }
+  Meldungsfenster(this, QStringLiteral("Fehler bei Rückgabe"), text);
 }
 
 void TF_Plavo::K_exitClick() { close(); }

@@ -171,6 +171,10 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
   _ukB = ueberschrift("_ukB", "B");
   _Patient = new TKurzzeile(this);
   _Patient->setObjectName(QStringLiteral("_Patient"));
+  _Offen = new TKurzzeile(this);
+  _Offen->setObjectName(QStringLiteral("_Offen"));
+  _Offen->setStyleSheet(QStringLiteral("color: #C00000;"));
+  _Offen->hide();
   sLabel1 = new QLabel(this);
   sLabel1->setObjectName(QStringLiteral("sLabel1"));
   sLabel1->hide();
@@ -474,14 +478,9 @@ void TF_Plavo::FensterAnordnen() {
   K_rechnen->setEnabled(lang);
   k_sichern->setEnabled(lang);
   // Patient label and viewer below the input field.
-  const int a = masse_.Feinabstand;
-  _Patient->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + a, E_ein0->width(), Groesse44());
-  SchriftSetzen(_Patient, Schrift27(), false);
-  const int hausOben = AusgabeOben();
-  H_aus->setGeometry(E_ein0->x(), hausOben, E_ein0->width(), H - hausOben - b);
+  AusgabeAnordnen();
   H_aus->show();
   BildBereichAnordnen();
-  K_hinweis->move(K_rechnen->x(), H_aus->y() - K_exit->y() - S_knopf->y());
   // Redraw the page shown; the overview of all subsidies stays as it is.
   switch (Ansicht_) {
     case Seite::Impressum: ImpressumAnzeigen(); break;
@@ -491,6 +490,17 @@ void TF_Plavo::FensterAnordnen() {
     case Seite::Meldung: MeldungAnzeigen(); break;
     default: break;
   }
+}
+
+void TF_Plavo::AusgabeAnordnen() {
+  const int a = masse_.Feinabstand;
+  _Patient->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + a, E_ein0->width(), Groesse44());
+  SchriftSetzen(_Patient, Schrift27(), false);
+  _Offen->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + Groesse44(), E_ein0->width(), Groesse44());
+  SchriftSetzen(_Offen, Schrift22Max14(), true);
+  const int hausOben = AusgabeOben();
+  H_aus->setGeometry(E_ein0->x(), hausOben, E_ein0->width(), height() - hausOben - masse_.Rand);
+  K_hinweis->move(K_rechnen->x(), H_aus->y() - K_exit->y() - S_knopf->y());
 }
 
 void TF_Plavo::NummerFeldAnordnen(int position) {
@@ -623,7 +633,9 @@ void TF_Plavo::SchemaAufbauen() {
   }
 }
 
-int TF_Plavo::AusgabeOben() const { return E_ein0->y() + E_ein0->height() + Groesse44(); }
+int TF_Plavo::AusgabeOben() const {
+  return E_ein0->y() + E_ein0->height() + Groesse44() * (_Offen->isHidden() ? 1 : 2);
+}
 
 void TF_Plavo::ImpressumAnzeigen() {
   masse_ = SchemaMasseBerechnen(width(), Groesse29());
@@ -646,6 +658,11 @@ void TF_Plavo::PositionMarkieren(int position) {
 
 void TF_Plavo::PositionZuruecksetzen(int position) {
   if (position < 1 || position > 32) return;
+  // A value of the hand-over file that the user has not entered yet.
+  if (ZahnOffen(position)) {
+    PositionMarkieren(position);
+    return;
+  }
   QLabel* feld = Nummernfelder[static_cast<std::size_t>(position)];
   if (feld == nullptr) return;
   feld->setStyleSheet(QStringLiteral("background: white; color: black; font-weight: normal;"));

@@ -98,14 +98,16 @@ class TF_Plavo : public QWidget {
   // viewer below the patient line.
   void ImpressumAnzeigen();
   // The top of the viewer: the bottom of the input line plus the height of
-  // the patient line, which thus overlaps the viewer by Feinabstand only.
+  // the patient line, which thus overlaps the viewer by Feinabstand only,
+  // and of the line of open positions while it shows.
   int AusgabeOben() const;
   // The red message page with GROBER_FEHLER (Seite::Meldung); the hints
   // button is enabled when the hints page has hint texts to show.
   void MeldungAnzeigen();
 
   // Marks on tooth-number labels; positions outside 1..32 and masks shorter
-  // than 32 characters are ignored.
+  // than 32 characters are ignored. An open position (ZahnOffen) stays
+  // marked whatever resets the marks.
   void PositionMarkieren(int position);
   void PositionZuruecksetzen(int position);
   void PositionenZuruecksetzen();
@@ -221,7 +223,8 @@ class TF_Plavo : public QWidget {
   // road, the line stays as it stands. Every road that ends without a result
   // clears the option boxes and keeps the hand-back disabled
   // (ErgebnislosEnden); a full calculation enables the hand-back only for an
-  // answer that can be handed back (Rueckgabefaehig). Every other word of the
+  // answer that can be handed back (Rueckgabefaehig), and only while no
+  // position of the hand-over is open (ZahnOffen). Every other word of the
   // line outside its findings and therapies is dropped.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
@@ -253,12 +256,31 @@ class TF_Plavo : public QWidget {
   // rows). An input the engine refused leaves nothing to hand back.
   static bool Rueckgabefaehig(const Tmotor& antwort);
   // Hands the chart and the last result back into the hand-over file and
-  // closes the window; a message box on failure (the window stays open),
-  // which for a refused result target names it and the hand-over file that
-  // holds the results. Nothing without a hand-over path.
+  // closes the window; a message box on failure (the window stays open): a
+  // refused result target is named with the hand-over file that holds the
+  // results, a hand-over file changed since it was read is named and left
+  // as it is, a file that cannot be saved is named with the cause. Nothing
+  // without a hand-over path, and nothing while a position is open
+  // (ZahnOffen).
   void K_fertigClick();
   // Closes the window; nothing is handed back.
   void K_exitClick();
+
+  // --- Values of the hand-over file that the chart did not take ---
+  // True while the chart position holds a value the reader left out
+  // (UebergabeUngelesen) and the user has not entered the position in the
+  // chart since the file was read: a pick in its finding or therapy list,
+  // also of the entry shown. Nothing else counts (a typed line, a proposal,
+  // an alternative, clearing), and no code is compared. While any position
+  // is open the hand-back stays disabled (also K_fertigClick writes
+  // nothing); each open position stays marked and is named in the line above
+  // the result (_Offen) and in the hand-back's hint. A value without a tooth
+  // opens no position.
+  bool ZahnOffen(int position) const;
+  bool ZaehneOffen() const;
+  // The line above the result, the hand-back's hint and the marks, from the
+  // open positions; the viewer makes room for the line while it shows.
+  void OffeneZaehneAnzeigen();
 
   // The input line and its buttons.
   void K_rechnenClick();
@@ -426,6 +448,7 @@ class TF_Plavo : public QWidget {
   QLabel* _ukR = nullptr;
   QLabel* _ukB = nullptr;
   TKurzzeile* _Patient = nullptr;  // whole, or shortened in the middle with the whole text as tip
+  TKurzzeile* _Offen = nullptr;    // the open positions of a hand-over (ZahnOffen), above the viewer
   QLabel* sLabel1 = nullptr;
   QFrame* S_knopf = nullptr;
   QToolButton* K_rechnen = nullptr;
@@ -465,6 +488,12 @@ class TF_Plavo : public QWidget {
   void TherapieFeldAnordnen(int position);
   void UeberschriftAnordnen(QLabel* label, int oben);
   void UebergabeUebernehmen();
+  // The patient line, the line of open positions and the viewer below the
+  // input field.
+  void AusgabeAnordnen();
+  // The user entered the position in the chart: it is open no longer.
+  void ZahnEingegeben(int position);
+  std::array<bool, 33> OffeneZaehne_{};
   QToolButton* KnopfAnlegen(const char* name, const char* bild, const QString& hinweis);
 
   Startdaten start_;
@@ -493,11 +522,11 @@ class TF_Plavo : public QWidget {
   // the input field keeps the line. False when the engine has no message.
   bool FremdeKuerzelMelden(const std::string& zeile);
   // The chart from the hand-over's findings and therapies, then a full
-  // calculation. The values the reader left out (UebergabeUngelesen: of the
-  // wrong kind, holding a comma or the like, repeated, without a tooth, in a
+  // calculation. The values the reader left out (UebergabeUngelesen: not
+  // exactly one code of the tooth's list, repeated, without a tooth, in a
   // second section) are named on the message page with their teeth marked;
-  // nothing is calculated then, and the hand-back stays disabled until a
-  // calculation.
+  // nothing is calculated then, and their teeth are open (ZahnOffen) until
+  // the user enters them in the chart.
   void UebergabeModusStarten(const std::string& befunde, const std::string& therapien);
   void BefundListeFuellen(int position);
   void ZeilenSetzen(const std::vector<std::string>& zeilen);

@@ -194,6 +194,7 @@ void TF_Plavo::B_befChange(int p) {
   }
   // The program fills the chart: the model is its business.
   if (Aktualisierung_) return;
+  ZahnEingegeben(p);
   // The user's finding into the model, the therapy again after it.
   if (IstLeer(befund)) {
     KuerzelUmschalten(Erfassung, "g", Position(p));
@@ -207,6 +208,7 @@ void TF_Plavo::B_befChange(int p) {
 
 void TF_Plavo::T_terChange(int p) {
   if (Aktualisierung_ || p < 1 || p > 32) return;
+  ZahnEingegeben(p);
   std::string code = Gewaehlt(Therapiefelder[static_cast<std::size_t>(p)]);
   if (IstLeer(code)) code = "Y";
   KuerzelUmschalten(Erfassung, code, Position(p));

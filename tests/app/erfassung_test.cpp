@@ -209,6 +209,33 @@ TEST_F(Erfassung, KuerzelImSchema) {
   EXPECT_TRUE(KuerzelAusserhalbDesSchemas(Reihe({{19, "q"}}, '.'), Reihe({}, '+')));
 }
 
+// The codes the lists of one tooth offer, exactly, in either set: a finding
+// of the tooth's group, a therapy some finding allows there, the
+// adhesive-bridge codes only on the front teeth.
+TEST_F(Erfassung, KuerzelDesZahns) {
+  struct Fall {
+    const char* kuerzel;
+    int position;
+    bool befund;  // a finding, else a therapy
+    bool angeboten;
+  };
+  const Fall faelle[] = {
+      {"f", 19, true, true},     {"skw", 19, true, true},   {"sw", 19, true, true},   {"i", 22, true, true},
+      {"ko", 19, true, true},    {"pw", 19, true, true},    {"pw", 8, true, false},   {"abw", 8, true, true},
+      {"abw", 6, true, false},   {"aw", 6, true, true},     {"aw", 19, true, false},  {"g", 19, true, false},
+      {"wsa", 19, true, false},  {"WW", 19, true, false},   {"ww ", 19, true, false}, {"", 19, true, false},
+      {" ", 19, true, false},    {"f", 0, true, false},     {"f", 33, true, false},   {"K", 19, false, true},
+      {"SBV", 19, false, true},  {"SR", 19, false, true},   {"SO", 19, false, true},  {"A", 6, false, true},
+      {"A", 5, false, false},    {"ABV", 7, false, true},   {"ABV", 6, false, false}, {"k", 19, false, false},
+      {"KQ", 19, false, false},  {"SSK", 19, false, false}, {"B,K", 19, false, false}, {" ", 19, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const bool angeboten = f.befund ? BefundAngeboten(f.kuerzel, Position(f.position))
+                                    : TherapieAngeboten(f.kuerzel, Position(f.position));
+    EXPECT_EQ(angeboten, f.angeboten) << f.kuerzel << " " << f.position << (f.befund ? " Befund" : " Therapie");
+  }
+}
+
 // Hand-over values of the wrong kind for their section: the model tells
 // findings from therapies by case, so each would be dropped or taken as the
 // other kind.

@@ -12,8 +12,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -56,7 +58,7 @@ class Uebergabe : public ::testing::Test {
   // A hand-over file "fall.ini" whose [Programm] names `aufruf` and whose
   // finding 19 is "f", read in; then the case with 19 "x" handed back. The
   // answer of the hand-back.
-  bool MitAufrufZurueckgeben(const std::string& aufruf, std::string* abgewiesen = nullptr) {
+  bool MitAufrufZurueckgeben(const std::string& aufruf, tRueckgabeFehler* fehler = nullptr) {
     const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=f\r\n";
     const fs::path datei = ordner_ / "fall.ini";
     Schreiben(datei, eingabe);
@@ -64,7 +66,7 @@ class Uebergabe : public ::testing::Test {
     EXPECT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
     tErfassung e;
     KuerzelUmschalten(e, "x", Position(19));
-    return UebergabeSchreiben(datei.string(), e, Tmotor{}, abgewiesen);
+    return UebergabeSchreiben(datei.string(), e, Tmotor{}, fehler);
   }
 
   fs::path ordner_;
@@ -98,6 +100,9 @@ std::string FixtureLesen(const std::string& name) {
   EXPECT_TRUE(datei) << name;
   return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
+
+// An item of a Zahnreihe without its fill.
+std::string FuellerOhne(const std::string& eintrag) { return EintragIstLeer(eintrag) ? std::string() : eintrag; }
 
 std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, char fuell) {
   Tplan plan;
@@ -167,20 +172,25 @@ TEST_F(Uebergabe, ErgebnisSchreiben) {
   m.FEZ = {{"46", "1", "1.1", "100.00", ""}, {"OK", "1", "4.9", "10.00", ""}};
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m));
 
+  // Every line of the practice stays where it stood; the finding the chart
+  // adds follows the section's last key, the result sections stand in place
+  // of their first section or at the end.
   EXPECT_EQ(Lesen(datei),
-            "[Programm]\r\nAufrufer=PVS\r\n\r\n"
-            "[Regelversorgung]\r\nStand=alt\r\n30=K\r\n\r\n"
-            "[Patient]\r\nName=Eva Roth\r\n\r\n"
-            "[Befund]\r\n19=f\r\n30=ww\r\n\r\n"
+            "; Kommentar der Praxissoftware\r\n[Programm]\r\nAufrufer=PVS\r\n\r\n"
+            "[Befund]\r\n30=ww\r\n19=f\r\n"
+            "[Regelversorgung]\r\nStand=alt\r\n30=K\r\n"
+            "[GOZ]\r\n2210=47;3\r\n"
+            "[Patient]\r\nName=Eva Roth\r\n"
             "[Therapie]\r\n30=K\r\n\r\n"
             "[BEMA]\r\n91b=45,46;3\r\n98d=OK;1?\r\n\r\n"
-            "[GOZ]\r\n2210=47;3\r\n\r\n"
             "[Festzuschuss]\r\n1.1=46;1\r\n4.9=OK;1?\r\n\r\n"
             "[Gleich-Anders]\r\n19=g\r\n\r\n");
 
   // The text as read stays the writer's source: a second write gives the same.
+  const std::string einmal = Lesen(datei);
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m));
   const std::string zweimal = Lesen(datei);
+  EXPECT_EQ(zweimal, einmal);
   ASSERT_TRUE(UebergabeLesen(zweimal, b, t, p));
   EXPECT_EQ(b, Reihe({{19, "f"}, {30, "ww"}}, '.'));
   EXPECT_EQ(t, Reihe({{30, "K"}}, '+'));
@@ -203,7 +213,7 @@ TEST_F(Uebergabe, AufrufInNeuemOrdner) {
   KuerzelUmschalten(e, "x", Position(19));
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
   EXPECT_EQ(Lesen(datei), eingabe);
-  EXPECT_EQ(Lesen(ziel), "[Programm]\r\nAufruf=" + ziel.string() + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n");
+  EXPECT_EQ(Lesen(ziel), "[Programm]\r\nAufruf=" + ziel.string() + "\r\n[Befund]\r\n19=x\r\n");
 }
 
 TEST_F(Uebergabe, FehlerBeimSpeichern) {
@@ -211,13 +221,20 @@ TEST_F(Uebergabe, FehlerBeimSpeichern) {
   // Nothing read: nothing written.
   EXPECT_FALSE(UebergabeSchreiben((ordner_ / "nie.ini").string(), e, Tmotor{}));
   EXPECT_FALSE(fs::exists(ordner_ / "nie.ini"));
-  // A folder that cannot be made (a file stands in its place).
+  // A folder that cannot be made (a file stands in its place): the cause
+  // names it.
   Schreiben(ordner_ / "blockiert", "x");
   const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "blockiert" / "a.aus").string() + "\r\n";
+  Schreiben(ordner_ / "fall.ini", eingabe);
   std::string b, t, p;
   ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
-  EXPECT_FALSE(UebergabeSchreiben((ordner_ / "fall.ini").string(), e, Tmotor{}));
+  tRueckgabeFehler fehler;
+  EXPECT_FALSE(UebergabeSchreiben((ordner_ / "fall.ini").string(), e, Tmotor{}, &fehler));
+  EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::nichtGespeichert);
+  EXPECT_EQ(fehler.datei, (ordner_ / "blockiert" / "a.aus").string());
+  EXPECT_EQ(fehler.ursache, "kann nicht angelegt werden: „" + (ordner_ / "blockiert").string() + "“ ist kein Ordner");
   EXPECT_EQ(Lesen(ordner_ / "blockiert"), "x");
+  EXPECT_EQ(Lesen(ordner_ / "fall.ini"), eingabe);
 }
 
 void Abbrechen() { raise(SIGKILL); }
@@ -285,12 +302,11 @@ TEST_F(Uebergabe, BytereihenfolgemarkeWaehltKodierung) {
     tErfassung e;
     KuerzelUmschalten(e, "kw", Position(5));
     KuerzelUmschalten(e, "K", Position(5));
+    KuerzelUmschalten(e, "f", Position(19));
     ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << art;
     EXPECT_EQ(Lesen(datei), bytes) << art;
-    // Written whole in the file's encoding; the "Ł" of "Aufruf" comes back.
-    const QString erwartet = QStringLiteral("[Programm]\r\nAufruf=") + ziel +
-                             QStringLiteral("\r\n\r\n[Patient]\r\nName=J\u00FCrgen Wei\u00DF\r\n\r\n"
-                                            "[Befund]\r\n5=kw\r\n\r\n[Therapie]\r\n5=K\r\n\r\n");
+    // Written in the file's encoding; the "Ł" of "Aufruf" comes back.
+    const QString erwartet = eingabe + QStringLiteral("[Therapie]\r\n5=K\r\n\r\n");
     EXPECT_EQ(Lesen(fs::path(ziel.toStdString())), Kodiert(erwartet, kodierung)) << art;
   }
 }
@@ -325,12 +341,7 @@ TEST_F(Uebergabe, MarkeBehaeltDieZeichenDerPraxis) {
     Tmotor m;
     m.FEZ = {{"OK\xA7", "1", "4.9", "10.00", ""}};
     ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m)) << art;
-    const QString erwartet = QStringLiteral(
-        "[Programm]\r\nAufrufer=PVS \u0141\u00F3d\u017A\r\n\r\n"
-        "[Patient]\r\nName=\u0141ukasz Dvo\u0159\u00E1k\r\nOrt=\u015Awi\u0119toch\u0142owice \u20AC\r\n\r\n"
-        "[\u0141\u00F3d\u017A]\r\nx=1\r\n\r\n[\u015A\u00F3d\u017A]\r\ny=2\r\n\r\n"
-        "[Befund]\r\n19=f\r\n29=ww\r\n\r\n[Therapie]\r\n29=K\r\n\r\n"
-        "[Festzuschuss]\r\n4.9=OK\u00A7;1?\r\n\r\n");
+    const QString erwartet = inhalt + QStringLiteral("[Therapie]\r\n29=K\r\n\r\n[Festzuschuss]\r\n4.9=OK\u00A7;1?\r\n\r\n");
     EXPECT_EQ(Lesen(datei), Kodiert(erwartet, kodierung)) << art;
   }
 }
@@ -376,7 +387,7 @@ TEST_F(Uebergabe, AufrufOhneDateiWirdAbgewiesen) {
   const fs::path datei = ordner_ / "fall.ini";
   for (const std::string& aufruf : faelle) {
     EXPECT_FALSE(MitAufrufZurueckgeben(aufruf)) << aufruf;
-    EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n") << aufruf;
+    EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=x\r\n") << aufruf;
   }
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(ordner_ / "fifo")));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner_ / "zur_fifo")));
@@ -393,11 +404,12 @@ TEST_F(Uebergabe, AufrufOhneDateiWirdAbgewiesen) {
   Schreiben(ordner_ / "ziel.aus", "alt");
   fs::create_symlink(ordner_ / "ziel.aus", ordner_ / "zum_ziel");
   const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "zum_ziel").string() + "\r\n";
+  Schreiben(datei, eingabe);
   std::string b, t, p;
   ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
   tErfassung e;
   EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
-  EXPECT_EQ(Lesen(ordner_ / "ziel.aus"), eingabe + "\r\n");
+  EXPECT_EQ(Lesen(ordner_ / "ziel.aus"), eingabe);
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner_ / "zum_ziel")));
 }
 
@@ -434,10 +446,11 @@ TEST_F(Uebergabe, AufrufDenKeinePraxisMeintWirdAbgewiesen) {
   };
   const fs::path datei = ordner_ / "fall.ini";
   for (const std::string& aufruf : faelle) {
-    std::string abgewiesen = "vorher";
-    EXPECT_FALSE(MitAufrufZurueckgeben(aufruf, &abgewiesen)) << aufruf;
-    EXPECT_EQ(abgewiesen, aufruf);
-    EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n\r\n[Befund]\r\n19=x\r\n\r\n") << aufruf;
+    tRueckgabeFehler fehler;
+    EXPECT_FALSE(MitAufrufZurueckgeben(aufruf, &fehler)) << aufruf;
+    EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::zielAbgewiesen) << aufruf;
+    EXPECT_EQ(fehler.datei, aufruf);
+    EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + aufruf + "\r\n[Befund]\r\n19=x\r\n") << aufruf;
     std::vector<std::string> namen;
     for (const auto& eintrag : fs::directory_iterator(ordner_)) namen.push_back(eintrag.path().filename().string());
     std::sort(namen.begin(), namen.end());
@@ -454,74 +467,75 @@ TEST_F(Uebergabe, AbgewiesenNurFuerAbgewiesenesZiel) {
   const fs::path datei = ordner_ / "fall.ini";
   for (const std::string& aufruf : faelle) {
     const std::string eingabe = "[Programm]\r\nAufruf=" + aufruf + "\r\n";
+    Schreiben(datei, eingabe);
     std::string b, t, p;
     ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << aufruf;
     tErfassung e;
-    std::string abgewiesen = "vorher";
-    EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &abgewiesen)) << aufruf;
-    EXPECT_EQ(abgewiesen, "") << aufruf;
-    EXPECT_EQ(Lesen(ordner_ / aufruf), eingabe + "\r\n") << aufruf;
+    tRueckgabeFehler fehler;
+    fehler.art = tRueckgabeFehler::Art::zielAbgewiesen;
+    EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << aufruf;
+    EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::keiner) << aufruf;
+    EXPECT_EQ(Lesen(ordner_ / aufruf), eingabe) << aufruf;
+    EXPECT_EQ(Lesen(datei), eingabe) << aufruf;
   }
-  EXPECT_FALSE(fs::exists(datei));
   // A folder that cannot be made: a failed save, no refusal.
   Schreiben(ordner_ / "blockiert", "x");
   const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "blockiert" / "a.aus").string() + "\r\n";
+  Schreiben(datei, eingabe);
   std::string b, t, p;
   ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p));
   tErfassung e;
-  std::string abgewiesen = "vorher";
-  EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &abgewiesen));
-  EXPECT_EQ(abgewiesen, "");
+  tRueckgabeFehler fehler;
+  EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler));
+  EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::nichtGespeichert);
 }
 
-// What goes back of the practice's text: every key and value, in the file's
-// own encoding; not its lines. Comments, empty lines, lines before the first
-// section and a repeated section are dropped, blanks around "=" go, a line
-// without "=" comes back with one.
-TEST_F(Uebergabe, PraxistextKommtAlsSchluesselUndWerteZurueck) {
+// What goes back of the practice's text: every line as it came, in the
+// file's own encoding, also comments, empty lines, lines before the first
+// section, a repeated section, blanks around "=", a line without "=" and
+// line breaks of every kind.
+TEST_F(Uebergabe, PraxistextKommtZeileFuerZeileZurueck) {
   struct Fall {
     const char* art;
     QString eingabe;
-    QString zurueck;
     plattform::Dateikodierung kodierung;
   };
   const QString eingabe = QStringLiteral(
       "vor der ersten Sektion\r\n; Kommentar\r\n[Patient]\r\n  Name  =  Zo\u00EB \u0141\u00F3d\u017A  \r\n"
-      "\r\n;noch einer\r\nNotiz\r\n[Praxis]\r\nKennung = 7 ; kein Kommentar\r\n[patient]\r\nName=Zweite\r\n");
-  const QString zurueck = QStringLiteral(
-      "[Patient]\r\nName=Zo\u00EB \u0141\u00F3d\u017A\r\nNotiz=\r\n\r\n[Praxis]\r\nKennung=7 ; kein Kommentar\r\n\r\n");
+      "\r\n;noch einer\r\nNotiz\r\n[Praxis]\r\nKennung = 7 ; kein Kommentar\r\n[patient]\r\nName=Zweite\r\n"
+      "[Befund]\n19=f\r29=ww\r\n\r\n");
   const Fall faelle[] = {
-      {"utf8", eingabe, zurueck, plattform::Dateikodierung::utf8},
-      {"utf16le", eingabe, zurueck, plattform::Dateikodierung::utf16le},
+      {"utf8", eingabe, plattform::Dateikodierung::utf8},
+      {"utf16le", eingabe, plattform::Dateikodierung::utf16le},
       {"ansi", QString(eingabe).replace(QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("L\u00F6d")),
-       QString(zurueck).replace(QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("L\u00F6d")),
        plattform::Dateikodierung::ansi},
   };
   const fs::path datei = ordner_ / "fall.ini";
   for (const Fall& f : faelle) {
-    Schreiben(datei, Kodiert(f.eingabe, f.kodierung));
+    const std::string bytes = Kodiert(f.eingabe, f.kodierung);
+    Schreiben(datei, bytes);
     std::string b, t, p;
-    ASSERT_TRUE(UebergabeLesen(Lesen(datei), b, t, p)) << f.art;
+    ASSERT_TRUE(UebergabeLesen(bytes, b, t, p)) << f.art;
+    EXPECT_EQ(b, Reihe({{19, "f"}, {29, "ww"}}, '.')) << f.art;
     tErfassung e;
+    KuerzelUmschalten(e, "f", Position(19));
+    KuerzelUmschalten(e, "ww", Position(29));
     ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << f.art;
-    EXPECT_EQ(Lesen(datei), Kodiert(f.zurueck, f.kodierung)) << f.art;
+    EXPECT_EQ(Lesen(datei), bytes) << f.art;
   }
 
-  // The sample file: its keys and values come back, its five comment lines
-  // do not.
+  // The sample file comes back byte for byte, its comments included.
   const std::string beispiel = FixtureLesen("../../../../data/beispiele/uebergabe.ini");
   ASSERT_EQ(std::count(beispiel.begin(), beispiel.end(), ';'), 5);
   Schreiben(datei, beispiel);
   std::string b, t, p;
   ASSERT_TRUE(UebergabeLesen(beispiel, b, t, p));
   tErfassung e;
+  const Tplan befunde = ZahnreiheGeteilt(b);
+  for (int pos = 1; pos <= 32; ++pos)
+    if (!EintragIstLeer(befunde[pos])) KuerzelUmschalten(e, befunde[pos], Position(pos));
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
-  const std::string aus = Lesen(datei);
-  EXPECT_EQ(aus.find(';'), std::string::npos);
-  for (const char* zeile : {"[Programm]\r\nAufrufer=Beispielpraxis\r\nAufruf=\r\n\r\n",
-                            "[Patient]\r\nVorname=Erika\r\nNachname=Mustermann\r\nGeburtsdatum=12.08.1964\r\n"
-                            "Geschlecht=w\r\nPatientennummer=4711\r\n\r\n"})
-    EXPECT_NE(aus.find(zeile), std::string::npos) << zeile << "\n" << aus;
+  EXPECT_EQ(Lesen(datei), beispiel);
 }
 
 // A relative "Aufruf" is taken from the hand-over file's folder, whatever
@@ -542,7 +556,7 @@ TEST_F(Uebergabe, RelativerAufrufNebenDerUebergabedatei) {
   fs::current_path(vorher);
   EXPECT_TRUE(geschrieben);
   EXPECT_EQ(Lesen(ordner_ / "praxis" / "ergebnis" / "aus.ini"),
-            "[Programm]\r\nAufruf=ergebnis/aus.ini\r\n\r\n[Befund]\r\n19=x\r\n\r\n");
+            "[Programm]\r\nAufruf=ergebnis/aus.ini\r\n[Befund]\r\n19=x\r\n");
   EXPECT_TRUE(fs::is_empty(ordner_ / "start"));
   EXPECT_EQ(Lesen(datei), eingabe);
 }
@@ -559,70 +573,87 @@ TEST_F(Uebergabe, AufrufpfadUtf8OderWindows1252) {
                          {"plain.aus", "plain.aus"}};
   for (const Fall& f : faelle) {
     const std::string eingabe = "[Programm]\r\nAufruf=" + (ordner_ / "aus").string() + "/" + f.name + "\r\n";
+    Schreiben(ordner_ / "fall.ini", eingabe);
     std::string b, t, p;
     ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << f.name;
     tErfassung e;
     ASSERT_TRUE(UebergabeSchreiben((ordner_ / "fall.ini").string(), e, Tmotor{})) << f.name;
-    EXPECT_EQ(Lesen(ordner_ / "aus" / f.datei), eingabe + "\r\n") << f.name;
+    EXPECT_EQ(Lesen(ordner_ / "aus" / f.datei), eingabe) << f.name;
+    EXPECT_EQ(Lesen(ordner_ / "fall.ini"), eingabe) << f.name;
   }
   int dateien = 0;
   for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_ / "aus")) ++dateien;
   EXPECT_EQ(dateien, 3);
-  EXPECT_FALSE(fs::exists(ordner_ / "fall.ini"));
 }
 
-// A key twice in a section: the first value is read, both lines are written
-// back where the section is kept.
+// A key twice in a section: the first value is read, both lines stay as
+// they stood.
 TEST_F(Uebergabe, DoppelterSchluesselErsterGiltBeideBleiben) {
   std::string b, p;
-  const fs::path datei = Uebergeben(
-      "[Befund]\r\n5=kw\r\n5=f\r\n[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n"
-      "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n",
-      b, p);
+  const std::string text =
+      "[Befund]\r\n5=kw\r\n5=kw\r\n[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n"
+      "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n";
+  const fs::path datei = Uebergeben(text, b, p);
   EXPECT_EQ(b, Reihe({{5, "kw"}}, '.'));
   EXPECT_EQ(p, "Eva Roth");
+  EXPECT_TRUE(UebergabeUngelesen().empty());
   tErfassung e;
   KuerzelUmschalten(e, "kw", Position(5));
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
-  EXPECT_EQ(Lesen(datei),
-            "[Patient]\r\nName=Eva Roth\r\nName=Erika Muster\r\n\r\n"
-            "[Regelversorgung]\r\nStand=1\r\nStand=2\r\n\r\n"
-            "[Befund]\r\n5=kw\r\n5=f\r\n\r\n");
+  EXPECT_EQ(Lesen(datei), text);
 }
 
-// The values of [Befund] and [Therapie] the chart does not take: each other
-// value stays at its own position, and the reader lists what it left out
-// (grund, section, position, key, value).
+// The values of [Befund] and [Therapie] the chart does not take: a value is
+// taken only when it is empty or exactly one code that the chart's list of
+// its section offers at its tooth (either code set); every other value stays
+// at its own position, and the reader lists what it left out (grund,
+// section, position, key, value).
 TEST_F(Uebergabe, UngeleseneWerteBenannt) {
   struct Fall {
-    const char* text;
+    std::string text;
     std::vector<std::pair<int, const char*>> befunde, therapien;
-    const char* ungelesen;  // "grund befund position schluessel=wert;" each
+    std::string ungelesen;  // "grund befund position schluessel=wert;" each
   };
-  const Fall faelle[] = {
-      {"[Befund]\r\n5=kw,x\r\n19=f\r\n29=ww\r\n", {{19, "f"}, {29, "ww"}}, {}, "zeichen B 5 5=kw,x;"},
-      {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww,kw\r\n", {{5, "kw"}, {19, "f"}}, {}, "zeichen B 29 29=ww,kw;"},
-      {"[Befund]\r\n5=kw\r\n19=f,,ww\r\n29=ww\r\n", {{5, "kw"}, {29, "ww"}}, {}, "zeichen B 19 19=f,,ww;"},
+  std::vector<Fall> faelle = {
+      {"[Befund]\r\n5=kw,x\r\n19=f\r\n29=ww\r\n", {{19, "f"}, {29, "ww"}}, {}, "keinKuerzel B 5 5=kw,x;"},
+      {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww,kw\r\n", {{5, "kw"}, {19, "f"}}, {}, "keinKuerzel B 29 29=ww,kw;"},
+      {"[Befund]\r\n5=kw\r\n19=f,,ww\r\n29=ww\r\n", {{5, "kw"}, {29, "ww"}}, {}, "keinKuerzel B 19 19=f,,ww;"},
       {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n20=K\r\n", {{19, "f"}}, {{20, "K"}},
-       "zeichen T 19 19=B,K;"},
-      {"[Befund]\r\n19=\"f\r\n20=k\tw\r\n21=k^w\r\n22=k w\r\n", {{22, "k w"}}, {},
-       "zeichen B 19 19=\"f;zeichen B 20 20=k\tw;zeichen B 21 21=k^w;"},
+       "keinKuerzel T 19 19=B,K;"},
+      {"[Befund]\r\n19=\"f\r\n20=k\tw\r\n21=k^w\r\n22=k w\r\n", {}, {},
+       "keinKuerzel B 19 19=\"f;keinKuerzel B 20 20=k\tw;keinKuerzel B 21 21=k^w;keinKuerzel B 22 22=k w;"},
       {"[Befund]\r\n19=f\r\n19=ww\r\n19=f\r\n", {{19, "f"}}, {}, "weitererWert B 19 19=ww;"},
       {"[Befund]\r\n19=\r\n19=ww\r\n", {}, {}, "weitererWert B 19 19=ww;"},
+      {"[Befund]\r\n19=g\r\n19=\r\n19=.\r\n19=f\r\n", {}, {}, "weitererWert B 19 19=f;"},
       {"[Befund]\r\n5=kw\r\n19=f\r\n[Programm]\r\n[befund]\r\n30=f\r\n33=x\r\n", {{5, "kw"}, {19, "f"}}, {},
        "zweiteSektion B 30 30=f;zweiteSektion B 0 33=x;"},
       {"[Befund]\r\n0=f\r\n33=f\r\n-1=f\r\n99999999999999999999=f\r\n19=f\r\n05=x\r\n34=\r\n", {{19, "f"}}, {},
        "keinZahn B 0 0=f;keinZahn B 0 33=f;keinZahn B 0 -1=f;keinZahn B 0 99999999999999999999=f;"
        "keinZahn B 0 05=x;"},
       {"[Therapie]\r\n29=K\r\n[Befund]\r\n29=WW\r\n29=ww\r\n5=kw\r\n", {{5, "kw"}}, {{29, "K"}},
-       "andereArt B 29 29=WW;weitererWert B 29 29=ww;"},
-      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=b\r\n", {{19, "f"}}, {}, "andereArt T 19 19=b;"},
+       "keinKuerzel B 29 29=WW;weitererWert B 29 29=ww;"},
+      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=b\r\n", {{19, "f"}}, {}, "keinKuerzel T 19 19=b;"},
       {"[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", {{5, "kw"}, {19, "f"}, {29, "ww"}}, {}, ""},
+      // Blanks and tabs around a value are no part of it; "g", "." and "+"
+      // are the empty entry.
+      {"[Befund]\r\n19= \tf \t\r\n20=g\r\n21=.\r\n[Therapie]\r\n19=\tB \r\n20=+\r\n", {{19, "f"}}, {{19, "B"}}, ""},
+      // What the list of the tooth offers: "pw" not on an incisor, "A" not on
+      // a premolar, "ABV" on an incisor only; codes of both sets.
+      {"[Befund]\r\n8=pw\r\n19=pw\r\n20=skw\r\n21=sw\r\n22=i\r\n[Therapie]\r\n5=A\r\n6=A\r\n7=ABV\r\n11=ABV\r\n",
+       {{19, "pw"}, {20, "skw"}, {21, "sw"}, {22, "i"}}, {{6, "A"}, {7, "ABV"}},
+       "keinKuerzel T 5 5=A;keinKuerzel B 8 8=pw;keinKuerzel T 11 11=ABV;"},
+      {"[Befund]\r\n19=wsa\r\n20=G\r\n[Therapie]\r\n19=g\r\n20=k\r\n21=SB\r\n", {}, {{21, "SB"}},
+       "keinKuerzel B 19 19=wsa;keinKuerzel T 19 19=g;keinKuerzel B 20 20=G;keinKuerzel T 20 20=k;"},
   };
+  // Values that are not one code, at key 19 (tooth 36) beside 5=kw and
+  // 29=ww: none is taken, none moves another tooth.
+  for (const std::string wert : {"ff", "f*2", "fww", "f.3", "f 46 f", "f46f", "f-ww", "f +okdeck", "f(+praxis)",
+                                 "f\x01", "f\"", "f\"x", "f\x7F", "\x01" "f", "f\x0B", "36 f", "F", "f;ww"})
+    faelle.push_back({"[Befund]\r\n5=kw\r\n19=" + wert + "\r\n29=ww\r\n", {{5, "kw"}, {29, "ww"}}, {},
+                      "keinKuerzel B 19 19=" + wert + ";"});
   const auto grund = [](tUngelesenerWert::Grund g) {
     switch (g) {
-      case tUngelesenerWert::Grund::andereArt: return "andereArt";
-      case tUngelesenerWert::Grund::zeichen: return "zeichen";
+      case tUngelesenerWert::Grund::keinKuerzel: return "keinKuerzel";
       case tUngelesenerWert::Grund::weitererWert: return "weitererWert";
       case tUngelesenerWert::Grund::keinZahn: return "keinZahn";
       case tUngelesenerWert::Grund::zweiteSektion: return "zweiteSektion";
@@ -645,28 +676,52 @@ TEST_F(Uebergabe, UngeleseneWerteBenannt) {
   }
 }
 
-// The values the chart did not take go back as they came, each after its
-// position's line, while the user has not entered that position otherwise;
-// those without a position at the section's end, a second section's after
-// everything.
-TEST_F(Uebergabe, UngeleseneWerteKommenZurueck) {
+// The hand-back rewrites only the first line of a key "1" to "32" of the
+// first [Befund] and [Therapie], and only where the chart differs from what
+// was read there; a code for a key the section lacks follows its last key
+// line. Every other line stays byte for byte where it stood (further lines of
+// a key, keys outside "1" to "32", second sections, blank values, comments),
+// in the file's own line breaks; a reader of each key's first value then
+// finds exactly the chart's case.
+TEST_F(Uebergabe, RueckgabeSchreibtNurErsteZeilen) {
   struct Fall {
     const char* text;
     std::vector<std::pair<const char*, int>> eingegeben;  // codes the user then enters
     const char* zurueck;
   };
   const Fall faelle[] = {
-      {"[Befund]\r\n5=kw\r\n29=WW\r\n", {}, "[Befund]\r\n5=kw\r\n29=WW\r\n\r\n"},
-      {"[Befund]\r\n5=kw\r\n29=WW\r\n", {{"ww", 29}}, "[Befund]\r\n5=kw\r\n29=ww\r\n\r\n"},
-      {"[Befund]\r\n29=ww,kw\r\n5=kw\r\n", {{"K", 5}}, "[Befund]\r\n5=kw\r\n29=ww,kw\r\n\r\n[Therapie]\r\n5=K\r\n\r\n"},
-      {"[Befund]\r\n19=f\r\n19=ww\r\n", {}, "[Befund]\r\n19=f\r\n19=ww\r\n\r\n"},
-      {"[Befund]\r\n19=f\r\n19=ww\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n\r\n"},
-      {"[Befund]\r\n33=f\r\n19=f\r\n0=x\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n33=f\r\n0=x\r\n\r\n"},
+      {"[Befund]\r\n5=kw\r\n29=WW\r\n", {}, "[Befund]\r\n5=kw\r\n29=\r\n"},
+      {"[Befund]\r\n5=kw\r\n29=WW\r\n", {{"ww", 29}}, "[Befund]\r\n5=kw\r\n29=ww\r\n"},
+      {"[Befund]\r\n29=ww,kw\r\n5=kw\r\n", {{"K", 5}}, "[Befund]\r\n29=\r\n5=kw\r\n[Therapie]\r\n5=K\r\n\r\n"},
+      // A further line of a key stays a further line.
+      {"[Befund]\r\n5=kw\r\n19=\r\n19=ww\r\n29=ww\r\n", {{"f", 19}}, "[Befund]\r\n5=kw\r\n19=f\r\n19=ww\r\n29=ww\r\n"},
+      {"[Befund]\r\n19=f\r\n19=ww\r\n", {}, "[Befund]\r\n19=f\r\n19=ww\r\n"},
+      {"[Befund]\r\n19=f\r\n19=ww\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n19=ww\r\n"},
+      {"[Befund]\r\n19=g\r\n19=f\r\n", {}, "[Befund]\r\n19=g\r\n19=f\r\n"},
+      {"[Befund]\r\n19=g\r\n19=f\r\n", {{"kw", 19}}, "[Befund]\r\n19=kw\r\n19=f\r\n"},
+      {"[Befund]\r\n29=ww\r\n[Therapie]\r\n29=.\r\n[Therapie]\r\n29=K\r\n", {},
+       "[Befund]\r\n29=ww\r\n[Therapie]\r\n29=.\r\n[Therapie]\r\n29=K\r\n"},
+      {"[Befund]\r\n29=ww\r\n[Therapie]\r\n29=.\r\n[Therapie]\r\n29=K\r\n", {{"K", 29}},
+       "[Befund]\r\n29=ww\r\n[Therapie]\r\n29=K\r\n[Therapie]\r\n29=K\r\n"},
+      // Keys outside 1-32 and blank values stay where they stood.
+      {"[Befund]\r\n33=f\r\n19=f\r\n0=x\r\n20=\r\n", {{"kw", 19}}, "[Befund]\r\n33=f\r\n19=kw\r\n0=x\r\n20=\r\n"},
+      {"[Befund]\r\n33=f\r\n19=f\r\n0=x\r\n20=\r\n", {{"kw", 20}}, "[Befund]\r\n33=f\r\n19=f\r\n0=x\r\n20=kw\r\n"},
+      // A second section stays; a code the first lacks joins the first.
       {"[Befund]\r\n19=f\r\n[Patient]\r\nName=Eva Roth\r\n[Befund]\r\n30=f\r\n31=x\r\n", {{"ww", 31}},
-       "[Patient]\r\nName=Eva Roth\r\n\r\n[Befund]\r\n19=f\r\n31=ww\r\n\r\n[Befund]\r\n30=f\r\n\r\n"},
-      {"[Befund]\r\n19=f\r\n[Befund]\r\n30=f\r\n", {{"g", 19}}, "[Befund]\r\n\r\n[Befund]\r\n30=f\r\n\r\n"},
-      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {}, "[Befund]\r\n19=f\r\n\r\n[Therapie]\r\n19=B,K\r\n\r\n"},
-      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {{"B", 19}}, "[Befund]\r\n19=f\r\n\r\n[Therapie]\r\n19=B\r\n\r\n"},
+       "[Befund]\r\n19=f\r\n31=ww\r\n[Patient]\r\nName=Eva Roth\r\n[Befund]\r\n30=f\r\n31=x\r\n"},
+      {"[Befund]\r\n19=f\r\n[Befund]\r\n30=f\r\n", {{"g", 19}}, "[Befund]\r\n19=\r\n[Befund]\r\n30=f\r\n"},
+      {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B,K\r\n", {{"B", 19}}, "[Befund]\r\n19=f\r\n[Therapie]\r\n19=B\r\n"},
+      // Line breaks, blanks, comments and lines before the first section.
+      {"[Befund]\n5=kw\n", {{"f", 19}}, "[Befund]\n5=kw\n19=f\n"},
+      {"[Befund]\r5=kw\r", {{"f", 19}}, "[Befund]\r5=kw\r19=f\r"},
+      {"[Befund]\r\n5=kw", {{"f", 19}}, "[Befund]\r\n5=kw\r\n19=f\r\n"},
+      {"[Befund]\r\n5=kw", {{"kw", 5}, {"x", 5}}, "[Befund]\r\n5=x"},
+      {"[Befund]\r\n 21 = ww \r\n22\r\n", {}, "[Befund]\r\n 21 = ww \r\n22\r\n"},
+      {"[Befund]\r\n 21 = ww \r\n22\r\n", {{"kw", 21}, {"f", 22}}, "[Befund]\r\n 21 = kw\r\n22=f\r\n"},
+      {"; Praxis\r\nvorher=1\r\n[Befund]\r\n; Zahn 36\r\n19=f\r\n\r\n;Ende\r\n[Therapie]\r\n", {{"x", 19}, {"f", 20}},
+       "; Praxis\r\nvorher=1\r\n[Befund]\r\n; Zahn 36\r\n19=x\r\n20=f\r\n\r\n;Ende\r\n[Therapie]\r\n"},
+      {"[Patient]\r\nName=Eva\r\n", {{"f", 19}, {"B", 19}}, "[Patient]\r\nName=Eva\r\n[Befund]\r\n19=f\r\n\r\n"
+                                                         "[Therapie]\r\n19=B\r\n\r\n"},
   };
   for (const Fall& f : faelle) {
     std::string b, t, p;
@@ -683,7 +738,155 @@ TEST_F(Uebergabe, UngeleseneWerteKommenZurueck) {
     for (const auto& [code, pos] : f.eingegeben) KuerzelUmschalten(e, code, Position(pos));
     ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << f.text;
     EXPECT_EQ(Lesen(datei), f.zurueck) << f.text;
+    // Each key's first value is the chart's.
+    Tplan chartBefunde, chartTherapien;
+    BefundeJePosition(e, chartBefunde);
+    TherapienJePosition(e, chartTherapien);
+    UebergabeZuruecksetzen();
+    ASSERT_TRUE(UebergabeLesen(Lesen(datei), b, t, p)) << f.text;
+    const Tplan zurueckB = ZahnreiheGeteilt(b), zurueckT = ZahnreiheGeteilt(t);
+    for (int pos = 1; pos <= 32; ++pos) {
+      bool ungelesen = false;
+      for (const tUngelesenerWert& w : UebergabeUngelesen())
+        ungelesen |= w.position == pos && w.grund == tUngelesenerWert::Grund::keinKuerzel;
+      EXPECT_FALSE(ungelesen) << f.text << " " << pos;
+      EXPECT_EQ(FuellerOhne(zurueckB[pos]), chartBefunde[pos]) << f.text << " " << pos;
+      EXPECT_EQ(FuellerOhne(zurueckT[pos]), chartTherapien[pos]) << f.text << " " << pos;
+    }
   }
+}
+
+// The result sections are the program's: their first section is rewritten in
+// place (comments in it stay), [Regelversorgung] keeps its keys other than
+// "1" to "32", a second section of such a name stays as it was, and a
+// section without new keys goes. Writing twice gives the same.
+TEST_F(Uebergabe, ErgebnissektionenAnIhremPlatz) {
+  const std::string text =
+      "[BEMA]\r\n; alt\r\n19=36;1\r\n91b=46;1\r\n[Regelversorgung]\r\nStand=1\r\n5=K\r\n5=B\r\n19=E\r\n"
+      "[GOZ]\r\n2210=47;3\r\n[Festzuschuss]\r\n1.1=46;1\r\n[Praxis]\r\nx=1\r\n[bema]\r\n91b=alt\r\n";
+  const fs::path datei = ordner_ / "fall.ini";
+  Schreiben(datei, text);
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(text, b, t, p));
+  tErfassung e;
+  Tmotor m;
+  m.zeigeplan = Reihe({{5, "K"}, {6, "K+"}}, '+');
+  m.BEMA_Pflicht = {{"46", "1", "91b", "", "Krone"}};
+  m.FEZ = {{"46", "1", "1.1", "100.00", ""}, {"46", "1", "1.3", "100.00", ""}, {"46", "2", "1.1", "", ""}};
+  const std::string erwartet =
+      "[BEMA]\r\n; alt\r\n91b=46;1\r\n[Regelversorgung]\r\nStand=1\r\n5=K\r\n6=K\r\n"
+      "[Festzuschuss]\r\n1.1=46;2\r\n1.3=46;1\r\n[Praxis]\r\nx=1\r\n[bema]\r\n91b=alt\r\n";
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m));
+  EXPECT_EQ(Lesen(datei), erwartet);
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m));
+  EXPECT_EQ(Lesen(datei), erwartet);
+}
+
+// A hand-over file that differs from what was read when the hand-back comes
+// (another patient written there, the file gone or a folder in its place)
+// is not written, nor is a result file: the practice's file stays as it
+// now is. The program's own earlier write does not count as a change.
+TEST_F(Uebergabe, GeaenderteDateiWirdNichtUeberschrieben) {
+  const std::string erika = "[Patient]\r\nVorname=Erika\r\n[Befund]\r\n19=f\r\n";
+  const std::string hans = "[Patient]\r\nVorname=Hans\r\n[Befund]\r\n19=f\r\n";
+  struct Fall {
+    const char* art;
+    std::function<void(const fs::path&)> aendern;
+  };
+  const Fall faelle[] = {
+      {"anderer Patient", [&](const fs::path& d) { Schreiben(d, hans); }},
+      {"ein Byte mehr", [&](const fs::path& d) { Schreiben(d, erika + "\n"); }},
+      {"entfernt", [](const fs::path& d) { fs::remove(d); }},
+      {"Ordner", [](const fs::path& d) {
+         fs::remove(d);
+         fs::create_directory(d);
+       }},
+  };
+  for (const bool mitAufruf : {false, true}) {
+    for (const Fall& f : faelle) {
+      fs::remove_all(ordner_);
+      fs::create_directories(ordner_);
+      const fs::path datei = ordner_ / "fall.ini";
+      const fs::path ziel = ordner_ / "ergebnis.aus";
+      const std::string text = (mitAufruf ? "[Programm]\r\nAufruf=" + ziel.string() + "\r\n" : std::string()) + erika;
+      Schreiben(datei, text);
+      std::string b, t, p;
+      ASSERT_TRUE(UebergabeLesen(text, b, t, p)) << f.art;
+      f.aendern(datei);
+      std::string vorher;
+      const bool lesbar = fs::is_regular_file(datei) && UebergabeDateiLesen(datei.string(), vorher);
+      tErfassung e;
+      KuerzelUmschalten(e, "x", Position(19));
+      tRueckgabeFehler fehler;
+      EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << f.art;
+      EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::geaendert) << f.art;
+      EXPECT_EQ(fehler.datei, datei.string()) << f.art;
+      if (lesbar) {
+        EXPECT_EQ(Lesen(datei), vorher) << f.art;
+      }
+      EXPECT_FALSE(fs::exists(ziel)) << f.art;
+    }
+  }
+  // The same bytes written anew are the same file; after the program's own
+  // write (a refused result target) a second hand-back still writes.
+  const fs::path datei = ordner_ / "fall.ini";
+  fs::remove_all(datei);
+  const std::string text = "[Programm]\r\nAufruf=C:\\erg.aus\r\n" + erika;
+  Schreiben(datei, text);
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(text, b, t, p));
+  Schreiben(datei, text);
+  tErfassung e;
+  KuerzelUmschalten(e, "x", Position(19));
+  tRueckgabeFehler fehler;
+  EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler));
+  EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::zielAbgewiesen);
+  EXPECT_FALSE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler));
+  EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::zielAbgewiesen);
+  EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=C:\\erg.aus\r\n[Patient]\r\nVorname=Erika\r\n[Befund]\r\n19=x\r\n");
+}
+
+// A save that fails names its cause, and nothing is left in the folder.
+TEST_F(Uebergabe, SchreibfehlerNenntUrsache) {
+  fs::create_directory(ordner_ / "ordner");
+  ASSERT_EQ(mkfifo((ordner_ / "fifo").c_str(), 0600), 0);
+  Schreiben(ordner_ / "datei", "x");
+  struct Fall {
+    fs::path pfad;
+    std::string ursache;
+  };
+  const Fall faelle[] = {
+      {ordner_ / "ordner", "ist ein Ordner"},
+      {ordner_ / "fifo", "ist keine gewöhnliche Datei"},
+      {ordner_ / "datei" / "aus.ini", "kann nicht angelegt werden: „" + (ordner_ / "datei").string() + "“ ist kein Ordner"},
+      {ordner_ / "datei" / "tief" / "aus.ini",
+       "kann nicht angelegt werden: „" + (ordner_ / "datei").string() + "“ ist kein Ordner"},
+  };
+  for (const Fall& f : faelle) {
+    std::string ursache;
+    EXPECT_FALSE(DateiAtomarSchreiben(f.pfad.string(), "neu", &ursache)) << f.pfad;
+    EXPECT_EQ(ursache, f.ursache) << f.pfad;
+  }
+  std::string ursache = "vorher";
+  EXPECT_FALSE(DateiAtomarSchreiben(std::string("a\0b", 3), "neu", &ursache));
+  EXPECT_EQ(ursache, "ist kein gültiger Dateiname");
+  EXPECT_TRUE(DateiAtomarSchreiben((ordner_ / "neu" / "aus.ini").string(), "neu", &ursache));
+  EXPECT_EQ(ursache, "");
+  EXPECT_EQ(Lesen(ordner_ / "datei"), "x");
+  int eintraege = 0;
+  for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_)) ++eintraege;
+  EXPECT_EQ(eintraege, 4);  // ordner, fifo, datei, neu
+
+  // The causes the system reports.
+  const std::pair<int, const char*> nummern[] = {
+      {EACCES, "ist schreibgeschützt"},
+      {EPERM, "ist schreibgeschützt"},
+      {EROFS, "liegt auf einem schreibgeschützten Datenträger"},
+      {EISDIR, "ist ein Ordner"},
+      {ENOSPC, "kann nicht gespeichert werden: der Datenträger ist voll"},
+  };
+  for (const auto& [nummer, text] : nummern) EXPECT_EQ(SchreibfehlerUrsache(nummer), text) << nummer;
+  EXPECT_TRUE(SchreibfehlerUrsache(EIO).starts_with("kann nicht gespeichert werden (")) << SchreibfehlerUrsache(EIO);
 }
 
 // A text without any section is no hand-over: nothing is kept, and a
@@ -704,6 +907,29 @@ TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
   EXPECT_TRUE(IstUebergabeText("\xEF\xBB\xBF[Befund]\r\n"));
 }
 
+// A file of many lines (further lines of keys, keys without a tooth) is
+// read and written back in time proportional to its length, every line in
+// its place.
+TEST_F(Uebergabe, VieleZeilen) {
+  std::string text = "[Befund]\r\n19=f\r\n";
+  for (int i = 0; i < 100000; ++i) text += (i % 2 == 0 ? "19" : std::to_string(33 + i % 7)) + "=f,ww\r\n";
+  text += "[Therapie]\r\n19=B\r\n";
+  const fs::path datei = ordner_ / "fall.ini";
+  Schreiben(datei, text);
+  std::string b, t, p;
+  ASSERT_TRUE(UebergabeLesen(text, b, t, p));
+  EXPECT_EQ(UebergabeUngelesen().size(), 100000u);
+  tErfassung e;
+  KuerzelUmschalten(e, "f", Position(19));
+  KuerzelUmschalten(e, "B", Position(19));
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
+  // Compared whole, not with a diff of a megabyte.
+  const std::string zurueck = Lesen(datei);
+  const auto [anders, _] = std::mismatch(zurueck.begin(), zurueck.end(), text.begin(), text.end());
+  EXPECT_TRUE(zurueck == text) << "first difference at byte " << (anders - zurueck.begin()) << ": "
+                               << zurueck.substr(static_cast<std::size_t>(anders - zurueck.begin()), 40);
+}
+
 // A build-up code at a position does not replace its therapy in the
 // hand-back; [Therapie] has no place for it.
 TEST_F(Uebergabe, AufbauErsetztTherapieNicht) {
@@ -713,7 +939,7 @@ TEST_F(Uebergabe, AufbauErsetztTherapieNicht) {
   for (const char* kuerzel : {"ww", "K", "/P"}) KuerzelUmschalten(e, kuerzel, Position(14));
   EXPECT_EQ(PlanZeile(e, false), "26 ww K /P");
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
-  EXPECT_EQ(Lesen(datei), "[Befund]\r\n14=ww\r\n\r\n[Therapie]\r\n14=K\r\n\r\n");
+  EXPECT_EQ(Lesen(datei), "[Befund]\r\n14=ww\r\n[Therapie]\r\n14=K\r\n\r\n");
 }
 
 }  // namespace

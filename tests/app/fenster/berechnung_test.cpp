@@ -10,6 +10,7 @@
 #include "app/fenster/hauptfenster.h"
 
 #include "app/fenster/htmlanzeige.h"
+#include "app/fenster/qtext.h"
 #include "app/kuerzelsatz.h"
 #include "app/kupplung.h"
 #include "app/plavotabellen.h"
@@ -800,10 +801,151 @@ class Berechnungstest : public QObject {
     }
   }
 
+  // A value at a tooth that is not exactly one code of the chart's list
+  // there: named at its own tooth, its tooth marked, nothing calculated; a
+  // calculation asked for afterwards leaves the hand-back disabled, and the
+  // file stays byte for byte as it was.
+  void NichtEinKuerzelGenannt() {
+    const std::string werte[] = {"ff",  "f*2",       "fww",        "f.3",    "f 46 f", "f46f", "f-ww",
+                                 "f +okdeck", "f(+praxis)", "f\x01", "f\"",   "f\"x", "f\x7F", "F"};
+    for (const std::string& wert : werte) {
+      const std::string abschnitte = "[Befund]\r\n5=kw\r\n19=" + wert + "\r\n29=ww\r\n";
+      const std::string genannt =
+          "Zahn 36: Befundk\xFC" "rzel \x84" + Ansi(Text(wert).toHtmlEscaped()) + "\x93";
+      RueckgabeGesperrt({abschnitte.c_str(), nullptr, genannt.c_str(), 19, "14 kw 45 ww"});
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2(anfragen_.empty(), abschnitte.c_str());
+    }
+  }
+
+  // A value left out at a tooth holds the hand-back back until the user
+  // enters that tooth in the chart, whatever is calculated meanwhile: the
+  // tooth stays marked and named above the result and in the button's hint,
+  // also after a pick at another tooth. Then the hand-back rewrites only the
+  // first line of a key of the first [Befund] and [Therapie]; every other
+  // line stays byte for byte where it stood. A value without a tooth holds
+  // nothing back. (A scripted engine that proposes nothing, so that the
+  // chart is the file's case and the user's picks.)
+  void UngelesenerZahnSperrtRueckgabe() {
+    struct Wahl {
+      int position;
+      bool befund;  // a finding list, else a therapy list
+      const char* eintrag;
+    };
+    struct Fall {
+      const char* text;
+      std::vector<int> offen;    // positions held back
+      std::vector<Wahl> wahlen;  // the user's picks, in order
+      const char* zurueck;       // the file handed back
+    };
+    const Fall faelle[] = {
+        {"[Befund]\r\n5=kw\r\n19=\r\n19=ww\r\n29=ww\r\n", {19}, {{19, true, "f"}},
+         "[Befund]\r\n5=kw\r\n19=f\r\n19=ww\r\n29=ww\r\n[Festzuschuss]\r\n2.1=36;1\r\n\r\n"},
+        {"[Befund]\r\n19=g\r\n19=f\r\n29=ww\r\n", {19}, {{19, true, " "}},
+         "[Befund]\r\n19=g\r\n19=f\r\n29=ww\r\n[Festzuschuss]\r\n2.1=36;1\r\n\r\n"},
+        {"[Befund]\r\n29=ww\r\n[Therapie]\r\n29=.\r\n[Therapie]\r\n29=K\r\n", {29}, {{29, false, "K"}},
+         "[Befund]\r\n29=ww\r\n[Therapie]\r\n29=K\r\n[Therapie]\r\n29=K\r\n[Festzuschuss]\r\n2.1=36;1\r\n\r\n"},
+        {"; Praxis\r\n[Befund]\r\n5=kw\r\n19=f,,ww\r\n29=ww\r\n[Therapie]\r\n30=b\r\n", {19, 30},
+         {{19, true, "f"}, {30, false, " "}},
+         "; Praxis\r\n[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n[Therapie]\r\n30=\r\n"
+         "[Festzuschuss]\r\n2.1=36;1\r\n\r\n"},
+        {"[Befund]\n5=kw\n19=f\n33=x\n", {}, {{29, true, "kw"}},
+         "[Befund]\n5=kw\n19=f\n33=x\n29=kw\n[Festzuschuss]\n2.1=36;1\n\n"},
+    };
+    const auto motor = [](const std::string&, Tmotor& m, std::string& meldung) {
+      meldung.clear();
+      m = Tmotor{};
+      m.FEZ = {{"36", "1", "2.1", "", ""}};
+      return true;
+    };
+    const auto offenGezeigt = [](TF_Plavo& f, const std::vector<int>& offen, const char* fall) {
+      QString zaehne;
+      for (int p : offen) {
+        QVERIFY2(Markiert(f.Nummernfelder[static_cast<std::size_t>(p)]), fall);
+        zaehne += (zaehne.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(PositionZuZahn(Position(p)));
+      }
+      QVERIFY2(!f.K_fertig->isEnabled(), fall);
+      QVERIFY2(!f._Offen->isHidden(), fall);
+      QVERIFY2(f._Offen->text().endsWith(QStringLiteral("Zahn ") + zaehne), qPrintable(f._Offen->text()));
+      QVERIFY2(f.K_fertig->toolTip().endsWith(QStringLiteral(": ") + zaehne), qPrintable(f.K_fertig->toolTip()));
+      QVERIFY2(f._Offen->geometry().bottom() < f.H_aus->geometry().top(), fall);
+    };
+    for (const Fall& fall : faelle) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const std::string datei = Testdatei("offen.ini");
+      auto f = MitUebergabedatei(datei, fall.text, motor);
+      if (!fall.offen.empty()) {
+        offenGezeigt(*f, fall.offen, fall.text);
+        if (QTest::currentTestFailed()) return;
+        // Calculated as it stands: still held back, and nothing written.
+        QTest::keyClick(f->E_ein0, Qt::Key_Return);
+        QVERIFY2(f->Ansicht() == Seite::Ergebnis, fall.text);
+        offenGezeigt(*f, fall.offen, fall.text);
+        if (QTest::currentTestFailed()) return;
+        f->K_fertigClick();
+        QVERIFY2(f->isVisible(), fall.text);
+        QCOMPARE(Q(DateiLesen(datei)), Q(fall.text));
+      }
+      // The picks; a tooth not picked yet stays held back.
+      std::vector<int> offen = fall.offen;
+      for (const Wahl& w : fall.wahlen) {
+        Waehlen((w.befund ? f->Befundfelder : f->Therapiefelder)[static_cast<std::size_t>(w.position)], w.eintrag);
+        std::erase(offen, w.position);
+        QVERIFY2(!Markiert(f->Nummernfelder[static_cast<std::size_t>(w.position)]), fall.text);
+        if (!offen.empty()) offenGezeigt(*f, offen, fall.text);
+        if (QTest::currentTestFailed()) return;
+      }
+      QVERIFY2(f->_Offen->isHidden(), fall.text);
+      QCOMPARE(f->K_fertig->toolTip(), QStringLiteral("Ergebnisse an das Praxisprogramm übergeben und beenden"));
+      QTest::keyClick(f->E_ein0, Qt::Key_Return);
+      QVERIFY2(f->K_fertig->isEnabled(), fall.text);
+      f->K_fertigClick();
+      QVERIFY2(!f->isVisible(), fall.text);
+      QCOMPARE(Q(DateiLesen(datei)), Q(fall.zurueck));
+    }
+  }
+
+  // With the real engine: the proposal for a case whose tooth 36 was left out
+  // treats it as healthy; nothing of it is handed back while 36 is open. Once
+  // the user entered 36, the hand-back gives each key's first line the
+  // chart's code and leaves the file's other lines as they stood.
+  void VorschlagFuerUngelesenenZahnNichtZurueck() {
+    const std::string datei = Testdatei("vorschlag.ini");
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n5=kw\r\n19=f,,ww\r\n29=ww\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    QVERIFY(!anfragen_.empty());
+    QVERIFY(!f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(f->isVisible());
+    QCOMPARE(Q(DateiLesen(datei)), Q(text));
+    Waehlen(f->Befundfelder[19], "f");
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000));
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    const std::string zurueck = DateiLesen(datei);
+    QVERIFY2(zurueck.starts_with("[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n"),
+             zurueck.c_str());
+    // Each key's first value is the chart's.
+    std::string b, t, p;
+    UebergabeZuruecksetzen();
+    QVERIFY(UebergabeLesen(zurueck, b, t, p));
+    Tplan befunde, therapien;
+    BefundeJePosition(f->Erfassung, befunde);
+    TherapienJePosition(f->Erfassung, therapien);
+    const Tplan gelesenB = ZahnreiheGeteilt(b), gelesenT = ZahnreiheGeteilt(t);
+    for (int pos = 1; pos <= 32; ++pos) {
+      QCOMPARE(Q(EintragIstLeer(gelesenB[pos]) ? std::string() : gelesenB[pos]), Q(befunde[pos]));
+      QCOMPARE(Q(EintragIstLeer(gelesenT[pos]) ? std::string() : gelesenT[pos]), Q(therapien[pos]));
+    }
+    QVERIFY(UebergabeUngelesen().empty());
+  }
+
   // A hand-back after a calculation gives back every finding as the file
   // had it unless the user changed it: a finding of the newer code set
-  // beside one of the older, and the values the chart left out (named at
-  // the start, then the case calculated as it stands).
+  // beside one of the older, and a value without a tooth (named at the
+  // start, then the case calculated as it stands; it holds nothing back).
   void RueckgabeBehaeltBefundeDerDatei() {
     struct Fall {
       const char* befund;   // the [Befund] lines of the hand-over file
@@ -811,9 +953,7 @@ class Berechnungstest : public QObject {
     };
     const Fall faelle[] = {
         {"19=skw\r\n30=sw\r\n", "19=skw\r\n30=sw\r\n"},
-        {"5=kw\r\n29=WW\r\n", "5=kw\r\n29=WW\r\n"},
-        {"5=kw,x\r\n19=f\r\n29=ww\r\n", "5=kw,x\r\n19=f\r\n29=ww\r\n"},
-        {"5=kw\r\n19=f\r\n19=ww\r\n33=f\r\n", "5=kw\r\n19=f\r\n19=ww\r\n33=f\r\n"},
+        {"5=kw\r\n19=f\r\n33=f\r\n0=ww\r\n", "5=kw\r\n19=f\r\n33=f\r\n0=ww\r\n"},
     };
     for (const Fall& fall : faelle) {
       fenstertest::ProgrammzustandZuruecksetzen(ordner_);
@@ -825,10 +965,7 @@ class Berechnungstest : public QObject {
       f->K_fertigClick();
       QVERIFY2(!f->isVisible(), fall.befund);
       const std::string zurueck = DateiLesen(datei);
-      const auto anfang = zurueck.find("[Befund]\r\n");
-      QVERIFY2(anfang != std::string::npos, zurueck.c_str());
-      const auto ende = zurueck.find("\r\n\r\n", anfang);
-      QCOMPARE(Q(zurueck.substr(anfang + 10, ende + 2 - anfang - 10)), Q(fall.zurueck));
+      QVERIFY2(zurueck.starts_with(std::string("[Befund]\r\n") + fall.zurueck + "["), zurueck.c_str());
     }
   }
 
@@ -1391,9 +1528,42 @@ class Berechnungstest : public QObject {
     });
     f->K_fertigClick();
     QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
-    QCOMPARE(meldung, QStringLiteral("Speicherung/Rückgabe nicht möglich - Rechteproblem?"));
+    QCOMPARE(meldung, QStringLiteral("Speicherung/Rückgabe nicht möglich: „%1“ kann nicht angelegt werden: „%2“ ist "
+                                     "kein Ordner.")
+                          .arg(Q((basis / "datei" / "aus.ini").string()), Q((basis / "datei").string())));
     QVERIFY(f->isVisible());
     QCOMPARE(Q(DateiLesen(datei)), Q(text));
+  }
+
+  // The hand-over file changed after it was read (the practice wrote another
+  // patient there, or took it away): nothing is written, the message names
+  // the file, and the window stays.
+  void GeaenderteDateiWirdNichtUeberschrieben() {
+    const std::string datei = Testdatei("geaendert.ini");
+    const std::string erika = "[Patient]\r\nVorname=Erika\r\n[Befund]\r\n19=f\r\n29=ww\r\n";
+    const std::string hans = "[Patient]\r\nVorname=Hans\r\n[Befund]\r\n19=f\r\n29=ww\r\n";
+    for (const bool entfernt : {false, true}) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      auto f = MitUebergabedatei(datei, erika);
+      QVERIFY(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000));
+      if (entfernt) fs::remove(datei);
+      else std::ofstream(datei, std::ios::binary) << hans;
+      QString titel, meldung;
+      QTimer::singleShot(0, [&titel, &meldung] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          titel = box->windowTitle();
+          meldung = box->text();
+          box->close();
+        }
+      });
+      f->K_fertigClick();
+      QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
+      QVERIFY2(meldung.startsWith(QStringLiteral("Die Übergabedatei „%1“ wurde seit dem Einlesen geändert").arg(Q(datei))),
+               qPrintable(meldung));
+      QVERIFY(f->isVisible());
+      QCOMPARE(fs::exists(datei), !entfernt);
+      if (!entfernt) QCOMPARE(Q(DateiLesen(datei)), Q(hans));
+    }
   }
 
   // A result target that no practice program can mean: the results are in
@@ -1435,10 +1605,9 @@ class Berechnungstest : public QObject {
                                      "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
                           .arg(gezeigt, Q(datei)));
     QVERIFY(f->isVisible());
-    // The results are in the hand-over file (written back in the program's
-    // form), nothing beside it.
-    QCOMPARE(Q(DateiLesen(datei)), Q("[Programm]\r\nAufruf=" + aufruf.toStdString() +
-                                     "\r\n\r\n[Patient]\r\nName=Eva Roth\r\n\r\n"));
+    // The results (none here) are in the hand-over file, which keeps every
+    // line of the practice; nothing beside it.
+    QCOMPARE(Q(DateiLesen(datei)), Q(text));
     QCOMPARE(std::distance(fs::directory_iterator(basis), fs::directory_iterator()), 1);
   }
 
