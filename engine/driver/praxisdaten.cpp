@@ -34,6 +34,7 @@
 #include <unordered_map>
 
 #include "engine/driver/gebuehrenkatalog.h"
+#include "engine/driver/hinweistexte.h"
 #include "engine/foundation/dateien.h"
 #include "engine/foundation/isodatum.h"
 #include "engine/foundation/laborkatalog.h"
@@ -381,14 +382,19 @@ std::string LaborlistenName(std::string_view name, std::string_view labor) {
   return std::string(name) + "/" + std::string(labor);
 }
 
+// What became of a lab list: its file is missing, or there but yields no
+// price, or its prices are handed on.
+enum class Laborlistenstand { fehlt, leer, gelesen };
+
 // The BEL or LAP list of the lab: its name=value lines as one text.
-void LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string_view labor,
-                           std::string_view dateiname, std::string_view art, void (*setzen)(std::string_view)) {
+Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                       std::string_view labor, std::string_view dateiname, std::string_view art,
+                                       void (*setzen)(std::string_view)) {
   // A lab name that is no plain folder name: the lab's list stays unread, the
   // cost unit gets none and the stored lists stay as they were.
   if (!LabornameGueltig(labor)) {
     setzen("");
-    return;
+    return Laborlistenstand::fehlt;
   }
   const std::string stempelName = LaborlistenName(std::string(art) + "-ZEITSTEMPEL", labor);
   const std::string datenName = LaborlistenName(std::string(art) + "-DATEN", labor);
@@ -405,14 +411,14 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
       ZadaParameterSetzen(db, schluessel, stempelName, " ");
     }
     setzen("");
-    return;
+    return Laborlistenstand::fehlt;
   }
   LesbarkeitPruefen(datei);
   // Unchanged file: the stored text.
   const std::string stempel = Zeitstempel(datei);
   if (!IstLeer(stempel) && GleichOhneFall(stempel, gespeichert[0])) {
     setzen(gespeichert[1]);
-    return;
+    return IstLeer(gespeichert[1]) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
   }
   // Else the file's lines, stored with the new stamp. A file that cannot be
   // read is not stored as read: the stamp of its last good import stays, so
@@ -424,6 +430,25 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
   setzen(text);
   ZadaParameterSetzen(db, schluessel, datenName, text);
   ZadaParameterSetzen(db, schluessel, stempelName, stempel);
+  return IstLeer(text) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
+}
+
+// The lab name as the parameter of a hint key: HTML text, with "|" (which
+// parts a key) and "%" (which marks a placeholder) as character references.
+std::string LaborImHinweis(std::string_view labor) {
+  return AllesErsetzen(AllesErsetzen(HtmlMaskieren(labor), "|", "&#124;"), "%", "&#37;");
+}
+
+// The hint keys for a named lab whose lists are not used (see the header).
+Ttextfeld LaborHinweise(std::string_view labor, Laborlistenstand bel, Laborlistenstand lap) {
+  if (labor.empty()) return {};
+  const std::string name = LaborImHinweis(labor);
+  if (!LabornameGueltig(labor)) return {"laborname|" + name};
+  if (bel == Laborlistenstand::fehlt && lap == Laborlistenstand::fehlt) return {"laborfehlt|" + name};
+  Ttextfeld hinweise;
+  if (bel == Laborlistenstand::leer) hinweise.push_back("laborliste|" + name + "|bel.xml");
+  if (lap == Laborlistenstand::leer) hinweise.push_back("laborliste|" + name + "|lap.xml");
+  return hinweise;
 }
 
 void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_view schluessel,
@@ -747,8 +772,8 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
   return false;
 }
 
-void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
-                            std::string_view labor) {
+Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                 std::string& aufbauwahl, std::string_view labor) {
   SchluesselPruefen(schluessel);
   // Nothing an earlier import handed on stays: what the cost unit holds
   // afterwards comes from this folder and the stored copies of its unchanged
@@ -758,12 +783,13 @@ void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view sc
   DatenordnerPruefen(ordner, schluessel);
   MaterialienImportieren(db, ordner, schluessel);
   PraxislaborImportieren(db, ordner, schluessel);
-  LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
-  LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen);
+  const Laborlistenstand bel = LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
+  const Laborlistenstand lap = LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen);
   ArbeitsfaktorenImportieren(db, ordner, schluessel, aufbauwahl);
   ProfileImportieren(db, ordner, schluessel);
   VerbandImportieren(db, ordner, schluessel);
   StundensatzImportieren(db, ordner, schluessel);
+  return LaborHinweise(labor, bel, lap);
 }
 
 std::string ProfildatenLesen() { return Motorzustand().praxisdaten.profildaten; }

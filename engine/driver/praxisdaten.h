@@ -199,9 +199,22 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // materials than it counts; VerbandUnbekannt when the association file is
 // missing or names no association. What was handed on before such an error is
 // incomplete.
-
-void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
-                            std::string_view labor);
+//
+// The result: the hint keys for a named lab whose price lists are not used
+// (its BEL and LAP items are then priced as without the lab: from the
+// region's BEL list and the practice-lab prices), empty when the lab's lists
+// are used or no lab is named:
+//   "laborname|<lab>"          the lab name is no plain folder name
+//                              (LabornameGueltig): no list is read at all;
+//   "laborfehlt|<lab>"         the lab has neither "bel.xml" nor "lap.xml"
+//                              (its folder is missing or holds neither);
+//   "laborliste|<lab>|<file>"  the lab's "bel.xml" or "lap.xml" is there but
+//                              yields no price (no XML, or no element).
+// "<lab>" is the lab name as HTML text ("&", "<", ">", the double quote, "|"
+// and "%" as character references), so that it stands in a hint text as
+// written.
+Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                 std::string& aufbauwahl, std::string_view labor);
 
 // The profile data of the last import: for every profile, a blank, its code,
 // "." and "j" or "n" (" 12.j 14.n").

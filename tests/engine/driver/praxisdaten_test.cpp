@@ -1601,9 +1601,12 @@ TEST_F(Praxisdaten, NeueinfuhrHinterlaesstGenauDieZeilenDerDatei) {
     const char* nichtMehr;          // a text the answer no longer holds, or nullptr
   };
   const std::string mat2 = kXml +
-                           "<material>\r\n<anzahl>2</anzahl>\r\n<typ1>alginat</typ1>\r\n<bez1>Alginat</bez1>\r\n"
-                           "<plu1>AL-500</plu1>\r\n<preis1>4,80</preis1>\r\n<typ2>silikon</typ2>\r\n<bez2>Silikon</bez2>\r\n"
-                           "<plu2>SI-220</plu2>\r\n<preis2>12,40</preis2>\r\n</material>\r\n";
+                           "<material>\r\n<anzahl>2</anzahl>\r\n"
+                           "<typ1>alginat</typ1>\r\n<bez1>Alginat</bez1>\r\n"
+                           "<plu1>AL-500</plu1>\r\n<preis1>4,80</preis1>\r\n"
+                           "<typ2>silikon</typ2>\r\n<bez2>Silikon</bez2>\r\n"
+                           "<plu2>SI-220</plu2>\r\n<preis2>12,40</preis2>\r\n"
+                           "</material>\r\n";
   const Fall faelle[] = {
       {"materials", "11 f @kzv",
        [&] {
@@ -1759,6 +1762,63 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
     }
     // No transaction is left open: the database takes writes as before.
     EXPECT_NO_THROW(SqlAusfuehren(db, "BEGIN IMMEDIATE; COMMIT;")) << f.name;
+  }
+}
+
+// A named lab whose price lists are not used gets a hint that names it and
+// says why; its lab items are priced as without the lab. A lab that is read
+// gets none, in a second request from the stored lists too.
+TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const fs::path labor = basis / "praxis" / "Daten" / "LAB";
+  Schreiben(labor / "Kaputt" / "bel.xml", "kein XML\r\nnur Unsinn\r\n");
+  Schreiben(labor / "Kaputt" / "lap.xml", kXml + "<lap>\r\n<p0001>19,00</p0001>\r\n</lap>\r\n");
+  Schreiben(labor / "Beide" / "bel.xml", "kein XML");
+  Schreiben(labor / "Beide" / "lap.xml", "");
+  fs::create_directories(labor / "Leer");
+  struct Fall {
+    const char* kode;
+    const char* satz;     // BEL 001 0
+    const char* hinweis;  // the hint key in the upper jaw's keys, or nullptr
+    const char* text;     // a piece of the upper jaw's hint text
+  };
+  const Fall faelle[] = {
+      {"", "8,7500", nullptr, nullptr},
+      {"(&Zahnwerk)", "7,9000", nullptr, nullptr},
+      {"(&Gibtsnicht)", "8,4300", "laborfehlt|Gibtsnicht", "keine Preisliste des Labors \x84Gibtsnicht\x93"},
+      {"(&Leer)", "8,4300", "laborfehlt|Leer", "keine Preisliste des Labors \x84Leer\x93"},
+      {"(&Kaputt)", "8,4300", "laborliste|Kaputt|bel.xml", "Die Preisliste bel.xml des Labors \x84Kaputt\x93"},
+      {"(&Beide)", "8,4300", "laborliste|Beide|bel.xml,laborliste|Beide|lap.xml", "Preisliste lap.xml"},
+      {"(& Zahnwerk)", "8,7500", "laborohnename", "Nach \x84&amp;\x93 steht kein Laborname"},
+      {"(+praxis&)", "8,7500", "laborohnename", "Labor ohne Namen"},
+      {"(+praxis&a/b)", "8,4300", "laborname|a/b", "Der Laborname \x84" "a/b\x93"},
+      {"(&<i>x|y%1)", "8,4300", "laborfehlt|&lt;i&gt;x&#124;y&#37;1", "Labors \x84&lt;i&gt;x&#124;y&#37;1\x93"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string anfrage = std::string("16 ww 16 K ") + f.kode + " @kzv";
+    for (const bool frisch : {true, false}) {
+      if (frisch) {
+        MotorzustandZuruecksetzen();
+        fs::remove(basis / "host" / "ZADA.db3");
+      }
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+      const std::string name = anfrage + (frisch ? " (fresh)" : " (stored)");
+      EXPECT_EQ(Laborwert(a.dokument, "bel_001 0", "satz"), f.satz) << name;
+      EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument)) << name << ": the practice's data are used";
+      const std::string schluessel = Wert(a.dokument, "KOM-OK");
+      // The text as the document writes it (JSON escapes).
+      const std::string text = Wert(a.dokument, "BEM-OK");
+      if (f.hinweis == nullptr) {
+        EXPECT_EQ(schluessel.find("labor"), std::string::npos) << name << ": " << schluessel;
+        EXPECT_EQ(text.find("nicht verwendet"), std::string::npos) << name;
+      } else {
+        EXPECT_NE(schluessel.find(JsonMaskieren(f.hinweis)), std::string::npos) << name << ": " << schluessel;
+        EXPECT_NE(text.find("Praxisdaten nicht verwendet"), std::string::npos) << name << ": " << text;
+        EXPECT_NE(text.find(JsonMaskieren(f.text)), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(text.find("<i>"), std::string::npos) << name << ": a lab name is no HTML";
+      }
+    }
   }
 }
 

@@ -435,7 +435,8 @@ TEST_F(Tabellen, ErsetzenHinterlaesstGenauDasGitter) {
     const char* danach;
   };
   const Fall faelle[] = {
-      {"in ein leeres", gitter({{"A1", "Alginat"}, {"B2", "Gips"}, {"C3", "O'Brien"}}), "A1|Alginat\nB2|Gips\nC3|O'Brien\n"},
+      {"in ein leeres", gitter({{"A1", "Alginat"}, {"B2", "Gips"}, {"C3", "O'Brien"}}),
+       "A1|Alginat\nB2|Gips\nC3|O'Brien\n"},
       {"eine Reihe weniger", gitter({{"A1", "Alginat"}, {"C3", "O'Brien"}}), "A1|Alginat\nC3|O'Brien\n"},
       {"andere Folge, eine neue", gitter({{"D4", "Wachs"}, {"A1", "Alginat fein"}}), "D4|Wachs\nA1|Alginat fein\n"},
       {"leere Reihen zaehlen nicht", gitter({{"", ""}, {"E5", ""}}), "E5|\n"},
