@@ -209,12 +209,16 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 
 namespace {
 
+// The hint key of an "&" in the code part that names no lab.
+constexpr std::string_view kLaborOhneName = "laborohnename";
+
 // The practice's data cannot be used: the request goes on as in an
 // engine that never imported any (regional prices, no practice record,
 // profiles or build-up choice), and its result carries the hint that says so.
 void OhnePraxisdaten(tnutzerparams& parameter) {
   PraxisdatenVerwerfen();
   parameter.kode.clear();
+  parameter.praxishinweise.clear();
   parameter.ohne_praxisdaten = true;
 }
 
@@ -268,7 +272,10 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   // The import; a failure with a stored folder does not stop the calculation.
   std::string aufbauwahl;
   try {
-    PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor);
+    parameter.praxishinweise = PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor);
+    // An "&" that names no lab (a blank or the end right after it): the
+    // practice's own lists stand, and the result says so.
+    if (labor.empty() && Enthaelt(parameter.kode, "&")) parameter.praxishinweise.push_back(std::string(kLaborOhneName));
   } catch (const SqliteFehler&) {
     throw;
   } catch (const PraxisdatenUnbrauchbar&) {

@@ -102,6 +102,11 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 // therapy list `therapie` and the findings `befund`, Zahnreihe texts).
 // A lab name that is not one plain folder name (LabornameGueltig) only leaves
 // the lab's BEL and LAP lists empty; everything else runs as for any lab.
+// A named lab whose lists are not used (a name that is no folder name, no
+// lab folder, no list in it, a list that yields no price) puts the import's
+// hint keys into `praxishinweise`; an "&" in `kode` followed by a blank or
+// nothing names no lab (LaborAusKode: the practice's own lists stand) and
+// puts the key "laborohnename" there.
 // When no folder is configured and none is found, the practice data of an
 // earlier import are dropped (PraxisdatenVerwerfen) and `kode` is cleared, so
 // the answer is that of an engine that never imported any; nothing is

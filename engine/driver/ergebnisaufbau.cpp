@@ -149,6 +149,8 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   // The practice's data could not be used: a hint with the upper
   // jaw's says that regional prices stand in.
   if (p.ohne_praxisdaten) fall.hinweise.ok.Hinzufuegen(kHinweisOhnePraxisdaten);
+  // A named lab whose price lists were not used: a hint says which and why.
+  for (const std::string& hinweis : p.praxishinweise) fall.hinweise.ok.Hinzufuegen(hinweis);
 
   // The hint keys of each jaw as a comma text, which the hint texts are
   // formatted from too.

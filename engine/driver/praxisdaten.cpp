@@ -1,9 +1,10 @@
 // Each import step follows the same pattern: a missing file hands empty data
 // on (or none, leaving the cost unit as after loading); a file whose time stamp
 // equals the stored stamp is not read, the stored copy is handed on; otherwise
-// the file is read, merged into its table row by row (a row with the same key
-// is updated, else one is appended; rows the file no longer names stay),
-// written back, and its stamp stored. The work factors have no stamp and are
+// the file is read and its table replaced by exactly the rows the file names
+// (a row the file no longer names is gone, so the table is what a fresh
+// database would hold), together with its stamp in one transaction; a file
+// that cannot be read exactly leaves the table and its stamp as they were. The work factors have no stamp and are
 // read on every import; the profile folders are listed on every import and
 // compared with the stored lists of file names.
 //
@@ -33,6 +34,7 @@
 #include <unordered_map>
 
 #include "engine/driver/gebuehrenkatalog.h"
+#include "engine/driver/hinweistexte.h"
 #include "engine/foundation/dateien.h"
 #include "engine/foundation/isodatum.h"
 #include "engine/foundation/laborkatalog.h"
@@ -113,16 +115,9 @@ std::int32_t Spaltenzahl(std::string_view definition) {
   return static_cast<std::int32_t>(TextTeilenAn(definition, ';').size()) - 1;
 }
 
-// Reads the table; a failed or empty read leaves an empty grid of its columns
-// (defined columns and the record key).
-Tgitter TabelleOderLeer(int db, std::string_view schluessel, std::string_view tabelle) {
-  Tgitter gitter;
-  if (!ZadaTabelleLesen(db, schluessel, tabelle, gitter)) gitter.Size(Spaltenzahl(DefinitionVon(tabelle)) + 1, 0);
-  return gitter;
-}
-
+// The table's rows become exactly the grid's, in its order (TabelleErsetzen).
 void TabelleSchreiben(int db, std::string_view schluessel, std::string_view tabelle, const Tgitter& gitter) {
-  TabelleAbgleichen(db, Prefix(schluessel), DefinitionVon(tabelle), gitter);
+  TabelleErsetzen(db, Prefix(schluessel), DefinitionVon(tabelle), gitter);
 }
 
 // The row whose column 0 matches the key (exactly or without regard to
@@ -135,6 +130,42 @@ std::int32_t ZeileFuer(Tgitter& gitter, std::string_view schluessel, bool ohneFa
   gitter.AddRow();
   return gitter.rowcount() - 1;
 }
+
+// An empty grid of the table's columns (defined columns and the record key).
+Tgitter LeeresGitter(std::string_view definition) {
+  Tgitter gitter;
+  gitter.Size(Spaltenzahl(definition) + 1, 0);
+  return gitter;
+}
+
+// The writes of one import step as one transaction: a table, its stamp and
+// the texts stored with it change together or not at all, so a stored stamp
+// never stands for rows of another version of its file. BEGIN IMMEDIATE takes
+// the write lock first, waiting for one held elsewhere; without Abschliessen
+// everything is rolled back.
+class Schreibvorgang {
+ public:
+  explicit Schreibvorgang(int db) : db_(db) { SqlAusfuehren(db_, "BEGIN IMMEDIATE;"); }
+  Schreibvorgang(const Schreibvorgang&) = delete;
+  Schreibvorgang& operator=(const Schreibvorgang&) = delete;
+  ~Schreibvorgang() {
+    if (fertig_) return;
+    try {
+      SqlAusfuehren(db_, "ROLLBACK;");
+    } catch (...) {
+      // SQLite may have rolled back by itself already; the error that ended
+      // the step is the one that counts
+    }
+  }
+  void Abschliessen() {
+    SqlAusfuehren(db_, "COMMIT;");
+    fertig_ = true;
+  }
+
+ private:
+  int db_;
+  bool fertig_ = false;
+};
 
 // The name=value lines of an XML text (DateiTextLesen), looked up by name
 // without regard to case; a name given twice keeps its first value.
@@ -176,6 +207,11 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
 // The practice file (its path in the file system's UTF-8) cannot be read.
 [[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
 
+// The practice file does not hold what it says it holds.
+[[noreturn]] void Unvollstaendig(const std::string& datei) {
+  throw PraxisdateiUnvollstaendig(plattform::Utf8ZuCp1252(datei));
+}
+
 // A practice file that is there (a lookup found its name) must be a regular
 // file that opens for reading: asked by opening it without reading, so that
 // an unchanged file served from the database is checked too. A pipe is
@@ -210,14 +246,21 @@ std::string UnterOrdner(std::string_view ordner, std::string_view relativ) {
 }
 
 // The files of the folder tree, sorted by the word sort without regard to case.
+// A folder of the tree whose entries cannot be listed stops the import
+// (PraxisdateiUnlesbar): its profiles would count as gone.
 Ttextfeld DateienDesBaums(const std::string& ordner) {
   Ttextfeld alle;
   if (ordner.empty()) return alle;
+  if (!plattform::OrdnerLesbar(ordner)) Unlesbar(ordner);
   DateienRekursiv(ordner, "", alle);
   Ttextfeld dateien;
   for (const std::string& pfad : alle) {
     std::error_code fehler;
-    if (fs::is_regular_file(pfad, fehler)) dateien.push_back(pfad);
+    if (fs::is_regular_file(pfad, fehler)) {
+      dateien.push_back(pfad);
+    } else if (fs::is_directory(pfad, fehler) && !plattform::OrdnerLesbar(pfad)) {
+      Unlesbar(pfad);
+    }
   }
   std::sort(dateien.begin(), dateien.end(),
             [](const std::string& a, const std::string& b) { return plattform::KollationOhneFall(a, b) < 0; });
@@ -246,23 +289,30 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
   }
   // A file without materials changes nothing, not even the stamp.
   const XmlWerte xml(PraxisdateiText(datei));
-  std::int32_t n = TextZuZahl(xml("anzahl"));
+  const std::int32_t n = TextZuZahl(xml("anzahl"));
   if (n <= 0) return;
-  // Items beyond the lines of the file would all be blank.
-  n = std::min(n, static_cast<std::int32_t>(xml.Zeilen().size()));
-  // Each material updates the row of its key (case ignored) or is appended.
-  Tgitter gitter = TabelleOderLeer(db, schluessel, "MAT");
+  // The file's materials in file order, each key once (case ignored: a
+  // repeated key gives its row the later values). A material counted but
+  // without its key (more counted than the file holds, or a file written
+  // half-way) makes the file incomplete: its table and stamp stay as they
+  // were, and the request goes on without the practice's data.
+  if (n > static_cast<std::int32_t>(xml.Zeilen().size())) Unvollstaendig(datei);
+  Tgitter gitter = LeeresGitter(kDefMat);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::string nr = std::to_string(i);
     const std::string typ = xml("typ" + nr);
+    if (IstLeer(typ)) Unvollstaendig(datei);
     const std::int32_t z = ZeileFuer(gitter, typ, true);
     gitter.cells[0][z] = typ;
     gitter.cells[1][z] = xml("bez" + nr);
     gitter.cells[2][z] = xml("plu" + nr);
     gitter.cells[3][z] = xml("preis" + nr);
   }
+  // The table becomes exactly these rows, with the stamp, in one go.
+  Schreibvorgang schreiben(db);
   TabelleSchreiben(db, schluessel, "MAT", gitter);
   ZadaParameterSetzen(db, schluessel, "MAT-ZEITSTEMPEL", stempel);
+  schreiben.Abschliessen();
   MaterialTabelleSetzen(gitter);
 }
 
@@ -285,12 +335,21 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
       return;
     }
   }
-  // Every line "p<number>" with a BEB text, else a BEL text (the number with
-  // blanks for "-"), updates or appends the row of the number as written. A
-  // file that cannot be read stores nothing, its stamp neither, so it is read
-  // as soon as it can be.
+  // A file that cannot be read stores nothing, its stamp neither, so it is
+  // read as soon as it can be.
   const XmlWerte xml(PraxisdateiText(datei));
-  Tgitter gitter = TabelleOderLeer(db, schluessel, "PEB");
+  // A file that is no XML (it reads as empty) names no prices that could be
+  // relied on: the table keeps its rows and the stamp stays, so the file is
+  // read again; the cost unit gets no practice-lab prices, as it would from a
+  // fresh database.
+  if (xml.Zeilen().empty()) {
+    PebTabelleSetzen(LeeresGitter(kDefPeb));
+    return;
+  }
+  // Every line "p<number>" with a BEB text, else a BEL text (the number with
+  // blanks for "-"), gives the row of the number as written; a number given
+  // twice keeps its place and takes the later values.
+  Tgitter gitter = LeeresGitter(kDefPeb);
   for (const std::string& zeile : xml.Zeilen()) {
     const std::size_t gleich = zeile.find('=');
     const std::string name = zeile.substr(0, gleich);
@@ -304,8 +363,11 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
     gitter.cells[1][z] = text;
     gitter.cells[2][z] = gleich == std::string::npos ? std::string() : zeile.substr(gleich + 1);
   }
+  // The table becomes exactly these rows, with the stamp, in one go.
+  Schreibvorgang schreiben(db);
   TabelleSchreiben(db, schluessel, "PEB", gitter);
   ZadaParameterSetzen(db, schluessel, "PEB-ZEITSTEMPEL", stempel);
+  schreiben.Abschliessen();
   PebTabelleSetzen(gitter);
 }
 
@@ -320,14 +382,19 @@ std::string LaborlistenName(std::string_view name, std::string_view labor) {
   return std::string(name) + "/" + std::string(labor);
 }
 
+// What became of a lab list: its file is missing, or there but yields no
+// price, or its prices are handed on.
+enum class Laborlistenstand { fehlt, leer, gelesen };
+
 // The BEL or LAP list of the lab: its name=value lines as one text.
-void LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string_view labor,
-                           std::string_view dateiname, std::string_view art, void (*setzen)(std::string_view)) {
+Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                       std::string_view labor, std::string_view dateiname, std::string_view art,
+                                       void (*setzen)(std::string_view)) {
   // A lab name that is no plain folder name: the lab's list stays unread, the
   // cost unit gets none and the stored lists stay as they were.
   if (!LabornameGueltig(labor)) {
     setzen("");
-    return;
+    return Laborlistenstand::fehlt;
   }
   const std::string stempelName = LaborlistenName(std::string(art) + "-ZEITSTEMPEL", labor);
   const std::string datenName = LaborlistenName(std::string(art) + "-DATEN", labor);
@@ -344,14 +411,14 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
       ZadaParameterSetzen(db, schluessel, stempelName, " ");
     }
     setzen("");
-    return;
+    return Laborlistenstand::fehlt;
   }
   LesbarkeitPruefen(datei);
   // Unchanged file: the stored text.
   const std::string stempel = Zeitstempel(datei);
   if (!IstLeer(stempel) && GleichOhneFall(stempel, gespeichert[0])) {
     setzen(gespeichert[1]);
-    return;
+    return IstLeer(gespeichert[1]) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
   }
   // Else the file's lines, stored with the new stamp. A file that cannot be
   // read is not stored as read: the stamp of its last good import stays, so
@@ -363,6 +430,25 @@ void LaborlisteImportieren(int db, std::string_view ordner, std::string_view sch
   setzen(text);
   ZadaParameterSetzen(db, schluessel, datenName, text);
   ZadaParameterSetzen(db, schluessel, stempelName, stempel);
+  return IstLeer(text) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
+}
+
+// The lab name as the parameter of a hint key: HTML text, with "|" (which
+// parts a key) and "%" (which marks a placeholder) as character references.
+std::string LaborImHinweis(std::string_view labor) {
+  return AllesErsetzen(AllesErsetzen(HtmlMaskieren(labor), "|", "&#124;"), "%", "&#37;");
+}
+
+// The hint keys for a named lab whose lists are not used (see the header).
+Ttextfeld LaborHinweise(std::string_view labor, Laborlistenstand bel, Laborlistenstand lap) {
+  if (labor.empty()) return {};
+  const std::string name = LaborImHinweis(labor);
+  if (!LabornameGueltig(labor)) return {"laborname|" + name};
+  if (bel == Laborlistenstand::fehlt && lap == Laborlistenstand::fehlt) return {"laborfehlt|" + name};
+  Ttextfeld hinweise;
+  if (bel == Laborlistenstand::leer) hinweise.push_back("laborliste|" + name + "|bel.xml");
+  if (lap == Laborlistenstand::leer) hinweise.push_back("laborliste|" + name + "|lap.xml");
+  return hinweise;
 }
 
 void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_view schluessel,
@@ -379,8 +465,10 @@ void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_vie
   } else {
     aufbauwahl = (BeginntMitOhneFall(wahl, "denti") ? "da" : "af") + NurZiffern(wahl);
   }
-  // Every line name=value updates or appends the factor of its name.
-  Tgitter gitter = TabelleOderLeer(db, schluessel, "FAK");
+  // Every line name=value gives the factor of its name (a name given twice
+  // keeps its place and takes the later value); the table becomes exactly
+  // these rows.
+  Tgitter gitter = LeeresGitter(kDefFak);
   for (const std::string& zeile : zeilen) {
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string::npos || gleich == 0) continue;
@@ -420,10 +508,9 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
     return;
   }
   // Else every file gives a profile: its name the code, its extension "j" or
-  // "n", its first line the caption.
-  ZadaParameterSetzen(db, schluessel, "PRO-DATEIEN", proText);
-  ZadaParameterSetzen(db, schluessel, "SOW-DATEIEN", sowText);
-  Tgitter gitter = TabelleOderLeer(db, schluessel, "PRO");
+  // "n", its first line the caption; a code given twice keeps its place and
+  // takes the later file.
+  Tgitter gitter = LeeresGitter(kDefPro);
   for (const Ttextfeld* liste : {&pro, &sow}) {
     for (const std::string& pfad : *liste) {
       const fs::path datei(pfad);
@@ -437,10 +524,17 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
       gitter.cells[2][z] = endung;
     }
   }
+  std::string neu;
+  for (std::int32_t z = 0; z < gitter.rowcount(); ++z) neu += " " + gitter.cells[0][z] + "." + gitter.cells[2][z];
+  // The table becomes exactly these rows; it, the profile data and the lists
+  // of files they stand for are stored in one go.
+  Schreibvorgang schreiben(db);
   TabelleSchreiben(db, schluessel, "PRO", gitter);
-  profildaten.clear();
-  for (std::int32_t z = 0; z < gitter.rowcount(); ++z) profildaten += " " + gitter.cells[0][z] + "." + gitter.cells[2][z];
-  ZadaParameterSetzen(db, schluessel, "PROFILDATEN", profildaten);
+  ZadaParameterSetzen(db, schluessel, "PROFILDATEN", neu);
+  ZadaParameterSetzen(db, schluessel, "PRO-DATEIEN", proText);
+  ZadaParameterSetzen(db, schluessel, "SOW-DATEIEN", sowText);
+  schreiben.Abschliessen();
+  profildaten = neu;
 }
 
 void VerbandImportieren(int db, std::string_view ordner, std::string_view schluessel) {
@@ -678,8 +772,8 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
   return false;
 }
 
-void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
-                            std::string_view labor) {
+Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                 std::string& aufbauwahl, std::string_view labor) {
   SchluesselPruefen(schluessel);
   // Nothing an earlier import handed on stays: what the cost unit holds
   // afterwards comes from this folder and the stored copies of its unchanged
@@ -689,12 +783,13 @@ void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view sc
   DatenordnerPruefen(ordner, schluessel);
   MaterialienImportieren(db, ordner, schluessel);
   PraxislaborImportieren(db, ordner, schluessel);
-  LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
-  LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen);
+  const Laborlistenstand bel = LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
+  const Laborlistenstand lap = LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen);
   ArbeitsfaktorenImportieren(db, ordner, schluessel, aufbauwahl);
   ProfileImportieren(db, ordner, schluessel);
   VerbandImportieren(db, ordner, schluessel);
   StundensatzImportieren(db, ordner, schluessel);
+  return LaborHinweise(labor, bel, lap);
 }
 
 std::string ProfildatenLesen() { return Motorzustand().praxisdaten.profildaten; }

@@ -36,11 +36,18 @@
 // PARAMETER names "BEL-ZEITSTEMPEL/<lab>" and "BEL-DATEN/<lab>" (the same
 // with "LAP"; "<lab>" the lab name as the request gives it, empty for none).
 //
+// Re-import. A changed file replaces its table (MAT, PEB, FAK, PRO) with
+// exactly the rows it names, together with its stamp in one transaction: a
+// row the file no longer names is gone, so the table holds what a fresh
+// database would. A file that cannot be read exactly leaves its table and
+// stamp as they were.
+//
 // Failures. Missing files are not errors: each step hands empty data on (or
 // none); a stored copy stands only for a file that is there, can be read and
-// is unchanged. A file that is there but cannot be read, and a missing
-// association file, are errors (PraxisdatenUnbrauchbar): the practice's data
-// cannot be used as a whole. Errors of the database (SqliteFehler) pass
+// is unchanged. A file that is there but cannot be read, a materials file
+// that holds fewer materials than it counts, and a missing association file
+// are errors (PraxisdatenUnbrauchbar): the practice's data cannot be used as
+// a whole. Errors of the database (SqliteFehler) pass
 // through the import. State (the database handle, the profile text, the keys
 // whose tables exist) lives in Motorzustand().praxisdaten; engine calls come
 // one at a time.
@@ -160,6 +167,16 @@ class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
       : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.") {}
 };
 
+// A practice data file that holds less than it says: a materials file
+// ("MAT/abfo.xml") whose count ("anzahl") names a material without its key
+// ("typ" and the number), as a file written half-way does. Nothing of the file
+// is stored; its table keeps the rows of the last complete import.
+class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
+ public:
+  explicit PraxisdateiUnvollstaendig(const std::string& datei)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.") {}
+};
+
 // The association file ("tellbrix.ini", with a key "merovia.ini") is missing
 // or names no association: the region, and with it the BEL price list, of the
 // practice is unknown.
@@ -178,10 +195,26 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // valid, before anything is read; SqliteFehler for database errors;
 // PraxisdateiUnlesbar for a data file that is there but cannot be read (also
 // when it is unchanged since its import) or a data folder that cannot be
-// listed; VerbandUnbekannt when the association file is missing or names no
-// association. What was handed on before such an error is incomplete.
-void PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel, std::string& aufbauwahl,
-                            std::string_view labor);
+// listed; PraxisdateiUnvollstaendig for a materials file that holds fewer
+// materials than it counts; VerbandUnbekannt when the association file is
+// missing or names no association. What was handed on before such an error is
+// incomplete.
+//
+// The result: the hint keys for a named lab whose price lists are not used
+// (its BEL and LAP items are then priced as without the lab: from the
+// region's BEL list and the practice-lab prices), empty when the lab's lists
+// are used or no lab is named:
+//   "laborname|<lab>"          the lab name is no plain folder name
+//                              (LabornameGueltig): no list is read at all;
+//   "laborfehlt|<lab>"         the lab has neither "bel.xml" nor "lap.xml"
+//                              (its folder is missing or holds neither);
+//   "laborliste|<lab>|<file>"  the lab's "bel.xml" or "lap.xml" is there but
+//                              yields no price (no XML, or no element).
+// "<lab>" is the lab name as HTML text ("&", "<", ">", the double quote, "|"
+// and "%" as character references), so that it stands in a hint text as
+// written.
+Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel,
+                                 std::string& aufbauwahl, std::string_view labor);
 
 // The profile data of the last import: for every profile, a blank, its code,
 // "." and "j" or "n" (" 12.j 14.n").

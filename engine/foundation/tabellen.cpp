@@ -471,6 +471,44 @@ void TabelleAbgleichenOhneLoeschen(int index, std::string_view prefix, std::stri
   Abgleichen(index, prefix, definition, gitter, false);
 }
 
+void TabelleErsetzen(int index, std::string_view prefix, std::string_view definition, const Tgitter& gitter) {
+  Definition d;
+  if (!DefinitionLesen(prefix, definition, d)) return;
+  const std::int32_t n = static_cast<std::int32_t>(d.spalten.size());
+  // A savepoint rather than BEGIN: it opens a transaction of its own, or
+  // nests in one the caller holds. The delete comes first, so the write lock
+  // is the first lock taken and a lock held elsewhere is waited for.
+  Ttextfeld anweisungen = {"SAVEPOINT tabelle_ersetzen;", "DELETE FROM " + d.tabelle + " WHERE xSNR<>1;"};
+  for (std::int32_t z = 0; z < gitter.rowcount(); ++z) {
+    Ttextfeld werte;
+    bool leer = true;
+    for (std::int32_t s = 0; s < n; ++s) {
+      const std::string zelle = s < gitter.colcount() ? gitter.cells[s][z] : std::string();
+      if (!IstLeer(zelle)) leer = false;
+      werte.push_back(SqlWert(zelle));
+    }
+    if (leer) continue;
+    anweisungen.push_back("INSERT INTO " + d.tabelle + " (" + d.spaltenliste + ") VALUES (" +
+                          TextVerbinden(werte, ',') + ");");
+  }
+  anweisungen.push_back("RELEASE tabelle_ersetzen;");
+  try {
+    SqlAusfuehren(index, ZeilenVerbinden(anweisungen));
+  } catch (...) {
+    // Back to the state before the savepoint. When SQLite has rolled the
+    // whole transaction back already (a full disk), the savepoint is gone
+    // and there is nothing left to undo.
+    if (TDB* e = Eintrag(index)) {
+      try {
+        SqlTextAusfuehren(*e, "ROLLBACK TO tabelle_ersetzen; RELEASE tabelle_ersetzen;");
+      } catch (...) {
+        // the first error is the one the caller needs
+      }
+    }
+    throw;
+  }
+}
+
 bool TabelleLesen(int index, std::string_view prefix, std::string_view definition, Tgitter& gitter,
                   std::string_view bedingung, std::string_view ordnung) {
   gitter.Size(gitter.colcount(), 0);

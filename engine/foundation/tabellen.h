@@ -145,6 +145,15 @@ void TabelleAbgleichen(int index, std::string_view prefix, std::string_view defi
 void TabelleAbgleichenOhneLoeschen(int index, std::string_view prefix, std::string_view definition,
                                    const Tgitter& gitter);
 
+// Makes the table's records, the caption row aside, exactly the grid's rows in
+// grid order: every other record is deleted and each grid row that is not
+// blank in all its defined cells is inserted (its record-key column is not
+// read; the new records get new keys). All of it is one transaction, also
+// inside a transaction the caller holds (as a savepoint of it): when a
+// statement fails, the table is left as it was and the SqliteFehler is
+// thrown. A definition of fewer than two items changes nothing.
+void TabelleErsetzen(int index, std::string_view prefix, std::string_view definition, const Tgitter& gitter);
+
 // Reads every record but the caption row into the grid (layout above), with the
 // optional condition (an SQL expression, "(" ")" put around it) and order (an
 // SQL ORDER BY list). Condition and order are SQL written by the caller: a

@@ -461,6 +461,9 @@ struct tnutzerparams {
   // one of their files or their database): the result carries the hint
   // "praxisdaten".
   bool ohne_praxisdaten = false;
+  // Hint keys of the practice data that join the upper jaw's hints: a lab
+  // named in the code part whose price lists are not used.
+  std::vector<std::string> praxishinweise;
   bool digital = false;  // "digital"
   std::string wunschliste_WBH;
   std::string wunschliste_IMP;

@@ -227,11 +227,13 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   EXPECT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j");
   EXPECT_EQ(Abfrage(db2, "select P_BEZ from PRO where P_WNK='12';"), "Vollkeramik im Frontzahnbereich bevorzugt");
 
-  // A new time stamp imports the file again; rows it no longer names stay.
+  // A new time stamp imports the file again; rows it no longer names are gone.
   Beruehren(daten / "beb.xml");
   Beruehren(basis / "praxis" / "tellbrix.ini");
   PraxisdatenImportieren(db2, praxis, "", wahl, "");
-  EXPECT_EQ(k.pebTabelle.rowcount(), 4);
+  EXPECT_EQ(k.pebTabelle.rowcount(), 1);
+  EXPECT_EQ(Reihen(db2, "select L_ZAL,L_EUR from PEB where xSNR<>1 order by xSNR;"),
+            (std::vector<std::string>{"0002|77,00"}));
   std::string text, preis;
   ASSERT_TRUE(PebTabelleSuchen("0002", text, preis));
   EXPECT_EQ(preis, "77,00");
@@ -1581,6 +1583,242 @@ TEST_F(Praxisdaten, UnlesbarePraxislaborpreiseWerdenNeuGelesen) {
     EXPECT_EQ(KronenLaborpreis(b.dokument), "111,11") << name;
     ASSERT_TRUE(PebTabelleSuchen("0001", text, preis)) << name;
     EXPECT_EQ(preis, "25,00") << name;
+  }
+}
+
+// A changed file leaves its table with exactly the rows it names: a row the
+// file dropped is gone, and the answer and the table are those a fresh
+// database gives for the same folder.
+TEST_F(Praxisdaten, NeueinfuhrHinterlaesstGenauDieZeilenDerDatei) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const fs::path daten = basis / "praxis" / "Daten";
+  struct Fall {
+    const char* name;
+    const char* anfrage;
+    std::function<void()> aendern;  // drops one row from the practice's files
+    const char* zeilen;             // the table's rows, as a query
+    const char* weg;                // the key of the dropped row
+    const char* nichtMehr;          // a text the answer no longer holds, or nullptr
+  };
+  const std::string mat2 = kXml +
+                           "<material>\r\n<anzahl>2</anzahl>\r\n"
+                           "<typ1>alginat</typ1>\r\n<bez1>Alginat</bez1>\r\n"
+                           "<plu1>AL-500</plu1>\r\n<preis1>4,80</preis1>\r\n"
+                           "<typ2>silikon</typ2>\r\n<bez2>Silikon</bez2>\r\n"
+                           "<plu2>SI-220</plu2>\r\n<preis2>12,40</preis2>\r\n"
+                           "</material>\r\n";
+  const Fall faelle[] = {
+      {"materials", "11 f @kzv",
+       [&] {
+         Schreiben(daten / "MAT" / "abfo.xml", mat2);
+         Beruehren(daten / "MAT" / "abfo.xml");
+       },
+       "select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT where xSNR<>1 order by xSNR;", "ANAEST", "Zylinderampulle"},
+      {"practice-lab prices", "16 ww 16 K @kzv",
+       [&] {
+         Schreiben(daten / "beb.xml", kXml + "<beb>\r\n<p0010>33,00</p0010>\r\n<p0001>18,50</p0001>\r\n</beb>\r\n");
+         Beruehren(daten / "beb.xml");
+       },
+       "select L_ZAL,L_BEZ,L_EUR from PEB where xSNR<>1 order by xSNR;", "001-0", nullptr},
+      {"work factors", "16 ww 16 K @kzv",
+       [&] { Schreiben(daten / "techfakt12.txt", "aufbauwahl=Dentin-Aufbau 2\r\nKrone=2,3\r\n"); },
+       "select F_NAM,F_FAK from FAK where xSNR<>1 order by xSNR;", "Veneer", nullptr},
+      {"profiles", "16 ww 16 K @kzv", [&] { fs::remove(daten / "PRO" / "14.n"); },
+       "select P_WNK,P_BEZ,P_LOW from PRO where xSNR<>1 order by xSNR;", "14", nullptr},
+  };
+  const auto alleZeilen = [](const char* abfrage) { return Reihen(Motorzustand().praxisdaten.zada, abfrage); };
+  for (const Fall& f : faelle) {
+    // The practice's files as given, imported into a fresh database.
+    fs::remove_all(basis / "praxis");
+    fs::copy(fs::path(PLAVO_FIXTURES) / "praxis", basis / "praxis", fs::copy_options::recursive);
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    ASSERT_FALSE(ZeFragen(f.anfrage).dokument.empty()) << f.name;
+    // One row dropped from the files: imported again into that database ...
+    f.aendern();
+    const ZeAntwort warm = ZeFragen(f.anfrage);
+    const std::vector<std::string> warmZeilen = alleZeilen(f.zeilen);
+    const std::string warmProfile = ProfildatenLesen();
+    // ... and into a fresh one.
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    const ZeAntwort frisch = ZeFragen(f.anfrage);
+    ASSERT_FALSE(frisch.dokument.empty()) << f.name;
+    EXPECT_EQ(warm.dokument, frisch.dokument) << f.name;
+    EXPECT_EQ(warmZeilen, alleZeilen(f.zeilen)) << f.name;
+    EXPECT_EQ(warmProfile, ProfildatenLesen()) << f.name;
+    for (const std::string& zeile : warmZeilen) EXPECT_FALSE(zeile.starts_with(std::string(f.weg) + "|")) << f.name;
+    // The material the file dropped is billed no more.
+    if (f.nichtMehr != nullptr) {
+      EXPECT_EQ(warm.dokument.find(f.nichtMehr), std::string::npos) << f.name;
+    }
+  }
+}
+
+// A file that cannot be read exactly, or a write that fails half-way, leaves
+// the table and its stamp as they were: a failed import never empties a
+// table, nor leaves half of one.
+TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
+  const fs::path daten = basis / "praxis" / "Daten";
+  enum class Erwartet { unvollstaendig, unlesbar, sqlFehler, keinFehler };
+  struct Fall {
+    const char* name;
+    const char* tabelle;
+    const char* stempel;  // its PARAMETER stamp, or nullptr
+    std::function<void(int db)> eingreifen;
+    Erwartet erwartet;
+  };
+  const Fall faelle[] = {
+      {"materials counted but missing", "MAT", "MAT-ZEITSTEMPEL",
+       [&](int) {
+         Schreiben(daten / "MAT" / "abfo.xml",
+                   kXml + "<material>\r\n<anzahl>3</anzahl>\r\n<typ1>alginat</typ1>\r\n<preis1>1,00</preis1>\r\n"
+                          "<typ2>silikon</typ2>\r\n<preis2>2,00</preis2>\r\n</material>\r\n");
+         Beruehren(daten / "MAT" / "abfo.xml");
+       },
+       Erwartet::unvollstaendig},
+      {"materials: a huge count", "MAT", "MAT-ZEITSTEMPEL",
+       [&](int) {
+         Schreiben(daten / "MAT" / "abfo.xml",
+                   kXml + "<material>\r\n<anzahl>2000000000</anzahl>\r\n<typ1>alginat</typ1>\r\n</material>\r\n");
+         Beruehren(daten / "MAT" / "abfo.xml");
+       },
+       Erwartet::unvollstaendig},
+      {"materials: the write fails half-way", "MAT", "MAT-ZEITSTEMPEL",
+       [&](int db) {
+         SqlAusfuehren(db, "CREATE TRIGGER halt BEFORE INSERT ON MAT WHEN NEW.M_TYP='silikon' "
+                           "BEGIN SELECT RAISE(ABORT,'halt'); END;");
+         Beruehren(daten / "MAT" / "abfo.xml");
+       },
+       Erwartet::sqlFehler},
+      {"practice-lab prices: no XML", "PEB", "PEB-ZEITSTEMPEL",
+       [&](int) {
+         Schreiben(daten / "beb.xml", "halb geschrieben");
+         Beruehren(daten / "beb.xml");
+       },
+       Erwartet::keinFehler},
+      {"practice-lab prices: the write fails half-way", "PEB", "PEB-ZEITSTEMPEL",
+       [&](int db) {
+         SqlAusfuehren(db, "CREATE TRIGGER halt BEFORE INSERT ON PEB WHEN NEW.L_ZAL='0010' "
+                           "BEGIN SELECT RAISE(ABORT,'halt'); END;");
+         Beruehren(daten / "beb.xml");
+       },
+       Erwartet::sqlFehler},
+      {"work factors: the write fails half-way", "FAK", nullptr,
+       [&](int db) {
+         SqlAusfuehren(db, "CREATE TRIGGER halt BEFORE INSERT ON FAK WHEN NEW.F_NAM='Veneer' "
+                           "BEGIN SELECT RAISE(ABORT,'halt'); END;");
+         Schreiben(daten / "techfakt12.txt", "aufbauwahl=Dentin-Aufbau 2\r\nKrone=9,9\r\nVeneer=1,0\r\n");
+       },
+       Erwartet::sqlFehler},
+      {"profiles: a folder that cannot be listed", "PRO", "PROFILDATEN",
+       [&](int) {
+         fs::remove(daten / "SOW" / "20.j");
+         const std::string pro = (daten / "PRO").string();
+         plattform::LesesperreSetzen([pro](const std::string& pfad) { return pfad.starts_with(pro); });
+       },
+       Erwartet::unlesbar},
+      {"profiles: the write fails half-way", "PRO", "PROFILDATEN",
+       [&](int db) {
+         SqlAusfuehren(db, "CREATE TRIGGER halt BEFORE INSERT ON PRO WHEN NEW.P_WNK='14' "
+                           "BEGIN SELECT RAISE(ABORT,'halt'); END;");
+         fs::remove(daten / "SOW" / "20.j");
+       },
+       Erwartet::sqlFehler},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(basis / "praxis");
+    fs::copy(fs::path(PLAVO_FIXTURES) / "praxis", basis / "praxis", fs::copy_options::recursive);
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    const int db = Oeffnen();
+    std::string wahl;
+    PraxisdatenImportieren(db, praxis, "", wahl, "");
+    const std::string zeilen = std::string("select * from ") + f.tabelle + " order by xSNR;";
+    const std::vector<std::string> vorher = Reihen(db, zeilen);
+    const std::string stempel =
+        f.stempel ? Abfrage(db, std::string("select WERT from PARAMETER where BEZE='") + f.stempel + "';") : "";
+    f.eingreifen(db);
+    switch (f.erwartet) {
+      case Erwartet::unvollstaendig:
+        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnvollstaendig) << f.name;
+        break;
+      case Erwartet::unlesbar:
+        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnlesbar) << f.name;
+        break;
+      case Erwartet::sqlFehler:
+        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), SqliteFehler) << f.name;
+        break;
+      case Erwartet::keinFehler:
+        EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, "", wahl, "")) << f.name;
+        EXPECT_EQ(Motorzustand().kosten.pebTabelle.rowcount(), 0) << f.name << ": as from a fresh database";
+        break;
+    }
+    plattform::LesesperreSetzen(nullptr);
+    EXPECT_EQ(Reihen(db, zeilen), vorher) << f.name;
+    if (f.stempel) {
+      EXPECT_EQ(Abfrage(db, std::string("select WERT from PARAMETER where BEZE='") + f.stempel + "';"), stempel)
+          << f.name;
+    }
+    // No transaction is left open: the database takes writes as before.
+    EXPECT_NO_THROW(SqlAusfuehren(db, "BEGIN IMMEDIATE; COMMIT;")) << f.name;
+  }
+}
+
+// A named lab whose price lists are not used gets a hint that names it and
+// says why; its lab items are priced as without the lab. A lab that is read
+// gets none, in a second request from the stored lists too.
+TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const fs::path labor = basis / "praxis" / "Daten" / "LAB";
+  Schreiben(labor / "Kaputt" / "bel.xml", "kein XML\r\nnur Unsinn\r\n");
+  Schreiben(labor / "Kaputt" / "lap.xml", kXml + "<lap>\r\n<p0001>19,00</p0001>\r\n</lap>\r\n");
+  Schreiben(labor / "Beide" / "bel.xml", "kein XML");
+  Schreiben(labor / "Beide" / "lap.xml", "");
+  fs::create_directories(labor / "Leer");
+  struct Fall {
+    const char* kode;
+    const char* satz;     // BEL 001 0
+    const char* hinweis;  // the hint key in the upper jaw's keys, or nullptr
+    const char* text;     // a piece of the upper jaw's hint text
+  };
+  const Fall faelle[] = {
+      {"", "8,7500", nullptr, nullptr},
+      {"(&Zahnwerk)", "7,9000", nullptr, nullptr},
+      {"(&Gibtsnicht)", "8,4300", "laborfehlt|Gibtsnicht", "keine Preisliste des Labors \x84Gibtsnicht\x93"},
+      {"(&Leer)", "8,4300", "laborfehlt|Leer", "keine Preisliste des Labors \x84Leer\x93"},
+      {"(&Kaputt)", "8,4300", "laborliste|Kaputt|bel.xml", "Die Preisliste bel.xml des Labors \x84Kaputt\x93"},
+      {"(&Beide)", "8,4300", "laborliste|Beide|bel.xml,laborliste|Beide|lap.xml", "Preisliste lap.xml"},
+      {"(& Zahnwerk)", "8,7500", "laborohnename", "Nach \x84&amp;\x93 steht kein Laborname"},
+      {"(+praxis&)", "8,7500", "laborohnename", "Labor ohne Namen"},
+      {"(+praxis&a/b)", "8,4300", "laborname|a/b", "Der Laborname \x84" "a/b\x93"},
+      {"(&<i>x|y%1)", "8,4300", "laborfehlt|&lt;i&gt;x&#124;y&#37;1", "Labors \x84&lt;i&gt;x&#124;y&#37;1\x93"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string anfrage = std::string("16 ww 16 K ") + f.kode + " @kzv";
+    for (const bool frisch : {true, false}) {
+      if (frisch) {
+        MotorzustandZuruecksetzen();
+        fs::remove(basis / "host" / "ZADA.db3");
+      }
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+      const std::string name = anfrage + (frisch ? " (fresh)" : " (stored)");
+      EXPECT_EQ(Laborwert(a.dokument, "bel_001 0", "satz"), f.satz) << name;
+      EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument)) << name << ": the practice's data are used";
+      const std::string schluessel = Wert(a.dokument, "KOM-OK");
+      // The text as the document writes it (JSON escapes).
+      const std::string text = Wert(a.dokument, "BEM-OK");
+      if (f.hinweis == nullptr) {
+        EXPECT_EQ(schluessel.find("labor"), std::string::npos) << name << ": " << schluessel;
+        EXPECT_EQ(text.find("nicht verwendet"), std::string::npos) << name;
+      } else {
+        EXPECT_NE(schluessel.find(JsonMaskieren(f.hinweis)), std::string::npos) << name << ": " << schluessel;
+        EXPECT_NE(text.find("Praxisdaten nicht verwendet"), std::string::npos) << name << ": " << text;
+        EXPECT_NE(text.find(JsonMaskieren(f.text)), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(text.find("<i>"), std::string::npos) << name << ": a lab name is no HTML";
+      }
+    }
   }
 }
 

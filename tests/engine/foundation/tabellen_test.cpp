@@ -410,6 +410,60 @@ TEST_F(Tabellen, AbgleichenUndLesen) {
   EXPECT_EQ(mat.cells[0][0], "zweiter");
 }
 
+// Replacing a table: afterwards it holds exactly the grid's rows in grid
+// order, whatever it held before; a statement that fails leaves it as it was,
+// also inside a transaction the caller holds.
+TEST_F(Tabellen, ErsetzenHinterlaesstGenauDasGitter) {
+  const int a = Oeffnen();
+  TabellenAnlegen(a, kDefinitionen, kBeschriftungen);
+  const std::string def = "PEB;_L_ZAL;L_BEZ";
+  auto gitter = [](std::initializer_list<std::pair<const char*, const char*>> zeilen) {
+    Tgitter g;
+    g.Size(3, 0);
+    for (const auto& [nr, text] : zeilen) {
+      g.AddRow();
+      g.cells[0][g.rowcount() - 1] = nr;
+      g.cells[1][g.rowcount() - 1] = text;
+      g.cells[2][g.rowcount() - 1] = "KEY-NOT-READ";
+    }
+    return g;
+  };
+  const auto inhalt = [&] { return Alles(a, "select L_ZAL, L_BEZ from PEB where xSNR<>1 order by xSNR;"); };
+  struct Fall {
+    const char* name;
+    Tgitter gitter;
+    const char* danach;
+  };
+  const Fall faelle[] = {
+      {"in ein leeres", gitter({{"A1", "Alginat"}, {"B2", "Gips"}, {"C3", "O'Brien"}}),
+       "A1|Alginat\nB2|Gips\nC3|O'Brien\n"},
+      {"eine Reihe weniger", gitter({{"A1", "Alginat"}, {"C3", "O'Brien"}}), "A1|Alginat\nC3|O'Brien\n"},
+      {"andere Folge, eine neue", gitter({{"D4", "Wachs"}, {"A1", "Alginat fein"}}), "D4|Wachs\nA1|Alginat fein\n"},
+      {"leere Reihen zaehlen nicht", gitter({{"", ""}, {"E5", ""}}), "E5|\n"},
+      {"nichts", gitter({}), ""},
+  };
+  for (const Fall& f : faelle) {
+    TabelleErsetzen(a, "", def, f.gitter);
+    EXPECT_EQ(inhalt(), f.danach) << f.name;
+    EXPECT_EQ(Wert(a, "select L_ZAL || '|' || xSATZ from PEB where xSNR=1;"), "K\xFCrzel|^SATZID") << f.name;
+    EXPECT_EQ(Wert(a, "select count(*) from PEB where xSATZ='KEY-NOT-READ';"), "0") << f.name;
+  }
+
+  // A failing insert (a column the table lacks) leaves the rows as they were.
+  TabelleErsetzen(a, "", def, gitter({{"A1", "Alginat"}, {"B2", "Gips"}}));
+  const std::string vorher = inhalt();
+  EXPECT_THROW(TabelleErsetzen(a, "", "PEB;_L_ZAL;L_BEZ;GIBTSNICHT", gitter({{"X9", "neu"}})), SqliteFehler);
+  EXPECT_EQ(inhalt(), vorher);
+  // Inside the caller's transaction: the caller's own writes stay.
+  SqlAusfuehren(a, "BEGIN; insert into PARAMETER (BEZE,WERT) values ('x','1');");
+  EXPECT_THROW(TabelleErsetzen(a, "", "PEB;_L_ZAL;L_BEZ;GIBTSNICHT", gitter({{"X9", "neu"}})), SqliteFehler);
+  EXPECT_EQ(inhalt(), vorher);
+  TabelleErsetzen(a, "", def, gitter({{"Y8", "im Vorgang"}}));
+  SqlAusfuehren(a, "COMMIT;");
+  EXPECT_EQ(inhalt(), "Y8|im Vorgang\n");
+  EXPECT_EQ(Wert(a, "select WERT from PARAMETER where BEZE='x';"), "1");
+}
+
 // The statement texts as SQLite receives them (its statement trace), so that
 // the practice software's tools, which read these databases, keep finding the
 // same schema and the same statements.
