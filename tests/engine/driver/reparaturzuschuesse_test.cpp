@@ -742,6 +742,41 @@ TEST_F(RepariertAm1Maerz2026, EinzelkroneNebenBrueckeIstKeinAnker) {
   }
 }
 
+// GOZ 2030 (adhesive technique) counts once per jaw half or front region
+// (canine to canine) that the repair touches, not per unit: a bridge in one
+// posterior region once, a bridge from the premolars to the canine twice
+// (the canine lies in the front region), a bridge of the front region once,
+// bridges in two jaws once per region each.
+TEST_F(RepariertAm1Maerz2026, Adhaesivtechnik2030JeKieferhaelfteOderFrontzahnbereich) {
+  struct Fall2030 {
+    const char* anfrage;
+    const char* zeile;  // the GOZ row 2030 as "number|count|teeth"
+  };
+  const Fall2030 faelle[] = {
+      {"44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|1|44-46"},
+      {"34 k 35 b 36 k 34,35,36 >wdebad @kzv", "2030|1|36-34"},
+      {"14 k 15 b 16 k 14,15,16 >wdebad @kzv", "2030|1|16-14"},
+      {"24 k 25 b 26 k 24,25,26 >wdebad @kzv", "2030|1|24-26"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad @kzv", "2030|2|15-13"},
+      {"25 k 24 b 23 k 25,24,23 >wdebad @kzv", "2030|2|23-25"},
+      {"35 k 34 b 33 k 35,34,33 >wdebad @kzv", "2030|2|35-33"},
+      {"45 k 44 b 43 k 45,44,43 >wdebad @kzv", "2030|2|43-45"},
+      {"13 k 12 b 11 b 21 k 13,12,11,21 >wdebad @kzv", "2030|1|13-21"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad 44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|3|15-13,44-46"},
+      // Two single crowns fixed adhesively in two jaw halves, and a crown
+      // beside the bridge in the same jaw half.
+      {"14 k 14 >wdekads 24 k 24 >wdekads @kzv", "2030|2|14,24"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad 16 k 16 >wdekads @kzv", "2030|2|16-13"},
+  };
+  for (const Fall2030& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "GOZ-KC"), "2030|"), Liste{f.zeile}) << f.anfrage;
+  }
+}
+
 // BEMA 89 counts once per case, however many repairs ask for it, in one jaw
 // or in both; its tooth text names the jaws.
 TEST_F(RepariertAm1Maerz2026, Bema89EinmalJeFall) {
