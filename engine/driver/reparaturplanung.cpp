@@ -293,6 +293,17 @@ bool VerblendbereichDerPosition(const Tplan& befund, int p) {
   return false;
 }
 
+namespace {
+
+// The lab symbol `bestes` ("WDR_%_...") of a bridge at its position p: the
+// symbol itself for a full veneer or inside the veneer zone, else the one
+// without a veneer.
+std::string LaborsymbolDerPosition(const Tplan& befund, int p, const std::string& bestes) {
+  return GleichOhneFall(bestes, "WDR_%_2") || VerblendbereichDerPosition(befund, p) ? bestes : std::string("WDR_%_0");
+}
+
+}  // namespace
+
 std::string WiedereinsetzKennzeichen(std::string_view name) {
   if (GleichOhneFall(name, "WDE_B_1")) return "v";
   if (GleichOhneFall(name, "WDE_B_2")) return "m";
@@ -331,6 +342,7 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   // The bridge symbols leave their lines and mark their teeth.
   symbole.clear();
   std::array<std::string, 33> eigenes{};
+  std::array<bool, 33> adhaesiv{};
   bool genommen = false;
   for (const std::string& zeile : kopie) {
     const auto [name, zaehne] = SymbolZeileTeilen(zeile);
@@ -339,6 +351,7 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
       for (const int p : ZahnPositionen(zaehne)) {
         if (EintragIstLeer(befund[p])) continue;
         eigenes[static_cast<std::size_t>(p)] = name;
+        if (GleichOhneFall(name, "WDE_B_3")) adhaesiv[static_cast<std::size_t>(p)] = true;
         verblendung[p] += WiedereinsetzKennzeichen(name);
         dieseZeile = true;
       }
@@ -356,9 +369,18 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   // span's positions without a symbol of their own as well. Mending a bridge
   // in the lab takes the whole bridge out and sets it again, so beside it a
   // position that is only re-cemented counts as one without a symbol of its
-  // own: it is mended with the bridge.
+  // own: it is mended with the bridge. So does a crown splinted beyond an
+  // anchor that is named for re-cementing with the bridge: it leaves the
+  // mouth with the bridge and is planned as one of its anchors.
   std::array<std::string, 33> endgueltig{};
   const auto eigen = [&eigenes](int p) -> const std::string& { return eigenes[static_cast<std::size_t>(p)]; };
+  const Kette zeichen = Erstzeichen(befund);
+  struct Laborspanne {
+    int erste;
+    int letzte;
+    std::string bestes;
+  };
+  std::vector<Laborspanne> laborspannen;
   for (int p = 1; p <= 32; ++p) {
     if (eigen(p).empty()) continue;
     int erste = 0;
@@ -379,22 +401,42 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
         ziel = nurWiedereinsetzen ? eigen(j) : bestes;
       } else if (imLabor && !EintragIstLeer(befund[j])) {
         // A span end without a finding (a free jaw end) has nothing to renew.
-        ziel = GleichOhneFall(bestes, "WDR_%_2") || VerblendbereichDerPosition(befund, j) ? bestes
-                                                                                         : std::string("WDR_%_0");
+        ziel = LaborsymbolDerPosition(befund, j, bestes);
+      }
+    }
+    const bool neu = laborspannen.empty() || laborspannen.back().erste != erste || laborspannen.back().letzte != letzte;
+    if (imLabor && neu) laborspannen.push_back({erste, letzte, bestes});
+  }
+  // The crowns splinted beyond the ends of a span mended in the lab, as long
+  // as each is named with a bridge word and borders no pontic of a bridge of
+  // its own; "%" stands for an anchor there.
+  for (const auto& [erste, letzte, bestes] : laborspannen) {
+    for (const int schritt : {-1, +1}) {
+      for (int q = NaechsteStelle(zeichen, schritt < 0 ? erste : letzte, schritt, ")"); q != 0;
+           q = NaechsteStelle(zeichen, q, schritt, ")")) {
+        if (Zeichen(zeichen, q) != 'k' || !BeginntMitOhneFall(eigen(q), "WDE_B_")) break;
+        if (NaechstesZeichen(zeichen, q, schritt, ")") == 'b') break;
+        endgueltig[static_cast<std::size_t>(q)] = AllesErsetzen(LaborsymbolDerPosition(befund, q, bestes), "%", "B");
       }
     }
   }
 
-  // The teeth back to the lines of their final symbols, in chart order.
-  for (int p = 1; p <= 32; ++p) {
-    const std::string& symbol = endgueltig[static_cast<std::size_t>(p)];
-    if (symbol.empty()) continue;
+  // The teeth back to the lines of their final symbols, in chart order. A
+  // position mended in the lab that was named for adhesive re-cementing keeps
+  // that element as well: the bridge is fixed adhesively when it comes back.
+  const auto eintragen = [&symbole](const std::string& symbol, int p) {
     const std::string zahn = std::to_string(PositionZuZahn(Position(p)));
     if (std::string* zeile = ZeileVon(symbole, symbol, false)) {
       *zeile += " " + zahn;
     } else {
       symbole.push_back(symbol + "=" + zahn);
     }
+  };
+  for (int p = 1; p <= 32; ++p) {
+    const std::string& symbol = endgueltig[static_cast<std::size_t>(p)];
+    if (symbol.empty()) continue;
+    eintragen(symbol, p);
+    if (adhaesiv[static_cast<std::size_t>(p)] && BeginntMitOhneFall(symbol, "WDR_")) eintragen("WDE_B_3", p);
   }
 }
 

@@ -93,7 +93,12 @@ Ttextfeld SymbolAlternativenTrennen(const Ttextfeld& symbole);
 // outside the veneer zone unless the symbol is "WDR_%_2"; nothing at a
 // position without a finding); beside a "WDR_%_" symbol a position whose own
 // symbol is "WDE_B_0" counts as one without a symbol (the lab repair takes
-// the bridge out and sets it again); the teeth are written back to the lines of
+// the bridge out and sets it again), and a crown splinted beyond an anchor of
+// such a span (a chain of crowns, each named with a "WDE_B_" symbol and none
+// bordering a pontic of its own) gets the span's lab symbol with "%"
+// resolved to "B", as one of the bridge's anchors; a position with a lab
+// symbol that was named "WDE_B_3" (adhesive re-cementing) keeps "WDE_B_3"
+// as a further element; the teeth are written back to the lines of
 // their final symbols in chart order, a new line appended for a symbol
 // without one.
 void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, Tplan& verblendung,

@@ -440,7 +440,8 @@ TEST_F(Rechnung, ZuschusssatzFolgtDerBasisDerAnfrage) {
 TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   // Veneers renewed in the lab at both anchors of the bridge 13-11: the
   // repair rule base gives re-cementing the bridge and the veneers, the
-  // lab's mending and the repair subsidies; no patient information.
+  // lab's mending of the two renewed units and the repair subsidies; no
+  // patient information.
   const ZeAntwort a = ZeFragen("13 k >ernvvl 12 b 11 k >ernvvl @kzv");
   ASSERT_FALSE(a.dokument.empty()) << a.roh;
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
@@ -449,7 +450,7 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   EXPECT_NE(std::find(bema.begin(), bema.end(), "13-11|1|95a|34"), bema.end()) << ::testing::PrintToString(bema);
   EXPECT_NE(std::find(bema.begin(), bema.end(), "13,11|2|95c|36"), bema.end()) << ::testing::PrintToString(bema);
   bool mending = false;
-  for (const std::string& z : Zeilen(a.dokument, "BEL")) mending = mending || z.starts_with("13-11|3|\\\"820 0");
+  for (const std::string& z : Zeilen(a.dokument, "BEL")) mending = mending || z.starts_with("\\\"13,11\\\"|2|\\\"820 0");
   EXPECT_TRUE(mending);
   // The anchors set again and their veneers; the pontic, only mended, is no
   // cemented tooth.

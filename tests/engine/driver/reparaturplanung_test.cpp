@@ -109,6 +109,45 @@ TEST(Planungselemente, WiedereinsetzenGehtInDerLaborreparaturAuf) {
   }
 }
 
+// A bridge mended in the lab takes with it the crowns splinted beyond its
+// anchors that are named for re-cementing with it: they are planned as its
+// anchors ("WDR_B_..."), not as single crowns, and a crown that borders a
+// pontic of its own, or is named for nothing but its own crown, stays apart.
+// A unit named for adhesive re-cementing keeps that element beside the lab
+// repair.
+TEST(Planungselemente, LaborreparaturNimmtVerblockteKronenUndAdhaesivesMit) {
+  struct Fall {
+    const char* befund;
+    const char* reparatur;
+    std::vector<std::pair<int, Liste>> elemente;
+  };
+  const Fall faelle[] = {
+      {". . k b k k . . . . . . . . . .", ". . wdeb wdeb wdeb+ernvvl wdeb . . . . . . . . . .",
+       {{16, {"WDR_B_0"}}, {15, {"WDR_B_1"}}, {14, {"ERN_VERBL_IKB", "WDR_B_1"}}, {13, {"WDR_B_1"}}}},
+      // Outside the veneer zone the splinted crown carries the bridge's lab
+      // repair without a veneer.
+      {". k k b k . . . . . . . . . . .", ". wdeb wdeb wdeb wdeb+ernvvl . . . . . . . . . . .",
+       {{17, {"WDR_B_0"}}, {16, {"WDR_B_0"}}, {15, {"WDR_B_1"}}, {14, {"ERN_VERBL_IKB", "WDR_B_1"}}}},
+      // A crown re-cemented on its own stays a single crown.
+      {". . k b k k . . . . . . . . . .", ". . . . ernvvl wdek . . . . . . . . . .",
+       {{14, {"ERN_VERBL_IKB", "WDR_B_1"}}, {13, {"WDE_K_0"}}}},
+      // The crown beyond is the anchor of a bridge of its own.
+      {". . k b k k b k . . . . . . . .", ". . wdeb wdeb wdeb+ernvvl wdeb wdeb wdeb . . . . . . . .",
+       {{14, {"ERN_VERBL_IKB", "WDR_B_1"}}, {13, {"WDE_B_0"}}, {12, {"WDE_B_0"}}, {11, {"WDE_B_0"}}}},
+      // Adhesive re-cementing beside the veneer renewed in the lab.
+      {". . . k b k . . . . . . . . . .", ". . . wdebad wdebad wdebad+ernvvl . . . . . . . . . .",
+       {{15, {"WDE_B_3", "WDR_B_1"}}, {14, {"WDE_B_3", "WDR_B_1"}}, {13, {"WDE_B_3", "ERN_VERBL_IKB", "WDR_B_1"}}}},
+      {". . k b k k . . . . . . . . . .", ". . wdebad wdebad wdebad+ernvvl wdebad . . . . . . . . . .",
+       {{14, {"WDE_B_3", "ERN_VERBL_IKB", "WDR_B_1"}}, {13, {"WDE_B_3", "WDR_B_1"}}}},
+  };
+  for (const Fall& f : faelle) {
+    const Gebildet g = Bilden(f.befund, f.reparatur);
+    for (const auto& [zahn, elemente] : f.elemente) {
+      EXPECT_EQ(Elemente(g.elemente, zahn), elemente) << f.befund << " / " << f.reparatur << " at " << zahn;
+    }
+  }
+}
+
 TEST(Planungselemente, EinzelkroneLoestProzentAlsKroneAuf) {
   const Gebildet g = Bilden(". . k . . . . . . . . . . . . .", ". . ernvvl . . . . . . . . . . . . .");
   EXPECT_EQ(Elemente(g.elemente, 16), (Liste{"ERN_VERBL_IKK", "WDR_K_1"}));

@@ -742,6 +742,111 @@ TEST_F(RepariertAm1Maerz2026, EinzelkroneNebenBrueckeIstKeinAnker) {
   }
 }
 
+// GOZ 2030 (adhesive technique) counts once per jaw half or front region
+// (canine to canine) that the repair touches, not per unit: a bridge in one
+// posterior region once, a bridge from the premolars to the canine twice
+// (the canine lies in the front region), a bridge of the front region once,
+// bridges in two jaws once per region each.
+TEST_F(RepariertAm1Maerz2026, Adhaesivtechnik2030JeKieferhaelfteOderFrontzahnbereich) {
+  struct Fall2030 {
+    const char* anfrage;
+    const char* zeile;  // the GOZ row 2030 as "number|count|teeth"
+  };
+  const Fall2030 faelle[] = {
+      {"44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|1|44-46"},
+      {"34 k 35 b 36 k 34,35,36 >wdebad @kzv", "2030|1|36-34"},
+      {"14 k 15 b 16 k 14,15,16 >wdebad @kzv", "2030|1|16-14"},
+      {"24 k 25 b 26 k 24,25,26 >wdebad @kzv", "2030|1|24-26"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad @kzv", "2030|2|15-13"},
+      {"25 k 24 b 23 k 25,24,23 >wdebad @kzv", "2030|2|23-25"},
+      {"35 k 34 b 33 k 35,34,33 >wdebad @kzv", "2030|2|35-33"},
+      {"45 k 44 b 43 k 45,44,43 >wdebad @kzv", "2030|2|43-45"},
+      {"13 k 12 b 11 b 21 k 13,12,11,21 >wdebad @kzv", "2030|1|13-21"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad 44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|3|15-13,44-46"},
+      // Two single crowns fixed adhesively in two jaw halves, and a crown
+      // beside the bridge in the same jaw half.
+      {"14 k 14 >wdekads 24 k 24 >wdekads @kzv", "2030|2|14,24"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad 16 k 16 >wdekads @kzv", "2030|2|16-13"},
+  };
+  for (const Fall2030& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "GOZ-KC"), "2030|"), Liste{f.zeile}) << f.anfrage;
+  }
+}
+
+// A bridge taken off so that the lab renews the veneer of some of its units:
+// the lab rows (820 0, 807 0) and the veneer alloy belong to the units whose
+// veneer is renewed; every unit taken off, a crown splinted beyond an anchor
+// and named with the bridge included, gets a provisional (BEMA 19); bMF
+// counts once per jaw half or front region; 95c stands beside 95a and 95b
+// alike; a bridge named for adhesive re-cementing keeps GOZ 2197 per anchor.
+// The subsidies stay 6.8 per anchor and 6.9 per renewed veneer.
+TEST_F(RepariertAm1Maerz2026, VerblendungImLaborNurAnDenErneuertenGliedern) {
+  struct Laborfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;        // BEMA rows 19 and 95a-95d
+    Liste labor;       // BEL rows 807 0 and 820 0
+    std::string bmf;   // the bMF row
+    Liste metall;      // metal rows as "abbreviation|grams|teeth"
+    Liste befestigung; // GOZ rows 2197
+  };
+  const Liste bema13 = {"19|3|15-13", "95a|1|15-13", "95c|1|13"};
+  const Liste labor13 = {"807 0|1|13", "820 0|1|13"};
+  const Liste gold13 = {"goldverb|3|13"};
+  const std::vector<Laborfall> faelle = {
+      {"15 k 14 b 13 k 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13, "bmf|2|15-13", gold13, {}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13, "bmf|2|15-13",
+       gold13, {}},
+      {"25 k 24 b 23 k 23 >ernvvl @kzv", {"6.8|2|23,25", "6.9|1|23"}, {"19|3|23-25", "95a|1|23-25", "95c|1|23"},
+       {"807 0|1|23", "820 0|1|23"}, "bmf|2|23-25", {"goldverb|3|23"}, {}},
+      {"35 k 34 b 33 k 33 >ernvvl @kzv", {"6.8|2|35,33", "6.9|1|33"}, {"19|3|35-33", "95a|1|35-33", "95c|1|33"},
+       {"807 0|1|33", "820 0|1|33"}, "bmf|2|35-33", {"goldverb|2|33"}, {}},
+      {"45 k 44 b 43 k 43 >ernvvl @kzv", {"6.8|2|43,45", "6.9|1|43"}, {"19|3|43-45", "95a|1|43-45", "95c|1|43"},
+       {"807 0|1|43", "820 0|1|43"}, "bmf|2|43-45", {"goldverb|2|43"}, {}},
+      // A single crown: its own veneer.
+      {"14 k 14 >ernvvl @kzv", {"6.8|1|14", "6.9|1|14"}, {"19|1|14"}, {"820 0|1|14"}, "bmf|1|14", {"goldverb|4|14"}, {}},
+      // Four units taken off, the crown 13 splinted beyond the anchor 14.
+      {"16 k 15 b 14 k 13 k 16,15,14,13 >wdeb 14 >ernvvl @kzv", {"6.8|3|16,14,13", "6.9|1|14"},
+       {"19|4|16-13", "95b|1|16-13", "95c|1|14"}, {"807 0|1|14", "820 0|1|14"}, "bmf|2|16-13", {"goldverb|4|14"}, {}},
+      {"46 k 45 b 44 k 43 k 46,45,44,43 >wdeb 44 >ernvvl @kzv", {"6.8|3|43,44,46", "6.9|1|44"},
+       {"19|4|43-46", "95b|1|43-46", "95c|1|44"}, {"807 0|1|44", "820 0|1|44"}, "bmf|2|43-46", {"goldverb|2|44"}, {}},
+      // A bridge of five units with three anchors.
+      {"17 k 16 b 15 k 14 b 13 k 13 >ernvvl @kzv", {"6.8|3|17,15,13", "6.9|1|13"},
+       {"19|5|17-13", "95b|1|17-13", "95c|1|13"}, labor13, "bmf|2|17-13", gold13, {}},
+      // Fixed adhesively when it comes back from the lab.
+      {"15 k 14 b 13 k 15,14,13 >wdebad 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13,
+       "bmf|2|15-13", gold13, {"2197|2|15,13"}},
+      {"45 k 44 b 43 k 45,44,43 >wdebad 43 >ernvvl @kzv", {"6.8|2|43,45", "6.9|1|43"},
+       {"19|3|43-45", "95a|1|43-45", "95c|1|43"}, {"807 0|1|43", "820 0|1|43"}, "bmf|2|43-45", {"goldverb|2|43"},
+       {"2197|2|43,45"}},
+  };
+  for (const Laborfall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument), f.zuschuesse) << f.anfrage;
+    const Liste bema = Bema(a.dokument);
+    Liste bemaRepariert = ZeilenMit(bema, "19|");
+    for (const std::string& zeile : ZeilenMit(bema, "95")) bemaRepariert.push_back(zeile);
+    EXPECT_EQ(bemaRepariert, f.bema) << f.anfrage;
+    Liste labor = ZeilenMit(Gebuehrenzeilen(a.dokument, "BEL"), "807 0|");
+    for (const std::string& zeile : ZeilenMit(Gebuehrenzeilen(a.dokument, "BEL"), "820 0|")) labor.push_back(zeile);
+    EXPECT_EQ(labor, f.labor) << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "BEMA-Begleit"), "bmf|"), Liste{f.bmf}) << f.anfrage;
+    Liste metall;
+    for (const auto& zeile : ZeilenMitNamen(a.dokument, "MET")) {
+      metall.push_back(Feldwert(zeile, "Kuerzel") + "|" + Feldwert(zeile, "Anzahl") + "|" + Feldwert(zeile, "Zahn"));
+    }
+    EXPECT_EQ(metall, f.metall) << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "GOZ-KC"), "2197|"), f.befestigung) << f.anfrage;
+  }
+}
+
 // BEMA 89 counts once per case, however many repairs ask for it, in one jaw
 // or in both; its tooth text names the jaws.
 TEST_F(RepariertAm1Maerz2026, Bema89EinmalJeFall) {

@@ -185,11 +185,15 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
       {"Adhäsivbrücke 12-21 wiedereinsetzen", {{12, "WDE_B_3"}, {11, "WDE_B_3"}, {21, "WDE_B_3"}},
        {{12, "k"}, {11, "b"}, {21, "k"}}, false,
        {{"fez_6.8", 2}, {"fez_6.8.1", -1}, {"bem_95a", 1}, {"goz_2197", 2}}},
-      // A veneered bridge mended in the lab: provisional BEMA 19 per unit,
-      // BEL 820 0 per unit and a metal joint (807 0; BEL II has no separate
-      // solder or laser position), recementing BEMA 95a.
-      {"Brücke 13-11 im Labor", {{13, "WDR_B_1"}, {12, "WDR_B_1"}, {11, "WDR_B_1"}}, {{13, "k"}, {12, "b"}, {11, "k"}},
-       false, {{"bem_95a", 1}, {"bem_19", 3}, {"bel_820 0", 3}, {"bel_807 0", 3}, {"bel_807 1", -1}}},
+      // A veneered bridge taken off so that the lab renews the veneer of its
+      // anchor 13: provisional BEMA 19 per unit, BEL 820 0 and a metal joint
+      // (807 0; BEL II has no separate solder or laser position) at the
+      // renewed unit only, recementing BEMA 95a, 95c for the veneer.
+      {"Brücke 13-11 im Labor",
+       {{13, "ERN_VERBL_IKB"}, {13, "WDR_B_1"}, {12, "WDR_B_1"}, {11, "WDR_B_1"}},
+       {{13, "k"}, {12, "b"}, {11, "k"}},
+       false,
+       {{"bem_95a", 1}, {"bem_95c", 1}, {"bem_19", 3}, {"bel_820 0", 1}, {"bel_807 0", 1}, {"bel_807 1", -1}}},
       // Extending a resin denture by one tooth: BEMA 100b, BEL 802 3, subsidy 6.4.
       {"Erweiterung Kunststoff", {{35, "ERWEITERUNG"}}, {{36, "e"}, {37, "e"}, {34, "w"}, {35, "f"}}, false,
        {{"bem_100b", 1}, {"bel_802 3", 1}, {"fez_6.4", 1}, {"fez_6.5", -1}}},
