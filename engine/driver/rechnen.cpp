@@ -2,7 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/driver/alternativzeilen.h"
 #include "engine/driver/ergebnisaufbau.h"
@@ -12,6 +15,7 @@
 #include "engine/driver/ressourcen.h"
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
+#include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/wunschspalten.h"
 #include "engine/foundation/zahnschema.h"
 #include "engine/rules/regelanwendung.h"
@@ -24,6 +28,7 @@
 #include "engine/subsidy/hinweisauswertung.h"
 #include "engine/subsidy/jekiefer.h"
 #include "engine/subsidy/kiefermerkmale.h"
+#include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/klebebruecken.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/planzuschuesse.h"
@@ -489,9 +494,36 @@ bool ReparaturfallErkennen(Rechenlauf& lauf) {
   return false;
 }
 
+// The hint key of teeth whose new care an entered repair leaves unplanned.
+constexpr std::string_view kHinweisNeuversorgungNebenReparatur = "neuneben";
+
+// Per jaw, the chart positions (1..32) whose findings call for new care that
+// a request with entered repairs does not plan: a finding that needs
+// treatment or renewal (as the jaw's feature flags read them), an implant,
+// and a missing or to-be-extracted tooth the standard care `regelplan`
+// replaces. Positions with an entered repair word are the repair's own.
+JeKiefer<std::vector<int>> NeuversorgungNebenReparatur(std::string_view befund, std::string_view regelplan,
+                                                       std::string_view reparatur) {
+  const Tplan f = ZahnreiheGeteilt(befund);
+  const Tplan r = ZahnreiheGeteilt(regelplan);
+  const Tplan rep = ZahnreiheGeteilt(reparatur);
+  JeKiefer<std::vector<int>> zaehne;
+  for (int p = 1; p <= 32; ++p) {
+    if (!IstLeerstelle(rep[p])) continue;
+    const std::string_view code = OhneRand(f[p]);
+    const bool behandeln =
+        GleichEinemOhneFall(code, {"fi", "rw", "kw", "ur", "ww", "sw", "pw", "tw", "aw", "ew", "abw", "i"}) ||
+        BeginntMitOhneFall(code, "ws");
+    const bool ersetzen = GleichEinemOhneFall(code, {"f", "x", "ix"}) && !IstLeerstelle(r[p]);
+    if (behandeln || ersetzen) zaehne[p <= 16].push_back(p);
+  }
+  return zaehne;
+}
+
 // Standard care with the proposals of both jaws; repaired positions leave the
 // therapy and the standard care. An entered repair has no standard care and
-// no hints.
+// no hints but one per jaw naming the teeth whose new care it leaves
+// unplanned, which a request of their own calculates.
 void RegelversorgungPlanen(Rechenlauf& lauf) {
   Tfallrechnung& fall = lauf.fall;
   RegelversorgungErmitteln(lauf.befundErweitert, fall.regelplan, fall.therapie, fall.planung, fall.tpKuerzel,
@@ -501,9 +533,16 @@ void RegelversorgungPlanen(Rechenlauf& lauf) {
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
   if (fall.parameter.hat_reparatur) {
+    const JeKiefer<std::vector<int>> neu =
+        NeuversorgungNebenReparatur(fall.befund, fall.regelplan, fall.parameter.reparatur);
     fall.regelplan = AllePlus();
     fall.gesamtplan = fall.regelplan;
     fall.hinweise = {};
+    for (const bool oberkiefer : {true, false}) {
+      if (neu[oberkiefer].empty()) continue;
+      fall.hinweise[oberkiefer].Hinzufuegen(std::string(kHinweisNeuversorgungNebenReparatur) + "|" +
+                                            ZahnlisteAusPositionen(neu[oberkiefer]));
+    }
   }
 }
 

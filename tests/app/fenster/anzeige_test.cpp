@@ -326,7 +326,9 @@ class Anzeigetest : public QObject {
                                   "18-11 kw 21-28 ww 38-31 f 41-48 x",
                                   "18-28 f 38-48 x",
                                   "13,23 tw 18-14,12-22,24-28 e",
-                                  "11 k >ernvvl"};
+                                  "11 k >ernvvl",
+                                  "17 f 16 ww 15 f 14 ww 13 kw 23 kw 24 ww 25 f 26 ww 27 f 37 f 36 ww 35 f 34 ww "
+                                  "44 ww 45 f 46 ww 47 f 11 kw 21 kw"};
     bool meldung = false, lang = false;
     QStringList fehler;
     for (const char* fall : faelle) {

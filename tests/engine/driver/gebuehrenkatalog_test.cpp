@@ -13,6 +13,7 @@
 #include "engine/foundation/modus.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/textwerkzeuge.h"
+#include "platform/cp1252.h"
 #include "platform/kollation.h"
 #include "platform/uhr.h"
 
@@ -226,6 +227,115 @@ TEST_F(Gebuehrenkatalog, BemaTextSuchen) {
     if (BemaPunkte(spalten[0], punkte32)) {
       EXPECT_EQ(TextZuZahl(spalten[3]), punkte32) << bema[i];
     }
+  }
+}
+
+// Texts of prosthetic numbers that once named other services, as the result
+// rows show them: each names the service the fixed-subsidy guideline's
+// standard-care lines list under that number.
+TEST_F(Gebuehrenkatalog, BemaTexteDerZahnersatznummern) {
+  struct Fall {
+    const char* nummer;
+    const char* text;  // UTF-8
+  };
+  const Fall faelle[] = {
+      {"24b", "Wiedereinsetzen oder Erneuerung einer Facette (Verblendung) an einer Krone"},
+      {"24bi", "Wiedereinsetzen oder Erneuerung einer Facette (Verblendung) an einer Krone auf einem Implantat"},
+      {"24c", "Abnahme und Wiederbefestigung einer provisorischen Krone"},
+      {"24ci", "Abnahme und Wiederbefestigung einer provisorischen Krone auf einem Implantat"},
+      {"89", "Beseitigung grober Artikulations- und Okklusionsstörungen vor der Eingliederung"},
+      {"90", "Wurzelstiftkappe"},
+      {"91d", "Teleskopierende Krone als Brückenanker oder Prothesenanker"},
+      {"91d/2", "Teleskopierende Krone, Erneuerung des Primär- oder Sekundärteils (halbe Gebühr)"},
+      {"91e", "Geschiebe bei geteilten Brücken"},
+      {"92", "Brückenspanne oder Freiendbrückenglied, je Spanne"},
+      {"93a", "Adhäsivbrücke mit Metallgerüst mit einem Flügel"},
+      {"93b", "Adhäsivbrücke mit Metallgerüst mit zwei Flügeln"},
+      {"95a", "Wiedereinsetzen einer Brücke mit zwei Ankern"},
+      {"95b", "Wiedereinsetzen einer Brücke mit mehr als zwei Ankern"},
+      {"95c", "Wiedereinsetzen oder Erneuerung einer Facette (Verblendung) an einem Brückenanker oder Brückenglied"},
+      {"95d", "Abnahme und Wiederbefestigung einer provisorischen Brücke"},
+      {"98b", "Funktionsabformung im Oberkiefer mit individuellem Löffel"},
+      {"98bi", "Funktionsabformung im Oberkiefer mit individuellem Löffel bei Implantatversorgung"},
+      {"98c", "Funktionsabformung im Unterkiefer mit individuellem Löffel"},
+      {"98ci", "Funktionsabformung im Unterkiefer mit individuellem Löffel bei Implantatversorgung"},
+      {"98d", "Intraorale Stützstiftregistrierung zur Feststellung der Zentrallage"},
+      {"98di", "Intraorale Stützstiftregistrierung zur Feststellung der Zentrallage bei Implantaten"},
+      {"98f", "Halte- und Stützvorrichtungen"},
+  };
+  for (const Fall& f : faelle) {
+    std::string text, punkte, kurz;
+    ASSERT_TRUE(BemaTextSuchen(f.nummer, text, punkte, kurz)) << f.nummer;
+    EXPECT_EQ(plattform::Cp1252ZuUtf8(text), f.text) << f.nummer;
+  }
+}
+
+// The short form of every prosthetic number the guideline's standard-care
+// lines name holds the words of that line ("98b Funktionsabdruck OK") and
+// none that name another number's service.
+TEST_F(Gebuehrenkatalog, BemaTexteWieDieRegelversorgungDerRichtlinie) {
+  struct Fall {
+    const char* nummer;
+    std::vector<const char*> enthaelt;     // UTF-8, case ignored
+    std::vector<const char*> enthaeltNie;  // UTF-8, case ignored
+  };
+  const Fall faelle[] = {
+      {"18a", {"konfektionier", "stift"}, {"gegossen"}},
+      {"18b", {"gegossen", "stift"}, {"konfektionier"}},
+      {"19", {"provisorisch"}, {"stift"}},
+      {"20a", {"metallische vollkrone"}, {"verblend", "teilkrone"}},
+      {"20b", {"verblend"}, {"teilkrone"}},
+      {"20c", {"metallische teilkrone"}, {"verblend"}},
+      {"21", {"provisorische krone", "stift"}, {}},
+      {"24a", {"wiedereinsetzen", "krone"}, {"provisorisch", "facette"}},
+      {"24b", {"facette"}, {"provisorisch"}},
+      {"24c", {"provisorisch", "abnahme"}, {"stiftverankerung", "facette"}},
+      {"89", {"beseitigung grober", "artikulation"}, {}},
+      {"90", {"wurzelstiftkappe"}, {"telesk"}},
+      {"91a", {"brückenanker", "metallische vollkrone"}, {}},
+      {"91b", {"brückenanker", "verblend"}, {}},
+      {"91c", {"brückenanker", "metallische teilkrone"}, {}},
+      {"91d", {"telesk"}, {}},
+      {"91d/2", {"telesk", "halbe"}, {}},
+      {"91e", {"geschiebe", "geteilten brücken"}, {"adhäsiv", "flügel"}},
+      {"92", {"brückenspanne"}, {"sattel"}},
+      {"93a", {"adhäsivbrücke", "metallgerüst", "einem flügel"}, {}},
+      {"93b", {"adhäsivbrücke", "metallgerüst", "zwei flügeln"}, {}},
+      {"95a", {"wiedereinsetzen einer brücke", "zwei ankern"}, {"mehr als"}},
+      {"95b", {"wiedereinsetzen einer brücke", "mehr als zwei ankern"}, {"wiederherstellung"}},
+      {"95c", {"facette"}, {"provisorisch"}},
+      {"95d", {"provisorischen brücke"}, {"brückenglied"}},
+      {"96a", {"partielle prothese"}, {}},
+      {"96b", {"partielle prothese"}, {}},
+      {"96c", {"partielle prothese"}, {}},
+      {"97a", {"oberkiefer"}, {"unterkiefer"}},
+      {"97b", {"unterkiefer"}, {"oberkiefer"}},
+      {"98a", {"individuell", "abformung"}, {"funktion"}},
+      {"98b", {"funktionsabformung", "oberkiefer"}, {"unterkiefer", "stützstift"}},
+      {"98c", {"funktionsabformung", "unterkiefer"}, {"oberkiefer", "stützstift"}},
+      {"98d", {"stützstiftregistrierung"}, {"funktionsabformung"}},
+      {"98e", {"metallbasis"}, {"partiell"}},
+      {"98f", {"halte- und stützvorrichtung"}, {"unterfütterung", "gegossen"}},
+      {"98g", {"metallbasis"}, {"totale"}},
+      {"98h/1", {"gegossene halte- und stützvorrichtung"}, {}},
+      {"98h/2", {"gegossene halte- und stützvorrichtung"}, {}},
+      {"100a", {"wiederherstellung", "ohne abformung"}, {}},
+      {"100b", {"wiederherstellung", "mit abformung"}, {}},
+      {"100c", {"teilunterfütterung"}, {}},
+      {"100d", {"vollständige unterfütterung"}, {"randgestaltung"}},
+      {"100e", {"vollständige unterfütterung", "randgestaltung", "oberkiefer"}, {"unterkiefer"}},
+      {"100f", {"vollständige unterfütterung", "randgestaltung", "unterkiefer"}, {"oberkiefer"}},
+  };
+  const auto klein = [](std::string_view utf8) { return plattform::Klein(plattform::Utf8ZuCp1252(utf8)); };
+  for (const Fall& f : faelle) {
+    std::string text, punkte, kurz;
+    ASSERT_TRUE(BemaTextSuchen(f.nummer, text, punkte, kurz)) << f.nummer;
+    const std::string t = plattform::Klein(text);
+    const std::string lesbar = plattform::Cp1252ZuUtf8(text);
+    for (const char* wort : f.enthaelt)
+      EXPECT_NE(t.find(klein(wort)), std::string::npos) << f.nummer << " \"" << wort << "\": " << lesbar;
+    for (const char* wort : f.enthaeltNie)
+      EXPECT_EQ(t.find(klein(wort)), std::string::npos) << f.nummer << " \"" << wort << "\": " << lesbar;
   }
 }
 

@@ -459,6 +459,59 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
   EXPECT_EQ(Wert(a.dokument, "PATAUF"), "");
 }
 
+// Entered repairs plan no new care: the answer stays that of the repair,
+// and a hint in the jaw of the teeth whose findings call for new care names
+// them for a request of their own. Mirrored cases answer alike.
+TEST_F(Rechnung, NeuversorgungNebenEingetragenerReparaturWirdGenannt) {
+  struct Fall {
+    const char* anfrage;
+    const char* komOk;
+    const char* komUk;
+    Liste zuschuesse;  // "teeth|count|number"
+  };
+  const Fall faelle[] = {
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 f @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
+      {"25 k 24 b 23 k 25,24,23 >wdeb 36 f @kzv", "", "neuneben|36", {"23,25|2|6.8"}},
+      {"45 k 44 b 43 k 45,44,43 >wdeb 16 f @kzv", "neuneben|16", "", {"43,45|2|6.8"}},
+      {"35 k 34 b 33 k 35,34,33 >wdeb 26 f @kzv", "neuneben|26", "", {"35,33|2|6.8"}},
+      // The standard care written as the therapy: planned no more than proposed.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 f 47 K 46 B 45 K @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
+      // Findings to treat or renew, an implant, a tooth to be extracted.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 ww @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 i @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 x @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 25 kw @kzv", "neuneben|25", "", {"15,13|2|6.8"}},
+      // New care in both jaws: one hint in each.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 26 f 36 ww @kzv", "neuneben|26", "neuneben|36", {"15,13|2|6.8"}},
+      // A gap the standard care leaves open is no new care; nor is the repair alone.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 18 f @kzv", "", "", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb @kzv", "", "", {"15,13|2|6.8"}},
+      {"16 k >wdek @kzv", "", "", {"16|1|6.8"}},
+  };
+  for (const Fall& f : faelle) {
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh;
+    EXPECT_EQ(Wert(a.dokument, "KOM-OK"), f.komOk) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "KOM-UK"), f.komUk) << f.anfrage;
+    Liste zuschuesse;
+    for (const std::string& z : Zuschuesse(a.dokument)) zuschuesse.push_back(z.substr(0, z.rfind('|')));
+    EXPECT_EQ(zuschuesse, f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Gesamtplan"), kLeerPlus) << f.anfrage;
+    for (const char* kiefer : {"OK", "UK"}) {
+      const std::string kom = Wert(a.dokument, std::string("KOM-") + kiefer);
+      const std::string text = Wert(a.dokument, std::string("BEM-") + kiefer);
+      if (kom.empty()) {
+        EXPECT_EQ(text, "") << f.anfrage << " " << kiefer;
+        continue;
+      }
+      const std::string regio = kom.substr(kom.find('|') + 1);
+      EXPECT_NE(text.find("Neuversorgung neben der Wiederherstellung regio " + regio + ":"), std::string::npos)
+          << f.anfrage << ": " << text;
+      EXPECT_NE(text.find("eigenen Anfrage"), std::string::npos) << f.anfrage << ": " << text;
+    }
+  }
+}
+
 TEST_F(Rechnung, AbgelehnteReparaturMeldetSich) {
   // Entered repairs that the input checks refuse: the message of the check
   // is the answer's Meldung, the teeth of the entered repairs are marked; a
