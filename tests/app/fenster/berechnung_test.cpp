@@ -1518,19 +1518,13 @@ class Berechnungstest : public QObject {
     const std::string text = "[Programm]\r\nAufruf=" + (basis / "datei" / "aus.ini").string() +
                              "\r\n[Befund]\r\n19=f\r\n";
     auto f = MitUebergabedatei(datei, text);
-    QString titel, meldung;
-    QTimer::singleShot(0, [&titel, &meldung] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        titel = box->windowTitle();
-        meldung = box->text();
-        box->close();
-      }
-    });
+    fenstertest::Meldungsbox box;
+    fenstertest::NaechsteMeldungLesen(box);
     f->K_fertigClick();
-    QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
-    QCOMPARE(meldung, QStringLiteral("Speicherung/Rückgabe nicht möglich: „%1“ kann nicht angelegt werden: „%2“ ist "
-                                     "kein Ordner.")
-                          .arg(Q((basis / "datei" / "aus.ini").string()), Q((basis / "datei").string())));
+    QCOMPARE(box.titel, QStringLiteral("Fehler bei Rückgabe"));
+    QCOMPARE(box.text, QStringLiteral("Speicherung/Rückgabe nicht möglich: „%1“ kann nicht angelegt werden: „%2“ ist "
+                                      "kein Ordner.")
+                           .arg(Q((basis / "datei" / "aus.ini").string()), Q((basis / "datei").string())));
     QVERIFY(f->isVisible());
     QCOMPARE(Q(DateiLesen(datei)), Q(text));
   }
@@ -1548,18 +1542,12 @@ class Berechnungstest : public QObject {
       QVERIFY(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000));
       if (entfernt) fs::remove(datei);
       else std::ofstream(datei, std::ios::binary) << hans;
-      QString titel, meldung;
-      QTimer::singleShot(0, [&titel, &meldung] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          titel = box->windowTitle();
-          meldung = box->text();
-          box->close();
-        }
-      });
+      fenstertest::Meldungsbox box;
+      fenstertest::NaechsteMeldungLesen(box);
       f->K_fertigClick();
-      QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
-      QVERIFY2(meldung.startsWith(QStringLiteral("Die Übergabedatei „%1“ wurde seit dem Einlesen geändert").arg(Q(datei))),
-               qPrintable(meldung));
+      QCOMPARE(box.titel, QStringLiteral("Fehler bei Rückgabe"));
+      QVERIFY2(box.text.startsWith(QStringLiteral("Die Übergabedatei „%1“ wurde seit dem Einlesen geändert").arg(Q(datei))),
+               qPrintable(box.text));
       QVERIFY(f->isVisible());
       QCOMPARE(fs::exists(datei), !entfernt);
       if (!entfernt) QCOMPARE(Q(DateiLesen(datei)), Q(hans));
@@ -1588,22 +1576,14 @@ class Berechnungstest : public QObject {
     const std::string datei = (basis / "fall.ini").string();
     const std::string text = "[Programm]\r\nAufruf=" + aufruf.toStdString() + "\r\n[Patient]\r\nName=Eva Roth\r\n";
     auto f = MitUebergabedatei(datei, text);
-    QString titel, meldung;
-    Qt::TextFormat format = Qt::AutoText;
-    QTimer::singleShot(0, [&titel, &meldung, &format] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        titel = box->windowTitle();
-        meldung = box->text();
-        format = box->textFormat();
-        box->close();
-      }
-    });
+    fenstertest::Meldungsbox box;
+    fenstertest::NaechsteMeldungLesen(box);
     f->K_fertigClick();
-    QCOMPARE(titel, QStringLiteral("Fehler bei Rückgabe"));
-    QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(meldung, QStringLiteral("Die Ergebnisdatei „%1“ des Praxisprogramms kann nicht geschrieben werden.\n"
-                                     "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
-                          .arg(gezeigt, Q(datei)));
+    QCOMPARE(box.titel, QStringLiteral("Fehler bei Rückgabe"));
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.text, QStringLiteral("Die Ergebnisdatei „%1“ des Praxisprogramms kann nicht geschrieben werden.\n"
+                                      "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
+                           .arg(gezeigt, Q(datei)));
     QVERIFY(f->isVisible());
     // The results (none here) are in the hand-over file, which keeps every
     // line of the practice; nothing beside it.

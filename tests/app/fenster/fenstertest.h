@@ -8,8 +8,11 @@
 #include "app/kuerzelsatz.h"
 #include "app/uebergabe.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -30,6 +33,27 @@ inline void ProgrammzustandZuruecksetzen(const QTemporaryDir& datenordner) {
   NeuerKuerzelsatzSetzen(false);
   UebergabeZuruecksetzen();
   std::filesystem::remove_all(std::filesystem::path(datenordner.path().toStdString()) / "Orvan");
+}
+
+// What a message box showed: its caption, its text and the text's format.
+struct Meldungsbox {
+  QString titel;
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+};
+
+// Reads and closes the message box that the next step opens modally: the
+// reading runs from the event loop the box starts, and fills `box` (which
+// must outlive that step); nothing is read when no box opens.
+inline void NaechsteMeldungLesen(Meldungsbox& box) {
+  QTimer::singleShot(0, [&box] {
+    if (auto* offen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box.titel = offen->windowTitle();
+      box.text = offen->text();
+      box.format = offen->textFormat();
+      offen->close();
+    }
+  });
 }
 
 }  // namespace fenstertest
