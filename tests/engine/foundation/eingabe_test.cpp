@@ -28,6 +28,25 @@ Eintraege Von(int von, int bis, const std::string& wort, Eintraege e = {}) {
   return e;
 }
 
+// A word handed out in `Eingabeteile::ueberlauf`, as the tests expect it.
+struct Ueberlauferwartung {
+  int position;
+  Eingabeliste liste;
+  const char* wort;
+  Ueberlaufart art = Ueberlaufart::kieferende;
+};
+
+void UeberlaufPruefen(const Eingabeteile& teile, const std::vector<Ueberlauferwartung>& erwartet,
+                      const char* eingabe) {
+  ASSERT_EQ(teile.ueberlauf.size(), erwartet.size()) << eingabe;
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    EXPECT_EQ(teile.ueberlauf[i].position, erwartet[i].position) << eingabe;
+    EXPECT_EQ(teile.ueberlauf[i].liste, erwartet[i].liste) << eingabe;
+    EXPECT_EQ(teile.ueberlauf[i].wort, erwartet[i].wort) << eingabe;
+    EXPECT_EQ(teile.ueberlauf[i].art, erwartet[i].art) << eingabe;
+  }
+}
+
 struct Zerlegung {
   const char* eingabe;
   Eintraege befund;
@@ -196,16 +215,11 @@ TEST(EingabeZerlegen, WiederholungEndet) {
 // handed out, with the position the words run from, and nothing goes onto a
 // tooth nobody typed.
 TEST(EingabeZerlegen, UeberDasKieferende) {
-  struct Erwartet {
-    int position;
-    Eingabeliste liste;
-    const char* wort;
-  };
   struct Fall {
     const char* eingabe;
     Eintraege befund;
     Eintraege therapie;
-    std::vector<Erwartet> ueberlauf;
+    std::vector<Ueberlauferwartung> ueberlauf;
     Eintraege reparatur = {};
   };
   using enum Eingabeliste;
@@ -235,12 +249,7 @@ TEST(EingabeZerlegen, UeberDasKieferende) {
     EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
     EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
     EXPECT_EQ(teile.reparatur, Reihe(f.reparatur, '+')) << f.eingabe;
-    ASSERT_EQ(teile.ueberlauf.size(), f.ueberlauf.size()) << f.eingabe;
-    for (std::size_t i = 0; i < f.ueberlauf.size(); ++i) {
-      EXPECT_EQ(teile.ueberlauf[i].position, f.ueberlauf[i].position) << f.eingabe;
-      EXPECT_EQ(teile.ueberlauf[i].liste, f.ueberlauf[i].liste) << f.eingabe;
-      EXPECT_EQ(teile.ueberlauf[i].wort, f.ueberlauf[i].wort) << f.eingabe;
-    }
+    UeberlaufPruefen(teile, f.ueberlauf, f.eingabe);
   }
   // Lab and build-up words alike; a later line starts empty.
   Eingabeteile teile;
@@ -313,17 +322,11 @@ TEST(EingabeZerlegen, WortMitZeichenOhneBedeutung) {
 // and the repetition is handed out as typed, with the tooth its group runs
 // from. A count that a tooth group follows is read as before.
 TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
-  struct Erwartet {
-    int position;
-    Eingabeliste liste;
-    const char* wort;
-    Ueberlaufart art;
-  };
   struct Fall {
     const char* eingabe;
     Eintraege befund;
     Eintraege therapie;
-    std::vector<Erwartet> ueberlauf;
+    std::vector<Ueberlauferwartung> ueberlauf;
     Eintraege labor = {};
   };
   using enum Eingabeliste;
@@ -353,13 +356,7 @@ TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
     EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
     EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
     EXPECT_EQ(teile.labor, Reihe(f.labor, '+')) << f.eingabe;
-    ASSERT_EQ(teile.ueberlauf.size(), f.ueberlauf.size()) << f.eingabe;
-    for (std::size_t i = 0; i < f.ueberlauf.size(); ++i) {
-      EXPECT_EQ(teile.ueberlauf[i].position, f.ueberlauf[i].position) << f.eingabe;
-      EXPECT_EQ(teile.ueberlauf[i].liste, f.ueberlauf[i].liste) << f.eingabe;
-      EXPECT_EQ(teile.ueberlauf[i].wort, f.ueberlauf[i].wort) << f.eingabe;
-      EXPECT_EQ(teile.ueberlauf[i].art, f.ueberlauf[i].art) << f.eingabe;
-    }
+    UeberlaufPruefen(teile, f.ueberlauf, f.eingabe);
   }
 }
 
