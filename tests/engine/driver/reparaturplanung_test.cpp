@@ -57,6 +57,21 @@ using Liste = std::vector<std::string>;
 
 // --- Elements -----------------------------------------------------------------
 
+// Upper-jaw findings and repair words (jaw positions 1 to 16) and, per
+// tooth, the elements planned there.
+struct Elementfall {
+  const char* befund;
+  const char* reparatur;
+  std::vector<std::pair<int, Liste>> elemente;
+};
+
+void ElementePruefen(const Elementfall& f) {
+  const Gebildet g = Bilden(f.befund, f.reparatur);
+  for (const auto& [zahn, elemente] : f.elemente) {
+    EXPECT_EQ(Elemente(g.elemente, zahn), elemente) << f.befund << " / " << f.reparatur << " at " << zahn;
+  }
+}
+
 TEST(Planungselemente, VerblendungImLaborAnBrueckenankern) {
   // "ernvvl" at the anchors 13 and 11 of the bridge 13-11: the veneer renewal
   // covers the pontic 12 as well.
@@ -88,12 +103,7 @@ TEST(Planungselemente, GroessteBrueckenreparaturGiltFuerDieSpanne) {
 // bridge, as a tooth without a word of its own ("WDR_B_0" outside the veneer
 // zone).
 TEST(Planungselemente, WiedereinsetzenGehtInDerLaborreparaturAuf) {
-  struct Fall {
-    const char* befund;
-    const char* reparatur;
-    std::vector<std::pair<int, Liste>> elemente;
-  };
-  const Fall faelle[] = {
+  const Elementfall faelle[] = {
       {". . . . . k b k . . . . . . . .", ". . . . . wdeb+ernvvl wdeb wdeb . . . . . . . .",
        {{13, {"ERN_VERBL_IKB", "WDR_B_1"}}, {12, {"WDR_B_1"}}, {11, {"WDR_B_1"}}}},
       {". . . . . k b k . . . . . . . .", ". . . . . wdeb wdeb wdeb+ernvvl . . . . . . . .",
@@ -101,12 +111,7 @@ TEST(Planungselemente, WiedereinsetzenGehtInDerLaborreparaturAuf) {
       {". k b k . . . . . . . . . . . .", ". wdeb wdeb wdeb+ernvvl . . . . . . . . . . . .",
        {{17, {"WDR_B_0"}}, {16, {"WDR_B_0"}}, {15, {"ERN_VERBL_IKB", "WDR_B_1"}}}},
   };
-  for (const Fall& f : faelle) {
-    const Gebildet g = Bilden(f.befund, f.reparatur);
-    for (const auto& [zahn, elemente] : f.elemente) {
-      EXPECT_EQ(Elemente(g.elemente, zahn), elemente) << f.reparatur << " at " << zahn;
-    }
-  }
+  for (const Elementfall& f : faelle) ElementePruefen(f);
 }
 
 // A bridge mended in the lab takes with it the crowns splinted beyond its
@@ -116,12 +121,7 @@ TEST(Planungselemente, WiedereinsetzenGehtInDerLaborreparaturAuf) {
 // A unit named for adhesive re-cementing keeps that element beside the lab
 // repair.
 TEST(Planungselemente, LaborreparaturNimmtVerblockteKronenUndAdhaesivesMit) {
-  struct Fall {
-    const char* befund;
-    const char* reparatur;
-    std::vector<std::pair<int, Liste>> elemente;
-  };
-  const Fall faelle[] = {
+  const Elementfall faelle[] = {
       {". . k b k k . . . . . . . . . .", ". . wdeb wdeb wdeb+ernvvl wdeb . . . . . . . . . .",
        {{16, {"WDR_B_0"}}, {15, {"WDR_B_1"}}, {14, {"ERN_VERBL_IKB", "WDR_B_1"}}, {13, {"WDR_B_1"}}}},
       // Outside the veneer zone the splinted crown carries the bridge's lab
@@ -140,12 +140,7 @@ TEST(Planungselemente, LaborreparaturNimmtVerblockteKronenUndAdhaesivesMit) {
       {". . k b k k . . . . . . . . . .", ". . wdebad wdebad wdebad+ernvvl wdebad . . . . . . . . . .",
        {{14, {"WDE_B_3", "ERN_VERBL_IKB", "WDR_B_1"}}, {13, {"WDE_B_3", "WDR_B_1"}}}},
   };
-  for (const Fall& f : faelle) {
-    const Gebildet g = Bilden(f.befund, f.reparatur);
-    for (const auto& [zahn, elemente] : f.elemente) {
-      EXPECT_EQ(Elemente(g.elemente, zahn), elemente) << f.befund << " / " << f.reparatur << " at " << zahn;
-    }
-  }
+  for (const Elementfall& f : faelle) ElementePruefen(f);
 }
 
 TEST(Planungselemente, EinzelkroneLoestProzentAlsKroneAuf) {
