@@ -25,8 +25,12 @@ constexpr int kAnfrageMs = 5000;
 // running instance keeps the request while a message of its own start is
 // open, until the user closes it.
 constexpr int kAntwortMs = 5 * 60 * 1000;
-// The longest path a local socket takes (the terminating NUL not counted).
-constexpr qsizetype kSocketPfadMax = sizeof(sockaddr_un::sun_path) - 1;
+// The longest socket path QLocalServer listens on and QLocalSocket connects
+// to. Qt keeps room in `sun_path` for two NUL bytes besides the path (the
+// terminating one, and the leading one of a name in the abstract namespace),
+// also for a path in the file system: a path one byte longer than this is
+// refused as a bad name.
+constexpr qsizetype kSocketPfadMax = sizeof(sockaddr_un::sun_path) - 2;
 
 const QString kSocketName = QStringLiteral("ANBINDUNG-PLAVO");
 

@@ -51,8 +51,8 @@ QString PrivatOrdnerPruefen(const QString& ordner);
 // serve. Tries $XDG_RUNTIME_DIR (an absolute path that PrivatOrdnerPruefen
 // passes), then "anbindung-<uid>" in the temporary folder (QDir::tempPath(),
 // which follows $TMPDIR), which is created with mode 0700 when missing. A
-// folder whose socket path is too long for a local socket (107 bytes) does
-// not serve.
+// folder whose socket path is longer than a local socket of Qt takes (106
+// bytes) does not serve.
 struct Instanzort {
   QString name;
   QString fehler;

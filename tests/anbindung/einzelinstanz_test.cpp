@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -197,6 +198,55 @@ class EinzelinstanzTest : public QObject {
         QVERIFY2(instanz.Anmelden("/home/max/Meier Anna.PLAVO") == Einzelinstanz::Stand::unbekannt, f.was);
         QCOMPARE(instanz.Fehler(), ort.fehler);
         QVERIFY2(!std::filesystem::exists(eigen + "/ANBINDUNG-PLAVO.lock"), f.was);
+      }
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit_.path()));
+    }
+  }
+
+  // A runtime folder whose socket path Qt would refuse is passed over for
+  // the folder in the temporary folder; either way the folder chosen takes
+  // the socket: the running instance listens there and a later start finds
+  // it.
+  void socketPfadAnDerGrenze() {
+    struct Fall {
+      int laenge;     // bytes of the socket path in the runtime folder
+      bool laufzeit;  // the runtime folder serves
+    };
+    const Fall faelle[] = {{105, true}, {106, true}, {107, false}, {108, false}};
+    const std::string wurzel = Bytes(temp_.path()) + "/grenze";
+    const std::string socketName = "/ANBINDUNG-PLAVO";
+    for (const Fall& f : faelle) {
+      const std::string was = std::to_string(f.laenge) + " bytes";
+      std::error_code fehler;
+      std::filesystem::remove_all(wurzel, fehler);
+      std::filesystem::remove_all(Bytes(EigenerOrdner()), fehler);
+      const std::size_t ordnerLaenge = static_cast<std::size_t>(f.laenge) - socketName.size();
+      QVERIFY(ordnerLaenge > wurzel.size() + 1);
+      const std::string laufzeit = wurzel + "/" + std::string(ordnerLaenge - wurzel.size() - 1, 'l');
+      QCOMPARE((laufzeit + socketName).size(), static_cast<std::size_t>(f.laenge));
+      std::filesystem::create_directories(laufzeit);
+      chmod(laufzeit.c_str(), 0700);
+      qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(laufzeit));
+
+      const Instanzort ort = InstanzOrtSuchen();
+      const QString erwartet = f.laufzeit ? QString::fromStdString(laufzeit + socketName)
+                                          : EigenerOrdner() + QString::fromStdString(socketName);
+      QVERIFY2(ort.name == erwartet, (was + ": " + Bytes(ort.name) + " " + Bytes(ort.fehler)).c_str());
+      {
+        std::optional<WeitererStart> spaeter;
+        Einzelinstanz erste;
+        int gezeigt = 0;
+        erste.AnfrageSetzen([&gezeigt](const std::string&) {
+          ++gezeigt;
+          return Annahme{};
+        });
+        QVERIFY2(erste.Anmelden() == Einzelinstanz::Stand::erste, (was + ": " + Bytes(erste.Fehler())).c_str());
+        QVERIFY2(QFileInfo::exists(erwartet), was.c_str());
+        WeitererStart& weitere = spaeter.emplace("/home/max/Meier Anna.PLAVO");
+        QTRY_VERIFY2(weitere.Fertig(), was.c_str());
+        const auto [stand, meldung] = weitere.ergebnis.get();
+        QVERIFY2(stand == Einzelinstanz::Stand::weitere, (was + ": " + Bytes(meldung)).c_str());
+        QVERIFY2(gezeigt == 1, was.c_str());
       }
       qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit_.path()));
     }
