@@ -150,6 +150,10 @@ void TForm1::KopfAnordnen() {
 }
 
 void TForm1::Melden(const QString& titel, const QString& text) {
+  if (meldungenSpaeter_) {
+    SpaeterMelden(titel, text);
+    return;
+  }
   if (dialoge_.meldung) dialoge_.meldung(this, titel, text);
 }
 
@@ -453,6 +457,20 @@ void TForm1::Zeigen() {
   activateWindow();
 }
 
+void TForm1::SofortUebernehmen() {
+  // The file is taken over and shown now, as a tick takes over a first
+  // start's file, so that no click in between can take it for an older
+  // result. The timer runs again for it: the tick stops it once the file is
+  // taken over; a tick still running (its message open) or a rename that
+  // fails leaves the file to the next tick. What the tick reports shows
+  // after the later start has its answer.
+  const bool vorher = meldungenSpaeter_;
+  meldungenSpaeter_ = true;
+  UHR->start();
+  Sicher([this] { UHRTimer(); });
+  meldungenSpaeter_ = vorher;
+}
+
 Annahme TForm1::WeitererStart(const std::string& datei) {
   Annahme annahme;
   try {
@@ -471,7 +489,7 @@ Annahme TForm1::WeitererStart(const std::string& datei) {
       return annahme;
     }
 
-    // Otherwise it becomes the result file, which the timer takes over. A
+    // Otherwise it becomes the result file and is taken over at once. A
     // result lying there that was not taken over yet is set aside first; the
     // window says so once the later start has its answer.
     Beiseitelegung alt;
@@ -485,6 +503,7 @@ Annahme TForm1::WeitererStart(const std::string& datei) {
                     QStringLiteral("Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; es wird nicht "
                                    "übernommen.\nEs ist aufbewahrt als\n") +
                         Pfad(alt.pfad));
+    if (annahme.angenommen) SofortUebernehmen();
   } catch (const std::exception& e) {
     annahme.angenommen = false;
     annahme.meldung = QString::fromLocal8Bit(e.what());

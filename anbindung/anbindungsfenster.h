@@ -3,9 +3,10 @@
 // result file and is copied into the per-user folder; "Übergabe an Plavo"
 // saves the (possibly edited) text and starts the main program with the copy
 // as its argument; the timer UHR polls every second for the result file,
-// takes it over by renaming it, shows it and stops. A result file lying there
-// when a hand-over starts, or when the window is made, is not that
-// hand-over's result: it is kept as an older result
+// takes it over by renaming it, shows it and stops; a file that a later
+// start of the program hands in is taken over and shown at once, by a tick
+// of its own. A result file lying there when a hand-over starts, or when the
+// window is made, is not that hand-over's result: it is kept as an older result
 // (AltesErgebnisBeiseitelegen) and the user is told. While a hand-over runs
 // (its main program not ended, its result not taken over) no other one
 // starts. A result file the main program cannot write (something other than
@@ -100,13 +101,13 @@ class TForm1 : public QWidget {
   // argument file as an absolute path in the file system's bytes; empty:
   // none); the answer tells that start whether the file was taken. While a
   // hand-over runs the file is no result of it: it is refused and nothing is
-  // written. Otherwise it is copied over the result file, to be taken over by
-  // a tick of UHR (at once when the timer runs, else when it runs again),
-  // after a result lying there was set aside as an older result (which the
-  // window reports once the answer is given); a file that cannot be read or
-  // copied, or an older result that cannot be set aside, refuses it. The
-  // answer's message says why a file was refused; the window shows none of
-  // it. Never throws.
+  // written. Otherwise it is copied over the result file, after a result
+  // lying there was set aside as an older result (which the window reports
+  // once the answer is given), and taken over and shown at once by a tick
+  // of UHR, also after an earlier take-over stopped the timer
+  // (SofortUebernehmen); a file that cannot be read or copied, or an older
+  // result that cannot be set aside, refuses it. The answer's message says why a file was
+  // refused; the window shows none of it. Never throws.
   Annahme WeitererStart(const std::string& datei);
 
   QLabel* Label1 = nullptr;
@@ -153,6 +154,10 @@ class TForm1 : public QWidget {
   // Shows a message from the event loop, after the handler that has it has
   // returned.
   void SpaeterMelden(const QString& titel, const QString& text);
+  // Starts UHR and runs one tick now, which takes the result file over and
+  // shows it; the tick's messages show from the event loop. A tick still
+  // running, or a rename that fails, leaves the file to the next tick.
+  void SofortUebernehmen();
   // Tells the user, `satz` first, under which name a result was set aside.
   void BeiseitegelegtMelden(const Beiseitelegung& alt, const QString& satz);
   // Label1: the heading and the call, shortened to the label's width.
@@ -169,6 +174,7 @@ class TForm1 : public QWidget {
   std::string laufDatei_;    // and its copy
   bool nurProgrammBeobachten_ = false;  // no result polled for, only its program's end
   bool uhrBeschaeftigt_ = false;  // the timer's busy mark
+  bool meldungenSpaeter_ = false;  // Melden shows from the event loop (SpaeterMelden)
   QString ladenOrdner_;           // the open dialog's folder
   std::string programmOrdner_;
   std::string programmDatei_;

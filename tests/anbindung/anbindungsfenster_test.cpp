@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "anbindung/einzelinstanz.h"
 #include "anbindung/uebergabekopie.h"
@@ -717,14 +718,12 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY(!(form.windowState() & Qt::WindowMinimized));
     QVERIFY(form.isVisible());
 
-    // The file waits as the result file until the timer runs again.
-    QCOMPARE(Lesen(AusDatei()), Lesen(befund_));
-    QTest::qWait(1200);
-    QVERIFY(Existiert(AusDatei()));
-    form.UHR->start();
-    QTRY_VERIFY_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("Aufruf=C:\\PRAXIS\\RUECK.INI")),
-                             1800);
-    QVERIFY(Existiert(TmpDatei()));
+    // The file is taken over and shown by the time the answer comes, also
+    // with the timer standing still.
+    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("Aufruf=C:\\PRAXIS\\RUECK.INI")));
+    QVERIFY(!Existiert(AusDatei()));
+    QCOMPARE(Lesen(TmpDatei()), Lesen(befund_));
+    QVERIFY(!form.UHR->isActive());
 
     // An argument that names no file is not handed over: the window shows,
     // the later start says so and ends with exit code 1.
@@ -737,6 +736,111 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: ") + QString::fromStdString(fehlt)),
              qPrintable(ausgabe));
     QCOMPARE(gezeigt, 2);
+  }
+
+  // Later starts after a take-over (of a first start's file, or of a
+  // hand-over's result), one after the other: the running instance takes
+  // each file over and shows it by the time its start has the answer, as it
+  // takes over the first; nothing waits in the result file, nothing is set
+  // aside, and the next hand-over takes its own result with nothing set
+  // aside either. The running instance is this window, or the real program
+  // (whose taken-over file is the copy it shows).
+  void weitereStartsNachEinerUebernahme() {
+    enum class Instanz { fenster, programm };
+    enum class Vorher { ersteDatei, uebergabe };
+    struct Fall {
+      const char* was;
+      Instanz instanz;
+      Vorher vorher;
+    };
+    const Fall faelle[] = {
+        {"window, after a first start's file", Instanz::fenster, Vorher::ersteDatei},
+        {"window, after a hand-over's result", Instanz::fenster, Vorher::uebergabe},
+        {"program, after a first start's file", Instanz::programm, Vorher::ersteDatei},
+    };
+    const std::string w = wurzel_.path().toStdString();
+    const std::string erste = w + "/Erste Anna.PLAVO";
+    Schreiben(erste, "[Patient]\r\nName=Erste Anna\r\n");
+    struct Weiterer {
+      std::string datei;
+      QString name;
+    };
+    const Weiterer weitere[] = {{w + "/Weber Bernd.PLAVO", QStringLiteral("Weber Bernd")},
+                                {w + "/Zweig Carla.PLAVO", QStringLiteral("Zweig Carla")}};
+    Schreiben(weitere[0].datei, "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n");
+    Schreiben(weitere[1].datei, "[Patient]\r\nName=Zweig Carla\r\n\r\n[Befund]\r\n30=f\r\n");
+    const auto nichtsBeiseite = [this] {
+      for (const auto& eintrag : std::filesystem::directory_iterator(daten_ + "/Orvan"))
+        if (eintrag.path().filename().string().rfind("ANBINDUNG-ALT", 0) == 0) return false;
+      return true;
+    };
+
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      meldungen_.clear();
+      std::unique_ptr<TForm1> form;
+      std::unique_ptr<Einzelinstanz> instanz;
+      QProcess programm;
+      // The first take-over.
+      if (f.instanz == Instanz::programm) {
+        programm.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(erste)});
+        QTRY_VERIFY2_WITH_TIMEOUT(Lesen(TmpDatei()) == Lesen(erste) || programm.state() == QProcess::NotRunning, f.was,
+                                  20000);
+        QVERIFY2(programm.state() == QProcess::Running, qPrintable(programm.readAllStandardError()));
+      } else {
+        form = std::make_unique<TForm1>(Dialoge_(), nullptr, f.vorher == Vorher::ersteDatei ? erste : std::string());
+        instanz = std::make_unique<Einzelinstanz>();
+        QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
+        instanz->AnfrageSetzen([&form](const std::string& datei) { return form->WeitererStart(datei); });
+        if (f.vorher == Vorher::ersteDatei) {
+          QTRY_VERIFY2_WITH_TIMEOUT(form->Memo1->toPlainText().contains(QStringLiteral("Name=Erste Anna")), f.was, 5000);
+        } else {
+          gewaehlt_ = QString::fromStdString(befund_);
+          QTest::mouseClick(form->Button2, Qt::LeftButton);
+          QTest::mouseClick(form->Button1, Qt::LeftButton);
+          QTRY_VERIFY2_WITH_TIMEOUT(form->Memo1->toPlainText().contains(QStringLiteral("1.1=11;1")), f.was, 10000);
+        }
+        QVERIFY2(!form->UHR->isActive(), f.was);
+      }
+      QVERIFY2(!Existiert(AusDatei()), f.was);
+
+      // Each later start's file is taken over and shown when its start ends.
+      for (const auto& [datei, name] : weitere) {
+        QProcess spaeter;
+        spaeter.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(datei)});
+        QTRY_VERIFY2_WITH_TIMEOUT(spaeter.state() == QProcess::NotRunning, f.was, 20000);
+        const QString ausgabe = QString::fromLocal8Bit(spaeter.readAllStandardError());
+        QCOMPARE(spaeter.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(spaeter.exitCode() == 0, qPrintable(ausgabe));
+        QVERIFY2(!Existiert(AusDatei()), (std::string(f.was) + ": " + datei).c_str());
+        QVERIFY2(Lesen(TmpDatei()) == Lesen(datei), (std::string(f.was) + ": " + datei).c_str());
+        if (form) {
+          QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral("Name=") + name),
+                   qPrintable(form->Memo1->toPlainText()));
+          QVERIFY2(!form->UHR->isActive(), f.was);
+        }
+        QVERIFY2(nichtsBeiseite(), f.was);
+      }
+
+      // The next hand-over takes its own result; nothing is set aside.
+      if (form) {
+        gewaehlt_ = QString::fromStdString(befund_);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        const QString eigenes = QStringLiteral("Argument=") + QString::fromStdString(form->UebergabeDatei());
+        QTRY_VERIFY2_WITH_TIMEOUT(form->Memo1->toPlainText().contains(eigenes), f.was, 10000);
+        QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
+      } else {
+        QTest::qWait(1200);
+        programm.kill();
+        programm.waitForFinished(10000);
+        const QString ausgabe = QString::fromLocal8Bit(programm.readAllStandardError());
+        QVERIFY2(!ausgabe.contains(QStringLiteral("Ergebnis")), qPrintable(ausgabe));
+      }
+      QVERIFY2(nichtsBeiseite(), f.was);
+      instanz.reset();
+      form.reset();
+    }
   }
 
   // A later start while the running instance still shows a message of its
