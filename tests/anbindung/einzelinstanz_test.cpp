@@ -228,10 +228,8 @@ class EinzelinstanzTest : public QObject {
       chmod(laufzeit.c_str(), 0700);
       qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(laufzeit));
 
-      const Instanzort ort = InstanzOrtSuchen();
       const QString erwartet = f.laufzeit ? QString::fromStdString(laufzeit + socketName)
                                           : EigenerOrdner() + QString::fromStdString(socketName);
-      QVERIFY2(ort.name == erwartet, (was + ": " + Bytes(ort.name) + " " + Bytes(ort.fehler)).c_str());
       {
         std::optional<WeitererStart> spaeter;
         Einzelinstanz erste;
@@ -241,6 +239,8 @@ class EinzelinstanzTest : public QObject {
           return Annahme{};
         });
         QVERIFY2(erste.Anmelden() == Einzelinstanz::Stand::erste, (was + ": " + Bytes(erste.Fehler())).c_str());
+        const Instanzort ort = InstanzOrtSuchen();
+        QVERIFY2(ort.name == erwartet, (was + ": " + Bytes(ort.name) + " " + Bytes(ort.fehler)).c_str());
         QVERIFY2(QFileInfo::exists(erwartet), was.c_str());
         WeitererStart& weitere = spaeter.emplace("/home/max/Meier Anna.PLAVO");
         QTRY_VERIFY2(weitere.Fertig(), was.c_str());
