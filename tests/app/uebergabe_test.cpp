@@ -1,7 +1,9 @@
 // The hand-over file: reading findings, therapies and the patient label,
 // writing the results back, the atomic replacement of the file (also when the
-// writer is killed half-way), the INI rules, the encodings and the texts and
-// result targets that are refused. Fixtures in tests/fixtures/app/uebergabe/.
+// writer is killed half-way or a write stops short), the INI rules, the
+// encodings (every untouched byte back), a pipe in the file's place and the
+// texts and result targets that are refused. Fixtures in
+// tests/fixtures/app/uebergabe/.
 #include "app/uebergabe.h"
 
 #include <fcntl.h>
