@@ -802,13 +802,19 @@ class Deskriptor {
   int fd_;
 };
 
-// The file the bytes go to: a link to a regular file is written through, so
-// the link stays and its target gets the new bytes.
+// The file the bytes go to: a link is written through, so the link stays
+// and its target gets the new bytes (a link that leads nowhere yet: the
+// file it names).
 std::string Schreibziel(const std::string& pfad) {
+  namespace fs = std::filesystem;
   std::error_code fehler;
-  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler))) return pfad;
-  const std::filesystem::path ziel = std::filesystem::canonical(pfad, fehler);
-  return fehler ? pfad : ziel.string();
+  fs::path ziel(pfad);
+  for (int stufe = 0; stufe < 40 && fs::is_symlink(fs::symlink_status(ziel, fehler)); ++stufe) {
+    const fs::path weiter = fs::read_symlink(ziel, fehler);
+    if (fehler) break;
+    ziel = weiter.is_absolute() ? weiter : ziel.parent_path() / weiter;
+  }
+  return ziel.string();
 }
 
 // A new, empty file beside `ziel` that no other file had the name of (so
