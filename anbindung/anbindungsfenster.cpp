@@ -224,7 +224,10 @@ QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& a
   // A result lying there that was not taken over yet is kept first.
   alt = AltesErgebnisBeiseitelegen(aus);
   if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, nichtUebergeben);
-  if (!DateiAtomarSchreiben(aus, text)) return nichtUebergeben + QStringLiteral(" - Rechteproblem?");
+  // Written whole or not at all; the message names the file and the cause.
+  std::string ursache;
+  if (!DateiAtomarSchreiben(aus, text, &ursache))
+    return nichtUebergeben + QLatin1Char('\n') + Pfad(aus) + QLatin1Char(' ') + QString::fromUtf8(ursache);
   return {};
 }
 
@@ -324,9 +327,16 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
 
 std::string TForm1::KopieSchreiben(const std::string& kopie, const std::string& text) {
   const std::string pfad = KopieWaehlen(kopie, text, geschriebeneKopien_);
-  if (pfad.empty() || !DateiAtomarSchreiben(pfad, text)) {
-    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") +
-                                              Pfad(pfad.empty() ? kopie : pfad) + QStringLiteral(" - Rechteproblem?"));
+  if (pfad.empty()) {
+    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") + Pfad(kopie) +
+                                              QStringLiteral(" - Rechteproblem?"));
+    return {};
+  }
+  // Written whole or not at all; the message names the file and the cause.
+  std::string ursache;
+  if (!DateiAtomarSchreiben(pfad, text, &ursache)) {
+    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") + Pfad(pfad) +
+                                              QLatin1Char(' ') + QString::fromUtf8(ursache));
     return {};
   }
   geschriebeneKopien_[pfad] = text;

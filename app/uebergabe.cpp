@@ -10,7 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "platform/cp1252.h"
 #include "platform/dateiname.h"
 #include "platform/dateikodierung.h"
+#include "platform/dateilesen.h"
 #include "platform/initext.h"
 #include "platform/kollation.h"
 
@@ -47,12 +49,16 @@ constexpr std::size_t kKeine = std::string::npos;
 
 struct Uebergabe {
   // The text as read, without its mark: a file without a mark in its
-  // Windows-1252 bytes, a file with one in UTF-8 (every character kept).
+  // Windows-1252 bytes, a file with one in UTF-8 (DateitextGetreuLesen:
+  // every byte kept, a UTF-16 file's lone surrogates too).
   std::string text;
   // The bytes the hand-over file holds as far as this program knows: as
   // read, or as last written here.
   std::string stand;
   Dateikodierung kodierung = Dateikodierung::ansi;
+  // The odd last byte of a UTF-16 file, which the text cannot hold: it goes
+  // back as the file's last byte.
+  std::string ungeradesEnde;
   std::string aufruf;      // Windows-1252
   std::string aufrufPfad;  // "Aufruf" as a UTF-8 path
   std::string aufrufer;    // Windows-1252
@@ -495,6 +501,15 @@ bool ErsetzbaresZiel(const std::string& pfad) {
   return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
+// True when something other than a regular file or a folder lies at `pfad`
+// (a link is followed): a pipe, a device, a socket.
+bool KeineGewoehnlicheDatei(const std::string& pfad) {
+  std::error_code fehler;
+  const auto status = std::filesystem::status(pfad, fehler);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+         !std::filesystem::is_directory(status);
+}
+
 // True when "Aufruf" cannot name a file a practice program means: it holds a
 // control character or DEL, a character no practice's file name holds ('"',
 // '<', '>', '|', '*', '?'), a backslash or a drive letter (a Windows path,
@@ -549,6 +564,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   U().text = std::move(getreu);
   U().stand = std::string(text);
   U().kodierung = kodierung;
+  U().ungeradesEnde = plattform::DateitextUngeradesEnde(text);
   // Each value the chart takes at its own position; the others left out and
   // kept to be named.
   const Aufnahme aufnahme = Aufnehmen(Zeilentext(U().text, kodierung != Dateikodierung::ansi));
@@ -624,13 +640,20 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
   }
   SektionSchreiben(zt, "Gleich-Anders", liste);
 
-  const std::string bytes = plattform::DateitextGetreuSchreiben(zt.Text(), U().kodierung);
+  const std::string bytes = plattform::DateitextGetreuSchreiben(zt.Text(), U().kodierung) + U().ungeradesEnde;
 
   // The hand-over file must still be the one the chart was filled from:
   // another patient's file written there meanwhile is not overwritten.
+  // Something other than a file put in its place (a pipe, a device) is
+  // refused as such, without waiting for it; a folder or a missing file is
+  // a file removed.
   std::string jetzt;
-  if (!UebergabeDateiLesen(dateiname, jetzt) || jetzt != U().stand)
+  if (!UebergabeDateiLesen(dateiname, jetzt)) {
+    if (KeineGewoehnlicheDatei(dateiname))
+      return ende(tRueckgabeFehler::Art::nichtGespeichert, dateiname, "ist keine gewöhnliche Datei");
     return ende(tRueckgabeFehler::Art::geaendert, dateiname);
+  }
+  if (jetzt != U().stand) return ende(tRueckgabeFehler::Art::geaendert, dateiname);
 
   // Saved to the caller's result file, or over the hand-over file.
   std::string ursache;
@@ -701,18 +724,10 @@ void BemaZeilenZusammenfassen(tBEMAx& zusammen, const tBEMAx& zeilen) {
 }
 
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text) {
-  // A folder opens as a stream on some systems and fails only while it is
-  // read, with an exception; it is no file to read.
-  std::error_code fehler;
-  if (std::filesystem::is_directory(pfad, fehler)) return false;
-  try {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return false;
-    text.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
-    return !datei.bad();
-  } catch (const std::exception&) {
-    return false;
-  }
+  // Opened without waiting and asked for its kind once open: a pipe, a
+  // device or a folder put in the file's place is refused at once instead
+  // of blocking the window until someone writes to it.
+  return plattform::RegulaereDateiLesen(pfad, text);
 }
 
 std::string SchreibfehlerUrsache(int fehlernummer) {
@@ -722,6 +737,7 @@ std::string SchreibfehlerUrsache(int fehlernummer) {
     case EROFS: return "liegt auf einem schreibgeschützten Datenträger";
     case EISDIR: return "ist ein Ordner";
     case ENOSPC:
+    case EFBIG:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
@@ -763,11 +779,84 @@ std::string Hindernis(const std::string& pfad) {
   return {};
 }
 
-// The cause of a failed step of the save: the system's error number where it
-// has one, else the text of the file object.
-std::string Ursache(int nummer, const QFileDevice& datei) {
-  if (nummer != 0) return SchreibfehlerUrsache(nummer);
-  return "kann nicht gespeichert werden (" + datei.errorString().toStdString() + ")";
+// A file descriptor that is closed when it goes out of scope.
+class Deskriptor {
+ public:
+  explicit Deskriptor(int fd = -1) : fd_(fd) {}
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  ~Deskriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Nummer() const { return fd_; }
+  // Closes it now; the error number of a failed close (a file system that
+  // reports a full disk only then), else 0.
+  int Schliessen() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) return errno;
+    return 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The file the bytes go to: a link is written through, so the link stays
+// and its target gets the new bytes (a link that leads nowhere yet: the
+// file it names).
+std::string Schreibziel(const std::string& pfad) {
+  namespace fs = std::filesystem;
+  std::error_code fehler;
+  fs::path ziel(pfad);
+  for (int stufe = 0; stufe < 40 && fs::is_symlink(fs::symlink_status(ziel, fehler)); ++stufe) {
+    const fs::path weiter = fs::read_symlink(ziel, fehler);
+    if (fehler) break;
+    ziel = weiter.is_absolute() ? weiter : ziel.parent_path() / weiter;
+  }
+  return ziel.string();
+}
+
+// A new, empty file beside `ziel` that no other file had the name of (so
+// nothing is ever written through a file or link lying there); its name in
+// `name`. -1 with errno set when none can be made.
+int TemporaereDateiAnlegen(const std::string& ziel, mode_t modus, std::string& name) {
+  const std::filesystem::path pfad(ziel);
+  const std::string stamm = (pfad.parent_path() / ("." + pfad.filename().string())).string();
+  static unsigned zaehler = 0;
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    name = stamm + "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
+    int fd = -1;
+    do {
+      fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Every byte written, each return of the system checked: a write that
+// stops short (a full disk, a file size limit) is an error, never a
+// shorter file. 0, else the error number (ENOSPC for a write that writes
+// nothing without one).
+int AllesSchreiben(int fd, std::string_view bytes) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  std::size_t pos = 0;
+  do {
+    std::size_t blockEnde = std::min(bytes.size(), pos + kBlock);
+    while (pos < blockEnde) {
+      const ssize_t n = ::write(fd, bytes.data() + pos, blockEnde - pos);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (n == 0) return ENOSPC;
+      pos += static_cast<std::size_t>(n);
+    }
+    if (U().schritt != nullptr) U().schritt();
+  } while (pos < bytes.size());
+  return 0;
 }
 
 }  // namespace
@@ -780,30 +869,49 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
   };
   if (!grund.empty()) return gescheitert(std::move(grund));
   if (ursache != nullptr) ursache->clear();
-  const QString ziel = Pfad(pfad);
+  const QString ordner = QFileInfo(Pfad(pfad)).absolutePath();
   errno = 0;
-  if (!QDir().mkpath(QFileInfo(ziel).absolutePath()))
+  if (!QDir().mkpath(ordner))
     return gescheitert(errno != 0 ? SchreibfehlerUrsache(errno) : "kann nicht angelegt werden: der Ordner fehlt");
-  QSaveFile datei(ziel);
-  errno = 0;
-  if (!datei.open(QIODevice::WriteOnly)) return gescheitert(Ursache(errno, datei));
-  // In blocks, so that a writer stopped half-way leaves only its temporary
-  // file behind.
-  constexpr std::size_t kBlock = 64 * 1024;
-  std::size_t pos = 0;
-  do {
-    const std::size_t laenge = std::min(kBlock, bytes.size() - pos);
-    errno = 0;
-    if (datei.write(bytes.data() + pos, static_cast<qint64>(laenge)) != static_cast<qint64>(laenge)) {
-      const int nummer = errno;
-      datei.cancelWriting();
-      return gescheitert(Ursache(nummer, datei));
-    }
-    pos += laenge;
-    if (U().schritt != nullptr) U().schritt();
-  } while (pos < bytes.size());
-  errno = 0;
-  if (!datei.commit()) return gescheitert(Ursache(errno, datei));
+
+  // The bytes go into a new file beside the old one, which is put in the
+  // old one's place only when every byte is on the disk: any failure before
+  // leaves the old file as it was and takes the new one away. The new file
+  // gets the old one's permissions (a file not there yet: those the umask
+  // leaves), and is closed to others until then.
+  const std::string ziel = Schreibziel(pfad);
+  struct stat alt {};
+  const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
+  std::string temporaer;
+  Deskriptor datei(TemporaereDateiAnlegen(ziel, vorhanden ? 0600 : 0666, temporaer));
+  if (datei.Nummer() < 0) return gescheitert(SchreibfehlerUrsache(errno));
+  const auto verworfen = [&](int nummer) {
+    datei.Schliessen();
+    ::unlink(temporaer.c_str());
+    return gescheitert(SchreibfehlerUrsache(nummer));
+  };
+  if (vorhanden && ::fchmod(datei.Nummer(), alt.st_mode & 07777) != 0) return verworfen(errno);
+  if (const int nummer = AllesSchreiben(datei.Nummer(), bytes); nummer != 0) return verworfen(nummer);
+  // On the disk, and all of it: a file system may take bytes it cannot
+  // keep and say so only here.
+  if (::fsync(datei.Nummer()) != 0) return verworfen(errno);
+  struct stat neu {};
+  if (::fstat(datei.Nummer(), &neu) != 0) return verworfen(errno);
+  if (neu.st_size < 0 || static_cast<std::size_t>(neu.st_size) != bytes.size()) return verworfen(ENOSPC);
+  if (const int nummer = datei.Schliessen(); nummer != 0) {
+    ::unlink(temporaer.c_str());
+    return gescheitert(SchreibfehlerUrsache(nummer));
+  }
+  if (::rename(temporaer.c_str(), ziel.c_str()) != 0) {
+    const int nummer = errno;
+    ::unlink(temporaer.c_str());
+    return gescheitert(SchreibfehlerUrsache(nummer));
+  }
+  // The new name on the disk as well. The file is in place already, so a
+  // folder that cannot be synced (some file systems refuse it) changes
+  // nothing about the answer.
+  Deskriptor ordnerFd(::open(std::filesystem::path(ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (ordnerFd.Nummer() >= 0) ::fsync(ordnerFd.Nummer());
   return true;
 }
 

@@ -27,7 +27,10 @@
 // The file's encoding follows its byte-order mark (UTF-8, UTF-16 LE or BE),
 // else it is Windows-1252. The values the program reads and writes are
 // Windows-1252; the file goes back in the encoding it was read in, with its
-// mark. The unit keeps the text last read, its bytes, its encoding and its
+// mark, and every line the hand-back does not rewrite with its own bytes,
+// whatever they hold (bytes that are no UTF-8 in a UTF-8 file, a lone
+// surrogate in a UTF-16 file; the odd last byte of a UTF-16 file stays its
+// last byte). The unit keeps the text last read, its bytes, its encoding and its
 // [Programm] values "Aufruf" and "Aufrufer" process-wide until
 // UebergabeZuruecksetzen; main thread only.
 #pragma once
@@ -114,8 +117,11 @@ struct tRueckgabeFehler {
 // and kinds of care without "+".
 //
 // Just before saving, the bytes of `dateiname` are compared with those read
-// (or last written here): a file that differs, or is gone, no longer holds
-// the case the chart was filled from; nothing is written (geaendert).
+// (or last written here): a file that differs, or is gone (a folder in its
+// place), no longer holds the case the chart was filled from; nothing is
+// written (geaendert). Something other than a file in its place (a pipe, a
+// device) is refused without waiting for it: nothing is written
+// (nichtGespeichert, "ist keine gewöhnliche Datei").
 //
 // An "Aufruf" that cannot be the file a practice program means is refused:
 // one holding a control character (a byte below 0x20) or DEL, one of '"',
@@ -152,18 +158,28 @@ void BemaZeilenZusammenfassen(tBEMAx& zusammen, const tBEMAx& zeilen);
 bool BemaNummerSuchen(const tBEMAx& liste, std::string_view nummer, std::size_t& index);
 void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view zahn, std::string_view anzahl);
 
-// The bytes of the file (false when it cannot be read).
+// The bytes of the regular file `pfad` (a link is followed). False, `text`
+// unchanged, when none lies there or it cannot be read. Never waits: the
+// file is opened without blocking and asked for its kind once open, so a
+// pipe, a device or a folder in its place is refused at once.
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text);
 // Replaces the file atomically by the bytes, creating its folder with all
-// missing parents. False on any failure; the old file then stays as it was,
-// and `ursache` (when given) receives a UTF-8 text that follows the file's
-// name in a message ("ist ein Ordner", "ist schreibgeschützt", "kann nicht
-// angelegt werden: „/a/b“ ist kein Ordner"). A path holding a NUL, or naming
-// something other than a regular file (a device, a pipe, a folder; a link to
-// a regular file is one), is refused.
+// missing parents. The bytes go into a new file in the same folder, every
+// write checked (a write that stops short, at a full disk or a file size
+// limit, is a failure), synced to the disk and its size checked; only then
+// is it renamed over the file (a link to a regular file: over its target).
+// The replaced file's permissions are kept. False on any failure; the old
+// file then stays as it was, no new file is left behind, and `ursache` (when
+// given) receives a UTF-8 text that follows the file's name in a message
+// ("ist ein Ordner", "ist schreibgeschützt", "kann nicht angelegt werden:
+// „/a/b“ ist kein Ordner", "kann nicht gespeichert werden: der Datenträger
+// ist voll"). A path holding a NUL, or naming something other than a regular
+// file (a device, a pipe, a folder; a link to a regular file is one), is
+// refused.
 bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::string* ursache = nullptr);
 // The cause that follows a file's name for an error number of the system
-// (EACCES and EPERM: "ist schreibgeschützt"; EROFS, ENOSPC, EISDIR ...).
+// (EACCES and EPERM: "ist schreibgeschützt"; ENOSPC, EDQUOT and EFBIG, a file
+// larger than the process may write: the disk is full; EROFS, EISDIR ...).
 std::string SchreibfehlerUrsache(int fehlernummer);
 // For tests: called after each written block of DateiAtomarSchreiben, before
 // the file is put in place (null: nothing).

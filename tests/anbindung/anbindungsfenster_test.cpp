@@ -15,7 +15,11 @@
 
 #include "anbindung/anbindungsfenster.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,8 +29,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "anbindung/einzelinstanz.h"
 #include "anbindung/uebergabekopie.h"
@@ -59,6 +65,39 @@ std::string Lesen(const std::string& pfad) {
 }
 
 void Schreiben(const std::string& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
+
+// `tun` run in a child process that may write no file beyond `grenze` bytes
+// (RLIMIT_FSIZE, with SIGXFSZ ignored, so a write past it stops short, as on
+// a full disk); the text it returns comes back through a pipe. "abgestürzt"
+// when the child ended otherwise.
+std::string MitDateigrenze(rlim_t grenze, const std::function<std::string()>& tun) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return "keine Pipe";
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{grenze, grenze};
+    const std::string antwort = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? tun() : "keine Grenze";
+    std::size_t pos = 0;
+    while (pos < antwort.size()) {
+      const ssize_t n = ::write(rohr[1], antwort.data() + pos, antwort.size() - pos);
+      if (n <= 0) break;
+      pos += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  std::string antwort;
+  char puffer[4096];
+  ssize_t n = 0;
+  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) antwort.append(puffer, static_cast<std::size_t>(n));
+  ::close(rohr[0]);
+  int status = 0;
+  if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "abgestürzt";
+  return antwort;
+}
 
 bool Existiert(const std::string& pfad) { return std::filesystem::exists(pfad); }
 
@@ -584,6 +623,9 @@ class AnbindungsfensterTest : public QObject {
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QCOMPARE(meldungen_.size(), 3);
     QVERIFY(meldungen_[2].text.startsWith(QStringLiteral("Übergabedatei nicht speicherbar:")));
+    // The message names the file and the cause.
+    QVERIFY2(meldungen_[2].text.endsWith(QStringLiteral("/Orvan/Meier Anna.PLAVO ist ein Ordner")),
+             qPrintable(meldungen_[2].text));
     QVERIFY(!form.Button1->isEnabled());
     QVERIFY(form.UebergabeDatei().empty());
   }
@@ -961,6 +1003,56 @@ class AnbindungsfensterTest : public QObject {
       QVERIFY2(ausgabe.contains(QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen.")) &&
                    ausgabe.contains(QString::fromStdString(behalten)),
                qPrintable(ausgabe));
+    }
+  }
+
+  // A copy that stops short (a full disk; here a file size limit below the
+  // file's size) leaves the file lying there as it was, nothing beside it,
+  // and the message names the file and the full disk: the hand-over copy
+  // of a chosen file, and the file a first start copies over the result
+  // file.
+  void kurzesSchreibenNenntUrsache() {
+    const std::string voll = " kann nicht gespeichert werden: der Datenträger ist voll";
+    const std::string kopie = daten_ + "/Orvan/Meier Anna.PLAVO";
+    const std::string alt = "[Patient]\r\nName=Alt\r\n";
+    struct Fall {
+      const char* was;
+      bool ersterStart;    // a first start with the file, else the choice of it
+      bool liegtSchonDa;   // a file lies there already (an older copy)
+    };
+    const Fall faelle[] = {
+        {"Kopie", false, false},
+        {"Kopie über einer älteren", false, true},
+        {"erster Start", true, false},
+    };
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      if (f.liegtSchonDa) Schreiben(kopie, alt);
+      meldungen_.clear();
+      const std::string antwort = MitDateigrenze(60, [&] {
+        std::string texte;
+        if (f.ersterStart) {
+          TForm1 form(Dialoge_(), nullptr, befund_);
+        } else {
+          TForm1 form(Dialoge_());
+          gewaehlt_ = QString::fromStdString(befund_);
+          QTest::mouseClick(form.Button2, Qt::LeftButton);
+          if (!form.UebergabeDatei().empty()) texte += "übergeben: " + form.UebergabeDatei() + "\n";
+        }
+        for (const Meldung& m : meldungen_) texte += (m.titel + QLatin1Char('|') + m.text).toStdString() + "\n";
+        return texte;
+      });
+      const std::string erwartet =
+          f.ersterStart ? "Dateifehler|Datei nicht übergeben:\n" + befund_ + "\n" + AusDatei() + voll + "\n"
+                        : "Dateifehler|Übergabedatei nicht speicherbar:\n" + kopie + voll + "\n";
+      QCOMPARE(QString::fromStdString(antwort), QString::fromStdString(erwartet));
+      // Only what lay there before.
+      std::vector<std::string> namen;
+      for (const auto& eintrag : std::filesystem::directory_iterator(daten_ + "/Orvan"))
+        namen.push_back(eintrag.path().filename().string());
+      QCOMPARE(namen.size(), f.liegtSchonDa ? std::size_t{1} : std::size_t{0});
+      if (f.liegtSchonDa) QCOMPARE(QString::fromStdString(Lesen(kopie)), QString::fromStdString(alt));
     }
   }
 

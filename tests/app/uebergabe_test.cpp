@@ -1,22 +1,29 @@
 // The hand-over file: reading findings, therapies and the patient label,
 // writing the results back, the atomic replacement of the file (also when the
-// writer is killed half-way), the INI rules, the encodings and the texts and
-// result targets that are refused. Fixtures in tests/fixtures/app/uebergabe/.
+// writer is killed half-way or a write stops short), the INI rules, the
+// encodings (every untouched byte back), a pipe in the file's place and the
+// texts and result targets that are refused. Fixtures in
+// tests/fixtures/app/uebergabe/.
 #include "app/uebergabe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "platform/uhr.h"
@@ -92,6 +99,73 @@ std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
       break;
   }
   return text.toLatin1().toStdString();
+}
+
+// `schreiben` run in a child process that may write no file beyond
+// `grenze` bytes (RLIMIT_FSIZE, with SIGXFSZ ignored, so a write past it
+// stops short or fails with EFBIG, as on a full disk); what it returns comes
+// back through a pipe. "abgestürzt" when the child ended otherwise.
+std::string MitDateigrenze(rlim_t grenze, const std::function<std::string()>& schreiben) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return "keine Pipe";
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{grenze, grenze};
+    std::string antwort = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? schreiben() : "keine Grenze";
+    const char* p = antwort.data();
+    std::size_t rest = antwort.size();
+    while (rest > 0) {
+      const ssize_t n = ::write(rohr[1], p, rest);
+      if (n <= 0) break;
+      p += n;
+      rest -= static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  std::string antwort;
+  char puffer[4096];
+  ssize_t n = 0;
+  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) antwort.append(puffer, static_cast<std::size_t>(n));
+  ::close(rohr[0]);
+  int status = 0;
+  if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "abgestürzt";
+  return antwort;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Eintraege(const fs::path& ordner) {
+  std::vector<std::string> namen;
+  for (const auto& eintrag : fs::directory_iterator(ordner)) namen.push_back(eintrag.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+// Runs `tun` and, should it still wait after five seconds, opens the pipe
+// `fifo` for writing and closes it again, which ends any wait for a writer
+// there: a regression fails instead of hanging. True when it had to.
+bool OhneWartenAufPipe(const fs::path& fifo, const std::function<void()>& tun) {
+  std::atomic<bool> fertig{false};
+  std::atomic<bool> befreit{false};
+  std::thread waechter([&] {
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!fertig && std::chrono::steady_clock::now() < bis) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!fertig) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        befreit = true;
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  tun();
+  fertig = true;
+  waechter.join();
+  return befreit;
 }
 
 // A file of tests/fixtures/app/uebergabe/.
@@ -940,6 +1014,243 @@ TEST_F(Uebergabe, AufbauErsetztTherapieNicht) {
   EXPECT_EQ(PlanZeile(e, false), "26 ww K /P");
   ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}));
   EXPECT_EQ(Lesen(datei), "[Befund]\r\n14=ww\r\n[Therapie]\r\n14=K\r\n\r\n");
+}
+
+// A write that stops short (a full disk; here a file size limit, below and
+// above the 64 KiB the writer writes at a time) leaves the old file as it
+// was, no other file beside it, and names the full disk: written directly,
+// and by the hand-back, whose file keeps the practice's bytes.
+TEST_F(Uebergabe, KurzesSchreibenLaesstDateiGanz) {
+  struct Fall {
+    const char* art;
+    rlim_t grenze;
+    std::size_t groesse;  // of the old and the new file
+  };
+  const Fall faelle[] = {
+      {"unter dem Puffer", 100, 140},
+      {"ein Byte zu wenig", 139, 140},
+      {"über dem Puffer", 64 * 1024, 73205},
+      {"eine Zeile zu wenig", 73205 - 10, 73205},
+  };
+  const std::string voll = "kann nicht gespeichert werden: der Datenträger ist voll";
+  const fs::path datei = ordner_ / "fall.ini";
+  for (const Fall& f : faelle) {
+    // A hand-over file of that size: [Befund] 19=f, then the practice's
+    // own section; the hand-back writes 19=x.
+    std::string alt = "[Befund]\r\n19=f\r\n[Praxis]\r\n";
+    for (int i = 0; alt.size() < f.groesse; ++i) alt += "N" + std::to_string(i) + "=Wert\r\n";
+    alt.resize(f.groesse - 2);
+    alt += "\r\n";
+    ASSERT_EQ(alt.size(), f.groesse);
+    std::string neu = alt;
+    neu.replace(neu.find("19=f"), 4, "19=x");
+
+    // Directly.
+    Schreiben(datei, alt);
+    std::string antwort = MitDateigrenze(f.grenze, [&] {
+      std::string ursache;
+      return DateiAtomarSchreiben(datei.string(), neu, &ursache) ? std::string("geschrieben") : ursache;
+    });
+    EXPECT_EQ(antwort, voll) << f.art;
+    EXPECT_TRUE(Lesen(datei) == alt) << f.art;
+    EXPECT_EQ(Eintraege(ordner_), std::vector<std::string>{"fall.ini"}) << f.art;
+
+    // Through the hand-back, with and without a result file.
+    for (const bool mitAufruf : {false, true}) {
+      const fs::path ziel = ordner_ / "ergebnis.aus";
+      const std::string eingabe = (mitAufruf ? "[Programm]\r\nAufruf=" + ziel.string() + "\r\n" : std::string()) + alt;
+      Schreiben(datei, eingabe);
+      if (mitAufruf) Schreiben(ziel, eingabe);
+      std::string b, t, p;
+      ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << f.art;
+      antwort = MitDateigrenze(f.grenze + (mitAufruf ? eingabe.size() - alt.size() : 0), [&] {
+        tErfassung e;
+        KuerzelUmschalten(e, "x", Position(19));
+        tRueckgabeFehler fehler;
+        if (UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) return std::string("geschrieben");
+        return fehler.art == tRueckgabeFehler::Art::nichtGespeichert ? fehler.datei + ": " + fehler.ursache
+                                                                      : std::string("andere Art");
+      });
+      EXPECT_EQ(antwort, (mitAufruf ? ziel : datei).string() + ": " + voll) << f.art << " " << mitAufruf;
+      EXPECT_TRUE(Lesen(datei) == eingabe) << f.art << " " << mitAufruf;
+      if (mitAufruf) {
+        EXPECT_TRUE(Lesen(ziel) == eingabe) << f.art;
+        fs::remove(ziel);
+      }
+      EXPECT_EQ(Eintraege(ordner_), std::vector<std::string>{"fall.ini"}) << f.art << " " << mitAufruf;
+    }
+  }
+
+  // With room enough, the same write replaces the file whole, with the
+  // replaced file's permissions.
+  std::string alt = "[Befund]\r\n19=f\r\n";
+  Schreiben(datei, alt);
+  fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(MitDateigrenze(1024, [&] {
+              return DateiAtomarSchreiben(datei.string(), "[Befund]\r\n19=x\r\n") ? "geschrieben" : "nicht";
+            }),
+            "geschrieben");
+  EXPECT_EQ(Lesen(datei), "[Befund]\r\n19=x\r\n");
+  EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Eintraege(ordner_), std::vector<std::string>{"fall.ini"});
+}
+
+// A pipe put in the hand-over file's place after reading (also behind a
+// link) is refused at once by the check before the hand-back, named as no
+// regular file, and nothing is written, neither there nor to the result
+// file. Reading it never waits either.
+TEST_F(Uebergabe, PipeStattUebergabedateiWartetNicht) {
+  struct Fall {
+    const char* art;
+    bool verweis;   // the file becomes a link to a pipe, else a pipe
+    bool mitAufruf;
+  };
+  const Fall faelle[] = {
+      {"Pipe", false, false},
+      {"Pipe, Ergebnisdatei", false, true},
+      {"Verweis auf eine Pipe", true, false},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_);
+    const fs::path datei = ordner_ / "fall.ini";
+    const fs::path fifo = ordner_ / "pipe";
+    const fs::path ziel = ordner_ / "ergebnis.aus";
+    const std::string text = (f.mitAufruf ? "[Programm]\r\nAufruf=" + ziel.string() + "\r\n" : std::string()) +
+                             "[Befund]\r\n19=f\r\n";
+    Schreiben(datei, text);
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(text, b, t, p)) << f.art;
+    fs::remove(datei);
+    ASSERT_EQ(mkfifo((f.verweis ? fifo : datei).c_str(), 0600), 0) << f.art;
+    if (f.verweis) fs::create_symlink(fifo, datei);
+
+    tRueckgabeFehler fehler;
+    bool geschrieben = true;
+    std::string gelesen = "unberührt";
+    const bool befreit = OhneWartenAufPipe(f.verweis ? fifo : datei, [&] {
+      tErfassung e;
+      KuerzelUmschalten(e, "x", Position(19));
+      geschrieben = UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler);
+      EXPECT_FALSE(UebergabeDateiLesen(datei.string(), gelesen)) << f.art;
+    });
+    EXPECT_FALSE(befreit) << f.art << ": waited for a writer";
+    EXPECT_FALSE(geschrieben) << f.art;
+    EXPECT_EQ(fehler.art, tRueckgabeFehler::Art::nichtGespeichert) << f.art;
+    EXPECT_EQ(fehler.datei, datei.string()) << f.art;
+    EXPECT_EQ(fehler.ursache, "ist keine gewöhnliche Datei") << f.art;
+    EXPECT_EQ(gelesen, "unberührt") << f.art;
+    EXPECT_TRUE(fs::is_fifo(datei)) << f.art;
+    EXPECT_FALSE(fs::exists(ziel)) << f.art;
+  }
+}
+
+// The bytes of UTF-16 units, little or big endian.
+std::string Einheiten(const std::u16string& einheiten, bool be) {
+  std::string bytes;
+  for (const char16_t c : einheiten) {
+    const char hoch = static_cast<char>(c >> 8), tief = static_cast<char>(c & 0xFF);
+    bytes += be ? std::string{hoch, tief} : std::string{tief, hoch};
+  }
+  return bytes;
+}
+
+// Every byte outside the lines the hand-back rewrites comes back as it was,
+// in every encoding: bytes that are no UTF-8 in a UTF-8 file, any byte of a
+// Windows-1252 file, lone surrogates of a UTF-16 file (in [Patient], in the
+// practice's own section, in a comment of [Befund]), a UTF-16 file's odd
+// last byte (which stays the file's last byte), in each form of line break;
+// also when the hand-back changes nothing, and when it adds a section.
+TEST_F(Uebergabe, UnberuehrteBytesInJederKodierung) {
+  using plattform::Dateikodierung;
+  const char16_t hoch = 0xD800, tief = 0xDC00;
+  // The text before the line of 19 and after it, in UTF-16 units (for
+  // UTF-8 and Windows-1252 one unit per byte).
+  struct Fall {
+    const char* art;
+    Dateikodierung kodierung;
+    std::u16string umbruch;
+    std::u16string vor, nach;
+    std::string ungerade;  // a UTF-16 file's odd last byte
+  };
+  const auto utf16 = [&](const std::u16string& u) { return u; };
+  const std::u16string praxisUtf8 = u"[Praxis]\u00C3(=\u00FF\u00FE\u00C0\u0080 \u00ED\u00A0\u0080\u00F0\u009F";
+  const Fall faelle[] = {
+      {"UTF-8, ungültige Bytes, CR LF", Dateikodierung::utf8, u"\r\n",
+       u"[Patient]\r\nVorname=Er\u00C3ika\r\n" + praxisUtf8 + u"\r\n", u"; Ende \u00C3\r\n", ""},
+      {"UTF-8, ungültige Bytes, LF", Dateikodierung::utf8, u"\n", u"[Patient]\nVorname=J\u00FCrgen\u0080\n",
+       praxisUtf8 + u"\n", ""},
+      {"UTF-8, CR", Dateikodierung::utf8, u"\r", u"[Patient]\rName=\u00C3\u00A4\u00ED\u00BF\u00BF\r", u"[Praxis]\rX=\u00C3\r", ""},
+      {"Windows-1252, CR LF", Dateikodierung::ansi, u"\r\n",
+       u"[Patient]\r\nVorname=J\u00FCrgen \u0081\u008D\u008F\u0090\u009D\r\n", u"[Praxis]\r\nX=\u00FF\u0080\r\n", ""},
+      {"Windows-1252, LF", Dateikodierung::ansi, u"\n", u"[Patient]\nVorname=\u00C3\u00A4\n", u"[Praxis]\nX=\u00ED\u00A0\u0080\n", ""},
+      {"UTF-16LE, einzelnes Surrogat in [Patient], CR LF", Dateikodierung::utf16le, u"\r\n",
+       u"[Patient]\r\nVorname=Er" + utf16({hoch}) + u"ika\r\n", u"[Praxis]\r\nX=\u0141\r\n", ""},
+      {"UTF-16LE, Surrogate der Praxis, LF", Dateikodierung::utf16le, u"\n",
+       u"[Patient]\nName=Zo\u00EB\n; " + utf16({tief, hoch}) + u"\n",
+       u"[Praxis]\nX=" + utf16({tief}) + u"\nY=" + utf16({hoch}) + u"\n\U0001F600=" + utf16({hoch, hoch, tief}) + u"\n", ""},
+      {"UTF-16BE, Surrogate, CR", Dateikodierung::utf16be, u"\r",
+       u"[Patient]\rVorname=Er" + utf16({hoch}) + u"ika\r", u"[Praxis]\rX=" + utf16({tief}) + u"\r", ""},
+      {"UTF-16LE, ungerades letztes Byte", Dateikodierung::utf16le, u"\r\n",
+       u"[Patient]\r\nVorname=Er" + utf16({hoch}) + u"ika\r\n", u"[Praxis]\r\nX=1\r\n", "\xD8"},
+      {"UTF-16BE, ungerades letztes Byte ohne Umbruch davor", Dateikodierung::utf16be, u"\n",
+       u"[Patient]\nName=Eva\n", u"[Praxis]\nX=" + utf16({tief}), "A"},
+  };
+  // The file's bytes of a text in the case's encoding, without its mark.
+  const auto bytes = [](const Fall& f, const std::u16string& text) {
+    switch (f.kodierung) {
+      case Dateikodierung::utf16le: return Einheiten(text, false);
+      case Dateikodierung::utf16be: return Einheiten(text, true);
+      case Dateikodierung::utf8:
+      case Dateikodierung::ansi: break;
+    }
+    std::string roh;
+    for (const char16_t c : text) roh += static_cast<char>(c);
+    return roh;
+  };
+  const auto marke = [](Dateikodierung k) {
+    return std::string(k == Dateikodierung::utf8      ? "\xEF\xBB\xBF"
+                       : k == Dateikodierung::utf16le ? "\xFF\xFE"
+                       : k == Dateikodierung::utf16be ? "\xFE\xFF"
+                                                      : "");
+  };
+  enum class Rueckgabe { unveraendert, neuerBefund, mitErgebnis };
+  const fs::path datei = ordner_ / "fall.ini";
+  for (const Fall& f : faelle) {
+    const std::u16string& u = f.umbruch;
+    // A comment in [Befund] with a lone surrogate, or with bytes that are no UTF-8.
+    const bool zweiByte = f.kodierung == Dateikodierung::utf16le || f.kodierung == Dateikodierung::utf16be;
+    const std::u16string befund = u"[Befund]" + u + u"; " + (zweiByte ? utf16({hoch}) : u"\u00C3\u0081") + u;
+    const std::string vorher = marke(f.kodierung) + bytes(f, f.vor + befund + u"19=f" + u) + bytes(f, f.nach) + f.ungerade;
+    for (const Rueckgabe r : {Rueckgabe::unveraendert, Rueckgabe::neuerBefund, Rueckgabe::mitErgebnis}) {
+      const std::string art = std::string(f.art) + " / " + std::to_string(static_cast<int>(r));
+      Schreiben(datei, vorher);
+      std::string b, t, p;
+      ASSERT_TRUE(UebergabeLesen(vorher, b, t, p)) << art;
+      ASSERT_EQ(b, Reihe({{19, "f"}}, '.')) << art;
+      ASSERT_EQ(UebergabeKodierung(), f.kodierung) << art;
+      tErfassung e;
+      KuerzelUmschalten(e, r == Rueckgabe::unveraendert ? "f" : "x", Position(19));
+      Tmotor m;
+      if (r == Rueckgabe::mitErgebnis) m.FEZ = {{"OK", "1", "4.9", "10.00", ""}};
+      tRueckgabeFehler fehler;
+      ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, m, &fehler)) << art << ": " << fehler.ursache;
+      // Only the line of 19 is another, and a section is added at the end
+      // (a last line without a break gets one first); the odd byte stays last.
+      std::u16string nach = f.nach;
+      if (r == Rueckgabe::mitErgebnis) {
+        if (!nach.empty() && nach.back() != u'\n' && nach.back() != u'\r') nach += u;
+        nach += u"[Festzuschuss]" + u + u"4.9=OK;1?" + u + u;
+      }
+      const std::string erwartet =
+          marke(f.kodierung) +
+          bytes(f, f.vor + befund + (r == Rueckgabe::unveraendert ? u"19=f" : u"19=x") + u) +
+          bytes(f, nach) + f.ungerade;
+      const std::string zurueck = Lesen(datei);
+      const auto [anders, _] = std::mismatch(zurueck.begin(), zurueck.end(), erwartet.begin(), erwartet.end());
+      EXPECT_TRUE(zurueck == erwartet) << art << ": first difference at byte " << (anders - zurueck.begin());
+    }
+  }
 }
 
 }  // namespace

@@ -83,4 +83,50 @@ TEST(Dateikodierung, OhneMarkeBleibtDerTextWieEr) {
   EXPECT_EQ(plattform::DateitextGetreuSchreiben("", Dateikodierung::utf8), "\xEF\xBB\xBF");
 }
 
+// Every UTF-16 file comes back byte for byte: a lone surrogate is kept in
+// the faithful form as the three bytes of its value, which a lenient reader
+// takes as one invalid character; the odd last byte is kept apart.
+TEST(Dateikodierung, GetreuJedeUtf16Datei) {
+  struct Utf16Fall {
+    const char* art;
+    std::string bytes;   // UTF-16LE, mark first
+    std::string getreu;  // the faithful form
+    std::string ende;    // the odd last byte
+  };
+  const Utf16Fall faelle[] = {
+      {"hohes Surrogat allein", std::string("\xFF\xFE" "E\0\x00\xD8i\0", 8), "E\xED\xA0\x80i", ""},
+      {"tiefes Surrogat allein", std::string("\xFF\xFE\xFF\xDF\n\0", 6), "\xED\xBF\xBF\n", ""},
+      {"verkehrtes Paar", std::string("\xFF\xFE\x00\xDE\x3D\xD8", 6), "\xED\xB8\x80\xED\xA0\xBD", ""},
+      {"hoch, dann ein Paar", std::string("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE", 8), "\xED\xA0\xBD\xF0\x9F\x98\x80", ""},
+      {"hoch am Ende", std::string("\xFF\xFEx\0\x3D\xD8", 6), "x\xED\xA0\xBD", ""},
+      {"ungerade Länge", std::string("\xFF\xFEx\0\xD8", 5), "x", "\xD8"},
+      {"nur die Marke und ein Byte", std::string("\xFF\xFE\x41", 3), "", "A"},
+  };
+  for (const Utf16Fall& f : faelle) {
+    for (const bool be : {false, true}) {
+      std::string bytes = f.bytes;
+      if (be) {
+        // The same units big endian: each pair of bytes after the mark swapped.
+        bytes[0] = '\xFE';
+        bytes[1] = '\xFF';
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+      }
+      const std::string art = std::string(f.art) + (be ? " BE" : " LE");
+      Dateikodierung gefunden = Dateikodierung::ansi;
+      const std::string getreu = plattform::DateitextGetreuLesen(bytes, gefunden);
+      EXPECT_EQ(gefunden, be ? Dateikodierung::utf16be : Dateikodierung::utf16le) << art;
+      EXPECT_EQ(getreu, f.getreu) << art;
+      EXPECT_EQ(plattform::DateitextUngeradesEnde(bytes), f.ende) << art;
+      EXPECT_EQ(plattform::DateitextGetreuSchreiben(getreu, gefunden) + plattform::DateitextUngeradesEnde(bytes), bytes)
+          << art;
+    }
+  }
+  // Other files have no odd end, whatever their length.
+  for (const Fall& f : kFaelle) {
+    if (f.kodierung == Dateikodierung::ansi || f.kodierung == Dateikodierung::utf8) {
+      EXPECT_EQ(plattform::DateitextUngeradesEnde(f.bytes + "x"), "") << static_cast<int>(f.kodierung);
+    }
+  }
+}
+
 }  // namespace

@@ -36,7 +36,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +52,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -1551,6 +1558,55 @@ class Berechnungstest : public QObject {
       QVERIFY(f->isVisible());
       QCOMPARE(fs::exists(datei), !entfernt);
       if (!entfernt) QCOMPARE(Q(DateiLesen(datei)), Q(hans));
+    }
+  }
+
+  // A pipe put in the hand-over file's place after reading (or a link to
+  // one): the hand-back refuses it at once, names it as no regular file,
+  // writes nothing, and the window stays. Should the hand-back still wait
+  // for a writer after five seconds, a watcher opens the pipe for writing,
+  // so that the test fails instead of hanging.
+  void PipeStattUebergabedateiWartetNicht() {
+    const std::string text = "[Patient]\r\nVorname=Erika\r\n[Befund]\r\n19=f\r\n29=ww\r\n";
+    for (const bool verweis : {false, true}) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const std::string datei = Testdatei("pipe.ini");
+      const std::string fifo = Testdatei("pipe");
+      fs::remove(datei);
+      fs::remove(fifo);
+      auto f = MitUebergabedatei(datei, text);
+      QVERIFY(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000));
+      fs::remove(datei);
+      QCOMPARE(mkfifo((verweis ? fifo : datei).c_str(), 0600), 0);
+      if (verweis) fs::create_symlink(fifo, datei);
+      std::atomic<bool> fertig{false};
+      std::atomic<bool> befreit{false};
+      std::thread waechter([&] {
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!fertig && std::chrono::steady_clock::now() < bis)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!fertig) {
+          const int fd = ::open((verweis ? fifo : datei).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) {
+            befreit = true;
+            ::close(fd);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+      });
+      fenstertest::Meldungsbox box;
+      fenstertest::NaechsteMeldungLesen(box);
+      f->K_fertigClick();
+      fertig = true;
+      waechter.join();
+      QVERIFY2(!befreit, verweis ? "link: waited for a writer" : "waited for a writer");
+      QCOMPARE(box.titel, QStringLiteral("Fehler bei Rückgabe"));
+      QCOMPARE(box.text,
+               QStringLiteral("Speicherung/Rückgabe nicht möglich: „%1“ ist keine gewöhnliche Datei.").arg(Q(datei)));
+      QVERIFY(f->isVisible());
+      QVERIFY(fs::is_fifo(datei));
+      fs::remove(datei);
+      fs::remove(fifo);
     }
   }
 
