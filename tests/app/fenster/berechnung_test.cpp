@@ -1718,7 +1718,8 @@ class Berechnungstest : public QObject {
               fall.eintrag);
       SchemaStimmig(*f, name);
       if (QTest::currentTestFailed()) return;
-      QVERIFY2((f->E_ein0->text() == vorher) == fall.gleich, qPrintable(name + QStringLiteral(": ") + f->E_ein0->text()));
+      QVERIFY2((f->E_ein0->text() == vorher) == fall.gleich,
+               qPrintable(name + QStringLiteral(": ") + f->E_ein0->text()));
       Tplan befundeNachher, therapienNachher;
       BefundeJePosition(f->Erfassung, befundeNachher);
       TherapienJePosition(f->Erfassung, therapienNachher);
@@ -1754,7 +1755,8 @@ class Berechnungstest : public QObject {
            QGuiApplication::clipboard()->setText(zusatz);
            std::unique_ptr<QMenu> menue(zeile->createStandardContextMenu());
            // The paste entry: by its name, or by its shortcut behind the tab.
-           const QString taste = QStringLiteral("\t") + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+           const QString taste =
+               QStringLiteral("\t") + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
            for (QAction* eintrag : menue->actions()) {
              if (eintrag->objectName() != QStringLiteral("edit-paste") && !eintrag->text().endsWith(taste)) continue;
              if (!eintrag->isEnabled()) return false;
@@ -1876,7 +1878,8 @@ class Berechnungstest : public QObject {
         QVERIFY2(f->isVisible(), fall.abschnitte);
         QCOMPARE(Q(DateiLesen(datei)), Q(text));
         Waehlen((w.befund ? f->Befundfelder : f->Therapiefelder)[static_cast<std::size_t>(fall.position)], w.eintrag);
-        QVERIFY2(f->ZahnOffen(fall.position) != w.frei, qPrintable(QStringLiteral("%1 %2").arg(Q(fall.abschnitte), Q(w.eintrag))));
+        QVERIFY2(f->ZahnOffen(fall.position) != w.frei,
+                 qPrintable(QStringLiteral("%1 %2").arg(Q(fall.abschnitte), Q(w.eintrag))));
         QVERIFY2(Markiert(f->Nummernfelder[static_cast<std::size_t>(fall.position)]) != w.frei, fall.abschnitte);
       }
       QTest::keyClick(f->E_ein0, Qt::Key_Return);
