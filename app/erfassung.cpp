@@ -146,11 +146,15 @@ std::string BefundAuswahlListe(Position p, bool neu) {
 }
 
 std::string TherapieAuswahlListe(std::string_view befund, Position p) {
+  return TherapieAuswahlListe(befund, p, NeuerKuerzelsatz());
+}
+
+std::string TherapieAuswahlListe(std::string_view befund, Position p, bool neu) {
   const std::string getrimmt = Getrimmt(befund);
   std::string liste;
   // The new set reads a healthy tooth as "g"; the old one finds a blank
   // finding through the "//" of its first row, and "." or "+" nowhere.
-  const bool gefunden = NeuerKuerzelsatz()
+  const bool gefunden = neu
                             ? ZeileSuchen(kTherapieAuswahlListeNeu, "/" + BefundOderGesund(getrimmt) + "/", liste)
                             : ZeileSuchen(kTherapieAuswahlListeAlt, "/" + getrimmt + "/", liste);
   if (!gefunden) return " ";
@@ -223,6 +227,27 @@ bool TherapieAngeboten(std::string_view kuerzel, Position p) {
   if (kuerzel == "A") return IstEckzahn(p) || IstSchneidezahn(p);
   if (kuerzel == "ABV" || kuerzel == "ABM") return IstSchneidezahn(p);
   return std::find(kAlle.begin(), kAlle.end(), kuerzel) != kAlle.end();
+}
+
+bool TherapieZumBefundAngeboten(std::string_view kuerzel, std::string_view befund, Position p) {
+  if (!Gueltig(p) || IstLeer(kuerzel)) return false;
+  // The empty entry of the finding list: what the chart offers a tooth
+  // without finding.
+  const std::string befundcode = EintragIstLeer(befund) ? std::string() : Getrimmt(befund);
+  for (const bool neu : {false, true}) {
+    // The list as the chart fills it for that finding.
+    Ttextfeld liste = TextTeilen(TherapieAuswahlListe(befundcode, p, neu), ',');
+    ImplantatTherapieBereinigen(liste);
+    for (const std::string& code : liste) {
+      if (IstLeer(code)) continue;
+      if (code == kuerzel) return true;
+      // The form the chart gives a bridge or prosthesis code resting on
+      // implants (TherapieKuerzelImplantatAnPosition).
+      if (code == "SR" && kuerzel == "SO") return true;
+      if (GleichEinem(code, {"B", "BM", "BV", "E", "EO"}) && kuerzel == "S" + code) return true;
+    }
+  }
+  return false;
 }
 
 bool KuerzelAusserhalbDesSchemas(std::string_view befunde, std::string_view therapien) {

@@ -59,6 +59,8 @@ std::string BefundAuswahlListe(Position p, bool neu);
 // table holds the finding. Canines get "A," and incisors "A,ABV,ABM," in
 // front unless the finding begins with "s" (any case).
 std::string TherapieAuswahlListe(std::string_view befund, Position p);
+// The same of the set named: the new one when `neu`, else the old one.
+std::string TherapieAuswahlListe(std::string_view befund, Position p, bool neu);
 // True when an item of the findings Zahnreihe is a code only the new set has
 // (or, for HatAlteKuerzel, only the old set: "i", "sw"). A text of fewer than
 // 32 items gives false.
@@ -84,6 +86,13 @@ bool BefundAngeboten(std::string_view kuerzel, Position p);
 // codes of the front teeth included (with regard to case; the empty entry is
 // no code).
 bool TherapieAngeboten(std::string_view kuerzel, Position p);
+// True when the therapy list of the position, filled for that finding
+// (TherapieAuswahlListe, then ImplantatTherapieBereinigen), offers exactly
+// this code in either code set, or the code is the form the chart gives an
+// offered bridge or prosthesis code that rests on implants ("SB" for "B",
+// "SO" for "SR"). A blank finding, "." and "+" are the finding list's empty
+// entry. With regard to case; the empty entry is no code.
+bool TherapieZumBefundAngeboten(std::string_view kuerzel, std::string_view befund, Position p);
 // True when an entry of the findings Zahnreihe is no finding of the chart or
 // an entry of the therapy Zahnreihe no therapy of the chart (the chart would
 // take a therapy it does not know off its position, or keep a finding it

@@ -281,11 +281,14 @@ int SchluesselPosition(std::string_view schluessel) {
 // What the chart takes of a value of [Befund] (or [Therapie]) at the
 // position: "" for an empty value, "g" (findings) and the fills "." and
 // "+"; the value itself when the chart's list of its section offers exactly
-// that code there; nothing otherwise.
-std::optional<std::string> Genommen(std::string_view wert, bool befund, int position) {
+// that code there; nothing otherwise. A therapy is offered by the list of
+// the finding taken at the position (`befund`, empty when none was taken),
+// as the chart drops a therapy its finding does not allow.
+std::optional<std::string> Genommen(std::string_view wert, bool befund, int position, std::string_view befundcode) {
   if (wert.empty() || wert == "." || wert == "+" || (befund && wert == "g")) return std::string();
   const Position p(position);
-  if (befund ? BefundAngeboten(wert, p) : TherapieAngeboten(wert, p)) return std::string(wert);
+  if (befund ? BefundAngeboten(wert, p) : TherapieZumBefundAngeboten(wert, befundcode, p))
+    return std::string(wert);
   return std::nullopt;
 }
 
@@ -321,7 +324,9 @@ Aufnahme Aufnehmen(const Zeilentext& zt) {
       if (z.art != Zeile::Art::eintrag || !zt.InSektion(z, name)) continue;
       const int position = SchluesselPosition(z.name);
       const std::string wert = zt.Ansi(Zeilentext::Wert(z));
-      const std::optional<std::string> genommen = position > 0 ? Genommen(wert, befund, position) : std::nullopt;
+      // The findings are read first: a therapy is judged by its tooth's.
+      const std::optional<std::string> genommen =
+          position > 0 ? Genommen(wert, befund, position, a.befund[position]) : std::nullopt;
       // What the value says: the code the chart takes, else the value.
       const std::string sinn = genommen ? *genommen : wert;
       const auto auslassen = [&](Grund grund) {

@@ -48,7 +48,8 @@
 struct tUngelesenerWert {
   enum class Grund : unsigned char {
     keinKuerzel,    // not empty and not exactly one code that the chart's
-                    // list of its section offers at its tooth
+                    // list of its section offers at its tooth (a therapy:
+                    // the list of the finding taken there)
     weitererWert,   // a further line of a key read already, with another value
     keinZahn,       // its key is no chart position "1" to "32"
     zweiteSektion,  // stands in a second section of the name
@@ -76,9 +77,10 @@ struct tUngelesenerWert {
 // The findings and therapies hold only what the chart takes, each at its own
 // position: the first value of key "1" to "32" of the first section of the
 // name, when it is empty or exactly one code that the chart's list of its
-// section offers at that tooth in either code set (BefundAngeboten,
-// TherapieAngeboten); "g" (healthy) of [Befund] and the fills "." and "+"
-// count as empty. Only blanks and tabs around a value are passed over; any
+// section offers at that tooth in either code set (BefundAngeboten; for a
+// therapy the list of the finding taken at that tooth, the chart's empty
+// entry when none was taken, TherapieZumBefundAngeboten); "g" (healthy) of
+// [Befund] and the fills "." and "+" count as empty. Only blanks and tabs around a value are passed over; any
 // other character keeps it out. Every other value of the two sections that
 // is not empty is left out and listed by UebergabeUngelesen. A further line
 // of a key with the same value as its first says nothing new and is not

@@ -388,11 +388,12 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   // below names them and marks their teeth, which stay open until the user
   // enters them in the chart.
   const std::vector<tUngelesenerWert>& ungelesen = UebergabeUngelesen();
-  OffeneZaehne_ = {};
+  OffeneBefunde_ = {};
+  OffeneTherapien_ = {};
   std::string maske(32, ' ');
   for (const tUngelesenerWert& w : ungelesen) {
     if (w.position < 1 || w.position > 32) continue;
-    OffeneZaehne_[static_cast<std::size_t>(w.position)] = true;
+    (w.befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(w.position)] = true;
     maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   }
   // The chart offers the code set that holds the hand-over's findings.
@@ -421,16 +422,22 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
 }
 
 bool TF_Plavo::ZahnOffen(int position) const {
-  return position >= 1 && position <= 32 && OffeneZaehne_[static_cast<std::size_t>(position)];
+  if (position < 1 || position > 32) return false;
+  const auto p = static_cast<std::size_t>(position);
+  return OffeneBefunde_[p] || OffeneTherapien_[p];
 }
 
 bool TF_Plavo::ZaehneOffen() const {
-  return std::find(OffeneZaehne_.begin(), OffeneZaehne_.end(), true) != OffeneZaehne_.end();
+  for (int p = 1; p <= 32; ++p)
+    if (ZahnOffen(p)) return true;
+  return false;
 }
 
-void TF_Plavo::ZahnEingegeben(int position) {
-  if (!ZahnOffen(position)) return;
-  OffeneZaehne_[static_cast<std::size_t>(position)] = false;
+void TF_Plavo::ZahnEingegeben(int position, bool befund) {
+  if (position < 1 || position > 32) return;
+  bool& offen = (befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(position)];
+  if (!offen) return;
+  offen = false;
   PositionZuruecksetzen(position);
   OffeneZaehneAnzeigen();
 }
@@ -466,6 +473,8 @@ void TF_Plavo::K_fertigClick() {
   // Never while a value of the file has not been entered: its tooth was
   // calculated as healthy.
   if (IstLeer(start_.UebergabePfad) || ZaehneOffen()) return;
+  // Nor while the input line shows another case than the chart's.
+  if (Getrimmt(Ansi(E_ein0->text())) != Getrimmt(SchemaZeile_)) return;
   const QString datei = Dateiname(start_.UebergabePfad);
   bool geschrieben = false;
   tRueckgabeFehler fehler;

@@ -5,7 +5,8 @@
 // Event rules: a list's change handler runs only when the user picks an entry
 // (QComboBox::activated); a check box's click runs also when the program
 // changes it (QAbstractButton::toggled); the input line's change runs also
-// when the program sets its text (QLineEdit::textChanged). Every handler
+// when the program sets its text (QLineEdit::textChanged), which it tells
+// from the user's changes by EingabeVomProgramm_. Every handler
 // catches what it throws and shows it in a message box.
 #include "app/fenster/hauptfenster.h"
 
@@ -150,6 +151,10 @@ void TF_Plavo::K_rechnenClick() {
 }
 
 void TF_Plavo::E_ein0Change() {
+  // A text the user made, however (typed, pasted from the context menu or
+  // the selection, dropped, undone): the case shown is not the one
+  // calculated, so the hand-back waits for a new calculation.
+  if (!EingabeVomProgramm_ && !K_fertig->isHidden()) K_fertig->setEnabled(false);
   if (SchildOffen_) return;
   const bool leer = IstLeer(Ansi(E_ein0->text()));
   K_rechnen->setEnabled(!leer);

@@ -432,7 +432,13 @@ void TF_Plavo::UebergabeUebernehmen() {
 }
 
 void TF_Plavo::EingabeSetzen(const QString& text) {
-  E_ein0->setText(text);
+  {
+    // The program's own text: no change of the user's (E_ein0Change).
+    const bool vorher = EingabeVomProgramm_;
+    EingabeVomProgramm_ = true;
+    E_ein0->setText(text);
+    EingabeVomProgramm_ = vorher;
+  }
   SchemaZeile_ = Ansi(text);
   if (K_fertig->isVisible()) K_fertig->setEnabled(false);
 }

@@ -260,18 +260,21 @@ class TF_Plavo : public QWidget {
   // refused result target is named with the hand-over file that holds the
   // results, a hand-over file changed since it was read is named and left
   // as it is, a file that cannot be saved is named with the cause. Nothing
-  // without a hand-over path, and nothing while a position is open
-  // (ZahnOffen).
+  // without a hand-over path, nothing while a position is open (ZahnOffen),
+  // and nothing while the input line shows another text than the chart's
+  // line.
   void K_fertigClick();
   // Closes the window; nothing is handed back.
   void K_exitClick();
 
   // --- Values of the hand-over file that the chart did not take ---
   // True while the chart position holds a value the reader left out
-  // (UebergabeUngelesen) and the user has not entered the position in the
-  // chart since the file was read: a pick in its finding or therapy list,
-  // also of the entry shown. Nothing else counts (a typed line, a proposal,
-  // an alternative, clearing), and no code is compared. While any position
+  // (UebergabeUngelesen) and the user has not entered it in the chart since
+  // the file was read: a pick in the list of the value's own section, the
+  // finding list for a [Befund] value, the therapy list for a [Therapie]
+  // value, also of the entry shown. Nothing else counts (a pick in the other
+  // list, a typed line, a proposal, an alternative, clearing), and no code is
+  // compared. While any position
   // is open the hand-back stays disabled (also K_fertigClick writes
   // nothing); each open position stays marked and is named in the line above
   // the result (_Offen) and in the hand-back's hint. A value without a tooth
@@ -284,6 +287,9 @@ class TF_Plavo : public QWidget {
 
   // The input line and its buttons.
   void K_rechnenClick();
+  // Every change of the line's text that the program did not make itself
+  // (typing, pasting, a drop, an undo) disables the hand-back until the case
+  // is calculated; then the buttons follow the text's blankness.
   void E_ein0Change();
   void E_ein0Enter();
   // Enter starts the calculation; any other key disables the hand-back.
@@ -342,7 +348,10 @@ class TF_Plavo : public QWidget {
   // Sets a therapy list's items from a comma list (sorted, once each, with
   // the blank entry " "), keeping the code shown selectable.
   void TherapieListeSetzen(QComboBox* liste, const std::string& kommaliste);
-  // The change events of the finding and therapy lists of a position.
+  // The change events of the finding and therapy lists of a position. A
+  // pick of the entry the position already holds (the therapy code it holds;
+  // the finding it holds, or the empty entry where it holds none, while the
+  // therapy list shows the therapy it holds) leaves the case as it is.
   void B_befChange(int position);
   void T_terChange(int position);
   // The user picked an alternative of the upper or lower jaw.
@@ -491,9 +500,13 @@ class TF_Plavo : public QWidget {
   // The patient line, the line of open positions and the viewer below the
   // input field.
   void AusgabeAnordnen();
-  // The user entered the position in the chart: it is open no longer.
-  void ZahnEingegeben(int position);
-  std::array<bool, 33> OffeneZaehne_{};
+  // The user picked in the finding list (`befund`) or the therapy list of
+  // the position: a value of that section left out there is open no longer.
+  void ZahnEingegeben(int position, bool befund);
+  // Per position: a [Befund] value, a [Therapie] value left out and not
+  // entered since.
+  std::array<bool, 33> OffeneBefunde_{};
+  std::array<bool, 33> OffeneTherapien_{};
   QToolButton* KnopfAnlegen(const char* name, const char* bild, const QString& hinweis);
 
   Startdaten start_;
@@ -552,6 +565,8 @@ class TF_Plavo : public QWidget {
   std::string LetzterBefundSchluessel_;
   // The line the program last wrote into the input field (Windows-1252).
   std::string SchemaZeile_;
+  // Set while EingabeSetzen writes the input field.
+  bool EingabeVomProgramm_ = false;
   // The answer of a proposal whose message ended the calculation; empty
   // while the message page, if any, belongs to Ergebnis.
   std::optional<Tmotor> Meldungsantwort_;

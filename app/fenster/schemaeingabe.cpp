@@ -91,6 +91,14 @@ std::string Gewaehlt(const QComboBox* liste) {
   return Ansi(liste->currentText());
 }
 
+// True when the model holds exactly that code at the position.
+bool KuerzelAnPosition(const tErfassung& erfassung, const std::string& kuerzel, int p) {
+  const int index = KuerzelSuchen(erfassung, kuerzel);
+  if (index < 0) return false;
+  const std::string& schema = erfassung[static_cast<std::size_t>(index)].schema;
+  return schema.size() >= static_cast<std::size_t>(p) && schema[static_cast<std::size_t>(p - 1)] == 'X';
+}
+
 // Inserts the text at its sorted place among the items and gives its index.
 int SortiertEinfuegen(QComboBox* liste, const std::string& text) {
   int i = 0;
@@ -194,7 +202,16 @@ void TF_Plavo::B_befChange(int p) {
   }
   // The program fills the chart: the model is its business.
   if (Aktualisierung_) return;
-  ZahnEingegeben(p);
+  ZahnEingegeben(p, true);
+  // The finding the position holds, with the therapy shown that it holds
+  // (the empty entry where it holds none): the entry shown, and the case
+  // stays as it is, in its order.
+  std::string gehalten;
+  TherapieAnPosition(Erfassung, Position(p), gehalten);
+  if (Getrimmt(befund) == BefundAnPosition(Erfassung, Position(p)) && Getrimmt(Gewaehlt(therapieliste)) == gehalten) {
+    SchemaGeaendert();
+    return;
+  }
   // The user's finding into the model, the therapy again after it.
   if (IstLeer(befund)) {
     KuerzelUmschalten(Erfassung, "g", Position(p));
@@ -208,10 +225,12 @@ void TF_Plavo::B_befChange(int p) {
 
 void TF_Plavo::T_terChange(int p) {
   if (Aktualisierung_ || p < 1 || p > 32) return;
-  ZahnEingegeben(p);
+  ZahnEingegeben(p, false);
   std::string code = Gewaehlt(Therapiefelder[static_cast<std::size_t>(p)]);
   if (IstLeer(code)) code = "Y";
-  KuerzelUmschalten(Erfassung, code, Position(p));
+  // A code the position holds already is the entry shown: entering it again
+  // would take it off, so the case stays as it is.
+  if (!KuerzelAnPosition(Erfassung, code, p)) KuerzelUmschalten(Erfassung, code, Position(p));
   SchemaGeaendert();
 }
 

@@ -236,6 +236,39 @@ TEST_F(Erfassung, KuerzelDesZahns) {
   }
 }
 
+// The therapies the list of one tooth offers for its finding, exactly, in
+// either set: the finding's row (the empty entry's for a tooth without
+// finding), the adhesive-bridge codes on front teeth unless the list holds
+// implant codes, and the implant-borne forms the chart gives bridge and
+// prosthesis codes.
+TEST_F(Erfassung, TherapieZumBefundDesZahns) {
+  struct Fall {
+    const char* kuerzel;
+    const char* befund;
+    int position;
+    bool angeboten;
+  };
+  const Fall faelle[] = {
+      {"B", "k", 3, false},    {"K", "k", 3, true},      {"B", "f", 19, true},     {"BV", "f", 19, true},
+      {"K", "f", 19, false},   {"SB", "f", 19, true},    {"SEO", "x", 19, true},   {"SK", "ww", 19, false},
+      {"K", "", 19, true},     {"K", ".", 19, true},     {"K", "g", 19, true},     {"B", "", 19, false},
+      {"SK", "i", 19, true},   {"SO", "i", 19, true},    {"SR", "sw", 19, true},   {"H", "sw", 19, true},
+      {"SB", "sew", 19, true}, {"SB", "skw", 19, false}, {"R", "r", 19, true},     {"K", "nb", 19, false},
+      {"A", "ww", 6, true},    {"A", "i", 6, false},     {"A", "ww", 5, false},    {"ABV", "ww", 7, true},
+      {"ABV", "ww", 6, false}, {"ABV", "sw", 7, false},  {"k", "k", 3, false},     {"", "f", 19, false},
+      {" ", "f", 19, false},   {"B", "f", 0, false},     {"B", "f", 33, false},    {"B,K", "f", 19, false},
+      {"SSB", "f", 19, false}, {"B", "F", 19, false},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(TherapieZumBefundAngeboten(f.kuerzel, f.befund, Position(f.position)), f.angeboten)
+        << f.kuerzel << " " << f.befund << " " << f.position;
+  // The same answer whichever set is active.
+  NeuerKuerzelsatzSetzen(!NeuerKuerzelsatz());
+  for (const Fall& f : faelle)
+    EXPECT_EQ(TherapieZumBefundAngeboten(f.kuerzel, f.befund, Position(f.position)), f.angeboten)
+        << f.kuerzel << " " << f.befund << " " << f.position;
+}
+
 // Hand-over values of the wrong kind for their section: the model tells
 // findings from therapies by case, so each would be dropped or taken as the
 // other kind.

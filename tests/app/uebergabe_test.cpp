@@ -716,8 +716,27 @@ TEST_F(Uebergabe, UngeleseneWerteBenannt) {
       {"[Befund]\r\n8=pw\r\n19=pw\r\n20=skw\r\n21=sw\r\n22=i\r\n[Therapie]\r\n5=A\r\n6=A\r\n7=ABV\r\n11=ABV\r\n",
        {{19, "pw"}, {20, "skw"}, {21, "sw"}, {22, "i"}}, {{6, "A"}, {7, "ABV"}},
        "keinKuerzel T 5 5=A;keinKuerzel B 8 8=pw;keinKuerzel T 11 11=ABV;"},
-      {"[Befund]\r\n19=wsa\r\n20=G\r\n[Therapie]\r\n19=g\r\n20=k\r\n21=SB\r\n", {}, {{21, "SB"}},
-       "keinKuerzel B 19 19=wsa;keinKuerzel T 19 19=g;keinKuerzel B 20 20=G;keinKuerzel T 20 20=k;"},
+      {"[Befund]\r\n19=wsa\r\n20=G\r\n[Therapie]\r\n19=g\r\n20=k\r\n21=SB\r\n", {}, {},
+       "keinKuerzel B 19 19=wsa;keinKuerzel T 19 19=g;keinKuerzel B 20 20=G;keinKuerzel T 20 20=k;"
+       "keinKuerzel T 21 21=SB;"},
+      // A therapy is taken only when the list of the finding taken at its
+      // tooth offers it (either set); without a finding, the list of the
+      // chart's empty entry.
+      {"[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=B\r\n29=K\r\n", {{3, "k"}, {29, "ww"}}, {{29, "K"}},
+       "keinKuerzel T 3 3=B;"},
+      {"[Befund]\r\n19=f\r\n20=f\r\n[Therapie]\r\n19=B\r\n20=K\r\n", {{19, "f"}, {20, "f"}}, {{19, "B"}},
+       "keinKuerzel T 20 20=K;"},
+      {"[Befund]\r\n19=sew\r\n20=sw\r\n21=x\r\n[Therapie]\r\n19=SB\r\n20=SR\r\n21=SE\r\n",
+       {{19, "sew"}, {20, "sw"}, {21, "x"}}, {{19, "SB"}, {20, "SR"}, {21, "SE"}}, ""},
+      {"[Befund]\r\n18=i\r\n19=f\r\n20=i\r\n[Therapie]\r\n18=SK\r\n19=SB\r\n20=SO\r\n",
+       {{18, "i"}, {19, "f"}, {20, "i"}}, {{18, "SK"}, {19, "SB"}, {20, "SO"}}, ""},
+      {"[Befund]\r\n19=fww\r\n20=fww\r\n[Therapie]\r\n19=B\r\n20=K\r\n21=B\r\n22=K\r\n", {},
+       {{20, "K"}, {22, "K"}},
+       "keinKuerzel B 19 19=fww;keinKuerzel T 19 19=B;keinKuerzel B 20 20=fww;keinKuerzel T 21 21=B;"},
+      {"[Befund]\r\n6=i\r\n11=ww\r\n[Therapie]\r\n6=A\r\n11=A\r\n", {{6, "i"}, {11, "ww"}}, {{11, "A"}},
+       "keinKuerzel T 6 6=A;"},
+      {"[Befund]\r\n3=k\r\n[Therapie]\r\n3=B\r\n3=B\r\n3=K\r\n[Therapie]\r\n3=B\r\n", {{3, "k"}}, {},
+       "keinKuerzel T 3 3=B;weitererWert T 3 3=K;zweiteSektion T 3 3=B;"},
   };
   // Values that are not one code, at key 19 (tooth 36) beside 5=kw and
   // 29=ww: none is taken, none moves another tooth.

@@ -29,6 +29,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QDropEvent>
+#include <QAction>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1694,6 +1700,250 @@ class Berechnungstest : public QObject {
       QVERIFY2(zelle->findText(QString::fromLatin1(f.befund)) >= 0, qPrintable(name));
       QVERIFY2(fenster->E_ein0->text().contains(QLatin1Char(' ') + QString::fromLatin1(f.befund)),
                qPrintable(name + QStringLiteral(": ") + fenster->E_ein0->text()));
+    }
+  }
+
+  // The chart's lists, the input line and the model agree: each list shows
+  // the code the model holds at its position (the empty entry where it holds
+  // none), and the line is the chart's line of the model.
+  static void SchemaStimmig(TF_Plavo& f, const QString& fall) {
+    for (int p = 1; p <= 32; ++p) {
+      const auto i = static_cast<std::size_t>(p);
+      std::string therapie;
+      TherapieAnPosition(f.Erfassung, Position(p), therapie);
+      QVERIFY2(Ansi(f.Befundfelder[i]->currentText().trimmed()) == BefundAnPosition(f.Erfassung, Position(p)),
+               qPrintable(fall + QStringLiteral(": Befund an %1").arg(p)));
+      QVERIFY2(Ansi(f.Therapiefelder[i]->currentText().trimmed()) == therapie,
+               qPrintable(fall + QStringLiteral(": Therapie an %1").arg(p)));
+    }
+    QVERIFY2(f.E_ein0->text() == Text(PlanZeile(f.Erfassung, f.NeueKuerzelAktiv)), qPrintable(fall));
+  }
+
+  // A pick of the entry a chart list already shows leaves the case as it is
+  // (line, model, the case calculated next and the file handed back) and
+  // releases a value of the hand-over file left out at its tooth; a pick of
+  // another entry changes the case. After every pick the lists, the line and
+  // the model agree, and the next calculation asks for the line's case.
+  void AuswahlDesGezeigtenEintrags() {
+    struct Fall {
+      const char* name;
+      const char* abschnitte;  // [Befund] and [Therapie] of the hand-over file
+      int position;
+      bool befund;          // a pick in the finding list, else the therapy list
+      const char* eintrag;  // the entry picked
+      bool gleich;          // the case stays as it is
+      const char* zurueck;  // a line the hand-back writes
+    };
+    const Fall faelle[] = {
+        {"Therapie gezeigt", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 19, false, "B", true, "\r\n19=B\r\n"},
+        {"Therapie gezeigt, Zahn 14", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 5, false, "KV", true,
+         "\r\n5=KV\r\n"},
+        {"Befund gezeigt", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 19, true, "f", true, "\r\n19=B\r\n"},
+        {"leerer Befund gezeigt neben Therapie", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 18, true, " ", true,
+         "\r\n18=K\r\n"},
+        {"leere Therapie gezeigt", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 1, false, " ", true, "\r\n19=B\r\n"},
+        {"andere Therapie", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 19, false, "BV", false, "\r\n19=BV\r\n"},
+        {"anderer Befund", "[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n", 29, true, "kw", false, "\r\n29=kw\r\n"},
+        // A value left out at the tooth: the entry shown confirms the chart's
+        // case and releases the tooth.
+        {"gehaltene Therapie, gezeigt",
+         "[Befund]\r\n19=f\r\n29=ww\r\n[Therapie]\r\n18=K\r\n19=B\r\n19=BV\r\n20=K\r\n29=K\r\n", 19, false,
+         "B", true, "\r\n19=B\r\n19=BV\r\n"},
+        {"gehaltene Therapie, leer gezeigt", "[Befund]\r\n19=f\r\n29=ww\r\n[Therapie]\r\n19=B;Vollguss\r\n", 19,
+         false, " ", true, "\r\n19=B\r\n"},
+        {"gehaltener Befund, leer gezeigt neben Therapie",
+         "[Befund]\r\n19=fww\r\n29=ww\r\n[Therapie]\r\n19=K\r\n", 19, true, " ", true, "\r\n19=K\r\n"},
+        {"gehaltener Befund, anderer", "[Befund]\r\n19=fww\r\n29=ww\r\n", 19, true, "x", false, "\r\n19=x\r\n"},
+    };
+    for (const Fall& fall : faelle) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const QString name = QString::fromUtf8(fall.name);
+      const std::string datei = Testdatei("auswahl.ini");
+      auto f = MitUebergabedatei(datei, std::string("[Patient]\r\nVorname=Erika\r\n") + fall.abschnitte);
+      // A case without a value left out is calculated at once; one with such
+      // a value waits on the page that names it.
+      const int seite = f->ZaehneOffen() ? Seite::Meldung : Seite::Ergebnis;
+      QVERIFY2(f->Ansicht() == seite, fall.name);
+      SchemaStimmig(*f, name);
+      if (QTest::currentTestFailed()) return;
+      const QString vorher = f->E_ein0->text();
+      Tplan befundeVorher, therapienVorher;
+      BefundeJePosition(f->Erfassung, befundeVorher);
+      TherapienJePosition(f->Erfassung, therapienVorher);
+      Waehlen((fall.befund ? f->Befundfelder : f->Therapiefelder)[static_cast<std::size_t>(fall.position)],
+              fall.eintrag);
+      SchemaStimmig(*f, name);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2((f->E_ein0->text() == vorher) == fall.gleich,
+               qPrintable(name + QStringLiteral(": ") + f->E_ein0->text()));
+      Tplan befundeNachher, therapienNachher;
+      BefundeJePosition(f->Erfassung, befundeNachher);
+      TherapienJePosition(f->Erfassung, therapienNachher);
+      QVERIFY2((befundeNachher == befundeVorher && therapienNachher == therapienVorher) == fall.gleich, fall.name);
+      QVERIFY2(!f->ZaehneOffen(), fall.name);
+      // The case calculated is the chart's, and its lists and line agree.
+      anfragen_.clear();
+      QTest::keyClick(f->E_ein0, Qt::Key_Return);
+      const std::string zeile = PlanZeile(f->Erfassung, false);
+      QVERIFY2(!anfragen_.empty() && Q(anfragen_.back()).startsWith(Q(zeile + " @kzv")),
+               qPrintable(name + QStringLiteral(": ") + Q(zeile) + QStringLiteral(" / ") +
+                          (anfragen_.empty() ? QString() : Q(anfragen_.back()))));
+      SchemaStimmig(*f, name);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2(f->K_fertig->isEnabled(), fall.name);
+      f->K_fertigClick();
+      QVERIFY2(!f->isVisible(), fall.name);
+      const std::string zurueck = DateiLesen(datei);
+      QVERIFY2(zurueck.find(fall.zurueck) != std::string::npos, qPrintable(name + QStringLiteral(": ") + Q(zurueck)));
+    }
+  }
+
+  // Every change of the input line's text that the user makes, however it
+  // is made, disables the hand-back until the case is calculated, as typing
+  // does; before that a hand-back writes nothing. Then the case of the line
+  // is handed back.
+  void ZeilenaenderungSperrtRueckgabe() {
+    using Weg = std::function<bool(QLineEdit*)>;  // false: not possible on this platform
+    const QString zusatz = QStringLiteral(" 24 ww K");
+    const std::pair<const char*, Weg> wege[] = {
+        {"Kontextmenü Einfügen",
+         [&zusatz](QLineEdit* zeile) {
+           QGuiApplication::clipboard()->setText(zusatz);
+           std::unique_ptr<QMenu> menue(zeile->createStandardContextMenu());
+           // The paste entry: by its name, or by its shortcut behind the tab.
+           const QString taste =
+               QStringLiteral("\t") + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+           for (QAction* eintrag : menue->actions()) {
+             if (eintrag->objectName() != QStringLiteral("edit-paste") && !eintrag->text().endsWith(taste)) continue;
+             if (!eintrag->isEnabled()) return false;
+             eintrag->trigger();
+             return true;
+           }
+           return false;
+         }},
+        {"Mittelklick",
+         [&zusatz](QLineEdit* zeile) {
+           QClipboard* ablage = QGuiApplication::clipboard();
+           if (!ablage->supportsSelection()) return false;
+           ablage->setText(zusatz, QClipboard::Selection);
+           QTest::mouseClick(zeile, Qt::MiddleButton, Qt::NoModifier, QPoint(zeile->width() - 2, zeile->height() / 2));
+           return true;
+         }},
+        {"Ablegen",
+         [&zusatz](QLineEdit* zeile) {
+           QMimeData daten;
+           daten.setText(zusatz);
+           const QPointF ende(zeile->width() - 2, zeile->height() / 2);
+           QDragEnterEvent hinein(ende.toPoint(), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+           QApplication::sendEvent(zeile, &hinein);
+           QDropEvent ablegen(ende, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+           QApplication::sendEvent(zeile, &ablegen);
+           return true;
+         }},
+        {"Eingabemethode",
+         [&zusatz](QLineEdit* zeile) {
+           QInputMethodEvent eingabe;
+           eingabe.setCommitString(zusatz);
+           QApplication::sendEvent(zeile, &eingabe);
+           return true;
+         }},
+        {"Einfügen", [&zusatz](QLineEdit* zeile) {
+           zeile->insert(zusatz);
+           return true;
+         }},
+    };
+    const std::string text = "[Patient]\r\nVorname=Erika\r\n[Befund]\r\n5=kw\r\n19=f\r\n29=ww\r\n[Therapie]\r\n";
+    int gelaufen = 0;
+    for (const auto& [name, weg] : wege) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const std::string datei = Testdatei("zeile.ini");
+      auto f = MitUebergabedatei(datei, text);
+      QVERIFY2(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000), name);
+      const QString vorher = f->E_ein0->text();
+      f->E_ein0->setFocus();
+      f->E_ein0->deselect();
+      f->E_ein0->end(false);
+      if (!weg(f->E_ein0)) {
+        qInfo("%s: not possible on the platform %s", name, qPrintable(QGuiApplication::platformName()));
+        continue;
+      }
+      ++gelaufen;
+      QVERIFY2(f->E_ein0->text() == vorher + zusatz, qPrintable(QString::fromUtf8(name) + ": " + f->E_ein0->text()));
+      QVERIFY2(!f->K_fertig->isEnabled(), name);
+      // The chart's case is not handed back while the line shows another.
+      f->K_fertigClick();
+      QVERIFY2(f->isVisible(), name);
+      QCOMPARE(Q(DateiLesen(datei)), Q(text));
+      // Calculated: the line's case is the chart's, and handed back.
+      QTest::keyClick(f->E_ein0, Qt::Key_Return);
+      QVERIFY2(f->K_fertig->isEnabled(), name);
+      f->K_fertigClick();
+      QVERIFY2(!f->isVisible(), name);
+      const std::string zurueck = DateiLesen(datei);
+      QVERIFY2(zurueck.find("\r\n12=ww\r\n") != std::string::npos, zurueck.c_str());
+      QVERIFY2(zurueck.find("\r\n12=K\r\n") != std::string::npos, zurueck.c_str());
+    }
+    // Every way but the selection paste runs everywhere.
+    QVERIFY(gelaufen >= 4);
+  }
+
+  // A [Therapie] value that the list of its tooth's finding does not offer
+  // is left out: named at its tooth, the tooth marked, nothing calculated,
+  // the hand-back held and the file untouched, whatever is calculated
+  // meanwhile. Only a pick in the list of the value's own section releases
+  // it: a therapy value by a pick in the tooth's therapy list, a finding
+  // value by a pick in its finding list. Then the chart's case is handed
+  // back.
+  void WertNurDurchSeineListeFreigegeben() {
+    struct Wahl {
+      bool befund;  // a finding list, else the therapy list
+      const char* eintrag;
+      bool frei;  // the tooth released after this pick
+    };
+    struct Fall {
+      const char* abschnitte;
+      const char* genannt;
+      int position;
+      const char* zeile;  // the line shown at the start
+      std::vector<Wahl> wahlen;
+      const char* zurueck;  // a line the hand-back writes
+    };
+    const Fall faelle[] = {
+        {"[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=B\r\n29=K\r\n", "Zahn 16: Therapiek\xFCrzel \x84" "B\x93", 3,
+         "16 k 45 ww K", {{true, "k", false}, {false, "K", true}}, "\r\n3=K\r\n29=K\r\n"},
+        {"[Befund]\r\n19=f\r\n[Therapie]\r\n19=B;Vollguss\r\n", "Zahn 36: Therapiek\xFCrzel \x84" "B;Vollguss\x93",
+         19, "36 f", {{true, "f", false}, {true, "x", false}, {false, "B", true}}, "\r\n19=B\r\n"},
+        {"[Befund]\r\n19=fww\r\n29=ww\r\n", "Zahn 36: Befundk\xFCrzel \x84" "fww\x93", 19, "45 ww",
+         {{false, "K", false}, {false, " ", false}, {true, "f", true}}, "\r\n19=f\r\n"},
+    };
+    for (const Fall& fall : faelle) {
+      fenstertest::ProgrammzustandZuruecksetzen(ordner_);
+      const std::string datei = Testdatei("gehalten.ini");
+      const std::string text = std::string("[Patient]\r\nVorname=Erika\r\n") + fall.abschnitte;
+      auto f = MitUebergabedatei(datei, text);
+      QVERIFY2(anfragen_.empty(), fall.abschnitte);
+      QVERIFY2(f->Ansicht() == Seite::Meldung, fall.abschnitte);
+      QVERIFY2(f->GROBER_FEHLER.find(fall.genannt) != std::string::npos, f->GROBER_FEHLER.c_str());
+      QVERIFY2(NurMarkiert(*f, {fall.position}), fall.abschnitte);
+      QCOMPARE(f->E_ein0->text(), QString::fromUtf8(fall.zeile));
+      for (const Wahl& w : fall.wahlen) {
+        // Held: calculated, still nothing to hand back.
+        QTest::keyClick(f->E_ein0, Qt::Key_Return);
+        QVERIFY2(!f->K_fertig->isEnabled(), fall.abschnitte);
+        f->K_fertigClick();
+        QVERIFY2(f->isVisible(), fall.abschnitte);
+        QCOMPARE(Q(DateiLesen(datei)), Q(text));
+        Waehlen((w.befund ? f->Befundfelder : f->Therapiefelder)[static_cast<std::size_t>(fall.position)], w.eintrag);
+        QVERIFY2(f->ZahnOffen(fall.position) != w.frei,
+                 qPrintable(QStringLiteral("%1 %2").arg(Q(fall.abschnitte), Q(w.eintrag))));
+        QVERIFY2(Markiert(f->Nummernfelder[static_cast<std::size_t>(fall.position)]) != w.frei, fall.abschnitte);
+      }
+      QTest::keyClick(f->E_ein0, Qt::Key_Return);
+      QVERIFY2(QTest::qWaitFor([&f] { return f->K_fertig->isEnabled(); }, 10000), fall.abschnitte);
+      f->K_fertigClick();
+      QVERIFY2(!f->isVisible(), fall.abschnitte);
+      const std::string zurueck = DateiLesen(datei);
+      QVERIFY2(zurueck.find(fall.zurueck) != std::string::npos, zurueck.c_str());
     }
   }
 
