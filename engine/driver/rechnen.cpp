@@ -292,6 +292,9 @@ struct Rechenlauf {
   ZahnreiheLeser befundReihe;        // the findings' items, read again only when the findings changed
   ZahnreiheLeser regelplanReihe;     // the standard care's items, likewise
   ZahnreiheLeser klassenReihe;       // the kind list's items, likewise
+  // With entered repairs: per chart position (1..32), whether the same
+  // request without its repair words plans new care there.
+  std::array<bool, 33> neuversorgung{};
 };
 
 // The flags of both jaws that decide between a repair, an extension and new
@@ -497,25 +500,15 @@ bool ReparaturfallErkennen(Rechenlauf& lauf) {
 // The hint key of teeth whose new care an entered repair leaves unplanned.
 constexpr std::string_view kHinweisNeuversorgungNebenReparatur = "neuneben";
 
-// Per jaw, the chart positions (1..32) whose findings call for new care that
-// a request with entered repairs does not plan: a finding that needs
-// treatment or renewal (as the jaw's feature flags read them), an implant,
-// and a missing or to-be-extracted tooth the standard care `regelplan`
-// replaces. Positions with an entered repair word are the repair's own.
-JeKiefer<std::vector<int>> NeuversorgungNebenReparatur(std::string_view befund, std::string_view regelplan,
+// Per jaw, the chart positions (1..32) of `neuversorgung` (index 1..32) that
+// no repair word of `reparatur` (Zahnreihe) names: the new care a request
+// with entered repairs leaves unplanned.
+JeKiefer<std::vector<int>> NeuversorgungNebenReparatur(const std::array<bool, 33>& neuversorgung,
                                                        std::string_view reparatur) {
-  const Tplan f = ZahnreiheGeteilt(befund);
-  const Tplan r = ZahnreiheGeteilt(regelplan);
   const Tplan rep = ZahnreiheGeteilt(reparatur);
   JeKiefer<std::vector<int>> zaehne;
   for (int p = 1; p <= 32; ++p) {
-    if (!IstLeerstelle(rep[p])) continue;
-    const std::string_view code = OhneRand(f[p]);
-    const bool behandeln =
-        GleichEinemOhneFall(code, {"fi", "rw", "kw", "ur", "ww", "sw", "pw", "tw", "aw", "ew", "abw", "i"}) ||
-        BeginntMitOhneFall(code, "ws");
-    const bool ersetzen = GleichEinemOhneFall(code, {"f", "x", "ix"}) && !IstLeerstelle(r[p]);
-    if (behandeln || ersetzen) zaehne[p <= 16].push_back(p);
+    if (neuversorgung[static_cast<std::size_t>(p)] && IstLeerstelle(rep[p])) zaehne[p <= 16].push_back(p);
   }
   return zaehne;
 }
@@ -533,8 +526,7 @@ void RegelversorgungPlanen(Rechenlauf& lauf) {
   ReparaturstellenFreigeben(fall.therapie, fall.reparaturmaske);
   ReparaturstellenFreigeben(fall.regelplan, fall.reparaturmaske);
   if (fall.parameter.hat_reparatur) {
-    const JeKiefer<std::vector<int>> neu =
-        NeuversorgungNebenReparatur(fall.befund, fall.regelplan, fall.parameter.reparatur);
+    const JeKiefer<std::vector<int>> neu = NeuversorgungNebenReparatur(lauf.neuversorgung, fall.parameter.reparatur);
     fall.regelplan = AllePlus();
     fall.gesamtplan = fall.regelplan;
     fall.hinweise = {};
@@ -829,21 +821,58 @@ bool TherapieUndFestzuschuesse(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   return true;
 }
 
-// From the rule base to the result: positions, repairs, the last checks of
-// the hints and the document.
-void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+// From the rule base to the last checks of the hints: positions, repairs,
+// elongations, same-kind care and the subsidies the hints discard. False
+// when the case ended early.
+bool PositionenUndHinweise(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   Tfallrechnung& fall = lauf.fall;
   TherapieartenUndGebuehrenordnung(fall);
   RegelbasisVorbereiten(fall);
   RegelbasisAnwenden(fall);
   ZeigeplanBilden(lauf);
   ReparaturenPlanen(fall);
-  if (FehlendeBasisdateienMelden(lauf, ergebnis)) return;
+  if (FehlendeBasisdateienMelden(lauf, ergebnis)) return false;
   ElongationUndGleichartigkeitPruefen(lauf);
   const JeKiefer<bool> verwerfen = HinweiseAuswerten(lauf);
-  if (VerworfeneTherapieMelden(lauf, verwerfen, ergebnis)) return;
-  ErgebnisAufbauen(fall, lauf.motor, ergebnis.dokument);
-  ErgebnisMelden(fall, ergebnis);
+  return !VerworfeneTherapieMelden(lauf, verwerfen, ergebnis);
+}
+
+// The calculation up to the result: false when the case was refused or
+// ended early, its document then written.
+bool Durchrechnen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
+  return BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis) &&
+         PositionenUndHinweise(lauf, ergebnis);
+}
+
+// Where the request without its repair words plans new care: per chart
+// position (1..32), an item of its therapy or a tooth of one of the subsidy
+// rows its answer shows. It is the same calculation on the same findings and
+// therapy with the repair list emptied; a case it refuses or ends early plans
+// nothing. The engine-wide GOZ-2012 flag that calculation sets is put back,
+// so the request with the repairs answers as it would alone.
+std::array<bool, 33> NeuversorgungOhneReparatur(const std::string& befund, const std::string& therapie,
+                                                const tnutzerparams& parameter) {
+  tnutzerparams ohneReparatur = parameter;
+  ohneReparatur.reparatur = AllePlus();
+  ohneReparatur.hat_reparatur = false;
+  const bool beiGoz2012 = BeiGoz2012();
+  Rechenlauf lauf = FallVorbereiten(befund, therapie, std::move(ohneReparatur));
+  Rechenergebnis ergebnis;
+  const bool gerechnet = Durchrechnen(lauf, ergebnis);
+  BeiGoz2012Setzen(beiGoz2012);
+  std::array<bool, 33> neu{};
+  if (!gerechnet) return neu;
+  const Tfallrechnung& fall = lauf.fall;
+  const Tplan t = ZahnreiheGeteilt(fall.therapie);
+  for (int p = 1; p <= 32; ++p) neu[static_cast<std::size_t>(p)] = !IstLeerstelle(t[p]);
+  // A private plan shows no subsidy rows.
+  if (fall.zustand.privathkp) return neu;
+  std::string maske = LeereMaske();
+  for (const TFestzuschussSatz& satz : fall.festzuschuesse) ZahnlisteMarkieren(satz.zaehne, 'X', maske);
+  for (int p = 1; p <= 32; ++p) {
+    if (maske[static_cast<std::size_t>(p - 1)] != ' ') neu[static_cast<std::size_t>(p)] = true;
+  }
+  return neu;
 }
 
 }  // namespace
@@ -851,10 +880,17 @@ void PositionenUndErgebnis(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 void Rechnen(const std::string& befund, const std::string& therapie, tnutzerparams& parameter,
              Rechenergebnis& ergebnis) {
   ergebnis = Rechenergebnis{};
+  // Entered repairs name the new care beside them that the same request
+  // without them would plan; that request is calculated first.
+  std::array<bool, 33> neuversorgung{};
+  if (parameter.hat_reparatur) neuversorgung = NeuversorgungOhneReparatur(befund, therapie, parameter);
   // The call parameters move into the case and back out of it.
   Rechenlauf lauf = FallVorbereiten(befund, therapie, std::move(parameter));
-  if (BefundeUndRegelversorgung(lauf, ergebnis) && TherapieUndFestzuschuesse(lauf, ergebnis))
-    PositionenUndErgebnis(lauf, ergebnis);
+  lauf.neuversorgung = neuversorgung;
+  if (Durchrechnen(lauf, ergebnis)) {
+    ErgebnisAufbauen(lauf.fall, lauf.motor, ergebnis.dokument);
+    ErgebnisMelden(lauf.fall, ergebnis);
+  }
   parameter = std::move(lauf.fall.parameter);
 }
 

@@ -16,6 +16,7 @@
 using plattform::BeginntMit;
 using plattform::BeginntMitOhneFall;
 using plattform::EnthaeltOhneFall;
+using plattform::GleichEinemOhneFall;
 using plattform::GleichOhneFall;
 
 // Bridges are read from a string of one letter per chart position: the first
@@ -373,6 +374,8 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   // anchor that is named for re-cementing with the bridge: it leaves the
   // mouth with the bridge and is planned as one of its anchors.
   std::array<std::string, 33> endgueltig{};
+  // The crowns that leave the mouth with a bridge mended in the lab.
+  std::array<bool, 33> mitBrueckeImLabor{};
   const auto eigen = [&eigenes](int p) -> const std::string& { return eigenes[static_cast<std::size_t>(p)]; };
   const Kette zeichen = Erstzeichen(befund);
   struct Laborspanne {
@@ -403,6 +406,7 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
         // A span end without a finding (a free jaw end) has nothing to renew.
         ziel = LaborsymbolDerPosition(befund, j, bestes);
       }
+      if (imLabor && Zeichen(zeichen, j) == 'k') mitBrueckeImLabor[static_cast<std::size_t>(j)] = true;
     }
     const bool neu = laborspannen.empty() || laborspannen.back().erste != erste || laborspannen.back().letzte != letzte;
     if (imLabor && neu) laborspannen.push_back({erste, letzte, bestes});
@@ -417,8 +421,26 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
         if (Zeichen(zeichen, q) != 'k' || !BeginntMitOhneFall(eigen(q), "WDE_B_")) break;
         if (NaechstesZeichen(zeichen, q, schritt, ")") == 'b') break;
         endgueltig[static_cast<std::size_t>(q)] = AllesErsetzen(LaborsymbolDerPosition(befund, q, bestes), "%", "B");
+        mitBrueckeImLabor[static_cast<std::size_t>(q)] = true;
       }
     }
+  }
+
+  // A crown that leaves the mouth with a bridge mended in the lab is set
+  // again with that bridge, as one of its anchors: the bridge's re-insertion
+  // re-cements it, so an entered plain re-cementing of the crown plans
+  // nothing of its own.
+  for (std::string& zeile : symbole) {
+    const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+    if (!GleichEinemOhneFall(name, {"WDE_K_0", "WDE_K_1", "WDE_K_2"})) continue;
+    std::string bleibt;
+    for (const std::string& zahn : TextTeilenAn(zaehne, ' ')) {
+      if (IstLeer(zahn)) continue;
+      const int p = ZahnZuPosition(TextZuZahl(zahn));
+      if (p != 0 && mitBrueckeImLabor[static_cast<std::size_t>(p)]) continue;
+      bleibt += (bleibt.empty() ? "" : " ") + zahn;
+    }
+    zeile = name + "=" + bleibt;
   }
 
   // The teeth back to the lines of their final symbols, in chart order. A

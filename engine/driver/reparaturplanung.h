@@ -98,7 +98,10 @@ Ttextfeld SymbolAlternativenTrennen(const Ttextfeld& symbole);
 // bordering a pontic of its own) gets the span's lab symbol with "%"
 // resolved to "B", as one of the bridge's anchors; a position with a lab
 // symbol that was named "WDE_B_3" (adhesive re-cementing) keeps "WDE_B_3"
-// as a further element; the teeth are written back to the lines of
+// as a further element; a crown that leaves the mouth with a bridge mended
+// in the lab (a crown of such a span or splinted beyond it) leaves the lines
+// of the plain crown re-cementing symbols "WDE_K_0" to "WDE_K_2", since the
+// bridge sets it again; the teeth are written back to the lines of
 // their final symbols in chart order, a new line appended for a symbol
 // without one.
 void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, Tplan& verblendung,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/mengen.h"
@@ -289,6 +290,11 @@ void PositionenZusammenfassen(Tgitter& ergebnis) {
   if (ergebnis.colcount() < es::kAnzahlSpalten) return;
   if (ergebnis.rowcount() > 1) {
     ergebnis.SortByColumn(es::kZiel, true);
+    // A position counted per region ("<") is billed per appointment and
+    // region: the teeth of the row being joined into, by the date key of
+    // each appointment it holds, as they were before joining.
+    int regionenZeile = -1;
+    std::vector<std::pair<std::string, std::string>> zaehneJeSitzung;
     int z = 1;
     while (z < ergebnis.rowcount()) {
       const int o = z - 1;
@@ -302,7 +308,23 @@ void PositionenZusammenfassen(Tgitter& ergebnis) {
       const std::string& modusUnten = Zelle(ergebnis, es::kModus, z);
       std::string anzahl;
       if (modusOben == "<" && modusUnten == "<") {
-        anzahl = ZahlText(AnzahlNachModusEinfach(zaehne, "<"));
+        if (regionenZeile != o) {
+          regionenZeile = o;
+          zaehneJeSitzung.assign(1, {Zelle(ergebnis, es::kDatum, o), Zelle(ergebnis, es::kZaehne, o)});
+        }
+        const std::string& sitzung = Zelle(ergebnis, es::kDatum, z);
+        const auto gleicheSitzung = std::find_if(zaehneJeSitzung.begin(), zaehneJeSitzung.end(),
+                                                 [&sitzung](const auto& s) { return plattform::GleichOhneFall(s.first, sitzung); });
+        if (gleicheSitzung == zaehneJeSitzung.end()) {
+          zaehneJeSitzung.emplace_back(sitzung, Zelle(ergebnis, es::kZaehne, z));
+        } else {
+          gleicheSitzung->second += "," + Zelle(ergebnis, es::kZaehne, z);
+        }
+        std::int64_t regionen = 0;
+        for (const auto& [datum, zaehneDerSitzung] : zaehneJeSitzung) {
+          regionen += AnzahlNachModusEinfach(ZahnlisteNormieren(zaehneDerSitzung), "<");
+        }
+        anzahl = ZahlText(regionen);
       } else {
         anzahl = ZahlText(static_cast<std::int64_t>(TextZuZahl(Zelle(ergebnis, es::kAnzahl, o))) +
                           TextZuZahl(Zelle(ergebnis, es::kAnzahl, z)));

@@ -135,7 +135,9 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
 // Joins the rows of a result grid (10 columns, as regelaufloesung.h) that
 // carry the same position id (without regard to case, "mat_" ids never): the
 // rows are sorted by id; the upper row gets the normalised joined teeth, the
-// quantity (recounted for two "<" modes, else the sum), both modes when they
+// quantity (for two "<" modes the regions counted per appointment, by the
+// date key of column 0, and summed over the appointments: a region treated
+// in two appointments counts twice; else the sum), both modes when they
 // differ, both traces joined by "/", and the Rang and appointment of both
 // joined by "/" when the Rang differs (the lower row's when the upper Rang is
 // blank); the lower row is removed. Then, in a grid of two rows or more, an id

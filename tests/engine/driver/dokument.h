@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "engine/driver/rulomat.h"
+#include "engine/foundation/eingabe.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/packen.h"
+#include "engine/foundation/zahnschema.h"
 #include "platform/hostordner.h"
 #include "platform/olestring.h"
 #include "platform/uhr.h"
@@ -173,4 +175,105 @@ inline std::vector<std::string> Zuschusszeilen(const std::string& dokument) {
     zeilen.push_back(Feldwert(zeile, "Nummer") + "|" + Feldwert(zeile, "Anzahl") + "|" + Feldwert(zeile, "Zahn"));
   }
   return zeilen;
+}
+
+// --- New care beside entered repairs ------------------------------------------
+
+// The request without its repair words: every word beginning ">" left out,
+// and the tooth list written right before it ("15,14,13 >wdeb"); a word
+// before it that is no tooth list ("35 e >ufrandkst") stays.
+inline std::string OhneReparaturworte(std::string_view anfrage) {
+  std::vector<std::string> woerter;
+  std::string wort;
+  for (const char c : std::string(anfrage) + " ") {
+    if (c != ' ') {
+      wort += c;
+      continue;
+    }
+    if (wort.starts_with(">")) {
+      const bool zahnliste = !woerter.empty() && !woerter.back().empty() &&
+                             (woerter.back().find_first_not_of("0123456789,-") == std::string::npos ||
+                              woerter.back() == "ok" || woerter.back() == "uk");
+      if (zahnliste) woerter.pop_back();
+    } else if (!wort.empty()) {
+      woerter.push_back(wort);
+    }
+    wort.clear();
+  }
+  std::string text;
+  for (const std::string& w : woerter) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+// The hint key on new care beside entered repairs of one jaw's hint keys (the
+// document's "KOM-OK" or "KOM-UK", a comma text with quotes, escaped as the
+// document writes it); empty when the jaw has none.
+inline std::string NeunebenHinweis(const std::string& kom) {
+  std::string text;
+  for (std::size_t i = 0; i < kom.size(); ++i) {
+    if (kom[i] == '\\' && i + 1 < kom.size()) ++i;
+    text += kom[i];
+  }
+  std::string schluessel;
+  bool inAnfuehrung = false;
+  for (const char c : text + ",") {
+    if (c == '"') {
+      inAnfuehrung = !inAnfuehrung;
+    } else if (c == ',' && !inAnfuehrung) {
+      if (schluessel.starts_with("neuneben|")) return schluessel;
+      schluessel.clear();
+    } else {
+      schluessel += c;
+    }
+  }
+  return {};
+}
+
+// The hint keys on new care that entered repairs must carry, upper jaw
+// first: per jaw "neuneben|" and the teeth the answer `ohne` to the request
+// without the repair words plans new care for (an item of its therapy or a
+// tooth of a subsidy row), leaving out the teeth the repair words of
+// `anfrage` name; empty for a jaw without such teeth. An answer without a
+// document, or with a message (a case that ended early), plans nothing.
+inline std::pair<std::string, std::string> NeunebenErwartet(std::string_view anfrage, const ZeAntwort& ohne) {
+  std::string geplant(32, ' ');
+  if (!ohne.dokument.empty() && Wert(ohne.dokument, "Meldung").empty()) {
+    std::string therapie = Wert(ohne.dokument, "Therapieplan");
+    std::size_t p = 1;
+    std::string eintrag;
+    for (const char c : therapie + ",") {
+      if (c != ',') {
+        eintrag += c;
+        continue;
+      }
+      if (p <= 32 && !eintrag.empty() && eintrag != "+" && eintrag != ".") geplant[p - 1] = 'X';
+      eintrag.clear();
+      ++p;
+    }
+    for (const auto& zeile : ZeilenMitNamen(ohne.dokument, "Festzuschuesse")) {
+      ZahnlisteMarkieren(Feldwert(zeile, "Zahn"), 'X', geplant);
+    }
+  }
+  Eingabeteile teile;
+  EXPECT_TRUE(EingabeZerlegen(anfrage, false, teile)) << anfrage;
+  std::size_t p = 1;
+  std::string eintrag;
+  for (const char c : teile.reparatur + ",") {
+    if (c != ',') {
+      eintrag += c;
+      continue;
+    }
+    if (p <= 32 && !eintrag.empty() && eintrag != "+" && eintrag != ".") geplant[p - 1] = ' ';
+    eintrag.clear();
+    ++p;
+  }
+  std::pair<std::string, std::string> erwartet;
+  for (const bool oben : {true, false}) {
+    std::vector<int> positionen;
+    for (int q = oben ? 1 : 17; q <= (oben ? 16 : 32); ++q) {
+      if (geplant[static_cast<std::size_t>(q - 1)] != ' ') positionen.push_back(q);
+    }
+    if (!positionen.empty()) (oben ? erwartet.first : erwartet.second) = "neuneben|" + ZahnlisteAusPositionen(positionen);
+  }
+  return erwartet;
 }

@@ -147,6 +147,28 @@ TEST_F(ErzeugteSollantworten, GleichDenAufgenommenen) {
   sollantwortdatei::Neuaufnehmen(kFixtur, kForm, antworten, neu, Gruppen(faelle));
 }
 
+// Entered repairs name exactly the new care beside them: for every generated
+// request with repair words, each jaw's hint names the teeth outside the
+// repair words for which the same request without them plans a therapy or a
+// subsidy, and no other tooth.
+TEST_F(ErzeugteSollantworten, NeuversorgungNebenReparaturWieOhneReparaturworte) {
+  int geprueft = 0;
+  int benannt = 0;
+  for (const Fall& f : erzeugteanfragen::ErzeugteFaelle()) {
+    if (f.anfrage.find('>') == std::string::npos) continue;
+    sollantwortdatei::DatumSetzen(f.datum);
+    const ZeAntwort mit = ZeFragen(f.anfrage);
+    if (mit.dokument.empty()) continue;
+    const auto erwartet = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
+    EXPECT_EQ(NeunebenHinweis(Wert(mit.dokument, "KOM-OK")), erwartet.first) << f.datum << " " << f.anfrage;
+    EXPECT_EQ(NeunebenHinweis(Wert(mit.dokument, "KOM-UK")), erwartet.second) << f.datum << " " << f.anfrage;
+    ++geprueft;
+    if (!erwartet.first.empty() || !erwartet.second.empty()) ++benannt;
+  }
+  EXPECT_GT(geprueft, 200);
+  EXPECT_GT(benannt, 40);
+}
+
 // The same answers for every seventh request asked in the reverse order:
 // nothing one request leaves in the engine changes the answer of another.
 TEST_F(ErzeugteSollantworten, ReihenfolgeEgal) {

@@ -460,8 +460,9 @@ TEST_F(Rechnung, EingetrageneBrueckenreparaturMitReparaturpositionen) {
 }
 
 // Entered repairs plan no new care: the answer stays that of the repair,
-// and a hint in the jaw of the teeth whose findings call for new care names
-// them for a request of their own. Mirrored cases answer alike.
+// and a hint in the jaw names the teeth outside the repair words for which
+// the same request without its repair words plans new care (a therapy or a
+// subsidy), for a request of their own. Mirrored cases answer alike.
 TEST_F(Rechnung, NeuversorgungNebenEingetragenerReparaturWirdGenannt) {
   struct Fall {
     const char* anfrage;
@@ -470,19 +471,28 @@ TEST_F(Rechnung, NeuversorgungNebenEingetragenerReparaturWirdGenannt) {
     Liste zuschuesse;  // "teeth|count|number"
   };
   const Fall faelle[] = {
-      {"15 k 14 b 13 k 15,14,13 >wdeb 46 f @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
-      {"25 k 24 b 23 k 25,24,23 >wdeb 36 f @kzv", "", "neuneben|36", {"23,25|2|6.8"}},
-      {"45 k 44 b 43 k 45,44,43 >wdeb 16 f @kzv", "neuneben|16", "", {"43,45|2|6.8"}},
-      {"35 k 34 b 33 k 35,34,33 >wdeb 26 f @kzv", "neuneben|26", "", {"35,33|2|6.8"}},
-      // The standard care written as the therapy: planned no more than proposed.
-      {"15 k 14 b 13 k 15,14,13 >wdeb 46 f 47 K 46 B 45 K @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
-      // Findings to treat or renew, an implant, a tooth to be extracted.
+      // A missing tooth: the bridge the standard care plans over it, anchors
+      // included.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 f @kzv", "", "neuneben|45-47", {"15,13|2|6.8"}},
+      {"25 k 24 b 23 k 25,24,23 >wdeb 36 f @kzv", "", "neuneben|37-35", {"23,25|2|6.8"}},
+      {"45 k 44 b 43 k 45,44,43 >wdeb 16 f @kzv", "neuneben|17-15", "", {"43,45|2|6.8"}},
+      {"35 k 34 b 33 k 35,34,33 >wdeb 26 f @kzv", "neuneben|25-27", "", {"35,33|2|6.8"}},
+      // A therapy written beside the repair: every tooth it plans.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 f 47 K 46 B 45 K @kzv", "", "neuneben|45-47", {"15,13|2|6.8"}},
+      // Findings to treat or renew, a tooth to be extracted.
       {"15 k 14 b 13 k 15,14,13 >wdeb 46 ww @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
-      {"15 k 14 b 13 k 15,14,13 >wdeb 46 i @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
-      {"15 k 14 b 13 k 15,14,13 >wdeb 46 x @kzv", "", "neuneben|46", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 46 x @kzv", "", "neuneben|45-47", {"15,13|2|6.8"}},
       {"15 k 14 b 13 k 15,14,13 >wdeb 25 kw @kzv", "neuneben|25", "", {"15,13|2|6.8"}},
       // New care in both jaws: one hint in each.
-      {"15 k 14 b 13 k 15,14,13 >wdeb 26 f 36 ww @kzv", "neuneben|26", "neuneben|36", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 26 f 36 ww @kzv", "neuneben|25-27", "neuneben|36", {"15,13|2|6.8"}},
+      // An implant, with or without its superstructure, that the request
+      // without the repair plans nothing for.
+      {"15 k 14 b 13 k 15,14,13 >wdeb 36 sk @kzv", "", "", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 36 i @kzv", "", "", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 36 so @kzv", "", "", {"15,13|2|6.8"}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 36 st @kzv", "", "", {"15,13|2|6.8"}},
+      {"45 k 44 b 43 k 45,44,43 >wdeb 26 sk @kzv", "", "", {"43,45|2|6.8"}},
+      {"45 k 44 b 43 k 45,44,43 >wdeb 26 i @kzv", "", "", {"43,45|2|6.8"}},
       // A gap the standard care leaves open is no new care; nor is the repair alone.
       {"15 k 14 b 13 k 15,14,13 >wdeb 18 f @kzv", "", "", {"15,13|2|6.8"}},
       {"15 k 14 b 13 k 15,14,13 >wdeb @kzv", "", "", {"15,13|2|6.8"}},
@@ -509,7 +519,25 @@ TEST_F(Rechnung, NeuversorgungNebenEingetragenerReparaturWirdGenannt) {
           << f.anfrage << ": " << text;
       EXPECT_NE(text.find("eigenen Anfrage"), std::string::npos) << f.anfrage << ": " << text;
     }
+    // The same teeth as the request without its repair words plans for.
+    const auto erwartet = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
+    EXPECT_EQ(erwartet.first, f.komOk) << f.anfrage;
+    EXPECT_EQ(erwartet.second, f.komUk) << f.anfrage;
   }
+}
+
+// A denture relined beside teeth that need nothing: the request without the
+// relining plans nothing in that jaw, so no tooth of it is named, the
+// missing wisdom tooth included.
+TEST_F(Rechnung, NeuversorgungNebenUnterfuetterungNurWoOhneSieGeplant) {
+  const char* anfrage = "38 f 37 f 36 f 35 e >ufrandkst 34 e 33 f 31 e 41 e 42 e 43 e 44 k 45 k 46 k 47 e 48 f";
+  const ZeAntwort a = ZeFragen(anfrage);
+  ASSERT_FALSE(a.dokument.empty()) << a.roh;
+  const auto erwartet = NeunebenErwartet(anfrage, ZeFragen(OhneReparaturworte(anfrage)));
+  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-OK")), erwartet.first);
+  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-UK")), erwartet.second);
+  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-UK")).find("38"), std::string::npos)
+      << Wert(a.dokument, "KOM-UK");
 }
 
 TEST_F(Rechnung, AbgelehnteReparaturMeldetSich) {

@@ -743,7 +743,8 @@ TEST_F(RepariertAm1Maerz2026, EinzelkroneNebenBrueckeIstKeinAnker) {
 }
 
 // GOZ 2030 (adhesive technique) counts once per jaw half or front region
-// (canine to canine) that the repair touches, not per unit: a bridge in one
+// (canine to canine) whose anchors or crowns the repair fixes, not per unit
+// (the pontics between them are no teeth of the row): a bridge in one
 // posterior region once, a bridge from the premolars to the canine twice
 // (the canine lies in the front region), a bridge of the front region once,
 // bridges in two jaws once per region each.
@@ -753,20 +754,20 @@ TEST_F(RepariertAm1Maerz2026, Adhaesivtechnik2030JeKieferhaelfteOderFrontzahnber
     const char* zeile;  // the GOZ row 2030 as "number|count|teeth"
   };
   const Fall2030 faelle[] = {
-      {"44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|1|44-46"},
-      {"34 k 35 b 36 k 34,35,36 >wdebad @kzv", "2030|1|36-34"},
-      {"14 k 15 b 16 k 14,15,16 >wdebad @kzv", "2030|1|16-14"},
-      {"24 k 25 b 26 k 24,25,26 >wdebad @kzv", "2030|1|24-26"},
-      {"15 k 14 b 13 k 15,14,13 >wdebad @kzv", "2030|2|15-13"},
-      {"25 k 24 b 23 k 25,24,23 >wdebad @kzv", "2030|2|23-25"},
-      {"35 k 34 b 33 k 35,34,33 >wdebad @kzv", "2030|2|35-33"},
-      {"45 k 44 b 43 k 45,44,43 >wdebad @kzv", "2030|2|43-45"},
-      {"13 k 12 b 11 b 21 k 13,12,11,21 >wdebad @kzv", "2030|1|13-21"},
-      {"15 k 14 b 13 k 15,14,13 >wdebad 44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|3|15-13,44-46"},
+      {"44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|1|44,46"},
+      {"34 k 35 b 36 k 34,35,36 >wdebad @kzv", "2030|1|36,34"},
+      {"14 k 15 b 16 k 14,15,16 >wdebad @kzv", "2030|1|16,14"},
+      {"24 k 25 b 26 k 24,25,26 >wdebad @kzv", "2030|1|24,26"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad @kzv", "2030|2|15,13"},
+      {"25 k 24 b 23 k 25,24,23 >wdebad @kzv", "2030|2|23,25"},
+      {"35 k 34 b 33 k 35,34,33 >wdebad @kzv", "2030|2|35,33"},
+      {"45 k 44 b 43 k 45,44,43 >wdebad @kzv", "2030|2|43,45"},
+      {"13 k 12 b 11 b 21 k 13,12,11,21 >wdebad @kzv", "2030|1|13,21"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad 44 k 45 b 46 k 44,45,46 >wdebad @kzv", "2030|3|15,13,44,46"},
       // Two single crowns fixed adhesively in two jaw halves, and a crown
       // beside the bridge in the same jaw half.
       {"14 k 14 >wdekads 24 k 24 >wdekads @kzv", "2030|2|14,24"},
-      {"15 k 14 b 13 k 15,14,13 >wdebad 16 k 16 >wdekads @kzv", "2030|2|16-13"},
+      {"15 k 14 b 13 k 15,14,13 >wdebad 16 k 16 >wdekads @kzv", "2030|2|16,15,13"},
   };
   for (const Fall2030& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -781,7 +782,8 @@ TEST_F(RepariertAm1Maerz2026, Adhaesivtechnik2030JeKieferhaelfteOderFrontzahnber
 // the lab rows (820 0, 807 0) and the veneer alloy belong to the units whose
 // veneer is renewed; every unit taken off, a crown splinted beyond an anchor
 // and named with the bridge included, gets a provisional (BEMA 19); bMF
-// counts once per jaw half or front region; 95c stands beside 95a and 95b
+// counts once per jaw half or front region of the anchors and crowns taken
+// off and the units whose veneer is renewed; 95c stands beside 95a and 95b
 // alike; a bridge named for adhesive re-cementing keeps GOZ 2197 per anchor.
 // The subsidies stay 6.8 per anchor and 6.9 per renewed veneer.
 TEST_F(RepariertAm1Maerz2026, VerblendungImLaborNurAnDenErneuertenGliedern) {
@@ -798,30 +800,30 @@ TEST_F(RepariertAm1Maerz2026, VerblendungImLaborNurAnDenErneuertenGliedern) {
   const Liste labor13 = {"807 0|1|13", "820 0|1|13"};
   const Liste gold13 = {"goldverb|3|13"};
   const std::vector<Laborfall> faelle = {
-      {"15 k 14 b 13 k 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13, "bmf|2|15-13", gold13, {}},
-      {"15 k 14 b 13 k 15,14,13 >wdeb 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13, "bmf|2|15-13",
+      {"15 k 14 b 13 k 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13, "bmf|2|15,13", gold13, {}},
+      {"15 k 14 b 13 k 15,14,13 >wdeb 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13, "bmf|2|15,13",
        gold13, {}},
       {"25 k 24 b 23 k 23 >ernvvl @kzv", {"6.8|2|23,25", "6.9|1|23"}, {"19|3|23-25", "95a|1|23-25", "95c|1|23"},
-       {"807 0|1|23", "820 0|1|23"}, "bmf|2|23-25", {"goldverb|3|23"}, {}},
+       {"807 0|1|23", "820 0|1|23"}, "bmf|2|23,25", {"goldverb|3|23"}, {}},
       {"35 k 34 b 33 k 33 >ernvvl @kzv", {"6.8|2|35,33", "6.9|1|33"}, {"19|3|35-33", "95a|1|35-33", "95c|1|33"},
-       {"807 0|1|33", "820 0|1|33"}, "bmf|2|35-33", {"goldverb|2|33"}, {}},
+       {"807 0|1|33", "820 0|1|33"}, "bmf|2|35,33", {"goldverb|2|33"}, {}},
       {"45 k 44 b 43 k 43 >ernvvl @kzv", {"6.8|2|43,45", "6.9|1|43"}, {"19|3|43-45", "95a|1|43-45", "95c|1|43"},
-       {"807 0|1|43", "820 0|1|43"}, "bmf|2|43-45", {"goldverb|2|43"}, {}},
+       {"807 0|1|43", "820 0|1|43"}, "bmf|2|43,45", {"goldverb|2|43"}, {}},
       // A single crown: its own veneer.
       {"14 k 14 >ernvvl @kzv", {"6.8|1|14", "6.9|1|14"}, {"19|1|14"}, {"820 0|1|14"}, "bmf|1|14", {"goldverb|4|14"}, {}},
       // Four units taken off, the crown 13 splinted beyond the anchor 14.
       {"16 k 15 b 14 k 13 k 16,15,14,13 >wdeb 14 >ernvvl @kzv", {"6.8|3|16,14,13", "6.9|1|14"},
-       {"19|4|16-13", "95b|1|16-13", "95c|1|14"}, {"807 0|1|14", "820 0|1|14"}, "bmf|2|16-13", {"goldverb|4|14"}, {}},
+       {"19|4|16-13", "95b|1|16-13", "95c|1|14"}, {"807 0|1|14", "820 0|1|14"}, "bmf|2|16,14,13", {"goldverb|4|14"}, {}},
       {"46 k 45 b 44 k 43 k 46,45,44,43 >wdeb 44 >ernvvl @kzv", {"6.8|3|43,44,46", "6.9|1|44"},
-       {"19|4|43-46", "95b|1|43-46", "95c|1|44"}, {"807 0|1|44", "820 0|1|44"}, "bmf|2|43-46", {"goldverb|2|44"}, {}},
+       {"19|4|43-46", "95b|1|43-46", "95c|1|44"}, {"807 0|1|44", "820 0|1|44"}, "bmf|2|43,44,46", {"goldverb|2|44"}, {}},
       // A bridge of five units with three anchors.
       {"17 k 16 b 15 k 14 b 13 k 13 >ernvvl @kzv", {"6.8|3|17,15,13", "6.9|1|13"},
-       {"19|5|17-13", "95b|1|17-13", "95c|1|13"}, labor13, "bmf|2|17-13", gold13, {}},
+       {"19|5|17-13", "95b|1|17-13", "95c|1|13"}, labor13, "bmf|2|17,15,13", gold13, {}},
       // Fixed adhesively when it comes back from the lab.
       {"15 k 14 b 13 k 15,14,13 >wdebad 13 >ernvvl @kzv", {"6.8|2|15,13", "6.9|1|13"}, bema13, labor13,
-       "bmf|2|15-13", gold13, {"2197|2|15,13"}},
+       "bmf|2|15,13", gold13, {"2197|2|15,13"}},
       {"45 k 44 b 43 k 45,44,43 >wdebad 43 >ernvvl @kzv", {"6.8|2|43,45", "6.9|1|43"},
-       {"19|3|43-45", "95a|1|43-45", "95c|1|43"}, {"807 0|1|43", "820 0|1|43"}, "bmf|2|43-45", {"goldverb|2|43"},
+       {"19|3|43-45", "95a|1|43-45", "95c|1|43"}, {"807 0|1|43", "820 0|1|43"}, "bmf|2|43,45", {"goldverb|2|43"},
        {"2197|2|43,45"}},
   };
   for (const Laborfall& f : faelle) {
@@ -862,6 +864,110 @@ TEST_F(RepariertAm1Maerz2026, Bema89EinmalJeFall) {
   };
   for (const Fall89& f : faelle) {
     EXPECT_EQ(ZeilenMit(AbrechnungFragen(f.anfrage).bema, "89|"), Liste{f.zeile}) << f.anfrage;
+  }
+}
+
+// GOZ 2030 and bMF are billed per appointment and region: a post fixed
+// adhesively when the crown is taken off and the crown fixed adhesively when
+// it is set again are two appointments of one region, so 2030 counts twice;
+// two teeth of one region in one appointment count once, two regions in two
+// appointments twice. bMF of a post stands in the appointment of taking off
+// alone.
+TEST_F(RepariertAm1Maerz2026, Adhaesivtechnik2030JeSitzungUndRegion) {
+  struct Sitzungsfall {
+    const char* anfrage;
+    const char* goz2030;  // the GOZ row 2030 as "number|count|teeth"
+    Liste bmf;            // the bMF rows
+  };
+  const Sitzungsfall faelle[] = {
+      {"14 k 14 >wustad 14 >wdekads @kzv", "2030|2|14", {"bmf|1|14"}},
+      {"24 k 24 >wustad 24 >wdekads @kzv", "2030|2|24", {"bmf|1|24"}},
+      {"34 k 34 >wustad 34 >wdekads @kzv", "2030|2|34", {"bmf|1|34"}},
+      {"44 k 44 >wustad 44 >wdekads @kzv", "2030|2|44", {"bmf|1|44"}},
+      {"14 k 14 >wustad 14 >wdekad @kzv", "2030|2|14", {"bmf|1|14"}},
+      {"14 k 15 b 16 k 14,15,16 >wdebad 16 >wustad @kzv", "2030|2|16,14", {"bmf|1|16"}},
+      {"44 k 45 b 46 k 44,45,46 >wdebad 46 >wustad @kzv", "2030|2|44,46", {"bmf|1|46"}},
+      // A post and a crown in one region, each in its own appointment.
+      {"14 k 14 >wustad 15 k 15 >wdekads @kzv", "2030|2|15,14", {"bmf|1|14"}},
+      // Two crowns of one region in one appointment; two regions.
+      {"14 k 14 >wdekads 15 k 15 >wdekads @kzv", "2030|1|15,14", {}},
+      {"14 k 14 >wustad 24 k 24 >wdekads @kzv", "2030|2|14,24", {"bmf|1|14"}},
+  };
+  for (const Sitzungsfall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "GOZ-KC"), "2030|"), Liste{f.goz2030}) << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "BEMA-Begleit"), "bmf|"), f.bmf) << f.anfrage;
+  }
+}
+
+// A region that holds only pontics of the repaired bridge does not count for
+// GOZ 2030 or bMF: they count over the anchors and crowns the repair fixes
+// or takes off, and over a pontic only where its own veneer is renewed.
+TEST_F(RepariertAm1Maerz2026, NurBrueckengliederZaehlenKeineRegion) {
+  struct Gliederfall {
+    const char* anfrage;
+    Liste goz2030;  // the GOZ rows 2030
+    Liste bmf;      // the bMF rows
+  };
+  const Gliederfall faelle[] = {
+      // The front region holds only pontics.
+      {"14 k 13 b 12 b 11 b 21 b 22 b 23 b 24 k 14,13,12,11,21,22,23,24 >wdebad @kzv", {"2030|2|14,24"}, {}},
+      {"44 k 43 b 42 b 41 b 31 b 32 b 33 b 34 k 44,43,42,41,31,32,33,34 >wdebad @kzv", {"2030|2|34,44"}, {}},
+      {"14 k 13 b 12 b 11 b 21 b 22 b 23 b 24 k 14 >ernvvl @kzv", {}, {"bmf|2|14,24"}},
+      {"34 k 33 b 32 b 31 b 41 b 42 b 43 b 44 k 34 >ernvvl @kzv", {}, {"bmf|2|34,44"}},
+      // A region of pontics beside the anchor's region.
+      {"16 k 15 b 14 b 13 k 16,15,14,13 >wdebad @kzv", {"2030|2|16,13"}, {}},
+      // A pontic whose veneer is renewed is treated itself.
+      {"14 k 13 b 12 b 11 b 21 b 22 b 23 b 24 k 14,13,12,11,21,22,23,24 >wdebad 12 >ernvvm @kzv",
+       {"2030|3|14,12,24"}, {}},
+      {"15 k 14 b 13 k 14 >ernvvm @kzv", {"2030|1|14"}, {}},
+      {"13 k 12 b 11 b 21 k 12 >ernvvl @kzv", {}, {"bmf|1|13,12,21"}},
+  };
+  for (const Gliederfall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "GOZ-KC"), "2030|"), f.goz2030) << f.anfrage;
+    EXPECT_EQ(ZeilenMit(Gebuehrenzeilen(a.dokument, "BEMA-Begleit"), "bmf|"), f.bmf) << f.anfrage;
+  }
+}
+
+// A crown named with the bridge word is one of the bridge's anchors: when
+// the bridge goes to the lab it leaves the mouth with it (a provisional,
+// BEMA 19) and is set again with it, so a bridge of three anchors keeps 95b
+// and the crown's own re-cementing word adds no 24a.
+TEST_F(RepariertAm1Maerz2026, KroneMitDerBrueckeImLaborEinmalAbgerechnet) {
+  struct Ankerfall {
+    std::string anfrage;
+    Liste zuschuesse;
+    Liste bema;
+  };
+  const std::vector<Ankerfall> faelle = {
+      {"44 k 45 b 46 k 47 k 44,45,46,47 >wdeb 45 >ernvvl 47 >wdek @kzv", {"6.8|3|44,46,47"},
+       {"19|4|44-47", "95b|1|44-47", "95c|1|45"}},
+      {"14 k 15 b 16 k 17 k 14,15,16,17 >wdeb 15 >ernvvl 17 >wdek @kzv", {"6.8|3|17,16,14", "6.9|1|15"},
+       {"19|4|17-14", "95b|1|17-14", "95c|1|15"}},
+      {"24 k 25 b 26 k 27 k 24,25,26,27 >wdeb 25 >ernvvl 27 >wdek @kzv", {"6.8|3|24,26,27", "6.9|1|25"},
+       {"19|4|24-27", "95b|1|24-27", "95c|1|25"}},
+      {"34 k 35 b 36 k 37 k 34,35,36,37 >wdeb 35 >ernvvl 37 >wdek @kzv", {"6.8|3|37,36,34"},
+       {"19|4|37-34", "95b|1|37-34", "95c|1|35"}},
+      {"44 k 45 b 46 k 47 k 44,45,46,47 >wdeb 45 >ernvvl 47 >wdevvk @kzv", {"6.8|3|44,46,47"},
+       {"19|4|44-47", "95b|1|44-47", "95c|1|45"}},
+      // The same without the crown's word.
+      {"44 k 45 b 46 k 47 k 44,45,46,47 >wdeb 45 >ernvvl @kzv", {"6.8|3|44,46,47"},
+       {"19|4|44-47", "95b|1|44-47", "95c|1|45"}},
+      // An anchor of a bridge of two anchors taken off for its veneer.
+      {"15 k 14 b 13 k 13 >ernvvl 15 >wdek @kzv", {"6.8|2|15,13", "6.9|1|13"},
+       {"19|3|15-13", "95a|1|15-13", "95c|1|13"}},
+  };
+  for (const Ankerfall& f : faelle) {
+    const Abrechnungszeilen a = AbrechnungFragen(f.anfrage);
+    EXPECT_EQ(a.zuschuesse, f.zuschuesse) << f.anfrage;
+    EXPECT_EQ(a.bema, f.bema) << f.anfrage;
   }
 }
 
