@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/uhr.h"
+#include "tests/app/dateigrenze.h"
 #include "tests/app/testordner.h"
 
 namespace fs = std::filesystem;
@@ -101,40 +102,7 @@ std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
   return text.toLatin1().toStdString();
 }
 
-// `schreiben` run in a child process that may write no file beyond
-// `grenze` bytes (RLIMIT_FSIZE, with SIGXFSZ ignored, so a write past it
-// stops short or fails with EFBIG, as on a full disk); what it returns comes
-// back through a pipe. "abgestürzt" when the child ended otherwise.
-std::string MitDateigrenze(rlim_t grenze, const std::function<std::string()>& schreiben) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return "keine Pipe";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{grenze, grenze};
-    std::string antwort = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? schreiben() : "keine Grenze";
-    const char* p = antwort.data();
-    std::size_t rest = antwort.size();
-    while (rest > 0) {
-      const ssize_t n = ::write(rohr[1], p, rest);
-      if (n <= 0) break;
-      p += n;
-      rest -= static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(rohr[1]);
-  std::string antwort;
-  char puffer[4096];
-  ssize_t n = 0;
-  while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) antwort.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  int status = 0;
-  if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "abgestürzt";
-  return antwort;
-}
+using testhilfe::MitDateigrenze;
 
 // The names in a folder, sorted.
 std::vector<std::string> Eintraege(const fs::path& ordner) {
