@@ -249,9 +249,15 @@ struct Markenkette {
   std::size_t eingetragen = 0;                // how much of `getippt` the entry holds
   bool alsWort = false;
 
+  // A new word: no marks yet (the text's buffer is kept, a line may hold
+  // a word for every other character).
   void Neu() {
-    *this = Markenkette{};
     direkt = true;
+    getippt.clear();
+    kopienAb = std::string::npos;
+    eintrag = std::string::npos;
+    eingetragen = 0;
+    alsWort = false;
   }
   // A mark read with its count up to `bis` and glued characters up to `ende`.
   void Dazu(std::string_view s, const Marke& marke, std::size_t ende) {
