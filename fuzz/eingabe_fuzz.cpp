@@ -1,8 +1,11 @@
 // The request parser with the tooth-list and text helpers it builds on. The
 // input is one request line (any bytes); its first line also serves as a
-// tooth list, a comma text, a number and a quantity mode.
+// tooth list, a comma text, a number and a quantity mode. Every step is
+// linear in the input, so that long lines are fuzzed too: the parser must
+// read them in a time that grows with their length.
 //
 // Runs in CI: 60000
+// Max length: 65536
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -78,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   (void)BeiBedarfQuoten(zeile);
   (void)NurZiffern(zeile);
   (void)Getrimmt(zeile);
-  if (zeile.size() >= 2) (void)AllesErsetzen(text, zeile.substr(0, 2), zeile.substr(1));
+  // A replacement of a few characters keeps the result within a few times
+  // the text: a replacement as long as the line would make it the square.
+  if (zeile.size() >= 2) (void)AllesErsetzen(text, zeile.substr(0, 2), zeile.substr(1, 8));
 
   // The first line as a quantity mode over the rest as a tooth list.
   const std::string_view rest = zeile.size() < text.size() ? text.substr(zeile.size() + 1) : std::string_view();

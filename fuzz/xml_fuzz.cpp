@@ -1,6 +1,7 @@
 // The XML reader of the practice software's files: the file reading with its
-// byte-order marks and line ends, the element scan of a line and the entity
-// decoding. The input is the file's content.
+// byte-order marks and line ends, the element scan of a line, the entity
+// decoding and the test whether the root element closes. The input is the
+// file's content.
 //
 // Runs in CI: 4500
 #include <cstddef>
@@ -19,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view text = fuzzhilfe::Text(daten, groesse);
   Ttextfeld zeilen;
   XmlLesen(fuzzhilfe::Datei("praxis.xml", text), zeilen);
+  // The text read the same way, and whether its root element closes: a
+  // whole text is never taken for one cut off, nor the other way round.
+  Ttextfeld auchZeilen;
+  const XmlStand stand = XmlTextZerlegen(std::string(text), auchZeilen);
+  if (stand != XmlStand::keinXml && (stand == XmlStand::ganz) != XmlWurzelGeschlossen(text)) __builtin_trap();
 
   // Every line of the input scanned element by element.
   for (const std::string_view zeile : fuzzhilfe::Zeilen(text)) {

@@ -114,7 +114,7 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 // does not exist, is empty or cannot be read, PraxisordnerMitDaten), when the
 // database "ZADA.db3" cannot be opened or fails on the way (locked past the
 // wait, no database, a folder, a full disk), or when the import finds a data
-// file that is there but cannot be read or no association
+// file that is there but cannot be read or is incomplete, or no association
 // (PraxisdatenUnbrauchbar; the folder configured or found alike), the
 // practice data are dropped (PraxisdatenVerwerfen), `kode` is cleared and
 // `ohne_praxisdaten` is set, so the result carries the hint that regional

@@ -167,12 +167,36 @@ class Schreibvorgang {
   bool fertig_ = false;
 };
 
-// The name=value lines of an XML text (DateiTextLesen), looked up by name
-// without regard to case; a name given twice keeps its first value.
+// The practice file (its path in the file system's UTF-8) cannot be read.
+[[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
+
+// The practice file does not hold what it says it holds.
+[[noreturn]] void Unvollstaendig(const std::string& datei) {
+  throw PraxisdateiUnvollstaendig(plattform::Utf8ZuCp1252(datei));
+}
+
+// The whole text of a practice file that is there.
+std::string PraxisdateiText(const std::string& datei) {
+  std::string text;
+  if (!DateiTextLesen(datei, text)) Unlesbar(datei);
+  return text;
+}
+
+// The name=value lines of a practice XML file that is there. A file that
+// reads as XML but whose root element does not close was cut off, as one read
+// while the practice program is still writing it is: it is incomplete, and
+// nothing of it may pass as the whole.
+Ttextfeld PraxisXmlZeilen(const std::string& datei) {
+  Ttextfeld zeilen;
+  if (XmlTextZerlegen(PraxisdateiText(datei), zeilen) == XmlStand::abgebrochen) Unvollstaendig(datei);
+  return zeilen;
+}
+
+// The name=value lines of a practice XML file (PraxisXmlZeilen), looked up by
+// name without regard to case; a name given twice keeps its first value.
 class XmlWerte {
  public:
-  explicit XmlWerte(const std::string& text) {
-    XmlTextZerlegen(text, zeilen_);
+  explicit XmlWerte(const std::string& datei) : zeilen_(PraxisXmlZeilen(datei)) {
     for (const std::string& zeile : zeilen_) {
       const std::size_t gleich = zeile.find('=');
       if (gleich == std::string::npos) continue;
@@ -204,14 +228,6 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
   return wert;
 }
 
-// The practice file (its path in the file system's UTF-8) cannot be read.
-[[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
-
-// The practice file does not hold what it says it holds.
-[[noreturn]] void Unvollstaendig(const std::string& datei) {
-  throw PraxisdateiUnvollstaendig(plattform::Utf8ZuCp1252(datei));
-}
-
 // A practice file that is there (a lookup found its name) must be a regular
 // file that opens for reading: asked by opening it without reading, so that
 // an unchanged file served from the database is checked too. A pipe is
@@ -219,13 +235,6 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
 void LesbarkeitPruefen(const std::string& datei) {
   std::string nichts;
   if (!plattform::RegulaereDateiLesen(datei, nichts, 0)) Unlesbar(datei);
-}
-
-// The whole text of a practice file that is there.
-std::string PraxisdateiText(const std::string& datei) {
-  std::string text;
-  if (!DateiTextLesen(datei, text)) Unlesbar(datei);
-  return text;
 }
 
 // The lines of a profile file; none when it cannot be read or is empty (its
@@ -288,7 +297,7 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
     return;
   }
   // A file without materials changes nothing, not even the stamp.
-  const XmlWerte xml(PraxisdateiText(datei));
+  const XmlWerte xml(datei);
   const std::int32_t n = TextZuZahl(xml("anzahl"));
   if (n <= 0) return;
   // The file's materials in file order, each key once (case ignored: a
@@ -335,9 +344,9 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
       return;
     }
   }
-  // A file that cannot be read stores nothing, its stamp neither, so it is
-  // read as soon as it can be.
-  const XmlWerte xml(PraxisdateiText(datei));
+  // A file that cannot be read, or that is cut off, stores nothing, its
+  // stamp neither, so it is read as soon as it can be.
+  const XmlWerte xml(datei);
   // A file that is no XML (it reads as empty) names no prices that could be
   // relied on: the table keeps its rows and the stamp stays, so the file is
   // read again; the cost unit gets no practice-lab prices, as it would from a
@@ -421,10 +430,9 @@ Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::str
     return IstLeer(gespeichert[1]) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
   }
   // Else the file's lines, stored with the new stamp. A file that cannot be
-  // read is not stored as read: the stamp of its last good import stays, so
-  // it is read again once it can be.
-  Ttextfeld zeilen;
-  XmlTextZerlegen(PraxisdateiText(datei), zeilen);
+  // read, or that is cut off, is not stored as read: the stamp of its last
+  // good import stays, so it is read again once it can be.
+  const Ttextfeld zeilen = PraxisXmlZeilen(datei);
   std::string text;
   for (const std::string& zeile : zeilen) text += zeile + "\r\n";
   setzen(text);
@@ -587,7 +595,7 @@ void StundensatzImportieren(int db, std::string_view ordner, std::string_view sc
     return;
   }
   // Else the file's rate, when it is a positive number.
-  const XmlWerte xml(PraxisdateiText(datei));
+  const XmlWerte xml(datei);
   const std::string satz = xml("stdsatz");
   if (TextZuZahl(satz) <= 0) return;
   StundensatzSetzen(satz);
@@ -807,7 +815,7 @@ bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& 
   // The practice's stamp file: name and address.
   const std::string stempel = BehandlerDatei(ordner, schluessel, "Stempel.xml");
   if (!stempel.empty()) {
-    const XmlWerte xml(PraxisdateiText(stempel));
+    const XmlWerte xml(stempel);
     praxis.zahnarzt = xml("praxisname");
     praxis.strasse = Getrimmt(xml("strasse") + " " + xml("hausnummer"));
     praxis.hnr = Getrimmt(xml("hausnummer"));
@@ -821,7 +829,7 @@ bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& 
   // The practice file beside it: shared practice, treating dentist, rate.
   const std::string kzv = BehandlerDatei(ordner, schluessel, "KZV.XML");
   if (!kzv.empty()) {
-    const XmlWerte xml(PraxisdateiText(kzv));
+    const XmlWerte xml(kzv);
     praxis.praxisgemeinschaft = GleichOhneFall(xml("praxisgemeinschaft"), "j");
     praxis.behname = xml("behname1");
     praxis.behbez = xml("behbez1");

@@ -47,7 +47,8 @@
 // is unchanged. A file that is there but cannot be read, a materials file
 // that holds fewer materials than it counts, and a missing association file
 // are errors (PraxisdatenUnbrauchbar): the practice's data cannot be used as
-// a whole. Errors of the database (SqliteFehler) pass
+// a whole. So is an XML file cut off before its root element closes (a file
+// read while the practice program is still writing it). Errors of the database (SqliteFehler) pass
 // through the import. State (the database handle, the profile text, the keys
 // whose tables exist) lives in Motorzustand().praxisdaten; engine calls come
 // one at a time.
@@ -167,10 +168,12 @@ class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
       : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.") {}
 };
 
-// A practice data file that holds less than it says: a materials file
-// ("MAT/abfo.xml") whose count ("anzahl") names a material without its key
+// A practice data file that holds less than it says: an XML file of the
+// practice ("MAT/abfo.xml", "beb.xml", "bel.xml", "lap.xml", "KZV.xml",
+// "Stempel.xml") whose root element does not close (XmlWurzelGeschlossen), or
+// a materials file whose count ("anzahl") names a material without its key
 // ("typ" and the number), as a file written half-way does. Nothing of the file
-// is stored; its table keeps the rows of the last complete import.
+// is stored; its table and stamp keep what the last complete import stored.
 class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
  public:
   explicit PraxisdateiUnvollstaendig(const std::string& datei)
@@ -195,8 +198,9 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // valid, before anything is read; SqliteFehler for database errors;
 // PraxisdateiUnlesbar for a data file that is there but cannot be read (also
 // when it is unchanged since its import) or a data folder that cannot be
-// listed; PraxisdateiUnvollstaendig for a materials file that holds fewer
-// materials than it counts; VerbandUnbekannt when the association file is
+// listed; PraxisdateiUnvollstaendig for an XML file cut off before its root
+// element closes, or a materials file that holds fewer materials than it
+// counts; VerbandUnbekannt when the association file is
 // missing or names no association. What was handed on before such an error is
 // incomplete.
 //
@@ -232,5 +236,6 @@ void PraxisdatenVerwerfen();
 // first; shared practice, treating dentist's name and title, hourly rate from
 // the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
 // first file exists; false also for a key that is not valid. Throws
-// PraxisdateiUnlesbar for either file when it is there but cannot be read.
+// PraxisdateiUnlesbar for either file when it is there but cannot be read,
+// PraxisdateiUnvollstaendig when it is cut off before its root element closes.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

@@ -32,7 +32,10 @@
 // hold a mark of its own (".3f" where ".3" began no tooth group); read again,
 // it would copy itself without end. A count past 39 repeats nothing: the
 // place of its word is followed through steps 4 to 6, and the word is handed
-// out with its mark and count as typed, at the tooth its group runs from.
+// out with its marks and counts as typed, at the tooth its group runs from.
+// A word with marks that holds, or has glued to a count, characters that
+// begin no word is no code: it is not repeated, and the whole of it as typed
+// takes the word's place when the words are read.
 //
 // Steps 3 and 4 read the line from front to back and insert only at their
 // reading place: what lies before it is final. Each builds its result once,
@@ -159,6 +162,15 @@ bool GehoertZumWort(char c) {
   return b > 32 && !kBeginntWort(c);
 }
 
+// A word holding such a character is no code of the notation.
+bool HatFremdzeichen(std::string_view wort) { return std::any_of(wort.begin(), wort.end(), GehoertZumWort); }
+
+// Behind the characters glued to a count at `bis` that begin no word.
+std::size_t HinterFremdzeichen(std::string_view s, std::size_t bis) {
+  while (bis < s.size() && GehoertZumWort(s[bis])) ++bis;
+  return bis;
+}
+
 // A repetition mark as it stands in the text, read without changing it.
 struct Marke {
   std::size_t stelle = 0;   // the mark
@@ -201,11 +213,16 @@ bool ZaehlerLaeuftWeiter(std::string_view s, const Marke& marke, std::size_t& bi
   return true;
 }
 
-// A repetition past the limit of its mark: the word stands once in the text,
-// beginning at `stelle`; `getippt` is the word with its mark and count.
+// A word whose repetition the notation cannot carry out: it stands once in
+// the text, beginning at `stelle`; `getippt` is the word with its marks and
+// counts as typed. Either a count runs past the limit (the word stays and
+// the repetition is handed out), or characters that begin no word are glued
+// to the word or to a count ("ww.3\"", "f\".2"): then it is no code at all,
+// and `getippt` takes the word's place in its list, as typed.
 struct Zuoft {
   std::size_t stelle;
   std::string getippt;
+  bool alsWort = false;
 };
 
 // The characters von..bis of the text become blanks (a mark read).
@@ -218,6 +235,50 @@ void Blanken(std::string& s, std::size_t von, std::size_t bis) {
 Zuoft ZuoftAus(std::size_t stelle, const std::string& wort, std::string_view s, const Marke& marke, std::size_t bis) {
   return {stelle, wort + s[marke.stelle] + std::string(s.substr(marke.ziffer, bis - marke.ziffer))};
 }
+
+// The marks read so far right behind the last word (no tooth group between):
+// marks that follow one another belong to the same word ("ww.3.2"). Once a
+// count runs past the limit or glued characters make the word no code, the
+// word and all its marks are one typed word: the copies made so far go, and
+// the word stands once.
+struct Markenkette {
+  bool direkt = false;    // the reading place is right behind the word or its marks
+  std::string getippt;    // the marks with their counts (and glued characters)
+  std::size_t kopienAb = std::string::npos;  // where its copies begin in the result
+  std::size_t eintrag = std::string::npos;   // its entry in the typed words
+  std::size_t eingetragen = 0;                // how much of `getippt` the entry holds
+  bool alsWort = false;
+
+  // A new word: no marks yet (the text's buffer is kept, a line may hold
+  // a word for every other character).
+  void Neu() {
+    direkt = true;
+    getippt.clear();
+    kopienAb = std::string::npos;
+    eintrag = std::string::npos;
+    eingetragen = 0;
+    alsWort = false;
+  }
+  // A mark read with its count up to `bis` and glued characters up to `ende`.
+  void Dazu(std::string_view s, const Marke& marke, std::size_t ende) {
+    getippt += s[marke.stelle];
+    getippt.append(s, marke.ziffer, ende - marke.ziffer);
+  }
+  // The word `wort` at `stelle` with the marks so far as one typed word,
+  // entered in `zuoft` (or its entry given the marks read since); the result
+  // is cut back to before the copies.
+  void Eintragen(std::size_t stelle, const std::string& wort, std::vector<Zuoft>& zuoft, std::string& aus) {
+    if (kopienAb != std::string::npos) aus.resize(kopienAb);
+    kopienAb = std::string::npos;
+    if (eintrag == std::string::npos) {
+      eintrag = zuoft.size();
+      zuoft.push_back({stelle, wort, alsWort});
+    }
+    zuoft[eintrag].getippt.append(getippt, eingetragen);
+    zuoft[eintrag].alsWort = alsWort;
+    eingetragen = getippt.size();
+  }
+};
 
 // The text of a step that reads its input from front to back and writes only
 // behind its reading place: what lies before the reading place p is final
@@ -567,17 +628,25 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
   // its word stands so far.
   std::size_t letzterBis = 0;
   int exemplare = 0;
-  // The word of the last code, read when a mark needs it.
+  // The word of the last code, read when a mark needs it, and whether it
+  // holds characters that begin no word.
   std::string letzter;
+  bool letzterFremd = false;
   bool letzterGelesen = false;
   const auto wortDesKuerzels = [&]() -> const std::string& {
-    if (!letzterGelesen) letzter = WortVor(t.aus, letzterBis);
+    if (!letzterGelesen) {
+      letzter = WortVor(t.aus, letzterBis);
+      letzterFremd = HatFremdzeichen(letzter);
+    }
     letzterGelesen = true;
     return letzter;
   };
+  Markenkette kette;
+  // A pass that moves the reading place on makes progress: the result before
+  // it only grows behind it, except where a typed word drops its copies.
   std::size_t m = 0;
   do {
-    m = t.Stelle(p);
+    m = p;
     while (BefundkuerzelLesen(s, p)) {
       ++kuerzel;
       // Characters that begin no word stay with the code ("f\"").
@@ -586,12 +655,29 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
       letzterBis = t.aus.size();
       letzterGelesen = false;
       exemplare = 1;
+      kette.Neu();
       if (p < s.size() && s[p] != ' ') t.aus.push_back(' ');
     }
     Marke marke;
     if (MarkeLesen(s, p, marke)) {
-      std::size_t bis = 0;
-      if (ZaehlerLaeuftWeiter(s, marke, bis) && !wortDesKuerzels().empty()) {
+      std::size_t bis = marke.ende;
+      const bool zuViel = ZaehlerLaeuftWeiter(s, marke, bis);
+      const std::size_t ende = HinterFremdzeichen(s, bis);
+      wortDesKuerzels();
+      const bool fremd = ende > bis || letzterFremd;
+      if (kette.direkt && !wortDesKuerzels().empty()) kette.Dazu(s, marke, ende);
+      if (kette.direkt && !letzter.empty() && (zuViel || fremd || kette.eintrag != std::string::npos)) {
+        // The word and its marks as typed stand once, at the word's place:
+        // a count past the limit is handed out, glued characters make the
+        // whole one word that is no code. Further marks join it.
+        kette.alsWort = kette.alsWort || fremd;
+        kette.Eintragen(letzterBis - letzter.size(), letzter, zuoft, t.aus);
+        Blanken(t.s, marke.stelle, ende);
+        p = ende;
+        exemplare = 1;
+        continue;
+      }
+      if (zuViel && !wortDesKuerzels().empty()) {
         // A count past the limit: the word stands once; the repetition as
         // typed is handed out. Reading goes on behind the count.
         zuoft.push_back(ZuoftAus(letzterBis - letzter.size(), letzter, s, marke, bis));
@@ -610,15 +696,17 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
           // the next pass.
           exemplare += dazu;
           t.Nachziehen(p);
+          if (kette.direkt && kette.kopienAb == std::string::npos) kette.kopienAb = t.aus.size();
           for (int i = 0; i < dazu; ++i) t.aus.append(letzter).push_back(' ');
           continue;
         }
       }
     }
     while (ZahnanfangLesen(s, p)) {
+      kette.direkt = false;
       if (p < s.size() && s[p] != ' ') t.Einfuegen(p, " ");
     }
-  } while (p < s.size() && t.Stelle(p) != m);
+  } while (p < s.size() && p != m);
   // Without any finding code the line is left as it was.
   return kuerzel > 0 ? t.Ergebnis() : eingabe;
 }
@@ -643,36 +731,50 @@ std::string TherapienWiederholenMit(std::string_view text, std::vector<Zuoft>& z
   };
   std::vector<Zuoft> neue;
   int woerter = 0;
-  std::size_t letzterBis = 0;
   std::size_t p = 0;
   std::size_t start = 0;
   do {
     while (p < s.size() && !kTherapieAnfang(s[p])) ++p;
-    start = t.Stelle(p);
-    if (TherapiekuerzelLesen(s, p)) {
-      ++woerter;
-      // The rest of the word belongs to it ("SKIZ"): a repetition mark after
-      // the word repeats the whole word.
-      while (p < s.size() && !kWortgrenze(s[p]) && !kWortanfang(s[p]) && !kWiederholung(s[p])) ++p;
-      nachziehen(p);
-      letzterBis = t.aus.size();
-    }
+    start = p;
+    if (!TherapiekuerzelLesen(s, p)) continue;
+    ++woerter;
+    // The rest of the word belongs to it ("SKIZ"): a repetition mark after
+    // the word repeats the whole word.
+    while (p < s.size() && !kWortgrenze(s[p]) && !kWortanfang(s[p]) && !kWiederholung(s[p])) ++p;
+    nachziehen(p);
+    const std::size_t letzterBis = t.aus.size();
+    const std::string letzter = WortVor(t.aus, letzterBis);
+    const bool wortFremd = HatFremdzeichen(letzter);
+    // The marks behind the word, one after the other: their copies add up,
+    // to 39 in all ("K.3.2" is four times "K").
+    Markenkette kette;
+    kette.Neu();
+    int exemplare = 1;
     Marke marke;
-    if (MarkeLesen(s, p, marke)) {
-      const std::string letzter = WortVor(t.aus, letzterBis);
-      std::size_t bis = 0;
-      if (ZaehlerLaeuftWeiter(s, marke, bis)) {
-        // A count past the limit: the word stands once.
-        neue.push_back(ZuoftAus(letzterBis - letzter.size(), letzter, s, marke, bis));
-        Blanken(t.s, marke.stelle, bis);
-        p = bis;
-      } else {
-        Blanken(t.s, marke.stelle, marke.ende);
-        nachziehen(p);
-        for (int i = 1; i < marke.anzahl; ++i) t.aus.append(letzter).push_back(' ');
+    while (MarkeLesen(s, p, marke)) {
+      std::size_t bis = marke.ende;
+      const bool zuViel = ZaehlerLaeuftWeiter(s, marke, bis);
+      const std::size_t ende = HinterFremdzeichen(s, bis);
+      kette.Dazu(s, marke, ende);
+      if (zuViel || ende > bis || wortFremd || kette.eintrag != std::string::npos) {
+        // The word and its marks as typed stand once: a count past the
+        // limit is handed out, glued characters make the whole one word
+        // that is no code.
+        kette.alsWort = kette.alsWort || ende > bis || wortFremd;
+        kette.Eintragen(letzterBis - letzter.size(), letzter, neue, t.aus);
+        Blanken(t.s, marke.stelle, ende);
+        p = ende;
+        exemplare = 1;
+        continue;
       }
+      Blanken(t.s, marke.stelle, marke.ende);
+      nachziehen(p);
+      const int dazu = std::min(marke.anzahl - 1, kMeisteExemplare - exemplare);
+      if (dazu > 0 && kette.kopienAb == std::string::npos) kette.kopienAb = t.aus.size();
+      for (int i = 0; i < dazu; ++i) t.aus.append(letzter).push_back(' ');
+      exemplare += dazu;
     }
-  } while (p < s.size() && t.Stelle(p) != start);
+  } while (p < s.size() && p != start);
   if (woerter == 0) return eingabe;
   nachziehen(s.size());
   // The repetitions of both steps in the order of the text.
@@ -844,7 +946,12 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
     } else {
       while (z < zuoft.size() && zuoft[z].stelle < anfang) ++z;
       const bool mitZuoft = z < zuoft.size() && zuoft[z].stelle == anfang;
-      behalten(w, mitZuoft ? std::string_view(zuoft[z].getippt) : std::string_view());
+      if (mitZuoft && zuoft[z].alsWort) {
+        // A word that is no code, with its marks: it stands as typed.
+        behalten(zuoft[z].getippt, {});
+      } else {
+        behalten(w, mitZuoft ? std::string_view(zuoft[z].getippt) : std::string_view());
+      }
     }
   }
   teile.optionen = std::move(optionen);

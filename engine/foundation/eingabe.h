@@ -49,7 +49,8 @@ enum class Ueberlaufart {
 //   last tooth of the jaw they start in (28 or 48): the first word that would
 //   is named here, and it and the words after it in its list are not placed.
 // - wiederholung: the word with its mark and count as typed ("ww.40",
-//   "KV#45"; a wish without its "&", "/" or ">"); the word itself stands
+//   "KV#45"; a wish without its "&", "/" or ">"), and with the marks that
+//   follow it or go before it ("ww.40.2", "ww.3.40"); the word itself stands
 //   once in its list, and no copy of it. Where it would go past the last
 //   tooth of the jaw, it is named so instead of as a kieferende.
 struct Ueberlauf {
@@ -90,8 +91,12 @@ struct Eingabeteile {
 //   without one leaves them as the caller passed them in.
 // - `ueberlauf` is written with the five lists (empty for a blank line).
 // A repetition writes a word at most 39 times in all, also where marks follow
-// one another ("f.9.9.9.9.9"); a count past 39 writes it once and is handed
-// out in `ueberlauf`. Words are separated by blanks and separators only: a
+// one another ("f.9.9.9.9.9", "K.3.2"); a count past 39 writes it once and is
+// handed out in `ueberlauf` with all the marks of the word. A word with marks
+// that holds, or has glued to a count, a character that begins no word of
+// the notation (a quote, the delete character 127, a byte outside ASCII:
+// "ww.3\"", "f\".2") is no code: it stands once at its tooth as typed, its
+// marks included. Words are separated by blanks and separators only: a
 // quote is a character like any other. The work grows with the length of the
 // line, not faster.
 bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teile);
@@ -124,14 +129,20 @@ std::string BefundkuerzelVereinfachen(std::string_view kuerzel);
 // the delete character 127, a byte outside ASCII); a blank goes only before a
 // letter, a digit or a sign of the notation. A count that runs on past 39
 // ("f.40": a digit follows the count and begins no tooth group) repeats
-// nothing; the mark and count become blanks. The result is the trimmed input
-// when no finding code was read, and the trimmed input for "24a" and "24b"
-// (case ignored). The work is linear in the length of the result.
+// nothing; the mark and count become blanks, and so do the marks that follow
+// the word, and the copies of marks before them go. A word that holds, or
+// has glued to a count, a character that begins no word is not repeated
+// either: its marks and those characters become blanks. The result is the
+// trimmed input when no finding code was read, and the trimmed input for
+// "24a" and "24b" (case ignored). The work is linear in the length of the
+// result.
 std::string KompaktnotationTrennen(std::string_view text);
 
 // Expands therapy repetitions ("K.3" -> "K K K"); a repetition repeats the
 // whole word before its mark ("SKIZ.2" -> "SKIZ SKIZ"), and the copies are
-// not read again. A count past 39 repeats nothing, as above. The result is
+// not read again. Marks that follow one another add up ("K.3.2": four times,
+// 39 at most). A count past 39, and a word with glued characters that begin
+// no word, repeat nothing, as above. The result is
 // the trimmed input when no therapy word was read. The work is linear in the
 // length of the result.
 std::string TherapienWiederholen(std::string_view text);

@@ -4,6 +4,7 @@
 // its own length, so a byte 0 in a file or in a decoded value is kept.
 #include "engine/foundation/xml.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -221,12 +222,12 @@ void XmlLesen(const std::string& dateiname, Ttextfeld& zeilen) {
   XmlTextZerlegen(text, zeilen);
 }
 
-void XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen) {
+XmlStand XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen) {
   zeilen.clear();
   const Ttextfeld dateizeilen = InZeilen(text);
   // The declaration line must be there, and at least one line after it.
-  if (dateizeilen.size() < 2) return;
-  if (!AsciiGross(std::string_view(dateizeilen[0]).substr(0, 5)).starts_with("<?XML")) return;
+  if (dateizeilen.size() < 2) return XmlStand::keinXml;
+  if (!AsciiGross(std::string_view(dateizeilen[0]).substr(0, 5)).starts_with("<?XML")) return XmlStand::keinXml;
   // The declaration line itself is never scanned for elements.
   for (std::size_t i = 1; i < dateizeilen.size(); ++i) {
     std::string zeile = dateizeilen[i];
@@ -235,5 +236,88 @@ void XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen) {
     while (XmlZeileZerlegen(zeile, tag, wert)) {
       zeilen.push_back(tag + "=" + wert);
     }
+  }
+  return XmlWurzelGeschlossen(text) ? XmlStand::ganz : XmlStand::abgebrochen;
+}
+
+bool XmlWurzelGeschlossen(std::string_view text) {
+  // Behind the declaration, and behind whatever else may stand before the
+  // root: processing instructions, comments, "<!...>" declarations. The
+  // declaration ends with its "?>", or else with its line, as the reader
+  // takes it.
+  std::size_t p = 0;
+  if (AsciiGross(text.substr(0, 5)) == "<?XML") {
+    const std::size_t zeilenende = std::min(text.find('\r'), text.find('\n'));
+    const std::size_t deklaration = text.find("?>");
+    p = deklaration < zeilenende ? deklaration + 2 : zeilenende;
+    if (p == std::string_view::npos) return false;
+  }
+  for (;;) {
+    p = text.find('<', p);
+    if (p == std::string_view::npos) return false;
+    std::size_t ende = std::string_view::npos;
+    if (text.substr(p).starts_with("<?")) {
+      ende = text.find("?>", p + 2);
+      if (ende != std::string_view::npos) ende += 2;
+    } else if (text.substr(p).starts_with("<!--")) {
+      ende = text.find("-->", p + 4);
+      if (ende != std::string_view::npos) ende += 3;
+    } else if (text.substr(p).starts_with("<!") || text.substr(p).starts_with("</")) {
+      ende = text.find('>', p + 2);
+      if (ende != std::string_view::npos) ++ende;
+    } else {
+      break;
+    }
+    if (ende == std::string_view::npos) return false;
+    p = ende;
+  }
+  // A name runs to a blank, "/", ">" or "<".
+  const auto namenszeichen = [&](std::size_t i) {
+    const char c = text[i];
+    return c != '>' && c != '/' && c != '<' && static_cast<unsigned char>(c) > ' ';
+  };
+  std::size_t nameEnde = p + 1;
+  while (nameEnde < text.size() && namenszeichen(nameEnde)) ++nameEnde;
+  const std::string name = AsciiGross(text.substr(p + 1, nameEnde - p - 1));
+  if (name.empty()) return false;
+  // A tag of the root's name ("<name" or "</name" followed by a blank, "/",
+  // ">" or the end), `von` just past its "<" or "</".
+  const auto gleicherName = [&](std::size_t von) {
+    if (text.size() - von < name.size() || AsciiGross(text.substr(von, name.size())) != name) return false;
+    return von + name.size() == text.size() || !namenszeichen(von + name.size());
+  };
+  // Its start tag; an empty-element tag closes it at once.
+  std::size_t schluss = text.find('>', nameEnde);
+  if (schluss == std::string_view::npos) return false;
+  if (text[schluss - 1] == '/') return true;
+  // Its content up to its own closing tag, elements of the same name inside
+  // it counted; comments and character data are passed over whole.
+  int tiefe = 1;
+  p = schluss + 1;
+  for (;;) {
+    p = text.find('<', p);
+    if (p == std::string_view::npos) return false;
+    const std::string_view rest = text.substr(p);
+    if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[")) {
+      const std::string_view bis = rest.starts_with("<!--") ? "-->" : "]]>";
+      const std::size_t e = text.find(bis, p + 4);
+      if (e == std::string_view::npos) return false;
+      p = e + bis.size();
+      continue;
+    }
+    const bool schliessend = rest.starts_with("</");
+    const std::size_t von = p + (schliessend ? 2 : 1);
+    if (!gleicherName(von)) {
+      ++p;
+      continue;
+    }
+    schluss = text.find('>', von);
+    if (schluss == std::string_view::npos) return false;
+    if (schliessend) {
+      if (--tiefe == 0) return true;
+    } else if (text[schluss - 1] != '/') {
+      ++tiefe;
+    }
+    p = schluss + 1;
   }
 }

@@ -30,8 +30,28 @@ bool DateiTextLesen(const std::string& dateiname, std::string& text);
 // LF or CR LF.
 void XmlLesen(const std::string& dateiname, Ttextfeld& zeilen);
 
-// The same for the text of a file already read (DateiTextLesen).
-void XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen);
+// What a text is to the reader besides its lines.
+enum class XmlStand {
+  keinXml,      // no declaration line, or no line after it: it reads as empty
+  abgebrochen,  // its root element does not close (XmlWurzelGeschlossen)
+  ganz          // its root element closes
+};
+
+// The same for the text of a file already read (DateiTextLesen). The lines
+// are those XmlLesen gives, whatever the result; the result tells a text the
+// reader takes from one cut off before its root element closes, as a file
+// read while it is still being written is.
+XmlStand XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen);
+
+// Whether the root element of the text closes. The root is the first element
+// after the declaration ("<?xml ... ?>"; other processing instructions,
+// comments and "<!...>" declarations before it are passed over). It closes
+// with its own closing tag (names without regard to case; elements of the
+// same name inside it are counted), or as an empty-element tag ("<liste/>").
+// False when no root element begins, or when the text ends inside its start
+// tag, its content or before its closing tag's ">". What follows the closing
+// tag is not looked at.
+bool XmlWurzelGeschlossen(std::string_view text);
 
 // Takes the element at the front of `zeile` off: true when one was taken, and
 // `zeile` then holds the rest after the element's closing ">". `tag` is the

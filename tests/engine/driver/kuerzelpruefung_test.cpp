@@ -144,6 +144,43 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
   }
 }
 
+// A word whose repetition marks cannot be carried out is named once, at the
+// tooth it was typed for, as typed with all its marks: glued characters
+// that begin no word make it unknown, a count past the limit is named as
+// such; nothing of it lands on the teeth after it.
+TEST_F(Kuerzelpruefung, WortMitWiederholungWieGetippt) {
+  struct Fall {
+    const char* anfrage;
+    std::string meldung;
+    std::string markierung;
+  };
+  const std::string befund = "Befundk\\u00FCrzel \x84";
+  const std::string therapie = "Therapiek\\u00FCrzel \x84";
+  const std::string unbekannt = "\x93 ist unbekannt!";
+  const Fall faelle[] = {
+      {"17 ww.3\" @kzv", Rot("Zahn 17: " + befund + "ww.3&quot;" + unbekannt), Maske({2})},
+      {"36 f.2\" 45 ww @kzv", Rot("Zahn 36: " + befund + "f.2&quot;" + unbekannt), Maske({19})},
+      {"11 ww.40.2 @kzv", Rot("Zahn 11: " + befund + "ww.40.2\x93 " + ZuOft()), Maske({8})},
+      {"11 ww.3.40 @kzv", Rot("Zahn 11: " + befund + "ww.3.40\x93 " + ZuOft()), Maske({8})},
+      {"11 ww*40.2 21 k @kzv", Rot("Zahn 11: " + befund + "ww*40.2\x93 " + ZuOft()), Maske({8})},
+      {"11 ww.40\" @kzv", Rot("Zahn 11: " + befund + "ww.40&quot;" + unbekannt), Maske({8})},
+      {"17 ww\".3 @kzv", Rot("Zahn 17: " + befund + "ww&quot;.3" + unbekannt), Maske({2})},
+      {"11 ww#3\" 12 f @kzv", Rot("Zahn 11: " + befund + "ww#3&quot;" + unbekannt), Maske({8})},
+      {"36 f.2\x7f 45 ww @kzv", Rot("Zahn 36: " + befund + "f.2\x7f" + unbekannt), Maske({19})},
+      {"17 ww 17 K.3\" @kzv", Rot("Zahn 17: " + therapie + "K.3&quot;" + unbekannt), Maske({2})},
+      {"11 ww 11 K.40.2 @kzv", Rot("Zahn 11: " + therapie + "K.40.2\x93 " + ZuOft()), Maske({8})},
+      {"11 ww 11 K.3.2 21 Q @kzv", Rot("Zahn 21: " + therapie + "Q" + unbekannt), Maske({9})},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
+  }
+}
+
 // Lines whose repetition copies a word with a mark of its own (".3f", where
 // ".3" began no tooth group) once made the engine run without end. Each is
 // answered: with the message naming what it cannot take, or with "-" for a

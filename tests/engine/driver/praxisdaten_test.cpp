@@ -1822,4 +1822,123 @@ TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
   }
 }
 
+// A practice XML file cut off before its root element closes, as one read
+// while the practice program is still writing it: after an opening tag, in
+// the middle of a value, or just before the root's closing tag. The request
+// uses none of the practice's data and says so; the database keeps every
+// table and stamp as the last complete import left them. The whole file,
+// written again, imports as before.
+TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* datei;    // below the practice folder
+    const char* kode;     // the request's code part
+    const char* stempel;  // the PARAMETER stamp of its import, or nullptr
+  };
+  const Fall faelle[] = {
+      {"Daten/beb.xml", "+praxis", "PEB-ZEITSTEMPEL"},
+      {"Daten/bel.xml", "+praxis", "BEL-ZEITSTEMPEL/"},
+      {"Daten/lap.xml", "+praxis", "LAP-ZEITSTEMPEL/"},
+      {"Daten/LAB/Zahnwerk/bel.xml", "+praxis &Zahnwerk", "BEL-ZEITSTEMPEL/Zahnwerk"},
+      {"Daten/LAB/Zahnwerk/lap.xml", "+praxis &Zahnwerk", "LAP-ZEITSTEMPEL/Zahnwerk"},
+      {"Daten/MAT/abfo.xml", "+praxis", "MAT-ZEITSTEMPEL"},
+      {"Daten/BEH/1/KZV.xml", "+praxis", "BEH-ZEITSTEMPEL"},
+      {"Daten/BEH/1/Stempel.xml", "+praxis", nullptr},
+  };
+  // Where a file is cut: right after the first opening tag inside the root,
+  // after the first character of the first value of two characters or
+  // more, just before the root's closing tag.
+  const auto nachOeffnendemTag = [](const std::string& t) {
+    const std::size_t wurzel = t.find('>', t.find('<', t.find("?>") + 2));
+    return t.substr(0, t.find('>', t.find('<', wurzel)) + 1);
+  };
+  const auto imWert = [](const std::string& t) {
+    for (std::size_t p = t.find('>', t.find('<', t.find("?>") + 2));;) {
+      const std::size_t auf = t.find('<', p);
+      const std::size_t wert = t.find('>', auf) + 1;
+      const std::size_t zu = t.find('<', wert);
+      if (t[auf + 1] != '/' && zu - wert >= 2) return t.substr(0, wert + 1);
+      p = zu + 1;
+    }
+  };
+  const auto vorDemSchluss = [](const std::string& t) { return t.substr(0, t.rfind("</")); };
+  const std::pair<const char*, std::function<std::string(const std::string&)>> schnitte[] = {
+      {"after an opening tag", nachOeffnendemTag},
+      {"in a value", imWert},
+      {"before the root's closing tag", vorDemSchluss},
+  };
+  // What the database holds of the imports: stamps, stored texts, rates and
+  // the tables the XML files fill.
+  const auto stand = [] {
+    const int db = Motorzustand().praxisdaten.zada;
+    std::vector<std::string> zeilen = Reihen(db, "select BEZE,WERT from PARAMETER order by BEZE;");
+    for (const char* abfrage : {"select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT order by xSNR;",
+                                "select L_ZAL,L_BEZ,L_EUR from PEB order by xSNR;"}) {
+      const std::vector<std::string> tabelle = Reihen(db, abfrage);
+      zeilen.insert(zeilen.end(), tabelle.begin(), tabelle.end());
+    }
+    return zeilen;
+  };
+  const auto stempel = [](const char* name) {
+    return Abfrage(Motorzustand().praxisdaten.zada, std::string("select WERT from PARAMETER where BEZE='") + name +
+                                                        "';");
+  };
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    std::string ganz;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << f.datei;
+    // The whole files imported.
+    tnutzerparams vorher = Parameter(f.kode);
+    PraxisdatenEinbringen(Therapie(), Befund(), vorher);
+    ASSERT_FALSE(vorher.ohne_praxisdaten) << f.datei;
+    for (const auto& [schnitt, schneiden] : schnitte) {
+      const std::string name = std::string(f.datei) + ", cut " + schnitt;
+      const std::vector<std::string> gespeichert = stand();
+      const std::string alterStempel = f.stempel ? stempel(f.stempel) : "";
+      // The file cut off, with a new last-write time: the practice's data
+      // are not used, nothing is stored.
+      const std::string teil = schneiden(ganz);
+      ASSERT_LT(teil.size(), ganz.size()) << name;
+      Schreiben(pfad, teil);
+      Beruehren(pfad);
+      tnutzerparams p = Parameter(f.kode);
+      PraxisdatenEinbringen(Therapie(), Befund(), p);
+      EXPECT_TRUE(p.ohne_praxisdaten) << name;
+      EXPECT_EQ(p.kode, "") << name;
+      EXPECT_FALSE(p.praxis.mitinhalt) << name;
+      EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << name;
+      EXPECT_EQ(stand(), gespeichert) << name;
+      // The whole file again: imported, with its new stamp.
+      Schreiben(pfad, ganz);
+      Beruehren(pfad);
+      tnutzerparams q = Parameter(f.kode);
+      PraxisdatenEinbringen(Therapie(), Befund(), q);
+      EXPECT_FALSE(q.ohne_praxisdaten) << name;
+      EXPECT_EQ(q.praxis.zahnarzt, vorher.praxis.zahnarzt) << name;
+      EXPECT_EQ(q.praxis.stundensatz, vorher.praxis.stundensatz) << name;
+      EXPECT_EQ(Motorzustand().kosten.belDaten, vorher.kode.find('&') == std::string::npos
+                                                     ? (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"})
+                                                     : (Ttextfeld{"p001-0=7,90", "p102-1=104,00"}))
+          << name;
+      if (f.stempel) {
+        EXPECT_NE(stempel(f.stempel), alterStempel) << name;
+        EXPECT_NE(stempel(f.stempel), "<keine Zeile>") << name;
+      }
+    }
+  }
+  // The request of a "beb.xml" cut after "<p0001>": the hint, and the
+  // practice-lab prices of the last complete import stay stored.
+  const fs::path beb = basis / "praxis" / "Daten" / "beb.xml";
+  std::string ganz;
+  ASSERT_TRUE(plattform::RegulaereDateiLesen(beb.string(), ganz));
+  const std::vector<std::string> gespeichert = stand();
+  Schreiben(beb, ganz.substr(0, ganz.find("<p0001>") + 7));
+  Beruehren(beb);
+  const ZeAntwort a = ZeFragen("16 ww 16 K @kzv");
+  ASSERT_FALSE(a.dokument.empty()) << a.roh.substr(0, 200);
+  EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
+  EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
+  EXPECT_EQ(stand(), gespeichert);
+}
+
 }  // namespace

@@ -285,7 +285,9 @@ TEST(EingabeZerlegen, WortMitZeichenOhneBedeutung) {
       {"36 k'x 45ww +okdeck", {{19, "k'"}, {20, "x"}, {29, "ww"}}, "+okdeck\r\n"},
       {"36 f\xE4 37 x", {{19, "f\xE4"}, {18, "x"}}, ""},
       {"36 f\"\"", {{19, "f\"\""}}, ""},
-      {"36 f\".2", {{19, "f\""}, {20, "f\""}}, ""},
+      // With a repetition mark the word is no code either: it stays one
+      // word, with its mark, at its tooth.
+      {"36 f\".2", {{19, "f\".2"}}, ""},
       // A word that begins with a quote stays one word; the words after it
       // keep their places.
       {"36 \"f 45 ww @kzv", {{19, "\"f"}, {29, "ww"}}, "@kzv\r\n"},
@@ -339,7 +341,7 @@ TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
       {"36 f.123 37 k", {{19, "f"}, {18, "k"}}, {}, {{19, befund, "f.123", wiederholung}}},
       {"36f.50k", {{19, "f"}, {20, "k"}}, {}, {{19, befund, "f.50", wiederholung}}},
       {"11 f ww.40", {{8, "f"}, {9, "ww"}}, {}, {{8, befund, "ww.40", wiederholung}}},
-      {"11 f.3.40", Von(8, 10, "f"), {}, {{8, befund, "f.40", wiederholung}}},
+      {"11 f.3.40", {{8, "f"}}, {}, {{8, befund, "f.3.40", wiederholung}}},
       {"11 K.45", {}, {{8, "K"}}, {{8, therapie, "K.45", wiederholung}}},
       {"11 SKIZ#99", {}, {{8, "SKIZ"}}, {{8, therapie, "SKIZ#99", wiederholung}}},
       {"36 &KV.40", {}, {}, {{19, labor, "KV.40", wiederholung}}, {{19, "KV"}}},
@@ -436,6 +438,69 @@ TEST(EingabeZerlegen, OptionenProfilUndKlammern) {
 }
 
 // --- The steps -----------------------------------------------------------------
+
+// A word with repetition marks that the notation cannot carry out stands
+// once, at the tooth it was typed for, and is handed on with all its marks
+// as typed: marks that follow one another belong to the word, also after a
+// count past the limit ("ww.40.2") and before it ("ww.3.40"); characters
+// glued to the word or to a count that begin no word ("ww.3\"", "ww\".3")
+// make the whole one word that is no code, which takes the word's place in
+// its list. No copy and no part of the marks goes to the teeth after it.
+// Therapy words alike; their marks that follow one another add up as those
+// of findings do.
+TEST(EingabeZerlegen, WortMitWiederholungWieGetippt) {
+  struct Fall {
+    const char* eingabe;
+    Eintraege befund;
+    Eintraege therapie;
+    std::vector<Ueberlauferwartung> ueberlauf;
+    Eintraege labor = {};
+  };
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Fall faelle[] = {
+      // Glued characters after the count.
+      {"17 ww.3\"", {{2, "ww.3\""}}, {}, {}},
+      {"36 f.2\" 45 ww", {{19, "f.2\""}, {29, "ww"}}, {}, {}},
+      {"11 ww#3\" 12 f", {{8, "ww#3\""}, {7, "f"}}, {}, {}},
+      {"36 f*2\x7f 37 k", {{19, "f*2\x7f"}, {18, "k"}}, {}, {}},
+      {"36 f.2\xE4k", {{19, "f.2\xE4"}, {20, "k"}}, {}, {}},
+      // Glued characters in the word.
+      {"17 ww\".3", {{2, "ww\".3"}}, {}, {}},
+      {"17 ww\".3.2 16 k", {{2, "ww\".3.2"}, {3, "k"}}, {}, {}},
+      // Marks after a count past the limit, and before it.
+      {"11 ww.40.2", {{8, "ww"}}, {}, {{8, befund, "ww.40.2", wiederholung}}},
+      {"11 ww*40.2 21 k", {{8, "ww"}, {9, "k"}}, {}, {{8, befund, "ww*40.2", wiederholung}}},
+      {"11 ww.3.40", {{8, "ww"}}, {}, {{8, befund, "ww.3.40", wiederholung}}},
+      {"11 ww.2.3.40.2 f", {{8, "ww"}, {9, "f"}}, {}, {{8, befund, "ww.2.3.40.2", wiederholung}}},
+      // Both: the word is no code.
+      {"11 ww.40\"", {{8, "ww.40\""}}, {}, {}},
+      {"11 ww.3.40\" 21 k", {{8, "ww.3.40\""}, {9, "k"}}, {}, {}},
+      // Therapy words and wishes.
+      {"17 ww 17 K.3\"", {{2, "ww"}}, {{2, "K.3\""}}, {}},
+      {"17 K\".3", {}, {{2, "K\".3"}}, {}},
+      {"11 K.40.2", {}, {{8, "K"}}, {{8, therapie, "K.40.2", wiederholung}}},
+      {"11 K.3.40", {}, {{8, "K"}}, {{8, therapie, "K.3.40", wiederholung}}},
+      {"11 K.3.2", {}, Von(8, 11, "K"), {}},
+      {"11 K.39.39", {}, Von(8, 16, "K"), {{8, therapie, "K", kieferende}}},
+      {"36 &KV.2\"", {}, {}, {}, {{19, "KV.2\""}}},
+      // Marks that the notation carries out stay as they were.
+      {"36 f.3.2", Von(19, 22, "f"), {}, {}},
+      {"36 f.2 k.2", {{19, "f"}, {20, "f"}, {21, "k"}, {22, "k"}}, {}, {}},
+  };
+  for (const Fall& f : faelle) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
+    EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
+    EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
+    EXPECT_EQ(teile.labor, Reihe(f.labor, '+')) << f.eingabe;
+    UeberlaufPruefen(teile, f.ueberlauf, f.eingabe);
+    // Every list holds 32 entries.
+    for (const std::string* liste : {&teile.befund, &teile.therapie, &teile.labor}) {
+      EXPECT_EQ(KommaTextTeilen(*liste).size(), 32u) << f.eingabe;
+    }
+  }
+}
 
 TEST(EingabeZerlegen, KompaktnotationTrennen) {
   struct Fall { const char* ein; const char* aus; };

@@ -168,4 +168,47 @@ TEST(Xml, KleineHelfer) {
   EXPECT_FALSE(XmlIstLeer(" x "));
 }
 
+// A text cut off before its root element closes, as a file read while it is
+// still being written, is told from a whole one; the lines are those of the
+// reader either way.
+TEST(Xml, AbgeschnittenerText) {
+  const std::string kopf = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+  struct Fall {
+    const char* was;
+    std::string text;
+    XmlStand stand;
+    std::size_t zeilen;  // lines the reader gives
+  };
+  using enum XmlStand;
+  const Fall faelle[] = {
+      {"whole", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n<p0010>32,00</p0010>\r\n</beb>\r\n", ganz, 2},
+      {"whole, no line break at the end", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n</beb>", ganz, 1},
+      {"closing tag in other case, with a blank", kopf + "<beb>\r\n<p0001>1</p0001>\r\n</BEB >\r\n", ganz, 1},
+      {"root with an attribute", kopf + "<beb version=\"2\">\r\n<p0001>1</p0001>\r\n</beb>\r\n", ganz, 1},
+      {"empty-element root", kopf + "<beb/>\r\n", ganz, 0},
+      {"comment and instruction before the root", kopf + "<!-- x -->\r\n<?pi y?>\r\n<a>\r\n<b>1</b>\r\n</a>\r\n", ganz,
+       1},
+      {"root on the declaration's line", "<?xml version=\"1.0\"?><a>\r\n<b>1</b>\r\n</a>\r\n", ganz, 1},
+      {"root of the same name inside", kopf + "<kzv>\r\n<kzv>1</kzv>\r\n</kzv>\r\n", ganz, 1},
+      {"cut after an opening tag", kopf + "<beb>\r\n<p0001>", abgebrochen, 0},
+      {"cut in a value", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n<p0010>3", abgebrochen, 1},
+      {"cut before the root's closing tag", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n", abgebrochen, 1},
+      {"cut in the root's closing tag", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n</be", abgebrochen, 1},
+      {"cut in the root's start tag", kopf + "<be", abgebrochen, 0},
+      {"no root after the declaration", kopf + "\r\n", abgebrochen, 0},
+      {"only the same name inside closes", kopf + "<kzv>\r\n<kzv>1</kzv>\r\n", abgebrochen, 1},
+      {"a longer name does not close it", kopf + "<beb>\r\n<p1>1</p1>\r\n</bebx>\r\n", abgebrochen, 1},
+      {"a closing tag in a comment does not close it", kopf + "<beb>\r\n<!-- </beb> -->\r\n", abgebrochen, 0},
+      {"cut in a comment", kopf + "<beb>\r\n<!-- </beb>", abgebrochen, 0},
+      {"no declaration", "<beb>\r\n<p0001>1</p0001>\r\n", keinXml, 0},
+      {"one line", kopf, keinXml, 0},
+  };
+  for (const Fall& f : faelle) {
+    Ttextfeld zeilen = {"alt"};
+    EXPECT_EQ(XmlTextZerlegen(f.text, zeilen), f.stand) << f.was;
+    EXPECT_EQ(zeilen.size(), f.zeilen) << f.was;
+    EXPECT_EQ(XmlWurzelGeschlossen(f.text), f.stand == ganz) << f.was;
+  }
+}
+
 }  // namespace
