@@ -129,6 +129,22 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
       {"36 f 46 K#45 @kzv", Rot("Zahn 46: Therapiek\\u00FCrzel \x84K#45\x93 " + ZuOft()), Maske({30})},
       // A repair word takes no repetition: the mark is part of the word.
       {"16 k 16 >wdek.50 @kzv", Rot("Zahn 16: Reparaturk\\u00FCrzel \x84wdek.50\x93 ist unbekannt!"), Maske({3})},
+      // A word whose repetition marks cannot be carried out is named once,
+      // at the tooth it was typed for, as typed with all its marks: glued
+      // characters that begin no word make it unknown, a count past the
+      // limit is named as such; nothing of it lands on the teeth after it.
+      {"17 ww.3\" @kzv", Rot("Zahn 17: Befundk\\u00FCrzel \x84ww.3&quot;\x93 ist unbekannt!"), Maske({2})},
+      {"36 f.2\" 45 ww @kzv", Rot("Zahn 36: Befundk\\u00FCrzel \x84" "f.2&quot;\x93 ist unbekannt!"), Maske({19})},
+      {"11 ww.40.2 @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww.40.2\x93 " + ZuOft()), Maske({8})},
+      {"11 ww.3.40 @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww.3.40\x93 " + ZuOft()), Maske({8})},
+      {"11 ww*40.2 21 k @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww*40.2\x93 " + ZuOft()), Maske({8})},
+      {"11 ww.40\" @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww.40&quot;\x93 ist unbekannt!"), Maske({8})},
+      {"17 ww\".3 @kzv", Rot("Zahn 17: Befundk\\u00FCrzel \x84ww&quot;.3\x93 ist unbekannt!"), Maske({2})},
+      {"11 ww#3\" 12 f @kzv", Rot("Zahn 11: Befundk\\u00FCrzel \x84ww#3&quot;\x93 ist unbekannt!"), Maske({8})},
+      {"36 f.2\x7f 45 ww @kzv", Rot("Zahn 36: Befundk\\u00FCrzel \x84" "f.2\x7f\x93 ist unbekannt!"), Maske({19})},
+      {"17 ww 17 K.3\" @kzv", Rot("Zahn 17: Therapiek\\u00FCrzel \x84K.3&quot;\x93 ist unbekannt!"), Maske({2})},
+      {"11 ww 11 K.40.2 @kzv", Rot("Zahn 11: Therapiek\\u00FCrzel \x84K.40.2\x93 " + ZuOft()), Maske({8})},
+      {"11 ww 11 K.3.2 21 Q @kzv", Rot("Zahn 21: Therapiek\\u00FCrzel \x84Q\x93 ist unbekannt!"), Maske({9})},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -140,43 +156,6 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
     for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ", "Reparaturen"}) {
       EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
     }
-    EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
-  }
-}
-
-// A word whose repetition marks cannot be carried out is named once, at the
-// tooth it was typed for, as typed with all its marks: glued characters
-// that begin no word make it unknown, a count past the limit is named as
-// such; nothing of it lands on the teeth after it.
-TEST_F(Kuerzelpruefung, WortMitWiederholungWieGetippt) {
-  struct Fall {
-    const char* anfrage;
-    std::string meldung;
-    std::string markierung;
-  };
-  const std::string befund = "Befundk\\u00FCrzel \x84";
-  const std::string therapie = "Therapiek\\u00FCrzel \x84";
-  const std::string unbekannt = "\x93 ist unbekannt!";
-  const Fall faelle[] = {
-      {"17 ww.3\" @kzv", Rot("Zahn 17: " + befund + "ww.3&quot;" + unbekannt), Maske({2})},
-      {"36 f.2\" 45 ww @kzv", Rot("Zahn 36: " + befund + "f.2&quot;" + unbekannt), Maske({19})},
-      {"11 ww.40.2 @kzv", Rot("Zahn 11: " + befund + "ww.40.2\x93 " + ZuOft()), Maske({8})},
-      {"11 ww.3.40 @kzv", Rot("Zahn 11: " + befund + "ww.3.40\x93 " + ZuOft()), Maske({8})},
-      {"11 ww*40.2 21 k @kzv", Rot("Zahn 11: " + befund + "ww*40.2\x93 " + ZuOft()), Maske({8})},
-      {"11 ww.40\" @kzv", Rot("Zahn 11: " + befund + "ww.40&quot;" + unbekannt), Maske({8})},
-      {"17 ww\".3 @kzv", Rot("Zahn 17: " + befund + "ww&quot;.3" + unbekannt), Maske({2})},
-      {"11 ww#3\" 12 f @kzv", Rot("Zahn 11: " + befund + "ww#3&quot;" + unbekannt), Maske({8})},
-      {"36 f.2\x7f 45 ww @kzv", Rot("Zahn 36: " + befund + "f.2\x7f" + unbekannt), Maske({19})},
-      {"17 ww 17 K.3\" @kzv", Rot("Zahn 17: " + therapie + "K.3&quot;" + unbekannt), Maske({2})},
-      {"11 ww 11 K.40.2 @kzv", Rot("Zahn 11: " + therapie + "K.40.2\x93 " + ZuOft()), Maske({8})},
-      {"11 ww 11 K.3.2 21 Q @kzv", Rot("Zahn 21: " + therapie + "Q" + unbekannt), Maske({9})},
-  };
-  for (const Fall& f : faelle) {
-    MotorzustandZuruecksetzen();
-    const ZeAntwort a = ZeFragen(f.anfrage);
-    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
-    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
-    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
     EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
   }
 }
