@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -319,21 +320,40 @@ TEST(EingabeZerlegen, WortMitZeichenOhneBedeutung) {
   }
 }
 
+// A line whose repetition marks are read: the entries of the finding,
+// therapy and lab lists (by chart position) and the words handed out past
+// the jaw's end or the repetition limit.
+struct Wiederholungsfall {
+  const char* eingabe;
+  Eintraege befund;
+  Eintraege therapie;
+  std::vector<Ueberlauferwartung> ueberlauf;
+  Eintraege labor = {};
+};
+
+// Each line's lists, its words handed out, and 32 entries in every list.
+void WiederholungsfaellePruefen(std::span<const Wiederholungsfall> faelle) {
+  for (const Wiederholungsfall& f : faelle) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
+    EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
+    EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
+    EXPECT_EQ(teile.labor, Reihe(f.labor, '+')) << f.eingabe;
+    UeberlaufPruefen(teile, f.ueberlauf, f.eingabe);
+    for (const std::string* liste : {&teile.befund, &teile.therapie, &teile.labor}) {
+      EXPECT_EQ(KommaTextTeilen(*liste).size(), 32u) << f.eingabe;
+    }
+  }
+}
+
 // A mark whose count runs on past 39 ("ww.40": a further digit follows the
 // count and begins no tooth group) repeats nothing: the word stands once,
 // and the repetition is handed out as typed, with the tooth its group runs
 // from. A count that a tooth group follows is read as before.
 TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
-  struct Fall {
-    const char* eingabe;
-    Eintraege befund;
-    Eintraege therapie;
-    std::vector<Ueberlauferwartung> ueberlauf;
-    Eintraege labor = {};
-  };
   using enum Eingabeliste;
   using enum Ueberlaufart;
-  const Fall faelle[] = {
+  const Wiederholungsfall faelle[] = {
       {"11 ww.40", {{8, "ww"}}, {}, {{8, befund, "ww.40", wiederholung}}},
       {"11 ww*40", {{8, "ww"}}, {}, {{8, befund, "ww*40", wiederholung}}},
       {"11 ww#40 21 k", {{8, "ww"}, {9, "k"}}, {}, {{8, befund, "ww#40", wiederholung}}},
@@ -352,14 +372,7 @@ TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
       {"11 ww.39", Von(8, 16, "ww"), {}, {{8, befund, "ww", kieferende}}},
       {"11 ww.4 0", Von(8, 11, "ww", {{12, "0"}}), {}, {}},
   };
-  for (const Fall& f : faelle) {
-    Eingabeteile teile;
-    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
-    EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
-    EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
-    EXPECT_EQ(teile.labor, Reihe(f.labor, '+')) << f.eingabe;
-    UeberlaufPruefen(teile, f.ueberlauf, f.eingabe);
-  }
+  WiederholungsfaellePruefen(faelle);
 }
 
 TEST(EingabeZerlegen, LeereZeile) {
@@ -449,16 +462,9 @@ TEST(EingabeZerlegen, OptionenProfilUndKlammern) {
 // Therapy words alike; their marks that follow one another add up as those
 // of findings do.
 TEST(EingabeZerlegen, WortMitWiederholungWieGetippt) {
-  struct Fall {
-    const char* eingabe;
-    Eintraege befund;
-    Eintraege therapie;
-    std::vector<Ueberlauferwartung> ueberlauf;
-    Eintraege labor = {};
-  };
   using enum Eingabeliste;
   using enum Ueberlaufart;
-  const Fall faelle[] = {
+  const Wiederholungsfall faelle[] = {
       // Glued characters after the count.
       {"17 ww.3\"", {{2, "ww.3\""}}, {}, {}},
       {"36 f.2\" 45 ww", {{19, "f.2\""}, {29, "ww"}}, {}, {}},
@@ -488,18 +494,7 @@ TEST(EingabeZerlegen, WortMitWiederholungWieGetippt) {
       {"36 f.3.2", Von(19, 22, "f"), {}, {}},
       {"36 f.2 k.2", {{19, "f"}, {20, "f"}, {21, "k"}, {22, "k"}}, {}, {}},
   };
-  for (const Fall& f : faelle) {
-    Eingabeteile teile;
-    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
-    EXPECT_EQ(teile.befund, Reihe(f.befund, '.')) << f.eingabe;
-    EXPECT_EQ(teile.therapie, Reihe(f.therapie, '+')) << f.eingabe;
-    EXPECT_EQ(teile.labor, Reihe(f.labor, '+')) << f.eingabe;
-    UeberlaufPruefen(teile, f.ueberlauf, f.eingabe);
-    // Every list holds 32 entries.
-    for (const std::string* liste : {&teile.befund, &teile.therapie, &teile.labor}) {
-      EXPECT_EQ(KommaTextTeilen(*liste).size(), 32u) << f.eingabe;
-    }
-  }
+  WiederholungsfaellePruefen(faelle);
 }
 
 TEST(EingabeZerlegen, KompaktnotationTrennen) {
