@@ -32,8 +32,9 @@ void Utf8Anhaengen(std::string& aus, char32_t c) {
 }
 
 // Decodes one UTF-8 sequence at `pos`; false on an invalid one (the position
-// then moves on by one byte).
-bool Utf8Lesen(std::string_view s, std::size_t& pos, char32_t& c) {
+// then moves on by one byte). With `surrogate`, the three bytes of a
+// surrogate's value (ED A0 80 to ED BF BF) are read as that unit.
+bool Utf8Lesen(std::string_view s, std::size_t& pos, char32_t& c, bool surrogate = false) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
   int folge = 0;
   if (b0 < 0x80) {
@@ -65,18 +66,19 @@ bool Utf8Lesen(std::string_view s, std::size_t& pos, char32_t& c) {
   }
   static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
   pos += static_cast<std::size_t>(folge) + 1;
-  if (c < kMinimum[folge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  if (c < kMinimum[folge] || c > 0x10FFFF || (!surrogate && c >= 0xD800 && c <= 0xDFFF)) return false;
   return true;
 }
 
 // Calls `zeichen` with every code point of the UTF-8 text, with "?" for each
-// invalid sequence.
+// invalid sequence; with `surrogate`, a surrogate's three bytes give that
+// unit (Utf8Lesen).
 template <typename F>
-void Utf8Zeichenweise(std::string_view utf8, F zeichen) {
+void Utf8Zeichenweise(std::string_view utf8, F zeichen, bool surrogate = false) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t c = 0;
-    if (!Utf8Lesen(utf8, pos, c)) c = U'?';
+    if (!Utf8Lesen(utf8, pos, c, surrogate)) c = U'?';
     zeichen(c);
   }
 }
@@ -241,28 +243,43 @@ std::string Utf16ZuCp1252(std::u16string_view utf16) {
   return aus;
 }
 
-std::string Utf16ZuUtf8(std::u16string_view utf16) {
+namespace {
+
+// UTF-16 to UTF-8; a lone surrogate as the three bytes of its value when
+// `getreu`, else as "?".
+std::string Utf16NachUtf8(std::u16string_view utf16, bool getreu) {
   std::string aus;
   aus.reserve(utf16.size());
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     const char32_t c = Utf16Lesen(utf16, i);
-    Utf8Anhaengen(aus, c >= 0xD800 && c <= 0xDFFF ? U'?' : c);
+    Utf8Anhaengen(aus, !getreu && c >= 0xD800 && c <= 0xDFFF ? U'?' : c);
   }
   return aus;
 }
 
-std::u16string Utf8ZuUtf16(std::string_view utf8) {
+// UTF-8 to UTF-16; with `getreu`, a surrogate's three bytes give that unit.
+std::u16string Utf8NachUtf16(std::string_view utf8, bool getreu) {
   std::u16string aus;
   aus.reserve(utf8.size());
-  Utf8Zeichenweise(utf8, [&aus](char32_t c) {
-    if (c >= 0x10000) {
-      aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    } else {
-      aus.push_back(static_cast<char16_t>(c));
-    }
-  });
+  Utf8Zeichenweise(
+      utf8,
+      [&aus](char32_t c) {
+        if (c >= 0x10000) {
+          aus.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+          aus.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+          aus.push_back(static_cast<char16_t>(c));
+        }
+      },
+      getreu);
   return aus;
 }
+
+}  // namespace
+
+std::string Utf16ZuUtf8(std::u16string_view utf16) { return Utf16NachUtf8(utf16, false); }
+std::string Utf16ZuUtf8Getreu(std::u16string_view utf16) { return Utf16NachUtf8(utf16, true); }
+std::u16string Utf8ZuUtf16(std::string_view utf8) { return Utf8NachUtf16(utf8, false); }
+std::u16string Utf8ZuUtf16Getreu(std::string_view utf8) { return Utf8NachUtf16(utf8, true); }
 
 }  // namespace plattform

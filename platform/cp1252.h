@@ -34,6 +34,12 @@ bool IstUtf8(std::string_view bytes);
 std::string Utf16ZuUtf8(std::u16string_view utf16);
 // UTF-8 to UTF-16; an invalid sequence becomes "?".
 std::u16string Utf8ZuUtf16(std::string_view utf8);
+// The same, losing nothing of a UTF-16 text: a lone surrogate goes to UTF-8
+// as the three bytes of its value (ED A0 80 to ED BF BF, which no valid UTF-8
+// holds and lenient readers take as one invalid character) and comes back
+// from them as that unit, so Utf8ZuUtf16Getreu(Utf16ZuUtf8Getreu(u)) == u.
+std::string Utf16ZuUtf8Getreu(std::u16string_view utf16);
+std::u16string Utf8ZuUtf16Getreu(std::string_view utf8);
 
 // Strict conversion: false on an invalid sequence or a character the code page
 // lacks; `fehlerstelle` then holds the byte offset of the fault.

@@ -158,6 +158,25 @@ TEST(Cp1252, Utf8ZuUtf16) {
   }
 }
 
+// The faithful pair loses nothing of a UTF-16 text: a lone surrogate, of
+// either half and in any order, goes to the three bytes of its value and
+// comes back as that unit, where the lenient pair gives "?".
+TEST(Cp1252, Utf16GetreuUeberUtf8) {
+  struct Fall { std::u16string utf16; const char* utf8; const char* nachsichtig; };
+  const Fall faelle[] = {{u"Er\xD800ika", "Er\xED\xA0\x80ika", "Er?ika"},
+                         {u"\xDFFF", "\xED\xBF\xBF", "?"},
+                         {u"\xDC00\xD800", "\xED\xB0\x80\xED\xA0\x80", "??"},
+                         {u"\U0001F600\xD83D", "\xF0\x9F\x98\x80\xED\xA0\xBD", "\xF0\x9F\x98\x80?"},
+                         {u"a\u20AC", "a\xE2\x82\xAC", "a\xE2\x82\xAC"}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(plattform::Utf16ZuUtf8Getreu(f.utf16), f.utf8) << f.utf8;
+    EXPECT_EQ(plattform::Utf8ZuUtf16Getreu(f.utf8), f.utf16) << f.utf8;
+    EXPECT_EQ(plattform::Utf16ZuUtf8(f.utf16), f.nachsichtig) << f.utf8;
+  }
+  // What is no UTF-8 and no surrogate's value stays "?".
+  EXPECT_EQ(plattform::Utf8ZuUtf16Getreu("a\xFF" "b\xC3"), u"a?b?");
+}
+
 TEST(Cp1252, IstUtf8) {
   EXPECT_TRUE(plattform::IstUtf8(""));
   EXPECT_TRUE(plattform::IstUtf8("/tmp/\xC3\xBC" "ber.aus"));
