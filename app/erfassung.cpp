@@ -119,6 +119,14 @@ std::string ErsetzenOhneFall(std::string_view text, std::string_view alt, std::s
 // The normal tooth list of an entry's positions (36, 45,46, 13-23, OK ...).
 std::string Zahnliste(const tPlankuerzel& k) { return MarkierteStellen(k.schema, 'X'); }
 
+// The form a code takes resting on implants: "SO" for "SR", "S" and the
+// code for a bridge or prosthesis code (B, BM, BV, E, EO), else the code.
+std::string ImplantatgetrageneForm(std::string_view kuerzel) {
+  if (kuerzel == "SR") return "SO";
+  if (GleichEinem(kuerzel, {"BM", "BV", "B", "E", "EO"})) return "S" + std::string(kuerzel);
+  return std::string(kuerzel);
+}
+
 }  // namespace
 
 // --- Kinds of code and tooth groups ---
@@ -240,11 +248,9 @@ bool TherapieZumBefundAngeboten(std::string_view kuerzel, std::string_view befun
     ImplantatTherapieBereinigen(liste);
     for (const std::string& code : liste) {
       if (IstLeer(code)) continue;
-      if (code == kuerzel) return true;
-      // The form the chart gives a bridge or prosthesis code resting on
-      // implants (TherapieKuerzelImplantatAnPosition).
-      if (code == "SR" && kuerzel == "SO") return true;
-      if (GleichEinem(code, {"B", "BM", "BV", "E", "EO"}) && kuerzel == "S" + code) return true;
+      // The code, or the form the chart gives it resting on implants
+      // (TherapieKuerzelImplantatAnPosition).
+      if (code == kuerzel || ImplantatgetrageneForm(code) == kuerzel) return true;
     }
   }
   return false;
@@ -528,11 +534,9 @@ std::string TherapieKuerzelImplantatAnPosition(std::string_view kuerzel, std::st
   Tplan eintraege;
   ZahnreiheTeilen(plan, eintraege);
   if (EintragIstLeer(eintraege[p])) return std::string(kuerzel);
-  if (kuerzel == "SR") return "SO";
+  if (kuerzel == "SR") return ImplantatgetrageneForm(kuerzel);
   if (BeginntMit(kuerzel, "S")) return std::string(kuerzel);
-  if (ImplantatgetragenAnPosition(p, kuerzel, eintraege)) {
-    if (GleichEinem(kuerzel, {"BM", "BV", "B", "E", "EO"})) return "S" + std::string(kuerzel);
-  }
+  if (ImplantatgetragenAnPosition(p, kuerzel, eintraege)) return ImplantatgetrageneForm(kuerzel);
   return std::string(kuerzel);
 }
 
