@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Ttextfeld zeilen;
   XmlLesen(fuzzhilfe::Datei("praxis.xml", text), zeilen);
   // The text read the same way, and whether its root element closes: a
-  // whole text is never taken for one cut off, nor the other way round.
+  // whole text is never taken for one cut off, nor the other way round,
+  // however few lines it has.
   Ttextfeld auchZeilen;
   const XmlStand stand = XmlTextZerlegen(std::string(text), auchZeilen);
-  if (stand != XmlStand::keinXml && (stand == XmlStand::ganz) != XmlWurzelGeschlossen(text)) __builtin_trap();
+  if ((stand != XmlStand::abgebrochen) != XmlWurzelGeschlossen(text)) __builtin_trap();
 
   // Every line of the input scanned element by element.
   for (const std::string_view zeile : fuzzhilfe::Zeilen(text)) {

@@ -182,10 +182,12 @@ std::string PraxisdateiText(const std::string& datei) {
   return text;
 }
 
-// The name=value lines of a practice XML file that is there. A file that
-// reads as XML but whose root element does not close was cut off, as one read
-// while the practice program is still writing it is: it is incomplete, and
-// nothing of it may pass as the whole.
+// The name=value lines of a practice XML file that is there. A file that is
+// not a whole document (its root element does not close: an empty file, one
+// of blanks, the declaration alone or cut inside it, a file ending before the
+// root's closing tag, one with no root element at all) is incomplete, as one
+// read while the practice program writes it anew (emptied, then written) is:
+// nothing of it may pass as the whole, nor as a file without data.
 Ttextfeld PraxisXmlZeilen(const std::string& datei) {
   Ttextfeld zeilen;
   if (XmlTextZerlegen(PraxisdateiText(datei), zeilen) == XmlStand::abgebrochen) Unvollstaendig(datei);
@@ -347,10 +349,11 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
   // A file that cannot be read, or that is cut off, stores nothing, its
   // stamp neither, so it is read as soon as it can be.
   const XmlWerte xml(datei);
-  // A file that is no XML (it reads as empty) names no prices that could be
-  // relied on: the table keeps its rows and the stamp stays, so the file is
-  // read again; the cost unit gets no practice-lab prices, as it would from a
-  // fresh database.
+  // A whole document the reader takes nothing from (no declaration line at
+  // its start, or no line after it) names no prices that could be relied on:
+  // the table keeps its rows and the stamp stays, so the file is read again;
+  // the cost unit gets no practice-lab prices, as it would from a fresh
+  // database.
   if (xml.Zeilen().empty()) {
     PebTabelleSetzen(LeeresGitter(kDefPeb));
     return;
@@ -430,8 +433,10 @@ Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::str
     return IstLeer(gespeichert[1]) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
   }
   // Else the file's lines, stored with the new stamp. A file that cannot be
-  // read, or that is cut off, is not stored as read: the stamp of its last
-  // good import stays, so it is read again once it can be.
+  // read, or that is no whole document (also an empty one), is not stored as
+  // read: the stamp and list of its last good import stay, so it is read
+  // again once it can be. A whole document without elements is a list
+  // without prices.
   const Ttextfeld zeilen = PraxisXmlZeilen(datei);
   std::string text;
   for (const std::string& zeile : zeilen) text += zeile + "\r\n";

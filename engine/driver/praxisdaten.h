@@ -47,11 +47,13 @@
 // is unchanged. A file that is there but cannot be read, a materials file
 // that holds fewer materials than it counts, and a missing association file
 // are errors (PraxisdatenUnbrauchbar): the practice's data cannot be used as
-// a whole. So is an XML file cut off before its root element closes (a file
-// read while the practice program is still writing it). Errors of the database (SqliteFehler) pass
-// through the import. State (the database handle, the profile text, the keys
-// whose tables exist) lives in Motorzustand().praxisdaten; engine calls come
-// one at a time.
+// a whole. So is an XML file of the practice that is not a whole document
+// (its root element does not close: empty, blanks, the declaration alone, or
+// cut off anywhere before the root's closing tag, as a file read while the
+// practice program is still writing it is). Errors of the database
+// (SqliteFehler) pass through the import. State (the database handle, the
+// profile text, the keys whose tables exist) lives in
+// Motorzustand().praxisdaten; engine calls come one at a time.
 #pragma once
 
 #include <span>
@@ -170,9 +172,10 @@ class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
 
 // A practice data file that holds less than it says: an XML file of the
 // practice ("MAT/abfo.xml", "beb.xml", "bel.xml", "lap.xml", "KZV.xml",
-// "Stempel.xml") whose root element does not close (XmlWurzelGeschlossen), or
-// a materials file whose count ("anzahl") names a material without its key
-// ("typ" and the number), as a file written half-way does. Nothing of the file
+// "Stempel.xml") that is not a whole document, its root element not closing
+// (XmlWurzelGeschlossen; also an empty file, one of blanks or the declaration
+// alone), or a materials file whose count ("anzahl") names a material without
+// its key ("typ" and the number), as a file written half-way does. Nothing of the file
 // is stored; its table and stamp keep what the last complete import stored.
 class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
  public:
@@ -198,10 +201,10 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // valid, before anything is read; SqliteFehler for database errors;
 // PraxisdateiUnlesbar for a data file that is there but cannot be read (also
 // when it is unchanged since its import) or a data folder that cannot be
-// listed; PraxisdateiUnvollstaendig for an XML file cut off before its root
-// element closes, or a materials file that holds fewer materials than it
-// counts; VerbandUnbekannt when the association file is
-// missing or names no association. What was handed on before such an error is
+// listed; PraxisdateiUnvollstaendig for an XML file that is not a whole
+// document (its root element does not close, also an empty one), or a
+// materials file that holds fewer materials than it counts; VerbandUnbekannt
+// when the association file is missing or names no association. What was handed on before such an error is
 // incomplete.
 //
 // The result: the hint keys for a named lab whose price lists are not used
@@ -212,8 +215,9 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 //                              (LabornameGueltig): no list is read at all;
 //   "laborfehlt|<lab>"         the lab has neither "bel.xml" nor "lap.xml"
 //                              (its folder is missing or holds neither);
-//   "laborliste|<lab>|<file>"  the lab's "bel.xml" or "lap.xml" is there but
-//                              yields no price (no XML, or no element).
+//   "laborliste|<lab>|<file>"  the lab's "bel.xml" or "lap.xml" is a whole
+//                              document but yields no price (no element, or
+//                              no declaration line: it reads as empty).
 // "<lab>" is the lab name as HTML text ("&", "<", ">", the double quote, "|"
 // and "%" as character references), so that it stands in a hint text as
 // written.
@@ -237,5 +241,6 @@ void PraxisdatenVerwerfen();
 // the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
 // first file exists; false also for a key that is not valid. Throws
 // PraxisdateiUnlesbar for either file when it is there but cannot be read,
-// PraxisdateiUnvollstaendig when it is cut off before its root element closes.
+// PraxisdateiUnvollstaendig when it is not a whole document (its root element
+// does not close, also an empty file): no field is then filled from it.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

@@ -224,10 +224,17 @@ void XmlLesen(const std::string& dateiname, Ttextfeld& zeilen) {
 
 XmlStand XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen) {
   zeilen.clear();
+  // Whether the text is a whole document is asked first: nothing, blanks,
+  // the declaration alone or cut inside it hold no root element that closes,
+  // so such a text is cut off like one that ends inside its root, however
+  // few lines it has.
+  const bool ganz = XmlWurzelGeschlossen(text);
   const Ttextfeld dateizeilen = InZeilen(text);
-  // The declaration line must be there, and at least one line after it.
-  if (dateizeilen.size() < 2) return XmlStand::keinXml;
-  if (!AsciiGross(std::string_view(dateizeilen[0]).substr(0, 5)).starts_with("<?XML")) return XmlStand::keinXml;
+  // The declaration line must be there, and at least one line after it; a
+  // whole document without them reads as empty.
+  if (dateizeilen.size() < 2 || !AsciiGross(std::string_view(dateizeilen[0]).substr(0, 5)).starts_with("<?XML")) {
+    return ganz ? XmlStand::keinXml : XmlStand::abgebrochen;
+  }
   // The declaration line itself is never scanned for elements.
   for (std::size_t i = 1; i < dateizeilen.size(); ++i) {
     std::string zeile = dateizeilen[i];
@@ -237,7 +244,7 @@ XmlStand XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen) {
       zeilen.push_back(tag + "=" + wert);
     }
   }
-  return XmlWurzelGeschlossen(text) ? XmlStand::ganz : XmlStand::abgebrochen;
+  return ganz ? XmlStand::ganz : XmlStand::abgebrochen;
 }
 
 bool XmlWurzelGeschlossen(std::string_view text) {

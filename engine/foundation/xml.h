@@ -32,15 +32,18 @@ void XmlLesen(const std::string& dateiname, Ttextfeld& zeilen);
 
 // What a text is to the reader besides its lines.
 enum class XmlStand {
-  keinXml,      // no declaration line, or no line after it: it reads as empty
-  abgebrochen,  // its root element does not close (XmlWurzelGeschlossen)
-  ganz          // its root element closes
+  keinXml,      // a whole document, but without its declaration line at the
+                // start or without a line after it: it reads as empty
+  abgebrochen,  // not a whole document: its root element does not close
+                // (XmlWurzelGeschlossen), or no root element begins at all
+  ganz          // its root element closes, and the reader takes its lines
 };
 
 // The same for the text of a file already read (DateiTextLesen). The lines
 // are those XmlLesen gives, whatever the result; the result tells a text the
-// reader takes from one cut off before its root element closes, as a file
-// read while it is still being written is.
+// reader takes from one that is not a whole document, as a file read while it
+// is still being written is: nothing at all, blanks, the declaration alone or
+// cut inside it, or cut anywhere before the root's closing tag ends.
 XmlStand XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen);
 
 // Whether the root element of the text closes. The root is the first element

@@ -1696,6 +1696,18 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
          Schreiben(daten / "beb.xml", "halb geschrieben");
          Beruehren(daten / "beb.xml");
        },
+       Erwartet::unvollstaendig},
+      {"practice-lab prices: empty", "PEB", "PEB-ZEITSTEMPEL",
+       [&](int) {
+         Schreiben(daten / "beb.xml", "");
+         Beruehren(daten / "beb.xml");
+       },
+       Erwartet::unvollstaendig},
+      {"practice-lab prices: whole, without the declaration line", "PEB", "PEB-ZEITSTEMPEL",
+       [&](int) {
+         Schreiben(daten / "beb.xml", "<praxislabor>\r\n<p0001>25,00</p0001>\r\n</praxislabor>\r\n");
+         Beruehren(daten / "beb.xml");
+       },
        Erwartet::keinFehler},
       {"practice-lab prices: the write fails half-way", "PEB", "PEB-ZEITSTEMPEL",
        [&](int db) {
@@ -1767,14 +1779,17 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
 
 // A named lab whose price lists are not used gets a hint that names it and
 // says why; its lab items are priced as without the lab. A lab that is read
-// gets none, in a second request from the stored lists too.
+// gets none, in a second request from the stored lists too. The lists that
+// yield no price are whole documents: one without elements, one without its
+// declaration line; a list that is no whole document leaves the practice's
+// data unused altogether (LeereOderAngefangeneXmlDateiIstUnvollstaendig).
 TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   const fs::path labor = basis / "praxis" / "Daten" / "LAB";
-  Schreiben(labor / "Kaputt" / "bel.xml", "kein XML\r\nnur Unsinn\r\n");
+  Schreiben(labor / "Kaputt" / "bel.xml", kXml + "<bel>\r\n</bel>\r\n");
   Schreiben(labor / "Kaputt" / "lap.xml", kXml + "<lap>\r\n<p0001>19,00</p0001>\r\n</lap>\r\n");
-  Schreiben(labor / "Beide" / "bel.xml", "kein XML");
-  Schreiben(labor / "Beide" / "lap.xml", "");
+  Schreiben(labor / "Beide" / "bel.xml", "<bel>\r\n<p001-0>1,00</p001-0>\r\n</bel>\r\n");
+  Schreiben(labor / "Beide" / "lap.xml", kXml + "<lap/>\r\n");
   fs::create_directories(labor / "Leer");
   struct Fall {
     const char* kode;
@@ -1939,6 +1954,184 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
   EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
   EXPECT_EQ(stand(), gespeichert);
+}
+
+// Every beginning of every XML file of the practice, as read while the
+// practice program writes the file anew (emptied, then written byte by byte),
+// each under a new last-write time: up to the end of the root's closing tag
+// the file is incomplete and its stamp stays that of the last whole import;
+// from there on it is imported under its own stamp. The practice record's
+// files ("Stempel.xml", "KZV.xml") are read as the record is (PraxisLesen),
+// "KZV.xml" by the import too. The end of the closing tag is written out per
+// file.
+TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
+  // No work factors: their table is written on every import, which the many
+  // imports here need not wait for.
+  fs::remove(basis / "praxis" / "Daten" / "techfakt12.txt");
+  fs::remove(basis / "praxis" / "Daten" / "Ein" / "Praxis2" / "techfakt12.txt");
+  struct Fall {
+    const char* datei;       // below the practice folder
+    const char* schluessel;  // the practice key
+    const char* labor;       // the lab name
+    const char* stempel;     // its PARAMETER stamp, or nullptr: not read by the import
+    const char* datensatz;   // name of the practice, treating dentist, or nullptr: not read for the record
+    std::size_t ende;        // the byte just after the root's closing tag
+  };
+  const Fall faelle[] = {
+      {"Daten/MAT/abfo.xml", "", "", "MAT-ZEITSTEMPEL", nullptr, 431},
+      {"Daten/beb.xml", "", "", "PEB-ZEITSTEMPEL", nullptr, 208},
+      {"Daten/bel.xml", "", "", "BEL-ZEITSTEMPEL/", nullptr, 127},
+      {"Daten/lap.xml", "", "", "LAP-ZEITSTEMPEL/", nullptr, 124},
+      {"Daten/LAB/A/bel.xml", "", "A", "BEL-ZEITSTEMPEL/A", nullptr, 85},
+      {"Daten/LAB/A/lap.xml", "", "A", "LAP-ZEITSTEMPEL/A", nullptr, 82},
+      {"Daten/LAB/B/bel.xml", "", "B", "BEL-ZEITSTEMPEL/B", nullptr, 85},
+      {"Daten/LAB/B/lap.xml", "", "B", "LAP-ZEITSTEMPEL/B", nullptr, 82},
+      {"Daten/LAB/Zahnwerk/bel.xml", "", "Zahnwerk", "BEL-ZEITSTEMPEL/Zahnwerk", nullptr, 108},
+      {"Daten/LAB/Zahnwerk/lap.xml", "", "Zahnwerk", "LAP-ZEITSTEMPEL/Zahnwerk", nullptr, 82},
+      {"Daten/BEH/1/KZV.xml", "", "", "BEH-ZEITSTEMPEL", "Zahnarztpraxis Dr. Jana Albers, Dr. Jana Albers", 197},
+      {"Daten/BEH/1/Stempel.xml", "", "", nullptr, "Zahnarztpraxis Dr. Jana Albers, Dr. Jana Albers", 325},
+      {"Daten/Ein/Praxis2/MAT/abfo.xml", "Praxis2", "", "MAT-ZEITSTEMPEL", nullptr, 192},
+      {"Daten/Ein/Praxis2/beb.xml", "Praxis2", "", "PEB-ZEITSTEMPEL", nullptr, 98},
+      {"Daten/Ein/Praxis2/BEH/1/KZV.xml", "Praxis2", "", "BEH-ZEITSTEMPEL", "Zahnarztpraxis am Markt, Dr. Felix Huber",
+       166},
+      {"Daten/Ein/Praxis2/BEH/1/Stempel.xml", "Praxis2", "", nullptr, "Zahnarztpraxis am Markt, Dr. Felix Huber", 215},
+  };
+  const int db = Oeffnen();
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    std::string ganz;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << f.datei;
+    ASSERT_LT(f.ende, ganz.size()) << f.datei;
+    const auto zeit = fs::last_write_time(pfad);
+    const auto gespeichert = [&] {
+      std::string wert;
+      ZadaParameterLesen(db, f.schluessel, f.stempel, wert);
+      return wert;
+    };
+    std::string wahl;
+    // The whole files imported.
+    PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor);
+    std::string stempel;
+    if (f.stempel) {
+      stempel = gespeichert();
+      ASSERT_EQ(stempel, Zeitstempel(pfad.string())) << f.datei;
+    }
+    for (std::size_t n = 0; n <= ganz.size(); ++n) {
+      const std::string name = std::string(f.datei) + ", first " + std::to_string(n) + " bytes";
+      const bool ganzesDokument = n >= f.ende;
+      Schreiben(pfad, ganz.substr(0, n));
+      fs::last_write_time(pfad, zeit + std::chrono::seconds(n + 1));
+      if (f.stempel) {
+        if (ganzesDokument) {
+          EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
+          stempel = Zeitstempel(pfad.string());
+        } else {
+          EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnvollstaendig)
+              << name;
+        }
+        EXPECT_EQ(gespeichert(), stempel) << name;
+      }
+      if (f.datensatz) {
+        Tpraxis p;
+        if (ganzesDokument) {
+          EXPECT_TRUE(PraxisLesen(praxis, f.schluessel, p)) << name;
+          EXPECT_EQ(p.zahnarzt + ", " + p.behname, f.datensatz) << name;
+        } else {
+          EXPECT_THROW(PraxisLesen(praxis, f.schluessel, p), PraxisdateiUnvollstaendig) << name;
+        }
+      }
+    }
+  }
+}
+
+// A practice XML file read in the moment the practice program writes it
+// anew (emptied, then written): nothing, blanks, the declaration line alone
+// or cut inside it; or a file without any element. The request uses none of
+// the practice's data and says so: the lab prices are the regional ones,
+// never a list emptied under a new stamp, and no practice record goes out
+// without its practitioner or address. The stored lists, rates and stamps
+// stay as the last whole import left them; the whole file, written again,
+// brings the practice's prices, practitioner and address back.
+TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const std::pair<const char*, std::string> inhalte[] = {
+      {"empty", ""},
+      {"blanks", "  \r\n\t\r\n"},
+      {"the declaration line", kXml},
+      {"the declaration without its line break", kXml.substr(0, kXml.size() - 2)},
+      {"cut in the declaration", "<?xml vers"},
+      {"no element", "kein XML\r\nnur Unsinn\r\n"},
+  };
+  struct Fall {
+    const char* datei;  // below the practice folder
+    const char* kode;   // the request's code part
+    const char* krone;  // the lab price of the crown (BEL 102 1) from the whole files
+  };
+  const Fall faelle[] = {
+      {"Daten/bel.xml", "+praxis", "98,40"},
+      {"Daten/lap.xml", "+praxis", "98,40"},
+      {"Daten/LAB/Zahnwerk/bel.xml", "+praxis &Zahnwerk", "104,00"},
+      {"Daten/LAB/Zahnwerk/lap.xml", "+praxis &Zahnwerk", "104,00"},
+      {"Daten/BEH/1/KZV.xml", "+praxis", "98,40"},
+      {"Daten/BEH/1/Stempel.xml", "+praxis", "98,40"},
+  };
+  // What the database holds of the imports: stamps, stored lists and rates,
+  // and the tables the XML files fill.
+  const auto stand = [] {
+    const int db = Motorzustand().praxisdaten.zada;
+    std::vector<std::string> zeilen = Reihen(db, "select BEZE,WERT from PARAMETER order by BEZE;");
+    for (const char* abfrage : {"select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT order by xSNR;",
+                                "select L_ZAL,L_BEZ,L_EUR from PEB order by xSNR;"}) {
+      const std::vector<std::string> tabelle = Reihen(db, abfrage);
+      zeilen.insert(zeilen.end(), tabelle.begin(), tabelle.end());
+    }
+    return zeilen;
+  };
+  // The practice record the answer carries: name, street, practitioner,
+  // title and rate; "<none>" without one.
+  const auto datensatz = [](const std::string& dokument) {
+    const std::string text = Wert(dokument, "PRAXIS");
+    Tpraxis p;
+    if (text.empty() || !Base64ZuDatensatz(AllesErsetzen(AllesErsetzen(text, "\\r", ""), "\\n", ""), p)) {
+      return std::string("<none>");
+    }
+    return p.zahnarzt + ", " + p.strasse + ", " + p.behname + ", " + p.behbez + ", " + p.stundensatz;
+  };
+  const std::string praxisdatensatz =
+      "Zahnarztpraxis Dr. Jana Albers, K\xF6nigsallee 12a, Dr. Jana Albers, Zahn\xE4rztin, 320";
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    std::string ganz;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << f.datei;
+    const std::string anfrage = std::string("16 ww 16 K (") + f.kode + ") @kzv";
+    for (const auto& [was, inhalt] : inhalte) {
+      const std::string name = std::string(f.datei) + ", " + was;
+      // The whole files: the practice's prices and record.
+      const ZeAntwort vorher = ZeFragen(anfrage);
+      ASSERT_FALSE(vorher.dokument.empty()) << name << ": " << vorher.roh.substr(0, 200);
+      ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << name;
+      ASSERT_EQ(KronenLaborpreis(vorher.dokument), f.krone) << name;
+      ASSERT_EQ(datensatz(vorher.dokument), praxisdatensatz) << name;
+      const std::vector<std::string> gespeichert = stand();
+      // The file emptied or begun anew, under a new last-write time.
+      Schreiben(pfad, inhalt);
+      Beruehren(pfad);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
+      EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
+      EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
+      EXPECT_EQ(datensatz(a.dokument), "<none>") << name;
+      EXPECT_EQ(stand(), gespeichert) << name;
+      // The whole file again, under a new last-write time.
+      Schreiben(pfad, ganz);
+      Beruehren(pfad);
+      const ZeAntwort b = ZeFragen(anfrage);
+      EXPECT_FALSE(HatPraxisdatenHinweis(b.dokument)) << name;
+      EXPECT_EQ(KronenLaborpreis(b.dokument), f.krone) << name;
+      EXPECT_EQ(datensatz(b.dokument), praxisdatensatz) << name;
+    }
+  }
 }
 
 }  // namespace

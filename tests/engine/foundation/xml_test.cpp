@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -200,14 +201,83 @@ TEST(Xml, AbgeschnittenerText) {
       {"a longer name does not close it", kopf + "<beb>\r\n<p1>1</p1>\r\n</bebx>\r\n", abgebrochen, 1},
       {"a closing tag in a comment does not close it", kopf + "<beb>\r\n<!-- </beb> -->\r\n", abgebrochen, 0},
       {"cut in a comment", kopf + "<beb>\r\n<!-- </beb>", abgebrochen, 0},
-      {"no declaration", "<beb>\r\n<p0001>1</p0001>\r\n", keinXml, 0},
-      {"one line", kopf, keinXml, 0},
+      {"no declaration, root cut off", "<beb>\r\n<p0001>1</p0001>\r\n", abgebrochen, 0},
+      {"no declaration, root closed", "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n", keinXml, 0},
+      {"whole on one line", "<?xml version=\"1.0\"?><beb><p0001>1</p0001></beb>", keinXml, 0},
+      // Not a whole document however few lines it has: nothing, blanks, the
+      // declaration alone or cut inside it, text without any element.
+      {"nothing", "", abgebrochen, 0},
+      {"a line break", "\r\n", abgebrochen, 0},
+      {"blanks", " \t \r\n  \r\n", abgebrochen, 0},
+      {"the declaration alone", kopf, abgebrochen, 0},
+      {"the declaration alone, no line break", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>", abgebrochen, 0},
+      {"cut in the declaration", "<?xml vers", abgebrochen, 0},
+      {"cut after its first character", "<", abgebrochen, 0},
+      {"the declaration and blank lines", kopf + "\r\n  \r\n", abgebrochen, 0},
+      {"no element at all", "kein XML\r\nnur Unsinn\r\n", abgebrochen, 0},
   };
   for (const Fall& f : faelle) {
     Ttextfeld zeilen = {"alt"};
     EXPECT_EQ(XmlTextZerlegen(f.text, zeilen), f.stand) << f.was;
     EXPECT_EQ(zeilen.size(), f.zeilen) << f.was;
-    EXPECT_EQ(XmlWurzelGeschlossen(f.text), f.stand == ganz) << f.was;
+    EXPECT_EQ(XmlWurzelGeschlossen(f.text), f.stand != abgebrochen) << f.was;
+  }
+}
+
+// Every beginning of every XML file of the practice folder of the tests, as
+// a file read while the practice program writes it anew, byte by byte: not a
+// whole document up to the end of its root's closing tag, a whole one from
+// there on. The end of the closing tag is written out per file.
+TEST(Xml, JederAnfangDerPraxisdateien) {
+  struct Fall {
+    const char* datei;    // below tests/fixtures/praxis/
+    const char* schluss;  // the root's closing tag
+    std::size_t ende;     // the byte just after it
+  };
+  const Fall faelle[] = {
+      {"Daten/BEH/1/KZV.xml", "</kzv>", 197},
+      {"Daten/BEH/1/Stempel.xml", "</stempel>", 325},
+      {"Daten/Ein/Praxis2/BEH/1/KZV.xml", "</kzv>", 166},
+      {"Daten/Ein/Praxis2/BEH/1/Stempel.xml", "</stempel>", 215},
+      {"Daten/Ein/Praxis2/MAT/abfo.xml", "</material>", 192},
+      {"Daten/Ein/Praxis2/beb.xml", "</praxislabor>", 98},
+      {"Daten/LAB/A/bel.xml", "</bel>", 85},
+      {"Daten/LAB/A/lap.xml", "</lap>", 82},
+      {"Daten/LAB/B/bel.xml", "</bel>", 85},
+      {"Daten/LAB/B/lap.xml", "</lap>", 82},
+      {"Daten/LAB/Zahnwerk/bel.xml", "</bel>", 108},
+      {"Daten/LAB/Zahnwerk/lap.xml", "</lap>", 82},
+      {"Daten/MAT/abfo.xml", "</material>", 431},
+      {"Daten/beb.xml", "</praxislabor>", 208},
+      {"Daten/bel.xml", "</bel>", 127},
+      {"Daten/lap.xml", "</lap>", 124},
+  };
+  // Every XML file of the folder is in the table.
+  std::size_t dateien = 0;
+  for (const auto& eintrag : std::filesystem::recursive_directory_iterator(PLAVO_FIXTURES "/praxis")) {
+    if (eintrag.path().extension() == ".xml") ++dateien;
+  }
+  EXPECT_EQ(dateien, std::size(faelle));
+  for (const Fall& f : faelle) {
+    std::ifstream ein(std::string(PLAVO_FIXTURES "/praxis/") + f.datei, std::ios::binary);
+    const std::string ganz{std::istreambuf_iterator<char>(ein), {}};
+    const std::string schluss = f.schluss;
+    ASSERT_GE(f.ende, schluss.size()) << f.datei;
+    ASSERT_EQ(ganz.substr(f.ende - schluss.size(), schluss.size()), schluss) << f.datei;
+    ASSERT_GT(ganz.size(), f.ende) << f.datei << ": the file goes on after its root";
+    Ttextfeld alle;
+    ASSERT_EQ(XmlTextZerlegen(ganz, alle), XmlStand::ganz) << f.datei;
+    for (std::size_t n = 0; n <= ganz.size(); ++n) {
+      const std::string anfang = ganz.substr(0, n);
+      const XmlStand soll = n < f.ende ? XmlStand::abgebrochen : XmlStand::ganz;
+      Ttextfeld zeilen = {"alt"};
+      EXPECT_EQ(XmlTextZerlegen(anfang, zeilen), soll) << f.datei << ", first " << n << " bytes";
+      EXPECT_EQ(XmlWurzelGeschlossen(anfang), n >= f.ende) << f.datei << ", first " << n << " bytes";
+      // A whole beginning gives every line of the file.
+      if (n >= f.ende) {
+        EXPECT_EQ(zeilen, alle) << f.datei << ", first " << n << " bytes";
+      }
+    }
   }
 }
 
