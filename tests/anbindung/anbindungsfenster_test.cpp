@@ -820,7 +820,8 @@ class AnbindungsfensterTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(dritte.state() == QProcess::NotRunning, 20000);
     const QString ausgabe = QString::fromLocal8Bit(dritte.readAllStandardError());
     QVERIFY2(dritte.exitCode() == 1, qPrintable(ausgabe));
-    QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: ") + QString::fromStdString(fehlt)),
+    QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: „") + QString::fromStdString(fehlt) +
+                              QStringLiteral("“ gibt es nicht.")),
              qPrintable(ausgabe));
     QCOMPARE(gezeigt, 2);
   }
