@@ -68,6 +68,10 @@ class Uebergabepfad : public ::testing::Test {
     umgebung.insert(QStringLiteral("PLAVO_HEUTE"), QStringLiteral("2026-03-01"));
     umgebung.insert(QStringLiteral("PLAVO_RUECKGABE_UND_ENDE"), QStringLiteral("1"));
     umgebung.remove(QStringLiteral("PLAVO_FOTO_UND_ENDE"));
+    // Under the sanitizers: pass over what the system's libraries keep.
+    umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
+                    QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
+                        umgebung.value(QStringLiteral("LSAN_OPTIONS")));
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
     programm->setWorkingDirectory(QString::fromStdString(ordner.string()));
