@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,10 +76,24 @@ class Uebergabepfad : public ::testing::Test {
     auto programm = std::make_unique<QProcess>();
     programm->setProcessEnvironment(umgebung);
     programm->setWorkingDirectory(QString::fromStdString(ordner.string()));
-    // The argument as it is (every argument here is UTF-8, which a QString
-    // keeps byte for byte).
-    programm->setProgram(QStringLiteral(PLAVO_PLAVO3));
-    programm->setArguments({QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()))});
+    if (QString::fromStdString(argument).toStdString() == argument) {
+      // UTF-8, which a QString keeps byte for byte.
+      programm->setProgram(QStringLiteral(PLAVO_PLAVO3));
+      programm->setArguments({QString::fromStdString(argument)});
+    } else {
+      // Other bytes: written as octal escapes, which the shell's printf
+      // turns back into the bytes ("_" keeps a line break at the end).
+      std::string escapes;
+      for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        char puffer[8];
+        std::snprintf(puffer, sizeof puffer, "\\0%03o", byte);
+        escapes += byte >= 0x80 || byte == '\\' ? std::string(puffer) : std::string(1, c);
+      }
+      programm->setProgram(QStringLiteral("/bin/sh"));
+      programm->setArguments({QStringLiteral("-c"), QStringLiteral("x=\"$(printf '%b_' \"$1\")\"; exec \"$0\" \"${x%_}\""),
+                              QStringLiteral(PLAVO_PLAVO3), QString::fromStdString(escapes)});
+    }
     programm->start();
     return programm;
   }
@@ -135,6 +150,10 @@ TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
        ""},
       {"blanks only", {{"u.ini", "Anna Ohne"}}, "  ", "", NichtDa("  "), ""},
       {"empty argument: no hand-over", {{"u.ini", "Anna Ohne"}}, "", "", "", ""},
+      // A name in Windows-1252 bytes ("ü" is FC), which is no UTF-8; the
+      // other file has the name that a conversion to text would make of it.
+      {"a name that is no UTF-8, both files", {{"M\xFCller.ini", "Hans Mueller"}, {"M\uFFFDller.ini", "Falsch"}},
+       "%/M\xFCller.ini", "Hans Mueller", "", "M\xFCller.ini"},
       {"a name of 255 bytes", {{d255 + ".PLAVO", "Fritz Lang"}}, "%/" + d255 + ".PLAVO", "Fritz Lang", "",
        d255 + ".PLAVO"},
       {"a name of 252 bytes in characters of three", {{euro + ".PLAVO", "Gerda Euro"}}, "%/" + euro + ".PLAVO",
