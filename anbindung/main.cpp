@@ -5,6 +5,7 @@
 //
 // FILE is taken exactly as given: blanks and tabs at its ends are parts of
 // its name (a relative FILE is taken in the working folder).
+//
 // A first start sets a result lying in the result file aside and copies
 // FILE there, to be taken over. A later start hands FILE to the running
 // instance and waits for its answer. Exit code 0 when the window was closed,

@@ -95,6 +95,7 @@ void RueckgabeNachAnordnung(TF_Plavo& fenster) {
       wache->start();
       fenster.K_fertig->click();
       wache->stop();
+      wache->deleteLater();
       if (gemeldet || fenster.isVisible()) {
         if (!gemeldet) Ausgeben("Rueckgabe", QStringLiteral("nicht geschrieben"));
         QCoreApplication::exit(1);
