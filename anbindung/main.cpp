@@ -68,7 +68,7 @@ QString KeineDatei(const std::string& argument, const std::string& datei) {
   std::error_code fehler;
   const bool da = std::filesystem::exists(std::filesystem::status(AbsoluterPfad(argument), fehler));
   return QStringLiteral("Datei nicht übergeben:\n„") + name +
-         (da ? QStringLiteral("“ ist keine Datei.") : QStringLiteral("“ gibt es nicht."));
+         (da ? QStringLiteral("“ ist keine Datei.") : QStringLiteral("“ ist nicht vorhanden."));
 }
 
 }  // namespace

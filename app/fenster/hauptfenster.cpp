@@ -96,7 +96,7 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   const std::filesystem::file_status status = std::filesystem::status(pfad, fehler);
   if (!std::filesystem::is_regular_file(status)) {
     start.UebergabeFehler = true;
-    start.UebergabeUrsache = std::filesystem::exists(status) ? "ist keine Datei" : "gibt es nicht";
+    start.UebergabeUrsache = std::filesystem::exists(status) ? "ist keine Datei" : "ist nicht vorhanden";
     return start;
   }
   // A file the practice software is still writing may fail once: retry. A

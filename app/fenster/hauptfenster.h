@@ -55,7 +55,7 @@ struct Startdaten {
   std::string UebergabePfad;     // the first argument exactly as given, when not empty
   std::string UebergabeText;     // its bytes as read; empty after a failure
   bool UebergabeFehler = false;  // no such file, or reading failed twice
-  std::string UebergabeUrsache;  // "gibt es nicht", "ist keine Datei"; empty for a failed read
+  std::string UebergabeUrsache;  // "ist nicht vorhanden", "ist keine Datei"; empty for a failed read
 };
 
 // Reads the hand-over file named by the first command-line argument (empty:

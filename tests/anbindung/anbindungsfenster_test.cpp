@@ -821,7 +821,7 @@ class AnbindungsfensterTest : public QObject {
     const QString ausgabe = QString::fromLocal8Bit(dritte.readAllStandardError());
     QVERIFY2(dritte.exitCode() == 1, qPrintable(ausgabe));
     QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: „") + QString::fromStdString(fehlt) +
-                              QStringLiteral("“ gibt es nicht.")),
+                              QStringLiteral("“ ist nicht vorhanden.")),
              qPrintable(ausgabe));
     QCOMPARE(gezeigt, 2);
   }

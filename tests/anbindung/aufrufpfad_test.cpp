@@ -58,7 +58,7 @@ std::string Ersetzt(std::string text, const std::string& ordner) {
 }
 
 std::string NichtDa(const std::string& pfad) {
-  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ gibt es nicht.";
+  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden.";
 }
 
 const std::vector<Fall>& Faelle() {

@@ -326,7 +326,7 @@ TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
   char* argvBlanks[] = {programm, mitBlanks.data(), nullptr};
   EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabePfad, mitBlanks);
   EXPECT_TRUE(StartdatenLesen(2, argvBlanks).UebergabeFehler);
-  EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabeUrsache, "gibt es nicht");
+  EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabeUrsache, "ist nicht vorhanden");
   EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabeText, "");
 
   // An argument naming no file is a hand-over that failed.
@@ -334,7 +334,7 @@ TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
   char* argvFehlt[] = {programm, fehlt.data(), nullptr};
   EXPECT_EQ(StartdatenLesen(2, argvFehlt).UebergabePfad, fehlt);
   EXPECT_TRUE(StartdatenLesen(2, argvFehlt).UebergabeFehler);
-  EXPECT_EQ(StartdatenLesen(2, argvFehlt).UebergabeUrsache, "gibt es nicht");
+  EXPECT_EQ(StartdatenLesen(2, argvFehlt).UebergabeUrsache, "ist nicht vorhanden");
   std::string selbst = ordner.string();
   char* argvOrdner[] = {programm, selbst.data(), nullptr};
   EXPECT_TRUE(StartdatenLesen(2, argvOrdner).UebergabeFehler);
@@ -361,10 +361,10 @@ TEST_F(Fenster, AMissingHandOverFileIsNamedOnTheRedPage) {
     std::string datei;
     const char* warum;
   };
-  const Fall faelle[] = {{(ordner / "Patient <4711> & Co.PLAVO").string(), "gibt es nicht."},
+  const Fall faelle[] = {{(ordner / "Patient <4711> & Co.PLAVO").string(), "ist nicht vorhanden."},
                          {(ordner / "ordner.PLAVO").string(), "ist keine Datei."},
                          // Blanks at the ends show between the quotation marks.
-                         {" " + (ordner / "Patient.PLAVO ").string(), "gibt es nicht."}};
+                         {" " + (ordner / "Patient.PLAVO ").string(), "ist nicht vorhanden."}};
   char programm[] = "plavo3";
   for (const auto& [name, warum] : faelle) {
     std::string datei = name;

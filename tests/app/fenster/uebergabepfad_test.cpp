@@ -38,7 +38,7 @@ std::string Befund(const std::string& name) { return "[Patient]\r\nName=" + name
 // What the red page says of a path that names nothing.
 std::string NichtDa(const std::string& pfad) {
   return "Fehler bei der Übergabe! Die Übergabedatei mit dem Befund konnte nicht gelesen werden... „" + pfad +
-         "“ gibt es nicht.";
+         "“ ist nicht vorhanden.";
 }
 
 class Uebergabepfad : public ::testing::Test {
