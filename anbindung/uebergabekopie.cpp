@@ -5,6 +5,7 @@
 
 #include "app/uebergabe.h"
 #include "platform/dateikodierung.h"
+#include "platform/dateiname.h"
 #include "platform/initext.h"
 
 namespace {
@@ -36,10 +37,22 @@ std::string KopieDatei(const std::string& kopie, int nummer) {
   if (kopie.empty() || nummer < 1) return {};
   if (nummer == 1) return kopie;
   const std::filesystem::path pfad(kopie);
-  std::filesystem::path name = pfad.stem();
-  name += "-" + std::to_string(nummer);
-  name += pfad.extension();
-  return (pfad.parent_path() / name).string();
+  const std::string stamm = pfad.stem().string();
+  const std::string endung = pfad.extension().string();
+  const std::string zusatz = "-" + std::to_string(nummer);
+  std::string name = stamm + zusatz + endung;
+  // A name the folder does not take loses the end of its stem, or, where
+  // the extension alone is too long, the end of the whole name; never
+  // inside a character.
+  const std::filesystem::path ordner = pfad.parent_path();
+  const std::size_t hoechstens = plattform::NamensgrenzeDesOrdners(ordner.string());
+  if (hoechstens > 0 && name.size() > hoechstens) {
+    if (zusatz.size() + endung.size() < hoechstens)
+      name = std::string(plattform::Utf8Anfang(stamm, hoechstens - zusatz.size() - endung.size())) + zusatz + endung;
+    else
+      name = std::string(plattform::Utf8Anfang(stamm + endung, hoechstens - zusatz.size())) + zusatz;
+  }
+  return (ordner / name).string();
 }
 
 std::string KopieWaehlen(const std::string& kopie, std::string_view text, const GeschriebeneKopien& geschrieben) {

@@ -18,7 +18,11 @@ bool HaeltErgebnisse(std::string_view text);
 
 // The `nummer`-th name of the copy `kopie`: 1 gives `kopie`; a higher number
 // is put before the extension of the file name with a "-" ("-2"), or after a
-// name without one. Empty when `kopie` is empty or `nummer` is below 1.
+// name without one. Where that name is longer than the folder takes (its
+// limit of name length, 255 bytes on the usual file systems), the stem is
+// shortened to fit, never inside a UTF-8 character (an extension too long
+// for that: the name with its extension), so that every number still gives
+// a name of its own. Empty when `kopie` is empty or `nummer` is below 1.
 std::string KopieDatei(const std::string& kopie, int nummer);
 
 // What a window wrote last to each copy path, byte for byte.

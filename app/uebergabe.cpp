@@ -824,13 +824,23 @@ std::string Schreibziel(const std::string& pfad) {
 
 // A new, empty file beside `ziel` that no other file had the name of (so
 // nothing is ever written through a file or link lying there); its name in
-// `name`. -1 with errno set when none can be made.
+// `name`. The name is hidden (a leading "."), holds the file's name and
+// ends in the process id, a counter and ".tmp"; where that is longer than
+// the folder takes, the file's name in it is shortened, never inside a
+// character, so that a file whose name is near the limit can be written.
+// -1 with errno set when none can be made.
 int TemporaereDateiAnlegen(const std::string& ziel, mode_t modus, std::string& name) {
   const std::filesystem::path pfad(ziel);
-  const std::string stamm = (pfad.parent_path() / ("." + pfad.filename().string())).string();
+  const std::filesystem::path ordner = pfad.parent_path();
+  const std::string dateiname = pfad.filename().string();
+  const std::size_t grenze = plattform::NamensgrenzeDesOrdners(ordner.string());
   static unsigned zaehler = 0;
   for (int versuch = 0; versuch < 100; ++versuch) {
-    name = stamm + "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
+    const std::string ende = "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
+    std::string_view teil = dateiname;
+    if (grenze > 0 && 1 + teil.size() + ende.size() > grenze)
+      teil = plattform::Utf8Anfang(teil, grenze > 1 + ende.size() ? grenze - 1 - ende.size() : 0);
+    name = (ordner / ("." + std::string(teil) + ende)).string();
     int fd = -1;
     do {
       fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);

@@ -166,7 +166,9 @@ void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view
 // pipe, a device or a folder in its place is refused at once.
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text);
 // Replaces the file atomically by the bytes, creating its folder with all
-// missing parents. The bytes go into a new file in the same folder, every
+// missing parents. The bytes go into a new, hidden file in the same folder
+// (its name within the folder's limit of name length, so that any file name
+// the folder takes can be written), every
 // write checked (a write that stops short, at a full disk or a file size
 // limit, is a failure), synced to the disk and its size checked; only then
 // is it renamed over the file (a link to a regular file: over its target).

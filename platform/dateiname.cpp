@@ -5,6 +5,11 @@
 // that agree up to a byte agree on whether that byte follows a C3.
 #include "platform/dateiname.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
 namespace plattform {
 namespace {
 
@@ -14,6 +19,17 @@ unsigned char Gross(unsigned char byte, unsigned char davor) {
   if (byte >= 'a' && byte <= 'z') return static_cast<unsigned char>(byte - 0x20);
   if (davor == 0xC3 && (byte == 0xA4 || byte == 0xB6 || byte == 0xBC)) return static_cast<unsigned char>(byte - 0x20);
   return byte;
+}
+
+bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The bytes of the character a lead byte begins (1 for any other byte).
+std::size_t Zeichenlaenge(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0xC2 && byte <= 0xDF) return 2;
+  if (byte >= 0xE0 && byte <= 0xEF) return 3;
+  if (byte >= 0xF0 && byte <= 0xF4) return 4;
+  return 1;
 }
 
 }  // namespace
@@ -46,6 +62,23 @@ bool DateinameEndetMitOhneFall(std::string_view name, std::string_view ende) {
   // second byte of a character of `name`: the comparison cannot begin inside
   // a character.
   return name.size() >= ende.size() && DateinameGleichOhneFall(name.substr(name.size() - ende.size()), ende);
+}
+
+std::string_view Utf8Anfang(std::string_view name, std::size_t hoechstens) {
+  if (name.size() <= hoechstens) return name;
+  // The byte after the cut begins a character, or continues the one whose
+  // lead byte lies at most three bytes before it.
+  std::size_t anfang = hoechstens;
+  while (anfang > 0 && hoechstens - anfang < 3 && IstFolgebyte(name[anfang])) --anfang;
+  if (anfang < hoechstens && Zeichenlaenge(name[anfang]) > hoechstens - anfang) return name.substr(0, anfang);
+  return name.substr(0, hoechstens);
+}
+
+std::size_t NamensgrenzeDesOrdners(const std::string& ordner) {
+  errno = 0;
+  const long grenze = ::pathconf(ordner.empty() ? "." : ordner.c_str(), _PC_NAME_MAX);
+  if (grenze > 0) return static_cast<std::size_t>(grenze);
+  return errno == 0 ? 0 : NAME_MAX;
 }
 
 }  // namespace plattform

@@ -26,4 +26,18 @@ std::string Utf8Gross(std::string_view text);
 // ends every name.
 bool DateinameEndetMitOhneFall(std::string_view name, std::string_view ende);
 
+// The longest beginning of `name` of at most `hoechstens` bytes that does not
+// end inside a UTF-8 character: where the cut would fall after a lead byte
+// and before all the bytes its character needs, it falls before that lead
+// byte. Bytes that form no UTF-8 character (Windows-1252 text, a stray
+// continuation byte) count as characters of one byte. `name` itself when it
+// is no longer.
+std::string_view Utf8Anfang(std::string_view name, std::size_t hoechstens);
+
+// The longest name, in bytes, that the folder `ordner` takes for an entry
+// (empty: the working folder); 0 when it sets no limit. A folder that cannot
+// be asked (one that does not exist) gives the limit of the usual file
+// systems, NAME_MAX (255).
+std::size_t NamensgrenzeDesOrdners(const std::string& ordner);
+
 }  // namespace plattform

@@ -62,19 +62,41 @@ void StilSetzen(QWidget* widget, const QString& stil) {
   if (widget->styleSheet() != stil) widget->setStyleSheet(stil);
 }
 
+// A path in a message page, as it was given, between „ and “: blanks kept
+// as they are (also at its ends and in a row), control characters as the
+// replacement character, characters the page's code page lacks as
+// character references, so that nothing of it is lost or hidden.
+QString PfadHtml(const std::string& pfad) {
+  QString html;
+  for (char32_t zeichen : QFile::decodeName(QByteArray::fromStdString(pfad)).toUcs4()) {
+    if (zeichen < 0x20 || zeichen == 0x7F) zeichen = 0xFFFD;
+    const QString text = QString::fromUcs4(&zeichen, 1);
+    if (Text(Ansi(text)) != text)
+      html += QStringLiteral("&#x%1;").arg(static_cast<unsigned>(zeichen), 0, 16);
+    else
+      html += text.toHtmlEscaped();
+  }
+  return QStringLiteral("„<span style=\"white-space:pre-wrap\">") + html + QStringLiteral("</span>“");
+}
+
 }  // namespace
 
 Startdaten StartdatenLesen(int argc, char** argv) {
   Startdaten start;
   if (argc < 2 || argv[1] == nullptr) return start;
-  const std::string pfad = Getrimmt(argv[1]);
+  // The path exactly as given: blanks and tabs belong to a file's name
+  // here, and "u.ini " beside "u.ini" is another file, maybe another
+  // patient's.
+  const std::string pfad = argv[1];
   if (pfad.empty()) return start;
   start.UebergabePfad = pfad;
   // A file that is not there fails as an unreadable one: the practice
-  // software meant to hand something over.
+  // software meant to hand something over. The message says why.
   std::error_code fehler;
-  if (!std::filesystem::is_regular_file(pfad, fehler)) {
+  const std::filesystem::file_status status = std::filesystem::status(pfad, fehler);
+  if (!std::filesystem::is_regular_file(status)) {
     start.UebergabeFehler = true;
+    start.UebergabeUrsache = std::filesystem::exists(status) ? "ist keine Datei" : "ist nicht vorhanden";
     return start;
   }
   // A file the practice software is still writing may fail once: retry. A
@@ -328,15 +350,17 @@ void TF_Plavo::FormShow() {
   if (uhrTag_ == 0) UHR_anordnen->start();
   Verarbeiten();
   if (start_.UebergabeFehler) {
-    // The message names the file, so that the user can tell the practice
-    // software what went wrong.
-    const std::string& pfad = start_.UebergabePfad;
-    const QString datei = QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size())));
+    // The message names the file as it was given, so that the user can tell
+    // the practice software what went wrong.
+    QString datei;
+    if (!start_.UebergabePfad.empty()) {
+      datei = QStringLiteral("<br>") + PfadHtml(start_.UebergabePfad);
+      if (!start_.UebergabeUrsache.empty()) datei += QLatin1Char(' ') + QString::fromStdString(start_.UebergabeUrsache) + QLatin1Char('.');
+    }
     GROBER_FEHLER =
         Ansi(QStringLiteral("<font color=\"red\"><b>Fehler bei der Übergabe!<br>Die Übergabedatei mit dem "
                             "Befund konnte nicht gelesen werden...") +
-             (datei.isEmpty() ? QString() : QStringLiteral("<br>") + datei.toHtmlEscaped()) +
-             QStringLiteral("</b></font>"));
+             datei + QStringLiteral("</b></font>"));
     MeldungAnzeigen();
   }
 }

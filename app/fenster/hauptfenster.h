@@ -52,15 +52,18 @@ inline constexpr int Uebersicht = 8;  // overview of all subsidy numbers
 
 // What the start of the process found before the main window exists.
 struct Startdaten {
-  std::string UebergabePfad;   // trimmed first argument, when not blank
-  std::string UebergabeText;   // its bytes as read; empty after a failure
+  std::string UebergabePfad;     // the first argument exactly as given, when not empty
+  std::string UebergabeText;     // its bytes as read; empty after a failure
   bool UebergabeFehler = false;  // no such file, or reading failed twice
+  std::string UebergabeUrsache;  // "ist nicht vorhanden", "ist keine Datei"; empty for a failed read
 };
 
-// Reads the hand-over file named by the first command-line argument (blank:
-// nothing); one failed read is retried after 432 ms. A file that holds no
-// section, and an argument naming no file, fail like an unreadable one: the
-// window then shows the red page naming the file.
+// Reads the hand-over file named by the first command-line argument (empty:
+// nothing), taken exactly as given: blanks and tabs at its ends are parts of
+// the name, as the file system takes them. One failed read is retried after
+// 432 ms. A file that holds no section, and an argument naming no file, fail
+// like an unreadable one: the window then shows the red page naming the
+// path as given between „ and “, and why when it names no file.
 Startdaten StartdatenLesen(int argc, char** argv);
 
 class TF_Plavo : public QWidget {

@@ -8,12 +8,28 @@
 // window position is stored): exit code 0 when the file was saved, 1 when
 // not. The viewer stays closed then. Used by the tests and for
 // looking at the window on a machine without a person at it.
+//
+// With the environment variable PLAVO_RUECKGABE_UND_ENDE set (and not "0")
+// the program, once the first layout has taken the hand-over file and its
+// calculation has run, writes what it shows of the case to the standard
+// output, one line each: "Patient: " with the patient line and "Seite: "
+// with the text of the result viewer (line breaks as blanks). Then it
+// presses the hand-back when that is offered and ends: exit code 0 when the
+// hand-back closed the window, 1 when none was offered ("Rueckgabe: keine")
+// or it failed (the text of its message box follows as "Meldung: ", and the
+// box is closed); "Rueckgabe: geschrieben" before a hand-back's end. Used by
+// the tests of the program as a whole.
 #include "app/fenster/anwendung.h"
 #include "app/fenster/bildschirmfoto.h"
 #include "app/fenster/hauptfenster.h"
+#include "app/fenster/htmlanzeige.h"
 #include "app/fenster/schild.h"
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <cstdio>
@@ -21,9 +37,74 @@
 
 namespace {
 
-bool FotoUndEnde() {
-  const QByteArray wert = qgetenv("PLAVO_FOTO_UND_ENDE");
+bool Gesetzt(const char* variable) {
+  const QByteArray wert = qgetenv(variable);
   return !wert.isEmpty() && wert != "0";
+}
+
+bool FotoUndEnde() { return Gesetzt("PLAVO_FOTO_UND_ENDE"); }
+
+bool RueckgabeUndEnde() { return Gesetzt("PLAVO_RUECKGABE_UND_ENDE"); }
+
+// The first layout has built the chart (and taken the hand-over file), the
+// splash window is gone.
+bool Angeordnet(const TF_Plavo& fenster) {
+  if (!fenster.SchemaGebaut() || !fenster.isVisible()) return false;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != &fenster && w->isVisible() && w->isWindow() && w->windowType() != Qt::ToolTip) return false;
+  return true;
+}
+
+void Ausgeben(const char* was, QString text) {
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char(' '));
+  text.replace(QChar(QChar::LineSeparator), QLatin1Char(' '));
+  std::printf("%s: %s\n", was, text.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+// Waits for the first layout and the calculation it starts, writes the
+// patient line and the page shown, and presses the hand-back.
+void RueckgabeNachAnordnung(TF_Plavo& fenster) {
+  auto* uhr = new QTimer(&fenster);
+  uhr->setInterval(50);
+  QObject::connect(uhr, &QTimer::timeout, &fenster, [&fenster, uhr] {
+    if (!Angeordnet(fenster)) return;
+    uhr->stop();
+    // Some time for what the layout tick left queued.
+    QTimer::singleShot(300, &fenster, [&fenster] {
+      Ausgeben("Patient", fenster._Patient->text());
+      Ausgeben("Seite", OhneUmbruchzeichen(fenster.H_aus->toPlainText()));
+      if (!fenster.K_fertig->isVisible() || !fenster.K_fertig->isEnabled()) {
+        Ausgeben("Rueckgabe", QStringLiteral("keine"));
+        QCoreApplication::exit(1);
+        return;
+      }
+      // A message box of the hand-back is written out and closed.
+      bool gemeldet = false;
+      auto* wache = new QTimer(&fenster);
+      wache->setInterval(50);
+      QObject::connect(wache, &QTimer::timeout, &fenster, [wache, &gemeldet] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        wache->stop();
+        gemeldet = true;
+        Ausgeben("Meldung", box->text());
+        box->reject();
+      });
+      wache->start();
+      fenster.K_fertig->click();
+      wache->stop();
+      wache->deleteLater();
+      if (gemeldet || fenster.isVisible()) {
+        if (!gemeldet) Ausgeben("Rueckgabe", QStringLiteral("nicht geschrieben"));
+        QCoreApplication::exit(1);
+        return;
+      }
+      Ausgeben("Rueckgabe", QStringLiteral("geschrieben"));
+    });
+  });
+  uhr->start();
 }
 
 // Waits for the first layout, lets the window paint, takes the screenshot and
@@ -68,5 +149,6 @@ int main(int argc, char** argv) {
   TF_Plavo F_Plavo(start, schild);
   F_Plavo.show();
   if (FotoUndEnde()) FotoNachAnordnung(F_Plavo);
+  else if (RueckgabeUndEnde()) RueckgabeNachAnordnung(F_Plavo);
   return anwendung.exec();
 }

@@ -228,6 +228,81 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY2(zeile.startsWith(aufruf.left(4)) && zeile.endsWith(QStringLiteral(".PLAVO\"")), qPrintable(zeile));
   }
 
+  // Chosen files whose names are 240 to 255 bytes long, 255 being the longest
+  // a folder of the usual file systems takes, in ASCII and with characters
+  // of two, three and four bytes at every offset. Wants: the copy is written
+  // under the chosen file's name with the chosen file's text and "Aufruf",
+  // nothing else is left in the folder (no temporary file), no message; a
+  // copy that holds results by then stays byte for byte, and the next copy
+  // is written under a name of at most 255 bytes ending in "-2.PLAVO", its
+  // stem a beginning of the chosen file's stem that ends between two
+  // characters, cut only as far as the limit asks.
+  void langeNamenBisZurGrenze() {
+    QCOMPARE(::pathconf(wurzel_.path().toLocal8Bit().constData(), _PC_NAME_MAX), 255L);
+    const std::string wahl = wurzel_.path().toStdString() + "/wahl/";
+    std::filesystem::create_directories(wahl);
+    const std::string befund = "[Patient]\r\nName=Lang\r\n\r\n[Befund]\r\n11=f\r\n";
+    const std::string ergebnisse = "[Festzuschuss]\r\n1.1=11;1\r\n";
+    const auto istUtf8 = [](const std::string& bytes) { return QString::fromStdString(bytes).toStdString() == bytes; };
+    const auto eintraege = [this] {
+      std::vector<std::string> namen;
+      for (const auto& e : std::filesystem::directory_iterator(daten_ + "/Orvan"))
+        namen.push_back(e.path().filename().string());
+      std::sort(namen.begin(), namen.end());
+      return namen;
+    };
+    const std::string zeichen[] = {"a", "\u00e4", "\u20ac", "\U0001F600"};
+    for (std::size_t laenge = 240; laenge <= 255; ++laenge) {
+      for (const std::string& z : zeichen) {
+        for (std::size_t vorne = 0; vorne < z.size(); ++vorne) {
+          std::string stamm(vorne, 'v');
+          while (stamm.size() + z.size() + 6 <= laenge) stamm += z;
+          while (stamm.size() + 6 < laenge) stamm += 'n';
+          const std::string name = stamm + ".PLAVO";
+          const std::string was = std::to_string(laenge) + " " + z + " +" + std::to_string(vorne);
+          QVERIFY2(name.size() == laenge && istUtf8(name), was.c_str());
+          std::error_code egal;
+          std::filesystem::remove_all(daten_, egal);
+          meldungen_.clear();
+          Schreiben(wahl + name, befund);
+
+          TForm1 form(Dialoge_());
+          form.BefunddateiUebernehmen(wahl + name);
+          const std::string kopie = daten_ + "/Orvan/" + name;
+          QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
+          QVERIFY2(form.UebergabeDatei() == kopie, was.c_str());
+          const std::string text = befund + "\r\n[Programm]\r\nAufruf=" + AusDatei() + "\r\n\r\n";
+          QVERIFY2(Lesen(kopie) == text, (was + ": " + Lesen(kopie)).c_str());
+          QVERIFY2(eintraege() == std::vector<std::string>{name}, was.c_str());
+
+          // The copy holds results now: it stays, the next copy has a name
+          // of its own.
+          Schreiben(kopie, text + ergebnisse);
+          form.BefunddateiUebernehmen(wahl + name);
+          const std::string weitere = form.UebergabeDatei();
+          const std::string weitererName = weitere.substr(weitere.rfind('/') + 1);
+          QVERIFY2(weitererName.size() <= 255 && istUtf8(weitererName), (was + ": " + weitererName).c_str());
+          QVERIFY2(weitererName.size() >= 8 && weitererName.substr(weitererName.size() - 8) == "-2.PLAVO",
+                   (was + ": " + weitererName).c_str());
+          const std::string weitererStamm = weitererName.substr(0, weitererName.size() - 8);
+          QVERIFY2(stamm.compare(0, weitererStamm.size(), weitererStamm) == 0, (was + ": " + weitererName).c_str());
+          if (weitererStamm.size() < stamm.size()) {
+            std::size_t naechstes = 1;
+            while ((static_cast<unsigned char>(stamm[weitererStamm.size() + naechstes]) & 0xC0) == 0x80) ++naechstes;
+            QVERIFY2(weitererName.size() + naechstes > 255, (was + ": " + weitererName).c_str());
+          }
+          QVERIFY2(Lesen(weitere) == text, was.c_str());
+          QVERIFY2(Lesen(kopie) == text + ergebnisse, was.c_str());
+          std::vector<std::string> beide{name, weitererName};
+          std::sort(beide.begin(), beide.end());
+          QVERIFY2(eintraege() == beide, was.c_str());
+          QCOMPARE(meldungen_.size(), 1);
+          QCOMPARE(meldungen_[0].titel, QStringLiteral("Anbindung-Plavo"));
+        }
+      }
+    }
+  }
+
   void ganzerWeg() {
     TForm1 form(Dialoge_());
     gewaehlt_ = QString::fromStdString(befund_);
@@ -745,7 +820,8 @@ class AnbindungsfensterTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(dritte.state() == QProcess::NotRunning, 20000);
     const QString ausgabe = QString::fromLocal8Bit(dritte.readAllStandardError());
     QVERIFY2(dritte.exitCode() == 1, qPrintable(ausgabe));
-    QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: ") + QString::fromStdString(fehlt)),
+    QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: „") + QString::fromStdString(fehlt) +
+                              QStringLiteral("“ ist nicht vorhanden.")),
              qPrintable(ausgabe));
     QCOMPARE(gezeigt, 2);
   }

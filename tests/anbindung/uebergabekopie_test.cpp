@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,46 @@ class UebergabekopieTest : public ::testing::Test {
   }
   std::string ordner_;
 };
+
+// The further names of a copy whose name is near the longest a folder takes
+// (255 bytes here): the stem gives up its end for the number, never inside
+// a character; an extension too long for that gives up the end of the whole
+// name. Each number gives a name of its own.
+TEST_F(UebergabekopieTest, KopieDateiBleibtInDerGrenzeDesOrdners) {
+  ASSERT_EQ(::pathconf(ordner_.c_str(), _PC_NAME_MAX), 255) << "a folder of a usual file system";
+  std::string euro;
+  for (int i = 0; i < 83; ++i) euro += "\u20ac";  // 249 bytes
+  std::string euro82;
+  for (int i = 0; i < 82; ++i) euro82 += "\u20ac";  // 246 bytes
+  struct Fall {
+    std::string name;
+    int nummer;
+    std::string weitere;
+  };
+  const Fall faelle[] = {
+      // Room enough: as ever.
+      {std::string(240, 'a') + ".PLAVO", 2, std::string(240, 'a') + "-2.PLAVO"},
+      {std::string(247, 'a') + ".PLAVO", 2, std::string(247, 'a') + "-2.PLAVO"},
+      // 255 bytes and 254.
+      {std::string(249, 'a') + ".PLAVO", 2, std::string(247, 'a') + "-2.PLAVO"},
+      {std::string(249, 'a') + ".PLAVO", 10, std::string(246, 'a') + "-10.PLAVO"},
+      {std::string(248, 'a') + ".PLAVO", 2, std::string(247, 'a') + "-2.PLAVO"},
+      {std::string(248, 'a') + ".PLAVO", 9999, std::string(244, 'a') + "-9999.PLAVO"},
+      // "€" is three bytes: 247 bytes of the stem would cut one.
+      {euro + ".PLAVO", 2, euro82 + "-2.PLAVO"},
+      {euro + ".PLAVO", 10, euro82 + "-10.PLAVO"},
+      {euro + ".PLAVO", 100, euro82.substr(0, 243) + "-100.PLAVO"},
+      // Without an extension.
+      {std::string(255, 'o'), 2, std::string(253, 'o') + "-2"},
+      // An extension of 254 bytes.
+      {"a." + std::string(253, 'x'), 2, "a." + std::string(251, 'x') + "-2"},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_LE(f.name.size(), 255u);
+    EXPECT_EQ(KopieDatei(ordner_ + "/" + f.name, f.nummer), ordner_ + "/" + f.weitere)
+        << f.name.size() << " " << f.nummer;
+  }
+}
 
 TEST_F(UebergabekopieTest, KopieMitErgebnissenBleibt) {
   const std::string neu = "[Befund]\r\n5=kw\r\n\r\n[Programm]\r\nAufruf=/o/ANBINDUNG.AUS\r\n\r\n";

@@ -1240,4 +1240,129 @@ TEST_F(Uebergabe, UnberuehrteBytesInJederKodierung) {
   }
 }
 
+// The names of the hidden files seen beside the file while it is written.
+fs::path gBeobachtet;
+std::vector<std::string> gVersteckte;
+void VersteckteMerken() {
+  for (const auto& eintrag : fs::directory_iterator(gBeobachtet)) {
+    const std::string name = eintrag.path().filename().string();
+    if (name.rfind('.', 0) == 0) gVersteckte.push_back(name);
+  }
+}
+
+// A file name of `laenge` bytes (at least 8): `vorne` ASCII letters, then
+// `zeichen` (a character of one to four bytes in UTF-8) as often as it fits,
+// ASCII letters up to the length, and ".ini". Moving the characters by
+// `vorne` moves the place of every byte of them.
+std::string LangerName(std::size_t laenge, const std::string& zeichen, std::size_t vorne) {
+  std::string name(vorne, 'v');
+  while (name.size() + zeichen.size() + 4 <= laenge) name += zeichen;
+  while (name.size() + 4 < laenge) name += 'n';
+  return name + ".ini";
+}
+
+// True when the bytes are UTF-8 throughout (checked with Qt, apart from the
+// code under test).
+bool IstUtf8(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8().toStdString() == bytes;
+}
+
+// Names of 240 to 255 bytes, 255 being the longest name a folder of the
+// usual file systems takes, in ASCII and with characters of two, three and
+// four bytes at every offset: each is written, directly and through the
+// hand-back (over the hand-over file, and to a result file of such a name).
+// Wants, for every name: the write succeeds, the file holds the new bytes,
+// nothing else is left in the folder; the temporary file seen while it is
+// written is hidden (a leading "."), at most 255 bytes long, ends in
+// ".<pid>-<counter>.tmp", and what stands between is the file's name, or a
+// beginning of it that ends between two characters (so it is UTF-8 as the
+// name is) and is cut no shorter than the limit asks.
+TEST_F(Uebergabe, NamenBisZurGrenzeDesOrdners) {
+  ASSERT_EQ(::pathconf(ordner_.c_str(), _PC_NAME_MAX), 255) << "a folder of a usual file system";
+  const std::string ende = "." + std::to_string(::getpid()) + "-";
+  struct Zeichen {
+    const char* was;
+    std::string bytes;
+  };
+  const Zeichen zeichen[] = {{"ASCII", "a"}, {"ä", "\u00e4"}, {"€", "\u20ac"}, {"😀", "\U0001F600"}};
+  gBeobachtet = ordner_;
+  SchreibSchrittSetzen(VersteckteMerken);
+
+  // The temporary files of one write: one, and as the wants say.
+  const auto versteckteGut = [&](const std::string& name, const std::string& was) {
+    ASSERT_EQ(gVersteckte.size(), 1u) << was;
+    const std::string& temp = gVersteckte.front();
+    EXPECT_LE(temp.size(), 255u) << was << ": " << temp;
+    const std::size_t pid = temp.rfind(ende);
+    ASSERT_NE(pid, std::string::npos) << was << ": " << temp;
+    ASSERT_GE(temp.size(), 4u);
+    EXPECT_EQ(temp.substr(temp.size() - 4), ".tmp") << was << ": " << temp;
+    const std::string zaehler = temp.substr(pid + ende.size(), temp.size() - 4 - pid - ende.size());
+    EXPECT_TRUE(!zaehler.empty() && zaehler.find_first_not_of("0123456789") == std::string::npos) << was << ": " << temp;
+    const std::string kopf = temp.substr(1, pid - 1);
+    EXPECT_EQ(temp.substr(0, 1), ".") << was;
+    EXPECT_EQ(name.substr(0, kopf.size()), kopf) << was << ": " << temp;
+    EXPECT_TRUE(IstUtf8(kopf)) << was << ": " << temp;
+    if (kopf.size() < name.size()) {
+      // Cut only as far as the limit asks: the next character does not fit.
+      std::size_t naechstes = 1;
+      while (kopf.size() + naechstes < name.size() &&
+             (static_cast<unsigned char>(name[kopf.size() + naechstes]) & 0xC0) == 0x80)
+        ++naechstes;
+      EXPECT_GT(temp.size() + naechstes, 255u) << was << ": " << temp;
+    }
+    gVersteckte.clear();
+  };
+
+  for (std::size_t laenge = 240; laenge <= 255; ++laenge) {
+    for (const Zeichen& z : zeichen) {
+      for (std::size_t vorne = 0; vorne < z.bytes.size(); ++vorne) {
+        const std::string name = LangerName(laenge, z.bytes, vorne);
+        ASSERT_EQ(name.size(), laenge);
+        ASSERT_TRUE(IstUtf8(name));
+        const std::string was = std::to_string(laenge) + " " + z.was + " +" + std::to_string(vorne);
+        const fs::path datei = ordner_ / name;
+
+        // Directly, as the hand-over program's copies are written.
+        Schreiben(datei, "[Befund]\r\n19=f\r\n");
+        gVersteckte.clear();
+        std::string ursache;
+        EXPECT_TRUE(DateiAtomarSchreiben(datei.string(), "[Befund]\r\n19=x\r\n", &ursache)) << was << ": " << ursache;
+        EXPECT_EQ(Lesen(datei), "[Befund]\r\n19=x\r\n") << was;
+        EXPECT_EQ(Eintraege(ordner_), std::vector<std::string>{name}) << was;
+        versteckteGut(name, was + " direkt");
+
+        // The hand-back over the hand-over file.
+        const std::string eingabe = "[Befund]\r\n19=f\r\n";
+        Schreiben(datei, eingabe);
+        std::string b, t, p;
+        ASSERT_TRUE(UebergabeLesen(eingabe, b, t, p)) << was;
+        tErfassung e;
+        KuerzelUmschalten(e, "x", Position(19));
+        tRueckgabeFehler fehler;
+        EXPECT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << was << ": " << fehler.ursache;
+        EXPECT_EQ(Lesen(datei), "[Befund]\r\n19=x\r\n") << was;
+        EXPECT_EQ(Eintraege(ordner_), std::vector<std::string>{name}) << was;
+        versteckteGut(name, was + " Rückgabe");
+
+        // The hand-back to a result file of that name.
+        fs::remove(datei);
+        const std::string mitAufruf = "[Programm]\r\nAufruf=" + datei.string() + "\r\n[Befund]\r\n19=f\r\n";
+        Schreiben(ordner_ / "fall.ini", mitAufruf);
+        ASSERT_TRUE(UebergabeLesen(mitAufruf, b, t, p)) << was;
+        EXPECT_TRUE(UebergabeSchreiben((ordner_ / "fall.ini").string(), e, Tmotor{}, &fehler))
+            << was << ": " << fehler.ursache;
+        EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=" + datei.string() + "\r\n[Befund]\r\n19=x\r\n") << was;
+        EXPECT_EQ(Lesen(ordner_ / "fall.ini"), mitAufruf) << was;
+        std::vector<std::string> beide{name, "fall.ini"};
+        std::sort(beide.begin(), beide.end());
+        EXPECT_EQ(Eintraege(ordner_), beide) << was;
+        versteckteGut(name, was + " Ergebnisdatei");
+        fs::remove(datei);
+        fs::remove(ordner_ / "fall.ini");
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -73,4 +73,43 @@ TEST(Dateiname, SucheFindetUmlautordnerInJederSchreibung) {
   fs::remove_all(ordner);
 }
 
+// A name cut to a number of bytes ends between two characters: never after
+// a lead byte without all of its character.
+TEST(Dateiname, Utf8AnfangSchneidetZwischenZeichen) {
+  struct Fall {
+    std::string name;
+    std::size_t hoechstens;
+    std::string anfang;
+  };
+  const Fall faelle[] = {
+      {"abc", 5, "abc"},
+      {"abc", 3, "abc"},
+      {"abcdef", 3, "abc"},
+      {"abc", 0, ""},
+      {"", 0, ""},
+      // "ü" is C3 BC, "€" E2 82 AC, "😀" F0 9F 98 80.
+      {"M\u00fcller", 1, "M"},
+      {"M\u00fcller", 2, "M"},
+      {"M\u00fcller", 3, "M\u00fc"},
+      {"a\u20acb", 1, "a"},
+      {"a\u20acb", 2, "a"},
+      {"a\u20acb", 3, "a"},
+      {"a\u20acb", 4, "a\u20ac"},
+      {"\u20ac\u20ac", 5, "\u20ac"},
+      {"x\U0001F600y", 2, "x"},
+      {"x\U0001F600y", 4, "x"},
+      {"x\U0001F600y", 5, "x\U0001F600"},
+      {"\u00e4\u00e4\u00e4", 5, "\u00e4\u00e4"},
+      // Bytes that form no UTF-8 character are characters of one byte:
+      // Windows-1252 text, stray continuation bytes, a lead byte without
+      // its continuation.
+      {"M\xFCller", 2, "M\xFC"},
+      {"\x80\x80\x80\x80\x80", 2, "\x80\x80"},
+      {"a\xE2" "bc", 2, "a\xE2"},
+      {"\xC3\xBC\xBC\xBC\xBC\xBC", 4, "\xC3\xBC\xBC\xBC"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(plattform::Utf8Anfang(f.name, f.hoechstens), f.anfang) << f.name << " " << f.hoechstens;
+}
+
 }  // namespace

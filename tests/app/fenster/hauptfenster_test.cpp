@@ -310,26 +310,46 @@ TEST_F(Fenster, KindOfCareFromTheResultColoursTheTherapyLists) {
 
 TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
   const auto ordner = EigenerTestordner();
-  const std::string datei = (ordner / "uebergabe.ini").string();
+  std::string datei = (ordner / "uebergabe.ini").string();
   std::ofstream(datei, std::ios::binary) << "[Befund]\r\n18=f\r\n";
-  std::string mitBlanks = "  " + datei + " ";
   char programm[] = "plavo3";
-  char* argv[] = {programm, mitBlanks.data(), nullptr};
+  char* argv[] = {programm, datei.data(), nullptr};
   const Startdaten start = StartdatenLesen(2, argv);
   EXPECT_EQ(start.UebergabePfad, datei);
   EXPECT_EQ(start.UebergabeText, "[Befund]\r\n18=f\r\n");
   EXPECT_FALSE(start.UebergabeFehler);
+  EXPECT_EQ(start.UebergabeUrsache, "");
+
+  // The path is taken exactly as given: with blanks around it, it names
+  // another file, here none, and the hand-over failed.
+  std::string mitBlanks = "  " + datei + " ";
+  char* argvBlanks[] = {programm, mitBlanks.data(), nullptr};
+  EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabePfad, mitBlanks);
+  EXPECT_TRUE(StartdatenLesen(2, argvBlanks).UebergabeFehler);
+  EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabeUrsache, "ist nicht vorhanden");
+  EXPECT_EQ(StartdatenLesen(2, argvBlanks).UebergabeText, "");
 
   // An argument naming no file is a hand-over that failed.
   std::string fehlt = (ordner / "fehlt.ini").string();
   char* argvFehlt[] = {programm, fehlt.data(), nullptr};
   EXPECT_EQ(StartdatenLesen(2, argvFehlt).UebergabePfad, fehlt);
   EXPECT_TRUE(StartdatenLesen(2, argvFehlt).UebergabeFehler);
+  EXPECT_EQ(StartdatenLesen(2, argvFehlt).UebergabeUrsache, "ist nicht vorhanden");
+  std::string selbst = ordner.string();
+  char* argvOrdner[] = {programm, selbst.data(), nullptr};
+  EXPECT_TRUE(StartdatenLesen(2, argvOrdner).UebergabeFehler);
+  EXPECT_EQ(StartdatenLesen(2, argvOrdner).UebergabeUrsache, "ist keine Datei");
   EXPECT_TRUE(StartdatenLesen(1, argv).UebergabePfad.empty());
+  // Blanks alone name a file too (none here); only an empty argument is no
+  // hand-over.
   std::string blank = "  ";
   char* argvBlank[] = {programm, blank.data(), nullptr};
-  EXPECT_TRUE(StartdatenLesen(2, argvBlank).UebergabePfad.empty());
-  EXPECT_FALSE(StartdatenLesen(2, argvBlank).UebergabeFehler);
+  EXPECT_EQ(StartdatenLesen(2, argvBlank).UebergabePfad, "  ");
+  EXPECT_TRUE(StartdatenLesen(2, argvBlank).UebergabeFehler);
+  std::string leer;
+  char* argvLeer[] = {programm, leer.data(), nullptr};
+  EXPECT_TRUE(StartdatenLesen(2, argvLeer).UebergabePfad.empty());
+  EXPECT_FALSE(StartdatenLesen(2, argvLeer).UebergabeFehler);
 }
 
 // A hand-over file that is not there, or no file, is named on the red page
@@ -337,9 +357,17 @@ TEST_F(Fenster, HandOverFileIsReadWhenTheArgumentNamesOne) {
 TEST_F(Fenster, AMissingHandOverFileIsNamedOnTheRedPage) {
   const auto ordner = EigenerTestordner();
   std::filesystem::create_directories(ordner / "ordner.PLAVO");
-  const std::string faelle[] = {(ordner / "Patient <4711> & Co.PLAVO").string(), (ordner / "ordner.PLAVO").string()};
+  struct Fall {
+    std::string datei;
+    const char* warum;
+  };
+  const Fall faelle[] = {{(ordner / "Patient <4711> & Co.PLAVO").string(), "ist nicht vorhanden."},
+                         {(ordner / "ordner.PLAVO").string(), "ist keine Datei."},
+                         // Blanks at the ends show between the quotation marks.
+                         {" " + (ordner / "Patient.PLAVO ").string(), "ist nicht vorhanden."}};
   char programm[] = "plavo3";
-  for (std::string datei : faelle) {
+  for (const auto& [name, warum] : faelle) {
+    std::string datei = name;
     char* argv[] = {programm, datei.data(), nullptr};
     const Startdaten start = StartdatenLesen(2, argv);
     EXPECT_TRUE(start.UebergabeFehler) << datei;
@@ -347,7 +375,7 @@ TEST_F(Fenster, AMissingHandOverFileIsNamedOnTheRedPage) {
     EXPECT_EQ(fenster->Ansicht(), Seite::Meldung) << datei;
     const QString seite = OhneUmbruchzeichen(fenster->H_aus->toPlainText());
     EXPECT_TRUE(seite.contains(QStringLiteral("Fehler bei der Übergabe!"))) << datei;
-    EXPECT_TRUE(seite.contains(QString::fromStdString(datei))) << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QString::fromStdString("„" + datei + "“ " + warum))) << seite.toStdString();
     EXPECT_FALSE(fenster->K_fertig->isVisible()) << datei;
   }
 }

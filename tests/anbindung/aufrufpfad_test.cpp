@@ -1,0 +1,266 @@
+// The file argument of anbindung as given on its command line, through the
+// program itself (offscreen, where its messages go to the standard error
+// output). A blank or a tab at either end of the path is part of the file's
+// name: a first start copies the file of exactly that name into the result
+// file, which it takes over; a later start hands exactly that file to the
+// running instance, which takes it over. The files themselves stay byte for
+// byte. A later start whose path names nothing says so, the path between „
+// and “, and ends with exit code 1.
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/app/testordner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lesen(const fs::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+std::string Befund(const std::string& name) { return "[Patient]\r\nName=" + name + "\r\n\r\n[Befund]\r\n19=f\r\n"; }
+
+struct Datei {
+  std::string name;
+  std::string patient;  // empty: a folder
+};
+
+struct Fall {
+  const char* was;
+  std::vector<Datei> dateien;
+  std::string argument;     // "%" stands for the case's folder, the working folder
+  std::string uebernommen;  // the patient whose file is taken over; empty: none
+  std::string meldung;      // of a later start that is refused; "%" the folder
+};
+
+std::string Ersetzt(std::string text, const std::string& ordner) {
+  for (std::size_t pos = text.find('%'); pos != std::string::npos; pos = text.find('%', pos + ordner.size()))
+    text.replace(pos, 1, ordner);
+  return text;
+}
+
+std::string NichtDa(const std::string& pfad) {
+  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden.";
+}
+
+const std::vector<Fall>& Faelle() {
+  static const std::vector<Fall> faelle = {
+      {"blank at the end, both files", {{"u.ini", "Anna Ohne"}, {"u.ini ", "Bernd Endblank"}}, "%/u.ini ",
+       "Bernd Endblank", ""},
+      {"blank at the end, only the file without", {{"u.ini", "Anna Ohne"}}, "%/u.ini ", "", NichtDa("%/u.ini ")},
+      {"no blank, both files", {{"u.ini", "Anna Ohne"}, {"u.ini ", "Bernd Endblank"}}, "%/u.ini", "Anna Ohne", ""},
+      {"no blank, only the file with", {{"u.ini ", "Bernd Endblank"}}, "%/u.ini", "", NichtDa("%/u.ini")},
+      {"blank at the start (relative), both files", {{"u.ini", "Anna Ohne"}, {" u.ini", "Clara Anfangsblank"}},
+       " u.ini", "Clara Anfangsblank", ""},
+      {"blank at the start (relative), only the file without", {{"u.ini", "Anna Ohne"}}, " u.ini", "",
+       NichtDa(" u.ini")},
+      {"blank at the start (absolute), only the file without", {{"u.ini", "Anna Ohne"}}, " %/u.ini", "",
+       NichtDa(" %/u.ini")},
+      {"blanks at both ends (relative), both files", {{"u.ini", "Anna Ohne"}, {" u.ini ", "Dora Beidseits"}},
+       " u.ini ", "Dora Beidseits", ""},
+      {"tab at the end, both files", {{"u.ini", "Anna Ohne"}, {"u.ini\t", "Emil Tab"}}, "%/u.ini\t", "Emil Tab", ""},
+      // The tab shows as the replacement character.
+      {"tab at the end, only the file without", {{"u.ini", "Anna Ohne"}}, "%/u.ini\t", "",
+       NichtDa("%/u.ini\uFFFD")},
+      // A name in Windows-1252 bytes ("ü" is FC), which is no UTF-8.
+      {"a name that is no UTF-8", {{"M\xFCller.ini", "Hans M\xFCller"}, {"M\uFFFDller.ini", "Falsch"}},
+       "%/M\xFCller.ini", "Hans M\xFCller", ""},
+      {"a folder named with the blank", {{"u.ini", "Anna Ohne"}, {"u.ini ", ""}}, "%/u.ini ", "",
+       "anbindung: Anbindung-Plavo: Datei nicht übergeben: „%/u.ini “ ist keine Datei."},
+  };
+  return faelle;
+}
+
+class Aufrufpfad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QCoreApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "aufrufpfad_test";
+      static char* argv[] = {name, nullptr};
+      new QCoreApplication(argc, argv);
+    }
+    ordner_ = EigenerTestordner();
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+
+  // The user `heim`'s environment: data, configuration (the main program
+  // installed), runtime and temporary folder of its own.
+  static QProcessEnvironment Umgebung(const fs::path& heim) {
+    for (const char* o : {"daten", "konfig/Orvan", "laufzeit", "temp"}) fs::create_directories(heim / o);
+    ::chmod((heim / "laufzeit").c_str(), 0700);
+    ::chmod((heim / "temp").c_str(), 0700);
+    std::ofstream(heim / "konfig/Orvan/Plavo.conf", std::ios::binary)
+        << "[General]\nVerzeichnis=" << (heim / "installation").string() << "\n";
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    const auto setzen = [&](const char* name, const fs::path& wert) {
+      umgebung.insert(QString::fromLatin1(name), QString::fromStdString(wert.string()));
+    };
+    setzen("HOME", heim);
+    setzen("XDG_DATA_HOME", heim / "daten");
+    setzen("XDG_CONFIG_HOME", heim / "konfig");
+    setzen("XDG_CONFIG_DIRS", heim / "keine");
+    setzen("XDG_RUNTIME_DIR", heim / "laufzeit");
+    setzen("TMPDIR", heim / "temp");
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return umgebung;
+  }
+
+  static std::unique_ptr<QProcess> Starten(const QProcessEnvironment& umgebung, const fs::path& ordner,
+                                           const std::string& argument) {
+    auto programm = std::make_unique<QProcess>();
+    programm->setProcessEnvironment(umgebung);
+    programm->setWorkingDirectory(QString::fromStdString(ordner.string()));
+    QStringList argumente;
+    if (QString::fromStdString(argument).toStdString() == argument) {
+      // UTF-8, which a QString keeps byte for byte.
+      programm->setProgram(QStringLiteral(PLAVO_ANBINDUNG));
+      if (!argument.empty()) argumente << QString::fromStdString(argument);
+    } else {
+      // Other bytes: written as octal escapes, which the shell's printf
+      // turns back into the bytes ("_" keeps a line break at the end).
+      std::string escapes;
+      for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        char puffer[8];
+        std::snprintf(puffer, sizeof puffer, "\\0%03o", byte);
+        escapes += byte >= 0x80 || byte == '\\' ? std::string(puffer) : std::string(1, c);
+      }
+      programm->setProgram(QStringLiteral("/bin/sh"));
+      argumente << QStringLiteral("-c") << QStringLiteral("x=\"$(printf '%b_' \"$1\")\"; exec \"$0\" \"${x%_}\"")
+                << QStringLiteral(PLAVO_ANBINDUNG) << QString::fromStdString(escapes);
+    }
+    programm->setArguments(argumente);
+    programm->start();
+    return programm;
+  }
+
+  // The case's files in the folder `o`.
+  static void Anlegen(const Fall& f, const fs::path& o) {
+    fs::create_directories(o);
+    for (const Datei& d : f.dateien) {
+      if (d.patient.empty())
+        fs::create_directories(o / d.name);
+      else
+        std::ofstream(o / d.name, std::ios::binary) << Befund(d.patient);
+    }
+  }
+
+  // Every file of the case as it was, and no other.
+  static void Unveraendert(const Fall& f, const fs::path& o) {
+    std::size_t anzahl = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(o)) ++anzahl;
+    EXPECT_EQ(anzahl, f.dateien.size()) << f.was;
+    for (const Datei& d : f.dateien) {
+      if (d.patient.empty())
+        EXPECT_TRUE(fs::is_directory(o / d.name)) << f.was;
+      else
+        EXPECT_EQ(Lesen(o / d.name), Befund(d.patient)) << f.was << ": „" << d.name << "“";
+    }
+  }
+
+  fs::path ordner_;
+};
+
+// First starts, each as a user of its own, all at once: the file of exactly
+// the name given reaches the result file and is taken over (into
+// "ANBINDUNG.TMP"); where the path names nothing, nothing is.
+TEST_F(Aufrufpfad, ErsterStartNimmtDieDateiDesGenauenNamens) {
+  const std::vector<Fall>& faelle = Faelle();
+  std::vector<std::unique_ptr<QProcess>> programme;
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const fs::path o = ordner_ / ("fall" + std::to_string(i));
+    Anlegen(faelle[i], o);
+    programme.push_back(Starten(Umgebung(ordner_ / ("heim" + std::to_string(i))), o,
+                                Ersetzt(faelle[i].argument, o.string())));
+  }
+  // The results of every case: taken over within the first ticks; a case
+  // that takes nothing over is given as long, two and a half seconds.
+  const auto orvan = [this](std::size_t i) { return ordner_ / ("heim" + std::to_string(i)) / "daten/Orvan"; };
+  const auto gewollt = [&](std::size_t i) {
+    return faelle[i].uebernommen.empty() ? std::string() : Befund(faelle[i].uebernommen);
+  };
+  QElapsedTimer uhr;
+  uhr.start();
+  for (bool fertig = false; !fertig && uhr.elapsed() < 10000;) {
+    QThread::msleep(50);
+    fertig = uhr.elapsed() > 2500;
+    for (std::size_t i = 0; i < faelle.size(); ++i)
+      if (!gewollt(i).empty() && Lesen(orvan(i) / "ANBINDUNG.TMP") != gewollt(i)) fertig = false;
+  }
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    const bool lief = programme[i]->state() != QProcess::NotRunning;
+    programme[i]->kill();
+    programme[i]->waitForFinished(10000);
+    const std::string fehler = programme[i]->readAllStandardError().toStdString();
+    // What a first start says of a path that names nothing is not looked
+    // at here.
+    if (!f.uebernommen.empty()) {
+      EXPECT_TRUE(lief) << f.was << "\n" << fehler;
+    }
+    EXPECT_EQ(Lesen(orvan(i) / "ANBINDUNG.TMP") + Lesen(orvan(i) / "ANBINDUNG.AUS"), gewollt(i))
+        << f.was << "\n" << fehler;
+    Unveraendert(f, ordner_ / ("fall" + std::to_string(i)));
+  }
+}
+
+// Later starts, one after the other, to one running instance: the file of
+// exactly the name given is handed over and taken (exit code 0); a path that
+// names nothing is said and refused (exit code 1), and nothing is taken.
+TEST_F(Aufrufpfad, WeitererStartUebergibtDieDateiDesGenauenNamens) {
+  const fs::path heim = ordner_ / "heim";
+  const QProcessEnvironment umgebung = Umgebung(heim);
+  const fs::path orvan = heim / "daten/Orvan";
+  auto instanz = Starten(umgebung, ordner_, "");
+  // The running instance listens once its socket is there.
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!fs::exists(heim / "laufzeit/ANBINDUNG-PLAVO") && uhr.elapsed() < 10000) instanz->waitForFinished(20);
+  ASSERT_TRUE(fs::exists(heim / "laufzeit/ANBINDUNG-PLAVO")) << instanz->readAllStandardError().toStdString();
+
+  const std::vector<Fall>& faelle = Faelle();
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    const fs::path o = ordner_ / ("fall" + std::to_string(i));
+    Anlegen(f, o);
+    std::error_code egal;
+    fs::remove(orvan / "ANBINDUNG.TMP", egal);
+    auto spaeter = Starten(umgebung, o, Ersetzt(f.argument, o.string()));
+    ASSERT_TRUE(spaeter->waitForFinished(30000)) << f.was;
+    const std::string fehler = spaeter->readAllStandardError().toStdString();
+    if (f.uebernommen.empty()) {
+      EXPECT_EQ(spaeter->exitCode(), 1) << f.was << "\n" << fehler;
+      EXPECT_NE(fehler.find(Ersetzt(f.meldung, o.string())), std::string::npos)
+          << f.was << "\nwant: " << Ersetzt(f.meldung, o.string()) << "\nhave: " << fehler;
+      EXPECT_FALSE(fs::exists(orvan / "ANBINDUNG.TMP")) << f.was;
+      EXPECT_FALSE(fs::exists(orvan / "ANBINDUNG.AUS")) << f.was;
+    } else {
+      EXPECT_EQ(spaeter->exitCode(), 0) << f.was << "\n" << fehler;
+      EXPECT_EQ(Lesen(orvan / "ANBINDUNG.TMP"), Befund(f.uebernommen)) << f.was << "\n" << fehler;
+    }
+    Unveraendert(f, o);
+  }
+  instanz->kill();
+  instanz->waitForFinished(10000);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The hand-over path of plavo3 as given on its command line, through the
+// program itself (offscreen, with PLAVO_RUECKGABE_UND_ENDE: it writes the
+// patient line and the page it shows, presses the hand-back and ends). A
+// blank or a tab at either end of the path is part of the file's name: the
+// file of exactly that name is read and receives the results, a file whose
+// name lacks them stays byte for byte, and a path that names nothing is said
+// on the red page between „ and “, and nothing is written. Also files whose
+// names are near the longest a folder takes (255 bytes).
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/app/testordner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lesen(const fs::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// A hand-over file of the patient `name`: a gap at tooth 36.
+std::string Befund(const std::string& name) { return "[Patient]\r\nName=" + name + "\r\n\r\n[Befund]\r\n19=f\r\n"; }
+
+// What the red page says of a path that names nothing.
+std::string NichtDa(const std::string& pfad) {
+  return "Fehler bei der Übergabe! Die Übergabedatei mit dem Befund konnte nicht gelesen werden... „" + pfad +
+         "“ ist nicht vorhanden.";
+}
+
+class Uebergabepfad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QCoreApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "uebergabepfad_test";
+      static char* argv[] = {name, nullptr};
+      new QCoreApplication(argc, argv);
+    }
+    ordner_ = EigenerTestordner();
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+
+  // plavo3 started in its own folder `ordner` (its working folder, the
+  // files of the case in it) with `argument`; its settings in a folder
+  // beside it.
+  std::unique_ptr<QProcess> Starten(const fs::path& ordner, const std::string& argument) {
+    const fs::path heim = ordner.string() + ".heim";
+    fs::create_directories(heim);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), QString::fromStdString(heim.string()));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(heim.string()));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(heim.string()));
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(heim.string()));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("PLAVO_HEUTE"), QStringLiteral("2026-03-01"));
+    umgebung.insert(QStringLiteral("PLAVO_RUECKGABE_UND_ENDE"), QStringLiteral("1"));
+    umgebung.remove(QStringLiteral("PLAVO_FOTO_UND_ENDE"));
+    // Under the sanitizers: pass over what the system's libraries keep.
+    umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
+                    QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
+                        umgebung.value(QStringLiteral("LSAN_OPTIONS")));
+    auto programm = std::make_unique<QProcess>();
+    programm->setProcessEnvironment(umgebung);
+    programm->setWorkingDirectory(QString::fromStdString(ordner.string()));
+    if (QString::fromStdString(argument).toStdString() == argument) {
+      // UTF-8, which a QString keeps byte for byte.
+      programm->setProgram(QStringLiteral(PLAVO_PLAVO3));
+      programm->setArguments({QString::fromStdString(argument)});
+    } else {
+      // Other bytes: written as octal escapes, which the shell's printf
+      // turns back into the bytes ("_" keeps a line break at the end).
+      std::string escapes;
+      for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        char puffer[8];
+        std::snprintf(puffer, sizeof puffer, "\\0%03o", byte);
+        escapes += byte >= 0x80 || byte == '\\' ? std::string(puffer) : std::string(1, c);
+      }
+      programm->setProgram(QStringLiteral("/bin/sh"));
+      programm->setArguments({QStringLiteral("-c"), QStringLiteral("x=\"$(printf '%b_' \"$1\")\"; exec \"$0\" \"${x%_}\""),
+                              QStringLiteral(PLAVO_PLAVO3), QString::fromStdString(escapes)});
+    }
+    programm->start();
+    return programm;
+  }
+
+  fs::path ordner_;
+};
+
+// The table: the files lying in the case's folder (name and patient), the
+// argument ("%" stands for the folder's path), and the wants: the patient
+// shown, the text on the red page (empty: none), whether the hand-back
+// wrote, and which file it wrote to. Every other file stays byte for byte,
+// and no file is added.
+TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
+  struct Datei {
+    std::string name;
+    std::string patient;  // empty: a folder
+  };
+  struct Fall {
+    const char* was;
+    std::vector<Datei> dateien;
+    std::string argument;
+    std::string patient;     // shown; empty: none
+    std::string seite;       // on the red page, "%" the folder; empty: no red page
+    std::string geschrieben; // the file that receives the results; empty: none
+  };
+  const std::string d255(249, 'd');
+  std::string euro;
+  for (int i = 0; i < 82; ++i) euro += "\u20ac";
+  const std::vector<Fall> faelle = {
+      {"blank at the end, both files", {{"u.ini", "Anna Ohne"}, {"u.ini ", "Bernd Endblank"}}, "%/u.ini ",
+       "Bernd Endblank", "", "u.ini "},
+      {"blank at the end, only the file without", {{"u.ini", "Anna Ohne"}}, "%/u.ini ", "", NichtDa("%/u.ini "), ""},
+      {"no blank, both files", {{"u.ini", "Anna Ohne"}, {"u.ini ", "Bernd Endblank"}}, "%/u.ini", "Anna Ohne", "",
+       "u.ini"},
+      {"no blank, only the file with", {{"u.ini ", "Bernd Endblank"}}, "%/u.ini", "", NichtDa("%/u.ini"), ""},
+      {"two blanks at the end, only one blank's file", {{"u.ini ", "Bernd Endblank"}}, "%/u.ini  ", "",
+       NichtDa("%/u.ini  "), ""},
+      {"blank at the start (relative), both files", {{"u.ini", "Anna Ohne"}, {" u.ini", "Clara Anfangsblank"}},
+       " u.ini", "Clara Anfangsblank", "", " u.ini"},
+      {"blank at the start (relative), only the file without", {{"u.ini", "Anna Ohne"}}, " u.ini", "",
+       NichtDa(" u.ini"), ""},
+      {"blank at the start (absolute), only the file without", {{"u.ini", "Anna Ohne"}}, " %/u.ini", "",
+       NichtDa(" %/u.ini"), ""},
+      {"blanks at both ends (relative), both files", {{"u.ini", "Anna Ohne"}, {" u.ini ", "Dora Beidseits"}},
+       " u.ini ", "Dora Beidseits", "", " u.ini "},
+      {"tab at the end, both files", {{"u.ini", "Anna Ohne"}, {"u.ini\t", "Emil Tab"}}, "%/u.ini\t", "Emil Tab", "",
+       "u.ini\t"},
+      // The tab shows as the replacement character.
+      {"tab at the end, only the file without", {{"u.ini", "Anna Ohne"}}, "%/u.ini\t", "", NichtDa("%/u.ini\uFFFD"),
+       ""},
+      {"a folder named with the blank", {{"u.ini", "Anna Ohne"}, {"u.ini ", ""}}, "%/u.ini ", "",
+       "Fehler bei der Übergabe! Die Übergabedatei mit dem Befund konnte nicht gelesen werden... „%/u.ini “ ist "
+       "keine Datei.",
+       ""},
+      {"blanks only", {{"u.ini", "Anna Ohne"}}, "  ", "", NichtDa("  "), ""},
+      {"empty argument: no hand-over", {{"u.ini", "Anna Ohne"}}, "", "", "", ""},
+      // A name in Windows-1252 bytes ("ü" is FC), which is no UTF-8; the
+      // other file has the name that a conversion to text would make of it.
+      {"a name that is no UTF-8, both files", {{"M\xFCller.ini", "Hans Mueller"}, {"M\uFFFDller.ini", "Falsch"}},
+       "%/M\xFCller.ini", "Hans Mueller", "", "M\xFCller.ini"},
+      {"a name of 255 bytes", {{d255 + ".PLAVO", "Fritz Lang"}}, "%/" + d255 + ".PLAVO", "Fritz Lang", "",
+       d255 + ".PLAVO"},
+      {"a name of 252 bytes in characters of three", {{euro + ".PLAVO", "Gerda Euro"}}, "%/" + euro + ".PLAVO",
+       "Gerda Euro", "", euro + ".PLAVO"},
+  };
+  const auto ersetzt = [](std::string text, const std::string& ordner) {
+    for (std::size_t pos = text.find('%'); pos != std::string::npos; pos = text.find('%', pos + ordner.size()))
+      text.replace(pos, 1, ordner);
+    return text;
+  };
+
+  // Every case in its own folder, the programs all at once.
+  std::vector<std::unique_ptr<QProcess>> programme;
+  std::vector<fs::path> ordner;
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const fs::path o = ordner_ / ("fall" + std::to_string(i));
+    fs::create_directories(o);
+    for (const Datei& d : faelle[i].dateien) {
+      if (d.patient.empty())
+        fs::create_directories(o / d.name);
+      else
+        std::ofstream(o / d.name, std::ios::binary) << Befund(d.patient);
+    }
+    ordner.push_back(o);
+    programme.push_back(Starten(o, ersetzt(faelle[i].argument, o.string())));
+  }
+
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& f = faelle[i];
+    QProcess& p = *programme[i];
+    ASSERT_TRUE(p.waitForFinished(90000)) << f.was;
+    const std::string aus = p.readAllStandardOutput().toStdString();
+    const std::string fehler = p.readAllStandardError().toStdString();
+    const std::string o = ordner[i].string();
+    // What the program said, line by line.
+    std::map<std::string, std::string> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t ende = aus.find('\n'); ende != std::string::npos; anfang = ende + 1, ende = aus.find('\n', anfang)) {
+      const std::string zeile = aus.substr(anfang, ende - anfang);
+      const std::size_t trenner = zeile.find(": ");
+      if (trenner != std::string::npos) zeilen[zeile.substr(0, trenner)] = zeile.substr(trenner + 2);
+    }
+    EXPECT_EQ(zeilen["Patient"], f.patient) << f.was << "\n" << aus << fehler;
+    if (f.seite.empty())
+      EXPECT_EQ(zeilen["Seite"].find("Fehler bei der Übergabe"), std::string::npos) << f.was << "\n" << aus;
+    else
+      EXPECT_NE(zeilen["Seite"].find(ersetzt(f.seite, o)), std::string::npos)
+          << f.was << "\nwant: " << ersetzt(f.seite, o) << "\nhave: " << zeilen["Seite"];
+    EXPECT_EQ(zeilen["Rueckgabe"], f.geschrieben.empty() ? "keine" : "geschrieben") << f.was << "\n" << aus << fehler;
+    EXPECT_EQ(p.exitCode(), f.geschrieben.empty() ? 1 : 0) << f.was;
+
+    // The file written holds its own patient and the results; every other
+    // file is as it was, and there is no other.
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner[i])) namen.push_back(eintrag.path().filename().string());
+    EXPECT_EQ(namen.size(), f.dateien.size()) << f.was;
+    for (const Datei& d : f.dateien) {
+      if (d.patient.empty()) {
+        EXPECT_TRUE(fs::is_directory(ordner[i] / d.name)) << f.was;
+        continue;
+      }
+      const std::string jetzt = Lesen(ordner[i] / d.name);
+      if (d.name == f.geschrieben) {
+        EXPECT_EQ(jetzt.rfind(Befund(d.patient), 0), 0u) << f.was << ": " << jetzt;
+        EXPECT_NE(jetzt.find("\r\n[Festzuschuss]\r\n"), std::string::npos) << f.was << ": " << jetzt;
+      } else {
+        EXPECT_EQ(jetzt, Befund(d.patient)) << f.was << ": „" << d.name << "“ was changed";
+      }
+    }
+  }
+}
+
+}  // namespace
