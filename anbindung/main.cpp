@@ -4,22 +4,23 @@
 //   anbindung [FILE]
 //
 // A first start sets a result lying in the result file aside and copies
-// FILE there, to be taken over. A later start hands FILE to the running
-// instance and waits for its answer. Exit code 0 when the window was closed,
-// or when the running instance took the file (or, without one, was asked to
-// show itself); 1, after a message, when it did not take the file or did not
-// answer, when a later start's FILE names no file, when the main program is
-// not installed, or when the instance socket cannot be set up or belongs to
-// another user.
+// FILE there, to be taken over; a FILE it cannot read (not there, a folder,
+// a pipe ...) is named in a message with the cause, and the window runs on.
+// A later start hands FILE to the running instance and waits for its
+// answer, which comes after the running instance's take-over of it. Exit
+// code 0 when the window was closed, or when the running instance took the
+// file over (or, without one, was asked to show itself); 1, after a
+// message, when it did not take the file over (could not read it, could
+// not take it over, a hand-over runs) or did not answer, when the main
+// program is not installed, or when the instance socket cannot be set up or
+// belongs to another user.
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
@@ -27,21 +28,13 @@
 
 namespace {
 
-// The file named by the first argument, as an absolute path in the file
-// system's bytes; empty when there is no argument or it names no file.
+// The first argument as an absolute path in the file system's bytes; empty
+// when there is none. Whether it names a file that can be read is for the
+// running instance to find out, which names what it could not read.
 std::string ErsterParameter(const QStringList& argumente) {
   if (argumente.size() < 2 || argumente[1].isEmpty()) return {};
   const QByteArray pfad = QFile::encodeName(QFileInfo(argumente[1]).absoluteFilePath());
-  const std::string datei(pfad.constData(), static_cast<std::size_t>(pfad.size()));
-  std::error_code fehler;
-  if (!std::filesystem::is_regular_file(datei, fehler)) return {};
-  return datei;
-}
-
-// The first argument when it is given but names no file; else empty.
-QString KeineDatei(const QStringList& argumente, const std::string& datei) {
-  if (!datei.empty() || argumente.size() < 2 || argumente[1].isEmpty()) return {};
-  return argumente[1];
+  return std::string(pfad.constData(), static_cast<std::size_t>(pfad.size()));
 }
 
 }  // namespace
@@ -60,12 +53,6 @@ int main(int argc, char** argv) {
     Einzelinstanz instanz;
     switch (instanz.Anmelden(datei)) {
       case Einzelinstanz::Stand::weitere:
-        // An argument that names no file was not handed over.
-        if (const QString keine = KeineDatei(QApplication::arguments(), datei); !keine.isEmpty()) {
-          MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"),
-                        QStringLiteral("Datei nicht übergeben:\n") + keine + QStringLiteral("\nist keine Datei."));
-          return 1;
-        }
         return 0;
       case Einzelinstanz::Stand::abgelehnt:
       case Einzelinstanz::Stand::unbekannt:
