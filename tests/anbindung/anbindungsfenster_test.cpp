@@ -1247,6 +1247,9 @@ class AnbindungsfensterTest : public QObject {
         QTest::qWait(1300);
       } else {
         form = std::make_unique<TForm1>(Dialoge_());
+        // The timer stands still, as after a take-over: the only tick is the
+        // one the later start's file gets.
+        form->UHR->stop();
         instanz = std::make_unique<Einzelinstanz>();
         QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
         instanz->AnfrageSetzen([&form](const std::string& d) { return form->WeitererStart(d); });
