@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -227,6 +228,7 @@ void TForm1::FormCreate() {
     std::string text;
     const QString fehler = AlsErgebnisSchreiben(aufrufDatei_, alt, text);
     if (!fehler.isEmpty()) Melden(QStringLiteral("Dateifehler"), fehler);
+    else aufrufText_ = text;
   }
   if (alt.stand == Beiseitestand::gescheitert) UHR->stop();
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen."));
@@ -468,11 +470,27 @@ Uebernahme TForm1::Ticken() {
     return ergebnis;
   }
 
+  // The file this start was given, when it still waited in the result
+  // file, has met its tick.
+  const std::optional<std::string> aufrufText = std::move(aufrufText_);
+  aufrufText_.reset();
+
   // No result can ever be taken over: said once, and the polling ends. A
   // hand-over whose program still runs goes on until that ends (its results
   // go into its copy, which no other hand-over may write over meanwhile);
   // the ticks then only watch for that end.
   if (ergebnis.stand == Uebernahmestand::unbrauchbar) {
+    // This start's file, still lying in the result file, was not handed
+    // over: it is taken out again, so that it is never set aside as an
+    // older result, and the user is told.
+    QString ersteDatei;
+    if (aufrufText) {
+      const std::string aus = AusDatei();
+      std::string liegt;
+      std::error_code egal;
+      if (UebergabeDateiLesen(aus, liegt) && liegt == *aufrufText && std::filesystem::remove(aus, egal))
+        ersteDatei = QStringLiteral("Datei nicht übergeben:\n") + Pfad(aufrufDatei_) + QLatin1Char('\n');
+    }
     const std::string kopie = uebergabeLaeuft_ ? laufDatei_ : uebergabeDatei_;
     if (uebergabeLaeuft_ && !beendet) {
       nurProgrammBeobachten_ = true;
@@ -480,7 +498,7 @@ Uebernahme TForm1::Ticken() {
       UHR->stop();
       UebergabeBeenden();
     }
-    QString text = QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
+    QString text = ersteDatei + QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
                    QStringLiteral(".\nPlavo speichert seine Ergebnisse dann in der Übergabedatei");
     text += kopie.empty() ? QStringLiteral(".") : QStringLiteral(":\n") + Pfad(kopie);
     Melden(QStringLiteral("Dateifehler"), text + QStringLiteral("\nAuf ein Ergebnis wird nicht mehr gewartet."));

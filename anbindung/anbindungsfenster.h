@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,7 +75,10 @@ class TForm1 : public QWidget {
   // start was given (an absolute path in the file system's bytes; empty:
   // none), is copied over the result file, to be taken over on the first
   // tick; one that cannot be read (not there, a folder, a pipe ...) or
-  // copied is reported with the cause.
+  // copied is reported with the cause. One that tick cannot take over (a
+  // folder that is not empty in the place of "ANBINDUNG.TMP") is taken out
+  // of the result file again and named as not handed over, so it is never
+  // set aside later as an older result.
   explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, std::string aufrufDatei = {});
 
   bool Installiert() const { return installiert_; }
@@ -193,6 +197,7 @@ class TForm1 : public QWidget {
   Dialoge dialoge_;
   bool installiert_ = false;
   std::string aufrufDatei_;  // the file this start was given
+  std::optional<std::string> aufrufText_;  // its bytes in the result file, until its tick
   bool uebergabeLaeuft_ = false;
   Programmlauf lauf_;        // the running hand-over's main program
   std::string laufAufruf_;   // and its call

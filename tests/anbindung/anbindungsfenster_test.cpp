@@ -1122,6 +1122,56 @@ class AnbindungsfensterTest : public QObject {
     }
   }
 
+  // A first start of the real program whose file its first tick cannot take
+  // over (a folder that is not empty in the place of "ANBINDUNG.TMP"): the
+  // file is taken out of the result file again and named as not handed
+  // over, so nothing later sets it aside as an older result. A result lying
+  // there before is kept as an older result, as always.
+  void ersterStartOhneUebernahme() {
+    struct Fall {
+      const char* was;
+      bool altesErgebnis;  // a result lies in the result file before
+    };
+    const Fall faelle[] = {{"TMP ein Ordner", false}, {"TMP ein Ordner, ein älteres Ergebnis", true}};
+    const std::string alt = "[Patient]\r\nName=Alt\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      std::filesystem::create_directories(TmpDatei() + "/inhalt");
+      if (f.altesErgebnis) Schreiben(AusDatei(), alt);
+      QProcess erste;
+      erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(befund_)});
+      QVERIFY2(erste.waitForStarted(10000), f.was);
+      QString ausgabe;
+      QElapsedTimer uhr;
+      uhr.start();
+      while (!ausgabe.contains(QStringLiteral("Auf ein Ergebnis")) && erste.state() != QProcess::NotRunning &&
+             uhr.elapsed() < 20000) {
+        QTest::qWait(20);
+        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
+      }
+      const bool lief = erste.state() != QProcess::NotRunning;
+      erste.kill();
+      erste.waitForFinished(10000);
+      ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
+      QVERIFY2(lief, qPrintable(ausgabe));
+      const std::string behalten = AltesErgebnisDatei(AusDatei(), 1);
+      QStringList erwartet;
+      if (f.altesErgebnis)
+        erwartet << QString::fromStdString("anbindung: Anbindung-Plavo: Ein älteres Ergebnis lag beim Start noch vor; es "
+                                           "wird nicht übernommen. Es ist aufbewahrt als " + behalten);
+      erwartet << QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: " + befund_ +
+                                         " Das Ergebnis kann nicht übernommen werden: " + TmpDatei() +
+                                         " ist ein Ordner, der nicht leer ist. Plavo speichert seine Ergebnisse dann "
+                                         "in der Übergabedatei. Auf ein Ergebnis wird nicht mehr gewartet.");
+      QCOMPARE(Meldungszeilen(ausgabe), erwartet);
+      QVERIFY2(!Existiert(AusDatei()), f.was);
+      QVERIFY2(Existiert(behalten) == f.altesErgebnis, f.was);
+      if (f.altesErgebnis) QCOMPARE(Lesen(behalten), alt);
+      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 2)), f.was);
+    }
+  }
+
   // A file the user may not read is named as a permission problem: in the
   // window, a read barred as if without permission (the first start's file,
   // the chosen file, a later start's file); by the system, for a user other
