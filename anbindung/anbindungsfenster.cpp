@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -234,9 +236,18 @@ void TForm1::FormCreate() {
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen."));
 }
 
-QString TForm1::NichtBeiseiteText(const std::string& aus, const QString& folge) {
+QString TForm1::NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge) {
+  // Why: no permission, every name taken, or the system's reason.
+  QString grund;
+  if (alt.fehlernummer == EACCES || alt.fehlernummer == EPERM)
+    grund = QStringLiteral(": der Ordner ist schreibgeschützt - Rechteproblem?");
+  else if (alt.fehlernummer == 0)
+    grund = QStringLiteral(": jeder Name bis ") + Pfad(AltesErgebnisDatei(aus, kHoechsteBeiseite)) +
+            QStringLiteral(" ist belegt");
+  else
+    grund = QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(alt.fehlernummer)) + QLatin1Char(')');
   return QStringLiteral("Ein älteres Ergebnis liegt noch in\n") + Pfad(aus) +
-         QStringLiteral("\nund lässt sich nicht beiseitelegen - Rechteproblem?\n") + folge;
+         QStringLiteral("\nund lässt sich nicht beiseitelegen") + grund + QLatin1Char('\n') + folge;
 }
 
 QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt, std::string& text) {
@@ -250,7 +261,7 @@ QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& a
   if (aus.empty()) return nichtUebergeben + QLatin1Char('\n') + QString::fromUtf8(UebergabeOrdnerFehler());
   // A result lying there that was not taken over yet is kept first.
   alt = AltesErgebnisBeiseitelegen(aus);
-  if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, nichtUebergeben);
+  if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, alt, nichtUebergeben);
   // Written whole or not at all; the message names the file and the cause.
   if (!DateiAtomarSchreiben(aus, text, &ursache))
     return nichtUebergeben + QLatin1Char('\n') + Pfad(aus) + QLatin1Char(' ') + QString::fromUtf8(ursache);
@@ -264,7 +275,8 @@ void TForm1::SpaeterMelden(const QString& titel, const QString& text) {
 Beiseitelegung TForm1::AltesErgebnisWegraeumen(const QString& folge) {
   const std::string aus = AusDatei();
   const Beiseitelegung alt = AltesErgebnisBeiseitelegen(aus);
-  if (alt.stand == Beiseitestand::gescheitert) Melden(QStringLiteral("Dateifehler"), NichtBeiseiteText(aus, folge));
+  if (alt.stand == Beiseitestand::gescheitert)
+    Melden(QStringLiteral("Dateifehler"), NichtBeiseiteText(aus, alt, folge));
   return alt;
 }
 

@@ -168,9 +168,9 @@ class TForm1 : public QWidget {
   // Sets a result file lying there aside; one that cannot be is reported,
   // `folge` saying what follows from it.
   Beiseitelegung AltesErgebnisWegraeumen(const QString& folge);
-  // The message that a result file lying there cannot be set aside, `folge`
-  // saying what follows from it.
-  static QString NichtBeiseiteText(const std::string& aus, const QString& folge);
+  // The message that a result file lying there cannot be set aside (`alt`
+  // says why), `folge` saying what follows from it.
+  static QString NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge);
   // Copies the file `datei` over the result file after a result lying there
   // was set aside into `alt`. Empty when copied, else the message; nothing
   // is set aside when `datei` cannot be read, nothing is written when the

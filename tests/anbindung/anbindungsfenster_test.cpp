@@ -1172,6 +1172,41 @@ class AnbindungsfensterTest : public QObject {
     }
   }
 
+  // Where every name an older result or a copy could go to is taken, the
+  // message says so, not a permission problem: an older result lying there
+  // at the window's start, and the copy of a chosen file.
+  void belegteNamenWerdenGenannt() {
+    struct Fall {
+      const char* was;
+      bool kopie;  // the copy's names are taken, else those of older results
+    };
+    const Fall faelle[] = {{"ältere Ergebnisse", false}, {"Kopien", true}};
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      meldungen_.clear();
+      const std::string kopie = daten_ + "/Orvan/Meier Anna.PLAVO";
+      const std::string ergebnis = "[Festzuschuss]\r\n1.1=11;1\r\n";
+      for (int nummer = 1; nummer <= 9999; ++nummer)
+        Schreiben(f.kopie ? KopieDatei(kopie, nummer) : AltesErgebnisDatei(AusDatei(), nummer), ergebnis);
+      if (!f.kopie) Schreiben(AusDatei(), "[Patient]\r\nName=Alt\r\n");
+      TForm1 form(Dialoge_());
+      if (f.kopie) {
+        gewaehlt_ = QString::fromStdString(befund_);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+      }
+      QCOMPARE(meldungen_.size(), 1);
+      QCOMPARE(meldungen_[0].titel, QStringLiteral("Dateifehler"));
+      const std::string erwartet =
+          f.kopie ? "Übergabedatei nicht speicherbar:\n" + kopie + "\nKein freier Name: diese Datei und jede weitere bis\n" +
+                        daten_ + "/Orvan/Meier Anna-9999.PLAVO\nhalten Ergebnisse oder sind nicht lesbar."
+                  : "Ein älteres Ergebnis liegt noch in\n" + AusDatei() +
+                        "\nund lässt sich nicht beiseitelegen: jeder Name bis " + daten_ +
+                        "/Orvan/ANBINDUNG-ALT-9999.AUS ist belegt\nEs wird nicht übernommen.";
+      QCOMPARE(meldungen_[0].text, QString::fromStdString(erwartet));
+    }
+  }
+
   // A file the user may not read is named as a permission problem: in the
   // window, a read barred as if without permission (the first start's file,
   // the chosen file, a later start's file); by the system, for a user other
