@@ -345,7 +345,7 @@ void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
   if (ziel.empty() || aus.empty()) {
     const std::string grund = UebergabeOrdnerFehler();
     Melden(QStringLiteral("Dateifehler"),
-           grund.empty() ? QStringLiteral("Kein Übergabeordner für\n") + Pfad(gewaehlt) : QString::fromUtf8(grund));
+           grund.empty() ? QStringLiteral("Kein Name für die Übergabedatei:\n") + Pfad(gewaehlt) : QString::fromUtf8(grund));
     return;
   }
   Memo1->clear();
