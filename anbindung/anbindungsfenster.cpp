@@ -7,8 +7,14 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 #include "anbindung/dateidialog.h"
 #include "anbindung/programmaufruf.h"
@@ -37,18 +43,46 @@ QString Pfad(const std::string& pfad) {
   return QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size())));
 }
 
+// A file's name in a message that says why it was not handed over: between
+// „ and “, so that blanks at its ends show, with control characters (a tab)
+// shown as U+FFFD.
+QString PfadGenannt(const std::string& pfad) {
+  QString name = Pfad(pfad);
+  for (QChar& c : name)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(QChar::ReplacementCharacter);
+  return QStringLiteral("„") + name + QStringLiteral("“");
+}
+
 std::string PfadBytes(const QString& pfad) {
   const QByteArray bytes = QFile::encodeName(pfad);
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// A file's Windows-1252 text as the text area shows it: lines broken at CR
-// LF, CR or LF.
-QString Anzeige(std::string_view ansi) {
-  QString text = QString::fromStdString(plattform::Cp1252ZuUtf8(ansi));
+// Lines broken at CR LF, CR or LF, as the text area shows them.
+QString Zeilen(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
+}
+
+// A text in the form DateitextGetreuLesen gives for `kodierung` (Windows-1252
+// for a file without a byte-order mark, else UTF-8) as the text area shows it.
+QString Anzeige(std::string_view text, plattform::Dateikodierung kodierung) {
+  if (kodierung == plattform::Dateikodierung::ansi)
+    return Zeilen(QString::fromStdString(plattform::Cp1252ZuUtf8(text)));
+  return Zeilen(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// A file's bytes as the text area shows them, in the encoding its byte-order
+// mark selects, with every character.
+QString DateiAnzeige(std::string_view bytes) {
+  const std::string utf8 = plattform::DateitextAlsUtf8(bytes);
+  return Zeilen(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+// The character set the INI rules read a text of `kodierung` in.
+plattform::Zeichensatz ZeichensatzVon(plattform::Dateikodierung kodierung) {
+  return kodierung == plattform::Dateikodierung::ansi ? plattform::Zeichensatz::cp1252 : plattform::Zeichensatz::utf8;
 }
 
 // The first line of Label1; the call follows it once a file is chosen.
@@ -150,8 +184,8 @@ void TForm1::KopfAnordnen() {
 }
 
 void TForm1::Melden(const QString& titel, const QString& text) {
-  if (meldungenSpaeter_) {
-    SpaeterMelden(titel, text);
+  if (gesammelt_ != nullptr) {
+    gesammelt_->push_back({titel, text});
     return;
   }
   if (dialoge_.meldung) dialoge_.meldung(this, titel, text);
@@ -203,29 +237,42 @@ void TForm1::FormCreate() {
   if (aufrufDatei_.empty()) {
     alt = AltesErgebnisWegraeumen(QStringLiteral("Es wird nicht übernommen."));
   } else {
-    const QString fehler = AlsErgebnisSchreiben(aufrufDatei_, alt);
+    std::string text;
+    const QString fehler = AlsErgebnisSchreiben(aufrufDatei_, alt, text);
     if (!fehler.isEmpty()) Melden(QStringLiteral("Dateifehler"), fehler);
+    else aufrufText_ = text;
   }
   if (alt.stand == Beiseitestand::gescheitert) UHR->stop();
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen."));
 }
 
-QString TForm1::NichtBeiseiteText(const std::string& aus, const QString& folge) {
+QString TForm1::NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge) {
+  // Why: no permission, every name taken, or the system's reason.
+  QString grund;
+  if (alt.fehlernummer == EACCES || alt.fehlernummer == EPERM)
+    grund = QStringLiteral(": der Ordner ist schreibgeschützt - Rechteproblem?");
+  else if (alt.fehlernummer == 0)
+    grund = QStringLiteral(": jeder Name bis ") + Pfad(AltesErgebnisDatei(aus, kHoechsteBeiseite)) +
+            QStringLiteral(" ist belegt");
+  else
+    grund = QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(alt.fehlernummer)) + QLatin1Char(')');
   return QStringLiteral("Ein älteres Ergebnis liegt noch in\n") + Pfad(aus) +
-         QStringLiteral("\nund lässt sich nicht beiseitelegen - Rechteproblem?\n") + folge;
+         QStringLiteral("\nund lässt sich nicht beiseitelegen") + grund + QLatin1Char('\n') + folge;
 }
 
-QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt) {
+QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt, std::string& text) {
   alt = Beiseitelegung();
-  const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + Pfad(datei);
-  std::string text;
+  const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(datei);
+  // The message names the file and what kept it from being read.
+  std::string ursache;
+  if (!UebergabeDateiLesen(datei, text, &ursache))
+    return nichtUebergeben + QLatin1Char(' ') + QString::fromUtf8(ursache);
   const std::string aus = AusDatei();
-  if (aus.empty() || !UebergabeDateiLesen(datei, text)) return nichtUebergeben + QStringLiteral(" - Rechteproblem?");
+  if (aus.empty()) return nichtUebergeben + QLatin1Char('\n') + QString::fromUtf8(UebergabeOrdnerFehler());
   // A result lying there that was not taken over yet is kept first.
   alt = AltesErgebnisBeiseitelegen(aus);
-  if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, nichtUebergeben);
+  if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, alt, nichtUebergeben);
   // Written whole or not at all; the message names the file and the cause.
-  std::string ursache;
   if (!DateiAtomarSchreiben(aus, text, &ursache))
     return nichtUebergeben + QLatin1Char('\n') + Pfad(aus) + QLatin1Char(' ') + QString::fromUtf8(ursache);
   return {};
@@ -238,7 +285,8 @@ void TForm1::SpaeterMelden(const QString& titel, const QString& text) {
 Beiseitelegung TForm1::AltesErgebnisWegraeumen(const QString& folge) {
   const std::string aus = AusDatei();
   const Beiseitelegung alt = AltesErgebnisBeiseitelegen(aus);
-  if (alt.stand == Beiseitestand::gescheitert) Melden(QStringLiteral("Dateifehler"), NichtBeiseiteText(aus, folge));
+  if (alt.stand == Beiseitestand::gescheitert)
+    Melden(QStringLiteral("Dateifehler"), NichtBeiseiteText(aus, alt, folge));
   return alt;
 }
 
@@ -277,35 +325,49 @@ std::string TForm1::MemoText() const {
   std::string text;
   const QString memo = Memo1->toPlainText();
   if (memo.isEmpty()) return text;
-  for (const QString& zeile : memo.split(QLatin1Char('\n')))
-    text += plattform::Utf8ZuCp1252(zeile.toStdString()) + "\r\n";
+  const bool ansi = kopieKodierung_ == plattform::Dateikodierung::ansi;
+  for (const QString& zeile : memo.split(QLatin1Char('\n'))) {
+    const std::string utf8 = zeile.toStdString();
+    text += (ansi ? plattform::Utf8ZuCp1252(utf8) : utf8) + "\r\n";
+  }
   return text;
+}
+
+std::string TForm1::KopieBytes(std::string_view text) const {
+  return plattform::DateitextGetreuSchreiben(text, kopieKodierung_);
 }
 
 void TForm1::BefunddateiUebernehmen(const std::string& gewaehlt) {
   // The chosen file's INI text with the result target in [Programm] "Aufruf".
-  std::string befundtext;
-  if (!UebergabeDateiLesen(gewaehlt, befundtext)) {
-    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Befunddatei nicht lesbar:\n") + Pfad(gewaehlt));
+  std::string befundbytes, ursache;
+  if (!UebergabeDateiLesen(gewaehlt, befundbytes, &ursache)) {
+    Melden(QStringLiteral("Dateifehler"), QStringLiteral("Befunddatei nicht lesbar:\n") + Pfad(gewaehlt) +
+                                              QLatin1Char(' ') + QString::fromUtf8(ursache));
     return;
   }
-  // A byte-order mark selects the file's encoding; the copy is Windows-1252.
-  befundtext = plattform::DateitextLesen(befundtext);
+  // A byte-order mark selects the file's encoding, which the copy keeps with
+  // every character: such a file is read as UTF-8, one without a mark as
+  // its Windows-1252 bytes.
+  plattform::Dateikodierung kodierung = plattform::Dateikodierung::ansi;
+  const std::string befundtext = plattform::DateitextGetreuLesen(befundbytes, kodierung);
   const std::string ziel = UebergabeDateiFuer(gewaehlt);
   const std::string aus = AusDatei();
   if (ziel.empty() || aus.empty()) {
+    const std::string grund = UebergabeOrdnerFehler();
     Melden(QStringLiteral("Dateifehler"),
-           QStringLiteral("Kein Übergabeordner für diesen Benutzer - Rechteproblem?"));
+           grund.empty() ? QStringLiteral("Kein Name für die Übergabedatei:\n") + Pfad(gewaehlt) : QString::fromUtf8(grund));
     return;
   }
   Memo1->clear();
-  Memo1->setPlainText(Anzeige(AufrufEintragen(befundtext, aus)));
+  kopieKodierung_ = kodierung;
+  const plattform::Zeichensatz zeichensatz = ZeichensatzVon(kodierung);
+  Memo1->setPlainText(Anzeige(AufrufEintragen(befundtext, aus, zeichensatz), kodierung));
 
   // The copy for the main program lies in the per-user folder; one that
   // holds the results of an earlier hand-over stays as it is.
-  const std::string kopie = plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen,
-                                               plattform::DoppelterSchluessel::behalten)
-                                .Text();
+  const std::string kopie = KopieBytes(plattform::IniText(MemoText(), plattform::DoppelteSektion::verwerfen,
+                                                          plattform::DoppelterSchluessel::behalten, zeichensatz)
+                                           .Text());
   const std::string geschrieben = KopieSchreiben(ziel, kopie);
   if (geschrieben.empty()) {
     // The text shown has no copy: there is nothing to hand over.
@@ -329,7 +391,9 @@ std::string TForm1::KopieSchreiben(const std::string& kopie, const std::string& 
   const std::string pfad = KopieWaehlen(kopie, text, geschriebeneKopien_);
   if (pfad.empty()) {
     Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") + Pfad(kopie) +
-                                              QStringLiteral(" - Rechteproblem?"));
+                                              QStringLiteral("\nKein freier Name: diese Datei und jede weitere bis\n") +
+                                              Pfad(KopieDatei(kopie, kHoechsteKopie)) +
+                                              QStringLiteral("\nhalten Ergebnisse oder sind nicht lesbar."));
     return {};
   }
   // Written whole or not at all; the message names the file and the cause.
@@ -366,7 +430,7 @@ void TForm1::Button1Click() {
   // earlier hand-over by now (the main program keeps them there when it
   // cannot write the result file): then it stays, and the new copy goes
   // under a free name, which the call names from now on.
-  const std::string geschrieben = KopieSchreiben(kopieBasis_, MemoText());
+  const std::string geschrieben = KopieSchreiben(kopieBasis_, KopieBytes(MemoText()));
   if (geschrieben.empty()) return;
   const std::string gehalten = geschrieben != uebergabeDatei_ ? uebergabeDatei_ : std::string();
   if (!gehalten.empty()) UebergabeDateiSetzen(geschrieben);
@@ -396,9 +460,11 @@ void TForm1::Button1Click() {
                                            "Übergabe und wird nicht übernommen."));
 }
 
-void TForm1::UHRTimer() {
+void TForm1::UHRTimer() { Ticken(); }
+
+Uebernahme TForm1::Ticken() {
   // A tick that finds the previous one still running returns.
-  if (uhrBeschaeftigt_) return;
+  if (uhrBeschaeftigt_) return {};
   uhrBeschaeftigt_ = true;
   struct Frei {
     bool& marke;
@@ -416,21 +482,37 @@ void TForm1::UHRTimer() {
       UHR->stop();
       UebergabeBeenden();
     }
-    return;
+    return {};
   }
 
   const Uebernahme ergebnis = ErgebnisUebernehmen(AusDatei(), TmpDatei());
   if (ergebnis.stand == Uebernahmestand::keine) {
     // Ended without a result: another hand-over may start.
     if (beendet) UebergabeBeenden();
-    return;
+    return ergebnis;
   }
+
+  // The file this start was given, when it still waited in the result
+  // file, has met its tick.
+  const std::optional<std::string> aufrufText = std::move(aufrufText_);
+  aufrufText_.reset();
 
   // No result can ever be taken over: said once, and the polling ends. A
   // hand-over whose program still runs goes on until that ends (its results
   // go into its copy, which no other hand-over may write over meanwhile);
   // the ticks then only watch for that end.
   if (ergebnis.stand == Uebernahmestand::unbrauchbar) {
+    // This start's file, still lying in the result file, was not handed
+    // over: it is taken out again, so that it is never set aside as an
+    // older result, and the user is told.
+    QString ersteDatei;
+    if (aufrufText) {
+      const std::string aus = AusDatei();
+      std::string liegt;
+      std::error_code egal;
+      if (UebergabeDateiLesen(aus, liegt) && liegt == *aufrufText && std::filesystem::remove(aus, egal))
+        ersteDatei = QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(aufrufDatei_) + QLatin1Char('\n');
+    }
     const std::string kopie = uebergabeLaeuft_ ? laufDatei_ : uebergabeDatei_;
     if (uebergabeLaeuft_ && !beendet) {
       nurProgrammBeobachten_ = true;
@@ -438,11 +520,11 @@ void TForm1::UHRTimer() {
       UHR->stop();
       UebergabeBeenden();
     }
-    QString text = QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
+    QString text = ersteDatei + QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
                    QStringLiteral(".\nPlavo speichert seine Ergebnisse dann in der Übergabedatei");
     text += kopie.empty() ? QStringLiteral(".") : QStringLiteral(":\n") + Pfad(kopie);
     Melden(QStringLiteral("Dateifehler"), text + QStringLiteral("\nAuf ein Ergebnis wird nicht mehr gewartet."));
-    return;
+    return ergebnis;
   }
 
   // A result taken over ends the polling until the next start; a copy that
@@ -455,9 +537,10 @@ void TForm1::UHRTimer() {
   Button1->setEnabled(false);
   UHR->stop();
   if (ergebnis.stand == Uebernahmestand::uebernommen)
-    Memo1->setPlainText(Anzeige(plattform::DateitextLesen(ergebnis.text)));
+    Memo1->setPlainText(DateiAnzeige(ergebnis.text));
   else
     Melden(QStringLiteral("Dateifehler"), Pfad(ergebnis.fehler));
+  return ergebnis;
 }
 
 void TForm1::Zeigen() {
@@ -467,18 +550,29 @@ void TForm1::Zeigen() {
   activateWindow();
 }
 
-void TForm1::SofortUebernehmen() {
+Uebernahme TForm1::SofortUebernehmen(QList<std::pair<QString, QString>>& meldungen) {
   // The file is taken over and shown now, as a tick takes over a first
   // start's file, so that no click in between can take it for an older
   // result. The timer runs again for it: the tick stops it once the file is
   // taken over; a tick still running (its message open) or a rename that
-  // fails leaves the file to the next tick. What the tick reports shows
-  // after the later start has its answer.
-  const bool vorher = meldungenSpaeter_;
-  meldungenSpaeter_ = true;
+  // fails leaves the file to the next tick. What the tick reports is
+  // collected for the caller.
+  QList<std::pair<QString, QString>>* vorher = gesammelt_;
+  gesammelt_ = &meldungen;
+  struct Zurueck {
+    QList<std::pair<QString, QString>>*& ziel;
+    QList<std::pair<QString, QString>>* wert;
+    ~Zurueck() { ziel = wert; }
+  } zurueck{gesammelt_, vorher};
   UHR->start();
-  Sicher([this] { UHRTimer(); });
-  meldungenSpaeter_ = vorher;
+  try {
+    return Ticken();
+  } catch (const std::exception& e) {
+    Uebernahme ergebnis;
+    ergebnis.stand = Uebernahmestand::unlesbar;
+    ergebnis.fehler = e.what();
+    return ergebnis;
+  }
 }
 
 Annahme TForm1::WeitererStart(const std::string& datei) {
@@ -486,6 +580,16 @@ Annahme TForm1::WeitererStart(const std::string& datei) {
   try {
     Zeigen();
     if (datei.empty()) return annahme;
+
+    // A file that cannot be read is named with the cause, whatever else
+    // would refuse it.
+    const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(datei);
+    std::string text, ursache;
+    if (!UebergabeDateiLesen(datei, text, &ursache)) {
+      annahme.angenommen = false;
+      annahme.meldung = nichtUebergeben + QLatin1Char(' ') + QString::fromUtf8(ursache);
+      return annahme;
+    }
 
     // The running hand-over takes only the result its own program writes:
     // a file handed in meanwhile is refused, and the result file is left
@@ -503,7 +607,7 @@ Annahme TForm1::WeitererStart(const std::string& datei) {
     // result lying there that was not taken over yet is set aside first; the
     // window says so once the later start has its answer.
     Beiseitelegung alt;
-    const QString fehler = AlsErgebnisSchreiben(datei, alt);
+    const QString fehler = AlsErgebnisSchreiben(datei, alt, text);
     if (!fehler.isEmpty()) {
       annahme.angenommen = false;
       annahme.meldung = fehler;
@@ -513,7 +617,27 @@ Annahme TForm1::WeitererStart(const std::string& datei) {
                     QStringLiteral("Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; es wird nicht "
                                    "übernommen.\nEs ist aufbewahrt als\n") +
                         Pfad(alt.pfad));
-    if (annahme.angenommen) SofortUebernehmen();
+    if (!annahme.angenommen) return annahme;
+
+    // The answer goes after the take-over and says how it went. A file
+    // taken over (or left to the next tick) is taken; its messages show once
+    // the later start has its answer. A file that cannot be taken over is
+    // refused with the reason, and does not stay in the result file, where
+    // it would later be set aside as an older result; the window shows none
+    // of it.
+    QList<std::pair<QString, QString>> meldungen;
+    const Uebernahme uebernahme = SofortUebernehmen(meldungen);
+    if (uebernahme.stand == Uebernahmestand::unbrauchbar || uebernahme.stand == Uebernahmestand::unlesbar) {
+      const std::string aus = AusDatei();
+      std::string liegt;
+      std::error_code egal;
+      if (UebergabeDateiLesen(aus, liegt) && liegt == text) std::filesystem::remove(aus, egal);
+      annahme.angenommen = false;
+      annahme.meldung = nichtUebergeben + QStringLiteral("\nSie kann nicht übernommen werden: ") +
+                        Pfad(uebernahme.fehler) + QLatin1Char('.');
+      return annahme;
+    }
+    for (const auto& [titel, meldung] : meldungen) SpaeterMelden(titel, meldung);
   } catch (const std::exception& e) {
     annahme.angenommen = false;
     annahme.meldung = QString::fromLocal8Bit(e.what());

@@ -17,25 +17,34 @@
 // start of the program hands in is never taken as a running hand-over's
 // result: it is refused while one runs.
 //
-// Texts in the window are the files' Windows-1252 bytes shown as Unicode;
-// edited text is saved back as Windows-1252 (characters the code page lacks
-// become "?"). Paths are the file system's bytes. Every failure to read or
-// write a file is shown through `Dialoge::meldung` and leaves the window
-// usable. Main thread only.
+// Texts in the window are the files' characters, in the encoding a file's
+// byte-order mark selects (UTF-8, UTF-16 LE or BE), else as Windows-1252
+// bytes. The copy for the main program is written in the chosen file's
+// encoding, with its mark, holding every character the text area holds
+// (bytes that are no character, invalid UTF-8 or a lone surrogate, show and
+// are written as U+FFFD); in a file without a mark, characters the code
+// page lacks become "?". Paths are the file system's bytes. Every failure to
+// read or write a file is shown through `Dialoge::meldung`, naming the file
+// and the cause, and leaves the window usable. Main thread only.
 #pragma once
 
 #include <QLabel>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "anbindung/einzelinstanz.h"
 #include "anbindung/programmaufruf.h"
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebernahme.h"
+#include "platform/dateikodierung.h"
 
 // What the window asks of the user; tests replace both.
 struct Dialoge {
@@ -65,7 +74,11 @@ class TForm1 : public QWidget {
   // written over it and the timer stops). Then `aufrufDatei`, the file this
   // start was given (an absolute path in the file system's bytes; empty:
   // none), is copied over the result file, to be taken over on the first
-  // tick; one that cannot be read or copied is reported.
+  // tick; one that cannot be read (not there, a folder, a pipe ...) or
+  // copied is reported with the cause. One that tick cannot take over (a
+  // folder that is not empty in the place of "ANBINDUNG.TMP") is taken out
+  // of the result file again and named as not handed over, so it is never
+  // set aside later as an older result.
   explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, std::string aufrufDatei = {});
 
   bool Installiert() const { return installiert_; }
@@ -99,15 +112,21 @@ class TForm1 : public QWidget {
   void Zeigen();
   // A later start asked for the window (Zeigen) and handed in `datei` (its
   // argument file as an absolute path in the file system's bytes; empty:
-  // none); the answer tells that start whether the file was taken. While a
-  // hand-over runs the file is no result of it: it is refused and nothing is
-  // written. Otherwise it is copied over the result file, after a result
-  // lying there was set aside as an older result (which the window reports
-  // once the answer is given), and taken over and shown at once by a tick
-  // of UHR, also after an earlier take-over stopped the timer
-  // (SofortUebernehmen); a file that cannot be read or copied, or an older
-  // result that cannot be set aside, refuses it. The answer's message says why a file was
-  // refused; the window shows none of it. Never throws.
+  // none); the answer tells that start whether the file was taken over. A
+  // file that cannot be read is refused, with the cause. While a hand-over
+  // runs the file is no result of it: it is refused and nothing is written.
+  // Otherwise it is copied over the result file, after a result lying there
+  // was set aside as an older result (which the window reports once the
+  // answer is given), and taken over and shown at once by a tick of UHR,
+  // also after an earlier take-over stopped the timer (SofortUebernehmen);
+  // the answer follows that tick. A file that cannot be copied, an older
+  // result that cannot be set aside, or a take-over that cannot be done
+  // (a folder that is not empty in the place of "ANBINDUNG.TMP") refuses it;
+  // a file the tick could not take over is taken out of the result file
+  // again, so it is never set aside later as an older result. A tick still
+  // running, or a rename that fails, leaves the file to the next tick: it
+  // counts as taken. The answer's message says why a file was refused; the
+  // window shows none of it. Never throws.
   Annahme WeitererStart(const std::string& datei);
 
   QLabel* Label1 = nullptr;
@@ -130,7 +149,13 @@ class TForm1 : public QWidget {
   void Melden(const QString& titel, const QString& text);
   // Runs a handler; what it throws is shown in a message box.
   void Sicher(const std::function<void()>& handler);
+  // Memo1's lines, each ended by CR LF, in the form of the copy's encoding
+  // (Windows-1252 for a copy without a byte-order mark, characters it lacks
+  // becoming "?"; else UTF-8).
   std::string MemoText() const;
+  // The copy's bytes for a text in the form of MemoText: in the chosen
+  // file's encoding, with its byte-order mark.
+  std::string KopieBytes(std::string_view text) const;
   // Writes `text` as the copy for the copy path `kopie` (under the name
   // KopieWaehlen gives) and notes it as written. The path written; empty
   // when nothing was written, which is reported.
@@ -143,21 +168,25 @@ class TForm1 : public QWidget {
   // Sets a result file lying there aside; one that cannot be is reported,
   // `folge` saying what follows from it.
   Beiseitelegung AltesErgebnisWegraeumen(const QString& folge);
-  // The message that a result file lying there cannot be set aside, `folge`
-  // saying what follows from it.
-  static QString NichtBeiseiteText(const std::string& aus, const QString& folge);
+  // The message that a result file lying there cannot be set aside (`alt`
+  // says why), `folge` saying what follows from it.
+  static QString NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge);
   // Copies the file `datei` over the result file after a result lying there
   // was set aside into `alt`. Empty when copied, else the message; nothing
   // is set aside when `datei` cannot be read, nothing is written when the
   // older result cannot be set aside.
-  QString AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt);
+  // `text` receives the bytes read.
+  QString AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt, std::string& text);
   // Shows a message from the event loop, after the handler that has it has
   // returned.
   void SpaeterMelden(const QString& titel, const QString& text);
   // Starts UHR and runs one tick now, which takes the result file over and
-  // shows it; the tick's messages show from the event loop. A tick still
-  // running, or a rename that fails, leaves the file to the next tick.
-  void SofortUebernehmen();
+  // shows it; the tick's messages go into `meldungen` (caption, text). A
+  // tick still running, or a rename that fails, leaves the file to the next
+  // tick (`keine`). The tick's outcome.
+  Uebernahme SofortUebernehmen(QList<std::pair<QString, QString>>& meldungen);
+  // One tick of UHR (UHRTimer); its outcome, `keine` when it took nothing.
+  Uebernahme Ticken();
   // Tells the user, `satz` first, under which name a result was set aside.
   void BeiseitegelegtMelden(const Beiseitelegung& alt, const QString& satz);
   // Label1: the heading and the call, shortened to the label's width.
@@ -168,13 +197,15 @@ class TForm1 : public QWidget {
   Dialoge dialoge_;
   bool installiert_ = false;
   std::string aufrufDatei_;  // the file this start was given
+  std::optional<std::string> aufrufText_;  // its bytes in the result file, until its tick
   bool uebergabeLaeuft_ = false;
   Programmlauf lauf_;        // the running hand-over's main program
   std::string laufAufruf_;   // and its call
   std::string laufDatei_;    // and its copy
   bool nurProgrammBeobachten_ = false;  // no result polled for, only its program's end
   bool uhrBeschaeftigt_ = false;  // the timer's busy mark
-  bool meldungenSpaeter_ = false;  // Melden shows from the event loop (SpaeterMelden)
+  QList<std::pair<QString, QString>>* gesammelt_ = nullptr;  // where Melden puts messages instead
+  plattform::Dateikodierung kopieKodierung_ = plattform::Dateikodierung::ansi;  // the chosen file's
   QString ladenOrdner_;           // the open dialog's folder
   std::string programmOrdner_;
   std::string programmDatei_;

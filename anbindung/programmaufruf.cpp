@@ -21,8 +21,9 @@ QString Pfad(std::string_view pfad) {
 
 }  // namespace
 
-std::string AufrufEintragen(std::string_view befundtext, std::string_view ausDatei) {
-  plattform::IniText ini(befundtext, plattform::DoppelteSektion::verwerfen, plattform::DoppelterSchluessel::behalten);
+std::string AufrufEintragen(std::string_view befundtext, std::string_view ausDatei, plattform::Zeichensatz zeichensatz) {
+  plattform::IniText ini(befundtext, plattform::DoppelteSektion::verwerfen, plattform::DoppelterSchluessel::behalten,
+                         zeichensatz);
   ini.Schreiben("Programm", "Aufruf", ausDatei);
   return ini.Text();
 }

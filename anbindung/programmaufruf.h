@@ -5,14 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/initext.h"
+
 // The finding file's text read as an INI text (lines trimmed, empty lines and
 // ";" comments dropped, a second section of a name dropped with its lines, a
 // repeated key kept with its line)
 // with [Programm] "Aufruf" set to `ausDatei`, whatever it held before; the
 // section is added at the end when missing. Written with CR LF and an empty
-// line after each section. Texts are Windows-1252; `ausDatei` is a path in
-// the file system's bytes and is written as it stands.
-std::string AufrufEintragen(std::string_view befundtext, std::string_view ausDatei);
+// line after each section. The text is Windows-1252 or UTF-8 as `zeichensatz`
+// says (which decides how names are compared without regard to case; every
+// other byte stays as it is); `ausDatei` is a path in the file system's bytes
+// and is written as it stands.
+std::string AufrufEintragen(std::string_view befundtext, std::string_view ausDatei,
+                            plattform::Zeichensatz zeichensatz = plattform::Zeichensatz::cp1252);
 
 // The main program's file in `ordner` (a folder ending in "/"): "plavo" when
 // that regular file exists, else "plavo3" (whether or not it exists; the

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kHoechsteNummer = 9999;
-
 // A file lying at `pfad` may be written over by the copy `text`.
 bool Ueberschreibbar(const std::string& pfad, std::string_view text, const GeschriebeneKopien& geschrieben) {
   std::string vorhanden;
@@ -56,7 +54,7 @@ std::string KopieDatei(const std::string& kopie, int nummer) {
 }
 
 std::string KopieWaehlen(const std::string& kopie, std::string_view text, const GeschriebeneKopien& geschrieben) {
-  for (int nummer = 1; nummer <= kHoechsteNummer; ++nummer) {
+  for (int nummer = 1; nummer <= kHoechsteKopie; ++nummer) {
     const std::string pfad = KopieDatei(kopie, nummer);
     if (pfad.empty()) return {};
     std::error_code fehler;

@@ -25,6 +25,9 @@ bool HaeltErgebnisse(std::string_view text);
 // a name of its own. Empty when `kopie` is empty or `nummer` is below 1.
 std::string KopieDatei(const std::string& kopie, int nummer);
 
+// The highest number KopieDatei is asked for by KopieWaehlen.
+constexpr int kHoechsteKopie = 9999;
+
 // What a window wrote last to each copy path, byte for byte.
 using GeschriebeneKopien = std::map<std::string, std::string>;
 
@@ -35,5 +38,5 @@ using GeschriebeneKopien = std::map<std::string, std::string>;
 // holding exactly what `geschrieben` says was written there last, or, for a
 // file `geschrieben` does not know, one that does not HaeltErgebnisse. A file
 // that cannot be read is kept. Empty when `kopie` is empty or no name of the
-// first 9999 is free.
+// first kHoechsteKopie is free.
 std::string KopieWaehlen(const std::string& kopie, std::string_view text, const GeschriebeneKopien& geschrieben);

@@ -1,8 +1,10 @@
 #include "anbindung/uebergabeordner.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "app/uebergabe.h"
 #include "platform/ordner.h"
 
 std::string UebergabeOrdner() {
@@ -13,6 +15,29 @@ std::string UebergabeOrdner() {
   std::filesystem::create_directories(ordner, fehler);
   if (!std::filesystem::is_directory(ordner, fehler)) return {};
   return ordner;
+}
+
+std::string UebergabeOrdnerFehler() {
+  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+  if (basis.empty()) return "Kein Übergabeordner: der Datenordner des Benutzers ist unbekannt (kein Home-Ordner)";
+  const std::filesystem::path ordner = std::filesystem::path(basis) / "Orvan";
+  std::error_code fehler;
+  std::filesystem::create_directories(ordner, fehler);
+  if (std::filesystem::is_directory(ordner, fehler)) return {};
+  // The nearest part of the path that is there, when it is no folder; else
+  // the system's reason.
+  std::filesystem::path da = ordner;
+  std::error_code egal;
+  while (!da.empty() && !std::filesystem::exists(std::filesystem::status(da, egal)) && da != da.root_path())
+    da = da.parent_path();
+  std::string ursache;
+  if (!std::filesystem::is_directory(std::filesystem::status(da, egal)))
+    ursache = "kann nicht angelegt werden: „" + da.string() + "“ ist kein Ordner";
+  else if (fehler.value() == EACCES || fehler.value() == EPERM)
+    ursache = "kann nicht angelegt werden: der Ordner „" + da.string() + "“ ist schreibgeschützt - Rechteproblem?";
+  else
+    ursache = SchreibfehlerUrsache(fehler ? fehler.value() : ENOTDIR);
+  return "Kein Übergabeordner: " + ordner.string() + "/ " + ursache;
 }
 
 std::string AusDatei() {

@@ -11,6 +11,12 @@
 // empty when no home folder is known or the folder cannot be created.
 std::string UebergabeOrdner();
 
+// Why UebergabeOrdner() is empty, as a UTF-8 sentence naming the folder and
+// the cause ("Kein Übergabeordner: /h/.local/share/Orvan/ kann nicht
+// angelegt werden: „/h/.local/share/Orvan“ ist kein Ordner"); empty when it
+// is not.
+std::string UebergabeOrdnerFehler();
+
 // The file the main program writes its results into: UebergabeOrdner() +
 // "ANBINDUNG.AUS"; empty when the folder is empty.
 std::string AusDatei();

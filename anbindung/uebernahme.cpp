@@ -48,12 +48,6 @@ Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& t
   return ergebnis;
 }
 
-namespace {
-
-constexpr int kHoechsteNummer = 9999;
-
-}  // namespace
-
 std::string AltesErgebnisDatei(const std::string& ausDatei, int nummer) {
   if (ausDatei.empty() || nummer < 1) return {};
   const std::string name = nummer == 1 ? "ANBINDUNG-ALT.AUS" : "ANBINDUNG-ALT-" + std::to_string(nummer) + ".AUS";
@@ -68,7 +62,7 @@ Beiseitelegung AltesErgebnisBeiseitelegen(const std::string& ausDatei) {
   // A hard link under a free name, then the result file's own name taken
   // away: a link never replaces a file that lies under its name already, so
   // an older result kept before stays as it is.
-  for (int nummer = 1; nummer <= kHoechsteNummer; ++nummer) {
+  for (int nummer = 1; nummer <= kHoechsteBeiseite; ++nummer) {
     const std::string ziel = AltesErgebnisDatei(ausDatei, nummer);
     std::filesystem::create_hard_link(ausDatei, ziel, fehler);
     if (fehler == std::errc::file_exists) continue;
@@ -76,13 +70,17 @@ Beiseitelegung AltesErgebnisBeiseitelegen(const std::string& ausDatei) {
       // A file system without hard links: renamed, when the name is free.
       if (std::filesystem::exists(std::filesystem::symlink_status(ziel, fehler))) continue;
       std::filesystem::rename(ausDatei, ziel, fehler);
-      if (fehler) break;
+      if (fehler) {
+        ergebnis.fehlernummer = fehler.value();
+        break;
+      }
       ergebnis.stand = Beiseitestand::beiseitegelegt;
       ergebnis.pfad = ziel;
       return ergebnis;
     }
     std::filesystem::remove(ausDatei, fehler);
     if (fehler) {
+      ergebnis.fehlernummer = fehler.value();
       // Still under its own name: the link goes again, the file stays.
       std::error_code egal;
       std::filesystem::remove(ziel, egal);

@@ -44,7 +44,14 @@ enum class Beiseitestand {
 struct Beiseitelegung {
   Beiseitestand stand = Beiseitestand::keins;
   std::string pfad;
+  // gescheitert: the system's error number of the step that failed (EACCES:
+  // the folder may not be written), or 0 when every name is taken.
+  int fehlernummer = 0;
 };
+
+// The highest number of AltesErgebnisDatei that AltesErgebnisBeiseitelegen
+// tries.
+constexpr int kHoechsteBeiseite = 9999;
 
 // The names an older result is kept under, in the folder of the result file
 // `ausDatei`: "ANBINDUNG-ALT.AUS", then "ANBINDUNG-ALT-2.AUS",

@@ -42,6 +42,7 @@
 #include "app/erfassung.h"
 #include "engine/driver/ergebnis.h"
 #include "platform/dateikodierung.h"
+#include "platform/dateilesen.h"
 
 // A value of [Befund] or [Therapie] that the chart does not take: it is
 // named to the user, and the hand-back leaves its line as it stands.
@@ -164,7 +165,19 @@ void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view
 // unchanged, when none lies there or it cannot be read. Never waits: the
 // file is opened without blocking and asked for its kind once open, so a
 // pipe, a device or a folder in its place is refused at once.
-bool UebergabeDateiLesen(const std::string& pfad, std::string& text);
+// `ursache` (when given) receives, when the file is not read, a UTF-8 text
+// that follows the file's name in a message (LesefehlerUrsache), else is
+// emptied.
+bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache = nullptr);
+// The cause that follows a file's name when `pfad` was not read: "ist nicht
+// vorhanden", "ist ein Verweis ins Leere", "ist ein Ordner", "ist eine
+// Pipe", "ist ein Socket", "ist ein Gerät", "ist keine gewöhnliche Datei",
+// "ist nicht lesbar - Rechteproblem?" (no permission: EACCES, EPERM),
+// "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner", "ist ein
+// Verweis, der im Kreis oder über zu viele Verweise führt", "kann nicht
+// gelesen werden: der Name ist zu lang", else "kann nicht gelesen werden
+// (the system's text)".
+std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehler& fehler);
 // Replaces the file atomically by the bytes, creating its folder with all
 // missing parents. The bytes go into a new, hidden file in the same folder
 // (its name within the folder's limit of name length, so that any file name

@@ -18,6 +18,20 @@ namespace plattform {
 bool RegulaereDateiLesen(const std::string& pfad, std::string& bytes,
                          std::size_t hoechstens = std::numeric_limits<std::size_t>::max());
 
+// Why RegulaereDateiLesen did not read a path: the system's error number of
+// the open or the read (ENOENT, EACCES, ELOOP, EIO ...; ENOENT for an empty
+// path, EACCES for a path barred by LesesperreSetzen), or, for something
+// that opened but is no regular file, its kind (the S_IFMT bits of its
+// mode: a folder, a pipe, a device). Both 0 when it was read.
+struct Lesefehler {
+  int fehlernummer = 0;
+  unsigned art = 0;
+};
+
+// RegulaereDateiLesen, which also says why it did not read.
+bool RegulaereDateiLesen(const std::string& pfad, std::string& bytes, Lesefehler& fehler,
+                         std::size_t hoechstens = std::numeric_limits<std::size_t>::max());
+
 // True when `pfad` names a regular file (a link is followed).
 bool IstRegulaereDatei(const std::string& pfad);
 

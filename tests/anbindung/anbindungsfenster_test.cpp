@@ -38,6 +38,9 @@
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
 #include "app/datenordner.h"
+#include "app/erfassung.h"
+#include "app/uebergabe.h"
+#include "platform/dateilesen.h"
 #include "platform/hostordner.h"
 #include "tests/app/dateigrenze.h"
 
@@ -70,6 +73,43 @@ void Schreiben(const std::string& pfad, const std::string& text) { std::ofstream
 using testhilfe::MitDateigrenze;
 
 bool Existiert(const std::string& pfad) { return std::filesystem::exists(pfad); }
+
+// The message lines a program wrote to its error output ("anbindung: ..."),
+// in order.
+QStringList Meldungszeilen(const QString& ausgabe) {
+  QStringList zeilen;
+  for (const QString& zeile : ausgabe.split(QLatin1Char('\n')))
+    if (zeile.startsWith(QStringLiteral("anbindung: "))) zeilen << zeile;
+  return zeilen;
+}
+
+// The bytes of a file holding `text`: 0 Windows-1252 (every character of
+// the text is one of its bytes: Latin-1, or one of the few the test uses
+// from 0x80 to 0x9F), 1 UTF-8 with its mark, 2 UTF-16 LE, 3 UTF-16 BE with
+// theirs. Built with Qt, apart from the converters under test.
+std::string InKodierung(const QString& text, int art) {
+  if (art == 1) return "\xEF\xBB\xBF" + text.toUtf8().toStdString();
+  if (art == 2 || art == 3) {
+    std::string bytes = art == 3 ? "\xFE\xFF" : "\xFF\xFE";
+    for (const QChar c : text) {
+      const char hoch = static_cast<char>(c.unicode() >> 8), tief = static_cast<char>(c.unicode() & 0xFF);
+      bytes += art == 3 ? std::string{hoch, tief} : std::string{tief, hoch};
+    }
+    return bytes;
+  }
+  std::string bytes;
+  for (const QChar c : text) {
+    switch (c.unicode()) {
+      case 0x20AC: bytes += '\x80'; break;  // €
+      case 0x201E: bytes += '\x84'; break;  // „
+      case 0x2013: bytes += '\x96'; break;  // –
+      case 0x201C: bytes += '\x93'; break;  // “
+      case 0x017D: bytes += '\x8E'; break;  // Ž
+      default: bytes += static_cast<char>(c.unicode()); break;
+    }
+  }
+  return bytes;
+}
 
 struct Meldung {
   QString titel;
@@ -643,7 +683,8 @@ class AnbindungsfensterTest : public QObject {
     gewaehlt_ = wurzel_.path() + QStringLiteral("/fehlt.PLAVO");
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QCOMPARE(meldungen_.size(), 1);
-    QVERIFY(meldungen_[0].text.startsWith(QStringLiteral("Befunddatei nicht lesbar:")));
+    QCOMPARE(meldungen_[0].text, QStringLiteral("Befunddatei nicht lesbar:\n") + gewaehlt_ +
+                                     QStringLiteral(" ist nicht vorhanden"));
     QVERIFY(!form.Button1->isEnabled());
     QVERIFY(form.Memo1->toPlainText().isEmpty());
 
@@ -655,7 +696,9 @@ class AnbindungsfensterTest : public QObject {
     gewaehlt_ = QString::fromStdString(befund_);
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QCOMPARE(meldungen_.size(), 2);
-    QVERIFY(meldungen_[1].text.endsWith(QStringLiteral("Rechteproblem?")));
+    // The message names the folder and why it cannot be made.
+    QCOMPARE(meldungen_[1].text, QString::fromStdString("Kein Übergabeordner: " + daten_ + "/Orvan/ kann nicht angelegt "
+                                                        "werden: „" + daten_ + "/Orvan“ ist kein Ordner"));
     QVERIFY(!form.Button1->isEnabled());
     std::filesystem::remove(daten_ + "/Orvan");
 
@@ -821,7 +864,7 @@ class AnbindungsfensterTest : public QObject {
     const QString ausgabe = QString::fromLocal8Bit(dritte.readAllStandardError());
     QVERIFY2(dritte.exitCode() == 1, qPrintable(ausgabe));
     QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: „") + QString::fromStdString(fehlt) +
-                              QStringLiteral("“ ist nicht vorhanden.")),
+                              QStringLiteral("“ ist nicht vorhanden")),
              qPrintable(ausgabe));
     QCOMPARE(gezeigt, 2);
   }
@@ -1090,7 +1133,7 @@ class AnbindungsfensterTest : public QObject {
         return texte;
       });
       const std::string erwartet =
-          f.ersterStart ? "Dateifehler|Datei nicht übergeben:\n" + befund_ + "\n" + AusDatei() + voll + "\n"
+          f.ersterStart ? "Dateifehler|Datei nicht übergeben:\n„" + befund_ + "“\n" + AusDatei() + voll + "\n"
                         : "Dateifehler|Übergabedatei nicht speicherbar:\n" + kopie + voll + "\n";
       QCOMPARE(QString::fromStdString(antwort), QString::fromStdString(erwartet));
       // Only what lay there before.
@@ -1099,6 +1142,417 @@ class AnbindungsfensterTest : public QObject {
         namen.push_back(eintrag.path().filename().string());
       QCOMPARE(namen.size(), f.liegtSchonDa ? std::size_t{1} : std::size_t{0});
       if (f.liegtSchonDa) QCOMPARE(QString::fromStdString(Lesen(kopie)), QString::fromStdString(alt));
+    }
+  }
+
+  // A first start of the real program with a file it cannot read: the
+  // message names the file and the cause, the window runs on, nothing is
+  // written into the result file and nothing is set aside.
+  void ersterStartNenntWasNichtLesbarIst() {
+    const std::string w = wurzel_.path().toStdString() + "/erster start";
+    std::filesystem::remove_all(w);
+    std::filesystem::create_directories(w + "/Ordner Anna.PLAVO/inhalt");
+    Schreiben(w + "/datei", "[Patient]\r\nName=Datei\r\n");
+    QCOMPARE(mkfifo((w + "/Pipe Anna.PLAVO").c_str(), 0600), 0);
+    std::filesystem::create_symlink(w + "/weg", w + "/Verweis Anna.PLAVO");
+    std::filesystem::create_symlink(w + "/Kreis B.PLAVO", w + "/Kreis A.PLAVO");
+    std::filesystem::create_symlink(w + "/Kreis A.PLAVO", w + "/Kreis B.PLAVO");
+    struct Fall {
+      const char* name;     // the argument, in the folder `w`
+      const char* ursache;  // what the message says of it
+    };
+    const Fall faelle[] = {
+        {"Fehlt Anna.PLAVO", "ist nicht vorhanden"},
+        {"Ordner Anna.PLAVO", "ist ein Ordner"},
+        {"Pipe Anna.PLAVO", "ist eine Pipe"},
+        {"Verweis Anna.PLAVO", "ist ein Verweis ins Leere"},
+        {"Kreis A.PLAVO", "ist ein Verweis, der im Kreis oder über zu viele Verweise führt"},
+        {"datei/Anna.PLAVO", "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner"},
+    };
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      const std::string datei = w + "/" + f.name;
+      QProcess erste;
+      erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(datei)});
+      QVERIFY2(erste.waitForStarted(10000), f.name);
+      QString ausgabe;
+      QElapsedTimer uhr;
+      uhr.start();
+      while (!ausgabe.contains(QStringLiteral("anbindung: ")) && erste.state() != QProcess::NotRunning &&
+             uhr.elapsed() < 20000) {
+        QTest::qWait(20);
+        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
+      }
+      // The window runs on after its message; its first tick takes nothing.
+      QTest::qWait(1300);
+      const bool lief = erste.state() != QProcess::NotRunning;
+      erste.kill();
+      erste.waitForFinished(10000);
+      ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
+      QVERIFY2(lief, qPrintable(ausgabe));
+      QCOMPARE(Meldungszeilen(ausgabe), QStringList{QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: „" +
+                                                                          datei + "“ " + f.ursache)});
+      QVERIFY2(!Existiert(AusDatei()), f.name);
+      QVERIFY2(!Existiert(TmpDatei()), f.name);
+      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 1)), f.name);
+    }
+  }
+
+  // A first start of the real program whose file its first tick cannot take
+  // over (a folder that is not empty in the place of "ANBINDUNG.TMP"): the
+  // file is taken out of the result file again and named as not handed
+  // over, so nothing later sets it aside as an older result. A result lying
+  // there before is kept as an older result, as always.
+  void ersterStartOhneUebernahme() {
+    struct Fall {
+      const char* was;
+      bool altesErgebnis;  // a result lies in the result file before
+    };
+    const Fall faelle[] = {{"TMP ein Ordner", false}, {"TMP ein Ordner, ein älteres Ergebnis", true}};
+    const std::string alt = "[Patient]\r\nName=Alt\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      std::filesystem::create_directories(TmpDatei() + "/inhalt");
+      if (f.altesErgebnis) Schreiben(AusDatei(), alt);
+      QProcess erste;
+      erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(befund_)});
+      QVERIFY2(erste.waitForStarted(10000), f.was);
+      QString ausgabe;
+      QElapsedTimer uhr;
+      uhr.start();
+      while (!ausgabe.contains(QStringLiteral("Auf ein Ergebnis")) && erste.state() != QProcess::NotRunning &&
+             uhr.elapsed() < 20000) {
+        QTest::qWait(20);
+        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
+      }
+      const bool lief = erste.state() != QProcess::NotRunning;
+      erste.kill();
+      erste.waitForFinished(10000);
+      ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
+      QVERIFY2(lief, qPrintable(ausgabe));
+      const std::string behalten = AltesErgebnisDatei(AusDatei(), 1);
+      QStringList erwartet;
+      if (f.altesErgebnis)
+        erwartet << QString::fromStdString("anbindung: Anbindung-Plavo: Ein älteres Ergebnis lag beim Start noch vor; es "
+                                           "wird nicht übernommen. Es ist aufbewahrt als " + behalten);
+      erwartet << QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: „" + befund_ +
+                                         "“ Das Ergebnis kann nicht übernommen werden: " + TmpDatei() +
+                                         " ist ein Ordner, der nicht leer ist. Plavo speichert seine Ergebnisse dann "
+                                         "in der Übergabedatei. Auf ein Ergebnis wird nicht mehr gewartet.");
+      QCOMPARE(Meldungszeilen(ausgabe), erwartet);
+      QVERIFY2(!Existiert(AusDatei()), f.was);
+      QVERIFY2(Existiert(behalten) == f.altesErgebnis, f.was);
+      if (f.altesErgebnis) QCOMPARE(Lesen(behalten), alt);
+      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 2)), f.was);
+    }
+  }
+
+  // Where every name an older result or a copy could go to is taken, the
+  // message says so, not a permission problem: an older result lying there
+  // at the window's start, and the copy of a chosen file.
+  void belegteNamenWerdenGenannt() {
+    struct Fall {
+      const char* was;
+      bool kopie;  // the copy's names are taken, else those of older results
+    };
+    const Fall faelle[] = {{"ältere Ergebnisse", false}, {"Kopien", true}};
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      meldungen_.clear();
+      const std::string kopie = daten_ + "/Orvan/Meier Anna.PLAVO";
+      const std::string ergebnis = "[Festzuschuss]\r\n1.1=11;1\r\n";
+      for (int nummer = 1; nummer <= 9999; ++nummer)
+        Schreiben(f.kopie ? KopieDatei(kopie, nummer) : AltesErgebnisDatei(AusDatei(), nummer), ergebnis);
+      if (!f.kopie) Schreiben(AusDatei(), "[Patient]\r\nName=Alt\r\n");
+      TForm1 form(Dialoge_());
+      if (f.kopie) {
+        gewaehlt_ = QString::fromStdString(befund_);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+      }
+      QCOMPARE(meldungen_.size(), 1);
+      QCOMPARE(meldungen_[0].titel, QStringLiteral("Dateifehler"));
+      const std::string erwartet =
+          f.kopie ? "Übergabedatei nicht speicherbar:\n" + kopie + "\nKein freier Name: diese Datei und jede weitere bis\n" +
+                        daten_ + "/Orvan/Meier Anna-9999.PLAVO\nhalten Ergebnisse oder sind nicht lesbar."
+                  : "Ein älteres Ergebnis liegt noch in\n" + AusDatei() +
+                        "\nund lässt sich nicht beiseitelegen: jeder Name bis " + daten_ +
+                        "/Orvan/ANBINDUNG-ALT-9999.AUS ist belegt\nEs wird nicht übernommen.";
+      QCOMPARE(meldungen_[0].text, QString::fromStdString(erwartet));
+    }
+  }
+
+  // A file the user may not read is named as a permission problem: in the
+  // window, a read barred as if without permission (the first start's file,
+  // the chosen file, a later start's file); by the system, for a user other
+  // than root (a forked child as "nobody").
+  void nichtLesbareDateiIstRechteproblem() {
+    const std::string ordner = wurzel_.path().toStdString() + "/rechte";
+    const std::string gesperrt = ordner + "/Geheim Anna.PLAVO";
+    std::filesystem::create_directories(ordner);
+    Schreiben(gesperrt, "[Patient]\r\nName=Geheim\r\n");
+    const QString kein = QStringLiteral(" ist nicht lesbar - Rechteproblem?");
+    const QString pfad = QString::fromStdString(gesperrt);
+
+    plattform::LesesperreSetzen([gesperrt](const std::string& p) { return p == gesperrt; });
+    {
+      TForm1 form(Dialoge_(), nullptr, gesperrt);
+      gewaehlt_ = pfad;
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+      const Annahme annahme = form.WeitererStart(gesperrt);
+      plattform::LesesperreSetzen(nullptr);
+      QCOMPARE(meldungen_.size(), 2);
+      QCOMPARE(meldungen_[0].titel, QStringLiteral("Dateifehler"));
+      QCOMPARE(meldungen_[0].text, QStringLiteral("Datei nicht übergeben:\n„") + pfad + QStringLiteral("“") + kein);
+      QCOMPARE(meldungen_[1].titel, QStringLiteral("Dateifehler"));
+      QCOMPARE(meldungen_[1].text, QStringLiteral("Befunddatei nicht lesbar:\n") + pfad + kein);
+      QVERIFY(!annahme.angenommen);
+      QCOMPARE(annahme.meldung, QStringLiteral("Datei nicht übergeben:\n„") + pfad + QStringLiteral("“") + kein);
+      QVERIFY(!Existiert(AusDatei()));
+    }
+
+    // Without the read permission, for a user the permissions bind.
+    chmod(gesperrt.c_str(), 0600);
+    struct stat wurzel {};
+    QCOMPARE(stat(wurzel_.path().toLocal8Bit().constData(), &wurzel), 0);
+    chmod(wurzel_.path().toLocal8Bit().constData(), 0755);
+    chmod(ordner.c_str(), 0755);
+    int rohr[2];
+    QCOMPARE(pipe(rohr), 0);
+    const pid_t kind = fork();
+    if (kind == 0) {
+      close(rohr[0]);
+      std::string text, ursache;
+      if (setgid(65534) != 0 || setuid(65534) != 0) ursache = "setuid gescheitert";
+      else if (UebergabeDateiLesen(gesperrt, text, &ursache)) ursache = "gelesen";
+      if (write(rohr[1], ursache.data(), ursache.size()) < 0) _exit(2);
+      _exit(0);
+    }
+    close(rohr[1]);
+    std::string antwort;
+    char puffer[256];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) antwort.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    chmod(wurzel_.path().toLocal8Bit().constData(), wurzel.st_mode & 07777);
+    QCOMPARE(QString::fromStdString(antwort), QStringLiteral("ist nicht lesbar - Rechteproblem?"));
+  }
+
+  // A later start (the real program) whose file the running instance does
+  // not take over ends with exit code 1 and the reason: a file it cannot
+  // read, or a take-over that cannot be done (a folder that is not empty in
+  // the place of "ANBINDUNG.TMP"). Such a file is not left in the result
+  // file: the next hand-over sets nothing of it aside. A result lying there
+  // before is kept as an older result, as always. The running instance is
+  // this window or the real program.
+  void weitererStartMeldetDieUebernahme() {
+    enum class Instanz { fenster, programm };
+    struct Fall {
+      const char* was;
+      Instanz instanz;
+      const char* name;       // the later start's file, in the folder `w`
+      bool tmpOrdner;         // "ANBINDUNG.TMP" is a folder that is not empty
+      bool altesErgebnis;     // a result lies in the result file before
+      int rc;                 // the later start's exit code
+      const char* meldung;    // the message after the file's path; null: none
+    };
+    const Fall faelle[] = {
+        {"TMP ein Ordner", Instanz::fenster, "Weber Bernd.PLAVO", true, false, 1,
+         "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
+        {"TMP ein Ordner, ein älteres Ergebnis", Instanz::fenster, "Weber Bernd.PLAVO", true, true, 1,
+         "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
+        {"TMP ein Ordner, das Programm", Instanz::programm, "Weber Bernd.PLAVO", true, false, 1,
+         "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
+        {"fehlt", Instanz::fenster, "Fehlt.PLAVO", false, false, 1, " ist nicht vorhanden"},
+        {"ein Ordner", Instanz::fenster, "Ordner.PLAVO", false, false, 1, " ist ein Ordner"},
+        {"eine Pipe", Instanz::fenster, "Pipe.PLAVO", false, false, 1, " ist eine Pipe"},
+        {"eine Pipe, das Programm", Instanz::programm, "Pipe.PLAVO", false, false, 1, " ist eine Pipe"},
+        {"übernommen", Instanz::fenster, "Weber Bernd.PLAVO", false, false, 0, nullptr},
+    };
+    const std::string w = wurzel_.path().toStdString() + "/weiterer start";
+    std::filesystem::remove_all(w);
+    std::filesystem::create_directories(w + "/Ordner.PLAVO/inhalt");
+    QCOMPARE(mkfifo((w + "/Pipe.PLAVO").c_str(), 0600), 0);
+    const std::string fremdText = "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n";
+    Schreiben(w + "/Weber Bernd.PLAVO", fremdText);
+    const std::string alt = "[Patient]\r\nName=Alt\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
+    const auto beiseite = [this] {
+      std::vector<std::string> namen;
+      for (const auto& eintrag : std::filesystem::directory_iterator(daten_ + "/Orvan"))
+        if (eintrag.path().filename().string().rfind("ANBINDUNG-ALT", 0) == 0)
+          namen.push_back(eintrag.path().filename().string());
+      std::sort(namen.begin(), namen.end());
+      return namen;
+    };
+
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      meldungen_.clear();
+      qputenv("PLAVO_ATTRAPPE_OHNE_ERGEBNIS", "1");
+      const std::string datei = w + "/" + f.name;
+      if (f.tmpOrdner) std::filesystem::create_directories(TmpDatei() + "/inhalt");
+
+      std::unique_ptr<TForm1> form;
+      std::unique_ptr<Einzelinstanz> instanz;
+      QProcess programm;
+      if (f.instanz == Instanz::programm) {
+        programm.start(QStringLiteral(PLAVO_ANBINDUNG), QStringList());
+        QVERIFY2(programm.waitForStarted(10000), f.was);
+        // Ready once its socket answers.
+        QTRY_VERIFY2_WITH_TIMEOUT(Existiert(wurzel_.path().toStdString() + "/laufzeit/ANBINDUNG-PLAVO") ||
+                                      programm.state() == QProcess::NotRunning,
+                                  f.was, 20000);
+        QTest::qWait(1300);
+      } else {
+        form = std::make_unique<TForm1>(Dialoge_());
+        // The timer stands still, as after a take-over: the only tick is the
+        // one the later start's file gets.
+        form->UHR->stop();
+        instanz = std::make_unique<Einzelinstanz>();
+        QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
+        instanz->AnfrageSetzen([&form](const std::string& d) { return form->WeitererStart(d); });
+      }
+      if (f.altesErgebnis) Schreiben(AusDatei(), alt);
+
+      QProcess spaeter;
+      spaeter.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(datei)});
+      QTRY_VERIFY2_WITH_TIMEOUT(spaeter.state() == QProcess::NotRunning, f.was, 20000);
+      QCOMPARE(spaeter.exitStatus(), QProcess::NormalExit);
+      const QString ausgabe = QString::fromLocal8Bit(spaeter.readAllStandardError());
+      QVERIFY2(spaeter.exitCode() == f.rc, qPrintable(QString::fromUtf8(f.was) + QStringLiteral(": ") + ausgabe));
+      QStringList erwartet;
+      if (f.meldung != nullptr) {
+        QString text = QStringLiteral("anbindung: Anbindung-Plavo: Datei nicht übergeben: „") +
+                       QString::fromStdString(datei) + QStringLiteral("“") + QString::fromUtf8(f.meldung);
+        text.replace(QStringLiteral("%TMP%"), QString::fromStdString(TmpDatei()));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        erwartet << text;
+      }
+      QCOMPARE(Meldungszeilen(ausgabe), erwartet);
+
+      // The file lies nowhere but where it was: not in the result file, not
+      // set aside; an older result is kept as such.
+      QTest::qWait(300);
+      QVERIFY2(!Existiert(AusDatei()), f.was);
+      if (f.name == std::string("Weber Bernd.PLAVO")) QCOMPARE(Lesen(datei), fremdText);
+      const std::vector<std::string> altErwartet =
+          f.altesErgebnis ? std::vector<std::string>{"ANBINDUNG-ALT.AUS"} : std::vector<std::string>{};
+      QVERIFY2(beiseite() == altErwartet, f.was);
+      if (f.altesErgebnis) QCOMPARE(Lesen(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), alt);
+      if (f.rc == 0) QCOMPARE(Lesen(TmpDatei()), fremdText);
+
+      if (form) {
+        QTest::qWait(100);
+        QVERIFY2(form->Memo1->toPlainText().contains(QStringLiteral("Weber Bernd")) == (f.rc == 0), f.was);
+        // The window says nothing of a file it refused; an older result it
+        // set aside it names.
+        QStringList gesagt;
+        for (const Meldung& m : meldungen_) gesagt << m.text.section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(gesagt, f.altesErgebnis ? QStringList{QStringLiteral(
+                                               "Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; "
+                                               "es wird nicht übernommen.")}
+                                         : QStringList{});
+        // The next hand-over sets nothing more aside.
+        gewaehlt_ = QString::fromStdString(befund_);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY2(form->UebergabeLaeuft(), f.was);
+        QVERIFY2(beiseite() == altErwartet, f.was);
+      } else {
+        programm.kill();
+        programm.waitForFinished(10000);
+      }
+      instanz.reset();
+      form.reset();
+    }
+  }
+
+  // A finding file chosen in the window is copied for the main program in
+  // its own encoding, with every character: UTF-8 and UTF-16 with their
+  // mark, Windows-1252 and UTF-8 without a mark as their bytes. The copy
+  // holds the INI text as the window shows it (comments and empty lines
+  // dropped, "Aufruf" set); the main program's hand-back keeps its lines
+  // byte for byte, and the result taken over shows every character.
+  void kopieBehaeltKodierungUndZeichen() {
+    enum class Art { utf8, utf8OhneMarke, utf16le, utf16be, ansi };
+    struct Fall {
+      const char* was;
+      Art art;
+      const char* vorname;   // as the window shows it
+      const char* nachname;
+      const char* patient;   // the main program's patient line (Windows-1252)
+    };
+    const Fall faelle[] = {
+        {"UTF-8", Art::utf8, "Łukasz", "Żak", "?ukasz ?ak *??.??.????" " (??" ")"},
+        {"UTF-8 ohne Marke", Art::utf8OhneMarke, "\xC3\x85\xC2\x81ukasz", "\xC3\x85\xC2\xBB" "ak",
+         "\xC5\x81ukasz \xC5\xBB" "ak *??.??.????" " (??" ")"},
+        {"UTF-16 LE", Art::utf16le, "Łukasz", "Żak", "?ukasz ?ak *??.??.????" " (??" ")"},
+        {"UTF-16 BE", Art::utf16be, "Łukasz", "Żak", "?ukasz ?ak *??.??.????" " (??" ")"},
+        {"Windows-1252", Art::ansi, "Žofia", "Müller-€", "\x8Eofia M\xFCller-\x80 *??.??.????" " (??" ")"},
+    };
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      meldungen_.clear();
+      const std::string datei = wurzel_.path().toStdString() + "/Kodierung.PLAVO";
+      const QString vorname = QString::fromUtf8(f.vorname), nachname = QString::fromUtf8(f.nachname);
+      const bool ohneMarke = f.art == Art::ansi || f.art == Art::utf8OhneMarke;
+      const QString notiz = ohneMarke ? QStringLiteral("Zahn „gut“ – ok") : QStringLiteral("Zahn „gut“ – 😀 Ωμέγα");
+      // The practice's file, with a comment and blanks around "=".
+      const QString eingabe = QStringLiteral("; Fall der Praxis\r\n[Patient]\r\nVorname = ") + vorname +
+                              QStringLiteral("\r\nNachname=") + nachname + QStringLiteral("\r\n\r\n[Praxis]\r\nNotiz=") +
+                              notiz + QStringLiteral("\r\n[Programm]\r\nAufruf=C:\\PRAXIS\\RUECK.INI\r\n");
+      // The copy: the INI text as shown, "Aufruf" naming the result file.
+      const QString kopieText = QStringLiteral("[Patient]\r\nVorname=") + vorname + QStringLiteral("\r\nNachname=") +
+                                nachname + QStringLiteral("\r\n\r\n[Praxis]\r\nNotiz=") + notiz +
+                                QStringLiteral("\r\n\r\n[Programm]\r\nAufruf=") + QString::fromStdString(AusDatei()) +
+                                QStringLiteral("\r\n\r\n");
+      // The copy "Übergabe an Plavo" writes: the lines shown, each ended by
+      // CR LF, the last empty one too.
+      const QString uebergabeText = kopieText + QStringLiteral("\r\n");
+      // The main program's hand-back adds its subsidy section at the end.
+      const QString ergebnisText = uebergabeText + QStringLiteral("[Festzuschuss]\r\n1.1=11;1\r\n\r\n");
+      const auto bytes = [&f](const QString& text) { return InKodierung(text, f.art == Art::utf8 ? 1
+                                                                            : f.art == Art::utf16le ? 2
+                                                                            : f.art == Art::utf16be ? 3
+                                                                                                    : 0); };
+      Schreiben(datei, bytes(eingabe));
+
+      TForm1 form(Dialoge_());
+      gewaehlt_ = QString::fromStdString(datei);
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+      QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
+      QString gezeigt = kopieText;
+      gezeigt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QCOMPARE(form.Memo1->toPlainText(), gezeigt);
+      QVERIFY2(Lesen(form.UebergabeDatei()) == bytes(kopieText), f.was);
+
+      // "Übergabe an Plavo" writes the text shown again, in the same
+      // encoding (here with a main program that writes nothing).
+      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QVERIFY2(Lesen(form.UebergabeDatei()) == bytes(uebergabeText), f.was);
+      QTRY_VERIFY2_WITH_TIMEOUT(!form.UebergabeLaeuft(), f.was, 5000);
+
+      // The main program reads the copy and hands its results back.
+      std::string befunde, therapien, patient;
+      QVERIFY2(UebergabeLesen(Lesen(form.UebergabeDatei()), befunde, therapien, patient), f.was);
+      QCOMPARE(QByteArray::fromStdString(patient), QByteArray(f.patient));
+      tErfassung erfassung;
+      Tmotor ergebnis;
+      ergebnis.FEZ = {{"11", "1", "1.1", "100.00", ""}};
+      QVERIFY2(UebergabeSchreiben(form.UebergabeDatei(), erfassung, ergebnis), f.was);
+      UebergabeZuruecksetzen();
+      QVERIFY2(Lesen(AusDatei()) == bytes(ergebnisText), f.was);
+
+      // Taken over and shown with every character.
+      form.UHRTimer();
+      QVERIFY2(Lesen(TmpDatei()) == bytes(ergebnisText), f.was);
+      QString ergebnisGezeigt = ergebnisText;
+      ergebnisGezeigt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QCOMPARE(form.Memo1->toPlainText(), ergebnisGezeigt);
+      QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
     }
   }
 

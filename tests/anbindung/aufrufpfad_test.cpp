@@ -58,7 +58,7 @@ std::string Ersetzt(std::string text, const std::string& ordner) {
 }
 
 std::string NichtDa(const std::string& pfad) {
-  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden.";
+  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden";
 }
 
 const std::vector<Fall>& Faelle() {
@@ -71,9 +71,9 @@ const std::vector<Fall>& Faelle() {
       {"blank at the start (relative), both files", {{"u.ini", "Anna Ohne"}, {" u.ini", "Clara Anfangsblank"}},
        " u.ini", "Clara Anfangsblank", ""},
       {"blank at the start (relative), only the file without", {{"u.ini", "Anna Ohne"}}, " u.ini", "",
-       NichtDa(" u.ini")},
+       NichtDa("%/ u.ini")},
       {"blank at the start (absolute), only the file without", {{"u.ini", "Anna Ohne"}}, " %/u.ini", "",
-       NichtDa(" %/u.ini")},
+       NichtDa("%/ %/u.ini")},
       {"blanks at both ends (relative), both files", {{"u.ini", "Anna Ohne"}, {" u.ini ", "Dora Beidseits"}},
        " u.ini ", "Dora Beidseits", ""},
       {"tab at the end, both files", {{"u.ini", "Anna Ohne"}, {"u.ini\t", "Emil Tab"}}, "%/u.ini\t", "Emil Tab", ""},
@@ -84,7 +84,7 @@ const std::vector<Fall>& Faelle() {
       {"a name that is no UTF-8", {{"M\xFCller.ini", "Hans M\xFCller"}, {"M\uFFFDller.ini", "Falsch"}},
        "%/M\xFCller.ini", "Hans M\xFCller", ""},
       {"a folder named with the blank", {{"u.ini", "Anna Ohne"}, {"u.ini ", ""}}, "%/u.ini ", "",
-       "anbindung: Anbindung-Plavo: Datei nicht übergeben: „%/u.ini “ ist keine Datei."},
+       "anbindung: Anbindung-Plavo: Datei nicht übergeben: „%/u.ini “ ist ein Ordner"},
   };
   return faelle;
 }

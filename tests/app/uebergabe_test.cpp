@@ -1366,3 +1366,44 @@ TEST_F(Uebergabe, NamenBisZurGrenzeDesOrdners) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a file that is not read is named with: the cause after its name.
+TEST_F(Uebergabe, LesefehlerNenntDieUrsache) {
+  const fs::path o = ordner_;
+  fs::create_directories(o / "ordner");
+  std::ofstream(o / "datei", std::ios::binary) << "[Patient]\r\n";
+  std::ofstream(o / "gesperrt", std::ios::binary) << "[Patient]\r\n";
+  fs::create_symlink(o / "weg", o / "ins_leere");
+  fs::create_symlink(o / "kreis_b", o / "kreis_a");
+  fs::create_symlink(o / "kreis_a", o / "kreis_b");
+  ASSERT_EQ(::mkfifo((o / "rohr").c_str(), 0600), 0);
+  const std::string gesperrt = (o / "gesperrt").string();
+  plattform::LesesperreSetzen([gesperrt](const std::string& pfad) { return pfad == gesperrt; });
+
+  struct Fall {
+    std::string pfad;
+    const char* ursache;  // empty: read
+  };
+  const Fall faelle[] = {
+      {(o / "datei").string(), ""},
+      {(o / "fehlt").string(), "ist nicht vorhanden"},
+      {(o / "ins_leere").string(), "ist ein Verweis ins Leere"},
+      {(o / "kreis_a").string(), "ist ein Verweis, der im Kreis oder über zu viele Verweise führt"},
+      {(o / "datei" / "x").string(), "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner"},
+      {gesperrt, "ist nicht lesbar - Rechteproblem?"},
+      {(o / "ordner").string(), "ist ein Ordner"},
+      {(o / "rohr").string(), "ist eine Pipe"},
+      {"/dev/null", "ist ein Gerät"},
+      {(o / std::string(300, 'n')).string(), "kann nicht gelesen werden: der Name ist zu lang"},
+  };
+  for (const Fall& f : faelle) {
+    std::string text, ursache = "vorher";
+    EXPECT_EQ(UebergabeDateiLesen(f.pfad, text, &ursache), *f.ursache == '\0') << f.pfad;
+    EXPECT_EQ(ursache, f.ursache) << f.pfad;
+  }
+  plattform::LesesperreSetzen(nullptr);
+}
+
+}  // namespace

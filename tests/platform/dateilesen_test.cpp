@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,60 @@ TEST(Dateilesen, NurRegulaereDateienWerdenGelesen) {
   EXPECT_TRUE(plattform::RegulaereDateiLesen((ordner / "datei").string(), anfang, 6));
   EXPECT_EQ(anfang, "Inhalt");
 
+  ::close(steckdose);
+  fs::remove_all(ordner);
+}
+
+
+// Why a path is not read: the system's error number, or the kind of what
+// opened but is no regular file; both 0 for a file read.
+TEST(Dateilesen, SagtWarumNicht) {
+  const fs::path ordner = fs::path(testing::TempDir()) / ("dateilesen_warum_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "ordner");
+  std::ofstream(ordner / "datei", std::ios::binary) << "Inhalt";
+  std::ofstream(ordner / "gesperrt", std::ios::binary) << "Inhalt";
+  fs::create_symlink(ordner / "weg", ordner / "ins_leere");
+  fs::create_symlink(ordner / "kreis_b", ordner / "kreis_a");
+  fs::create_symlink(ordner / "kreis_a", ordner / "kreis_b");
+  ASSERT_EQ(::mkfifo((ordner / "rohr").c_str(), 0600), 0);
+  const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(steckdose, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string sockel = (ordner / "sockel").string();
+  ASSERT_LT(sockel.size(), sizeof adresse.sun_path);
+  std::memcpy(adresse.sun_path, sockel.c_str(), sockel.size() + 1);
+  ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  const std::string gesperrt = (ordner / "gesperrt").string();
+  plattform::LesesperreSetzen([gesperrt](const std::string& pfad) { return pfad == gesperrt; });
+
+  struct Fall {
+    std::string pfad;
+    int fehlernummer;
+    unsigned art;
+  };
+  const Fall faelle[] = {
+      {(ordner / "datei").string(), 0, 0},
+      {(ordner / "fehlt").string(), ENOENT, 0},
+      {(ordner / "ins_leere").string(), ENOENT, 0},
+      {(ordner / "kreis_a").string(), ELOOP, 0},
+      {(ordner / "datei" / "x").string(), ENOTDIR, 0},
+      {gesperrt, EACCES, 0},
+      {"", ENOENT, 0},
+      {(ordner / "ordner").string(), 0, S_IFDIR},
+      {(ordner / "rohr").string(), 0, S_IFIFO},
+      {"/dev/null", 0, S_IFCHR},
+      {sockel, ENXIO, 0},
+  };
+  for (const Fall& f : faelle) {
+    std::string bytes;
+    plattform::Lesefehler fehler{-1, 1};
+    EXPECT_EQ(plattform::RegulaereDateiLesen(f.pfad, bytes, fehler), f.fehlernummer == 0 && f.art == 0) << f.pfad;
+    EXPECT_EQ(fehler.fehlernummer, f.fehlernummer) << f.pfad;
+    EXPECT_EQ(fehler.art, f.art) << f.pfad;
+  }
+  plattform::LesesperreSetzen(nullptr);
   ::close(steckdose);
   fs::remove_all(ordner);
 }
