@@ -23,6 +23,7 @@
 #include "engine/driver/ergebnis.h"
 #include "engine/foundation/planung.h"
 #include "engine/foundation/typen.h"
+#include "engine/subsidy/jekiefer.h"
 
 // What one calculation gives besides the document.
 struct Rechenergebnis {
@@ -108,6 +109,10 @@ bool FrontProtheseGeplant(std::string_view therapie);
 // "6.4" (plastic-base denture), "6.5" (metal-base denture) or "7.7"
 // (implant-borne full denture).
 bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse);
+
+// The jaws of the subsidies for restoring a denture (as above): those their
+// teeth lie in; both for a row whose teeth name no jaw.
+JeKiefer<bool> ProthesenwiederherstellungszuschussKiefer(const TFestzuschuss& festzuschuesse);
 
 // With a mask of 32 characters: every position whose mask character is not
 // blank, whose finding is "i" and whose therapy item does not begin with "S"
