@@ -520,9 +520,10 @@ TEST_F(Rechnung, NeuversorgungNebenEingetragenerReparaturWirdGenannt) {
       EXPECT_NE(text.find("eigenen Anfrage"), std::string::npos) << f.anfrage << ": " << text;
     }
     // The same teeth as the request without its repair words plans for.
-    const auto erwartet = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
-    EXPECT_EQ(erwartet.first, f.komOk) << f.anfrage;
-    EXPECT_EQ(erwartet.second, f.komUk) << f.anfrage;
+    const NeunebenSoll soll = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
+    EXPECT_TRUE(soll.beurteilt) << f.anfrage;
+    EXPECT_EQ(soll.ok, NeunebenStellen(f.komOk)) << f.anfrage;
+    EXPECT_EQ(soll.uk, NeunebenStellen(f.komUk)) << f.anfrage;
   }
 }
 
@@ -533,9 +534,10 @@ TEST_F(Rechnung, NeuversorgungNebenUnterfuetterungNurWoOhneSieGeplant) {
   const char* anfrage = "38 f 37 f 36 f 35 e >ufrandkst 34 e 33 f 31 e 41 e 42 e 43 e 44 k 45 k 46 k 47 e 48 f";
   const ZeAntwort a = ZeFragen(anfrage);
   ASSERT_FALSE(a.dokument.empty()) << a.roh;
-  const auto erwartet = NeunebenErwartet(anfrage, ZeFragen(OhneReparaturworte(anfrage)));
-  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-OK")), erwartet.first);
-  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-UK")), erwartet.second);
+  const NeunebenSoll soll = NeunebenErwartet(anfrage, ZeFragen(OhneReparaturworte(anfrage)));
+  EXPECT_TRUE(soll.beurteilt);
+  EXPECT_EQ(NeunebenStellen(NeunebenHinweis(Wert(a.dokument, "KOM-OK"))), soll.ok);
+  EXPECT_EQ(NeunebenStellen(NeunebenHinweis(Wert(a.dokument, "KOM-UK"))), soll.uk);
   EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-UK")).find("38"), std::string::npos)
       << Wert(a.dokument, "KOM-UK");
 }
