@@ -104,6 +104,33 @@ TEST(RechnenSchritte, WiederherstellungsZuschuesse) {
     EXPECT_FALSE(HatProthesenwiederherstellungszuschuss({{nummer, "", "", 1}})) << nummer;
 }
 
+// The jaws of the restoration subsidies: those their teeth lie in, both for
+// a row that names no jaw; other subsidies count for none.
+TEST(RechnenSchritte, WiederherstellungsZuschuesseJeKiefer) {
+  struct Fall {
+    TFestzuschuss zuschuesse;
+    bool ok;
+    bool uk;
+  };
+  const Fall faelle[] = {
+      {{{"6.4", "OK", "", 1}}, true, false},
+      {{{"6.5", "UK", "", 1}}, false, true},
+      {{{"6.2", "15-13", "", 1}}, true, false},
+      {{{"7.7", "45,47", "", 1}}, false, true},
+      {{{"6.4.1", "OK,UK", "", 1}}, true, true},
+      {{{"6.4", "OK", "", 1}, {"6.5", "35", "", 1}}, true, true},
+      {{{"6.4", "", "", 1}}, true, true},
+      {{{"6.8", "OK", "", 1}, {"2.1", "35-37", "", 1}}, false, false},
+      {{}, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const JeKiefer<bool> kiefer = ProthesenwiederherstellungszuschussKiefer(f.zuschuesse);
+    const std::string name = f.zuschuesse.empty() ? "" : f.zuschuesse.front().nummer + " " + f.zuschuesse.front().zaehne;
+    EXPECT_EQ(kiefer.ok, f.ok) << name;
+    EXPECT_EQ(kiefer.uk, f.uk) << name;
+  }
+}
+
 TEST(RechnenSchritte, ImplantatStellenMarkieren) {
   const std::string befund = Zahnreihe(". i i I . . . . . . . . . . . .");
   const std::string therapie = Zahnreihe(". K SK K . . . . . . . . . . . .", kLeer, '+');
