@@ -43,9 +43,11 @@ struct Rechenergebnis {
 // first one after loading would. The document is always written,
 // also for a refused case, whose message lines go to `fehler` as well.
 // With entered repairs (`hat_reparatur`) the same case without them is
-// calculated first, up to its result, for the hint on the new care beside
-// the repairs ("neuneben"); the engine-wide GOZ-2012 flag is put back after
-// it.
+// calculated first, up to its result or its early end, for the hint on the
+// new care beside the repairs ("neuneben"), judged per jaw; when that case
+// ends early for one jaw only, the other jaw's findings and therapy are
+// calculated once more on their own. The engine-wide GOZ-2012 flag is put
+// back after these calculations.
 // Lists of other than 32 items are read as far as they go; a finding list of
 // fewer than 32 items counts as empty. Exceptions of the callees (a hint key
 // without a text resource, a broken rule-base file) pass through; `parameter`
