@@ -132,6 +132,26 @@ TEST_F(Neuversorgungshinweis, AbbruchSchweigtNurImEigenenKiefer) {
   Pruefen(faelle);
 }
 
+// The association's basis cannot process the upper jaw's therapy of the
+// request without its repair words (its subsidy is forbidden there): that
+// jaw, whose crown 15 would be new care, is silenced; the lower jaw keeps
+// its hint.
+TEST_F(Neuversorgungshinweis, VerworfeneTherapieSchweigtNurImEigenenKiefer) {
+  const Fall faelle[] = {
+      {"18 e 17 e 16 e 15 ww 14 e 13 e 12 e 11 e 21 e 22 e 23 e 24 e 25 e 26 e 27 e 28 e 23 >ufrebasmog 46 f", "",
+       "neuneben|45-47"},
+      {"28 e 27 e 26 e 25 ww 24 e 23 e 22 e 21 e 11 e 12 e 13 e 14 e 15 e 16 e 17 e 18 e 13 >ufrebasmog 36 f", "",
+       "neuneben|37-35"},
+      {"48 e 47 e 46 e 45 ww 44 e 43 e 42 e 41 e 31 e 32 e 33 e 34 e 35 e 36 e 37 e 38 e 33 >ufrebasmog 16 f",
+       "neuneben|17-15", ""},
+      {"38 e 37 e 36 e 35 ww 34 e 33 e 32 e 31 e 41 e 42 e 43 e 44 e 45 e 46 e 47 e 48 e 43 >ufrebasmog 26 f",
+       "neuneben|25-27", ""},
+      {"18 e 17 e 16 e 15 ww 14 e 13 e 12 e 11 e 21 e 22 e 23 e 24 e 25 e 26 e 27 e 28 e 23 >ufrebasmog", "", ""},
+      {"48 e 47 e 46 e 45 ww 44 e 43 e 42 e 41 e 31 e 32 e 33 e 34 e 35 e 36 e 37 e 38 e 33 >ufrebasmog", "", ""},
+  };
+  Pruefen(faelle);
+}
+
 // An early end that stems from no one jaw, the rule base's files not found,
 // silences both jaws.
 TEST_F(Neuversorgungshinweis, AbbruchOhneKieferSchweigtInBeiden) {
