@@ -632,9 +632,9 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 }
 
 // Restorations of existing dentures are not calculated; under the association's
-// basis neither are cases with a restoration subsidy.
-// The end stems from the jaws whose findings call for a restoration and those
-// of the restoration subsidies' teeth.
+// basis neither are cases with a restoration subsidy. The end stems from the
+// jaws whose findings call for a restoration and from those of the
+// restoration subsidies' teeth.
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   const bool zuschuss =
@@ -908,8 +908,8 @@ Rechenlauf OhneReparaturRechnen(const std::string& befund, const std::string& th
   return lauf;
 }
 
-// A Zahnreihe text with the items of one jaw (true = upper) emptied, "fill"
-// written for them and every other empty item.
+// A Zahnreihe text with the items of one jaw (true = upper) emptied;
+// `fueller` is written for them and for every other empty item.
 std::string OhneKiefer(std::string_view zahnreihe, bool oberkiefer, char fueller) {
   Tplan t = ZahnreiheGeteilt(zahnreihe);
   for (int p = oberkiefer ? 1 : 17; p <= (oberkiefer ? 16 : 32); ++p) t[p].clear();
