@@ -212,13 +212,35 @@ bool FrontProtheseGeplant(std::string_view therapie) {
   return false;
 }
 
-bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse) {
-  for (const TFestzuschussSatz& satz : festzuschuesse) {
-    for (std::string_view anfang : {"6.4", "7.7", "6.5", "6.2"}) {
-      if (BeginntMitOhneFall(satz.nummer, anfang)) return true;
-    }
+namespace {
+
+bool IstProthesenwiederherstellungszuschuss(const TFestzuschussSatz& satz) {
+  for (std::string_view anfang : {"6.4", "7.7", "6.5", "6.2"}) {
+    if (BeginntMitOhneFall(satz.nummer, anfang)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse) {
+  for (const TFestzuschussSatz& satz : festzuschuesse) {
+    if (IstProthesenwiederherstellungszuschuss(satz)) return true;
+  }
+  return false;
+}
+
+JeKiefer<bool> ProthesenwiederherstellungszuschussKiefer(const TFestzuschuss& festzuschuesse) {
+  JeKiefer<bool> kiefer;
+  for (const TFestzuschussSatz& satz : festzuschuesse) {
+    if (!IstProthesenwiederherstellungszuschuss(satz)) continue;
+    const std::string namen = ZahnlisteZuKiefer(satz.zaehne);
+    const bool ok = namen == "OK" || namen == "OK,UK";
+    const bool uk = namen == "UK" || namen == "OK,UK";
+    kiefer.ok = kiefer.ok || ok || !uk;
+    kiefer.uk = kiefer.uk || uk || !ok;
+  }
+  return kiefer;
 }
 
 std::string ImplantatStellenMarkieren(std::string_view therapie, std::string_view maske, std::string_view befund) {
@@ -277,6 +299,11 @@ std::string RegelversorgungNachTherapie(std::string_view befund, std::string_vie
 
 namespace {
 
+// How a calculation ended: through to its result, at a therapy on positions
+// marked as not feasible (the answer still shows the therapy), or early with
+// a refusal or another message.
+enum class Rechenende { durchgerechnet, markiert, abgebrochen };
+
 // The working state of one calculation: the case record, the result record
 // of an early end and what the stages hand on to later stages.
 struct Rechenlauf {
@@ -295,7 +322,18 @@ struct Rechenlauf {
   // With entered repairs: per chart position (1..32), whether the same
   // request without its repair words plans new care there.
   std::array<bool, 33> neuversorgung{};
+  Rechenende ende = Rechenende::durchgerechnet;
+  // With an early end, the jaws whose findings or therapy it stems from;
+  // both when its cause lies in no one jaw.
+  JeKiefer<bool> endeKiefer;
 };
+
+// An early end with a refusal or a message, stemming from the jaws of
+// `kiefer`: from both when it names neither.
+void AbbruchVermerken(Rechenlauf& lauf, const JeKiefer<bool>& kiefer) {
+  lauf.ende = Rechenende::abgebrochen;
+  lauf.endeKiefer = InEinemKiefer(kiefer) ? kiefer : JeKiefer<bool>{true, true};
+}
 
 // The flags of both jaws that decide between a repair, an extension and new
 // work.
@@ -594,14 +632,22 @@ void FallzustandFuellen(Tfallrechnung& fall) {
 }
 
 // Restorations of existing dentures are not calculated; under the association's
-// basis neither are cases with a restoration subsidy.
+// basis neither are cases with a restoration subsidy. The end stems from the
+// jaws whose findings call for a restoration and from those of the
+// restoration subsidies' teeth.
 bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
-  if (!(IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse)) &&
-      !IstWiederherstellung(lauf.befundReihe.Reihe(fall.befund), lauf.therapieOhneS.Reihe(fall.therapie),
-                            lauf.regelplanReihe.Reihe(fall.regelplan))) {
-    return false;
+  const bool zuschuss =
+      IstOrvanBasis(fall.parameter.basis) && HatProthesenwiederherstellungszuschuss(fall.festzuschuesse);
+  const Tplan& befund = lauf.befundReihe.Reihe(fall.befund);
+  const Tplan& therapieOhneS = lauf.therapieOhneS.Reihe(fall.therapie);
+  const Tplan& regelplan = lauf.regelplanReihe.Reihe(fall.regelplan);
+  if (!zuschuss && !IstWiederherstellung(befund, therapieOhneS, regelplan)) return false;
+  JeKiefer<bool> kiefer = zuschuss ? ProthesenwiederherstellungszuschussKiefer(fall.festzuschuesse) : JeKiefer<bool>{};
+  for (const bool oberkiefer : {true, false}) {
+    if (KieferIstWiederherstellung(befund, therapieOhneS, regelplan, oberkiefer)) kiefer[oberkiefer] = true;
   }
+  AbbruchVermerken(lauf, kiefer);
   FruehesEnde(fall, lauf.motor, kMeldungWiederherstellung, ergebnis);
   return true;
 }
@@ -610,6 +656,7 @@ bool WiederherstellungAbweisen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
 // therapy with its implant positions go into the message.
 void MarkierungenMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
+  lauf.ende = Rechenende::markiert;
   lauf.motor.markierung = fall.rili.oxymoron;
   lauf.motor.therapieplan = ImplantatStellenMarkieren(fall.therapie, fall.rili.oxymoron, fall.befund);
   FruehesEnde(fall, lauf.motor, kMeldungMarkierungen, ergebnis);
@@ -721,6 +768,8 @@ void ReparaturenPlanen(Tfallrechnung& fall) {
 bool FehlendeBasisdateienMelden(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   if (!fall.positionen.empty() || !fall.positionenGozGa.empty() || !EndetMit(fall.basisname, ".")) return false;
+  // The rule base serves both jaws.
+  AbbruchVermerken(lauf, {true, true});
   FruehesEnde(fall, lauf.motor, HtmlMaskieren(fall.basisname) + ": Dateien nicht gefunden!", ergebnis);
   return true;
 }
@@ -759,6 +808,7 @@ JeKiefer<bool> HinweiseAuswerten(Rechenlauf& lauf) {
 bool VerworfeneTherapieMelden(Rechenlauf& lauf, const JeKiefer<bool>& verwerfen, Rechenergebnis& ergebnis) {
   const Tfallrechnung& fall = lauf.fall;
   if (!IstOrvanBasis(fall.parameter.basis) || !InEinemKiefer(verwerfen)) return false;
+  AbbruchVermerken(lauf, verwerfen);
   Tmotor& motor = lauf.motor;
   HinweistexteFuellen(fall.hinweise, motor);
   AlternativenZeilenBilden(fall.vorschlaege.ok, motor.ALT_OK);
@@ -774,6 +824,7 @@ bool BefundeUndRegelversorgung(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
   const TPlausibilitaet plausibilitaet = PlausibilitaetsHinweise(fall.befund, fall.therapie);
   ergebnis.plausibel = plausibilitaet.fehler.empty();
   if (!ergebnis.plausibel) {
+    AbbruchVermerken(lauf, plausibilitaet.kiefer);
     FallAbweisen(lauf, plausibilitaet.meldungen, ergebnis);
     return false;
   }
@@ -844,34 +895,76 @@ bool Durchrechnen(Rechenlauf& lauf, Rechenergebnis& ergebnis) {
          PositionenUndHinweise(lauf, ergebnis);
 }
 
-// Where the request without its repair words plans new care: per chart
-// position (1..32), an item of its therapy or a tooth of one of the subsidy
-// rows its answer shows. It is the same calculation on the same findings and
-// therapy with the repair list emptied; a case it refuses or ends early plans
-// nothing. The engine-wide GOZ-2012 flag that calculation sets is put back,
-// so the request with the repairs answers as it would alone.
-std::array<bool, 33> NeuversorgungOhneReparatur(const std::string& befund, const std::string& therapie,
-                                                const tnutzerparams& parameter) {
+// The same calculation on the same findings and therapy with the repair list
+// emptied, run up to its result or its early end.
+Rechenlauf OhneReparaturRechnen(const std::string& befund, const std::string& therapie,
+                                const tnutzerparams& parameter) {
   tnutzerparams ohneReparatur = parameter;
   ohneReparatur.reparatur = AllePlus();
   ohneReparatur.hat_reparatur = false;
-  const bool beiGoz2012 = BeiGoz2012();
   Rechenlauf lauf = FallVorbereiten(befund, therapie, std::move(ohneReparatur));
   Rechenergebnis ergebnis;
-  const bool gerechnet = Durchrechnen(lauf, ergebnis);
-  BeiGoz2012Setzen(beiGoz2012);
-  std::array<bool, 33> neu{};
-  if (!gerechnet) return neu;
+  Durchrechnen(lauf, ergebnis);
+  return lauf;
+}
+
+// A Zahnreihe text with the items of one jaw (true = upper) emptied;
+// `fueller` is written for them and for every other empty item.
+std::string OhneKiefer(std::string_view zahnreihe, bool oberkiefer, char fueller) {
+  Tplan t = ZahnreiheGeteilt(zahnreihe);
+  for (int p = oberkiefer ? 1 : 17; p <= (oberkiefer ? 16 : 32); ++p) t[p].clear();
+  return ZahnreiheVerbinden(t, fueller);
+}
+
+// Where a calculated case plans new care in one jaw (true = upper): the
+// positions (1..32) of its therapy items, except a clasp alone ("H"), which a
+// denture lays on a tooth it leaves as it is; and, when the answer shows its
+// subsidy rows (a case calculated through, not a private plan), the teeth
+// the rows list. A row for a whole jaw ("OK", "UK") lists no tooth: the
+// teeth it pays for are those its therapy treats.
+void NeuversorgungImKiefer(const Rechenlauf& lauf, bool oberkiefer, std::array<bool, 33>& neu) {
   const Tfallrechnung& fall = lauf.fall;
+  const int erste = oberkiefer ? 1 : 17;
+  const int letzte = oberkiefer ? 16 : 32;
   const Tplan t = ZahnreiheGeteilt(fall.therapie);
-  for (int p = 1; p <= 32; ++p) neu[static_cast<std::size_t>(p)] = !IstLeerstelle(t[p]);
-  // A private plan shows no subsidy rows.
-  if (fall.zustand.privathkp) return neu;
+  for (int p = erste; p <= letzte; ++p) {
+    if (!IstLeerstelle(t[p]) && !GleichOhneFall(OhneRand(t[p]), "H")) neu[static_cast<std::size_t>(p)] = true;
+  }
+  if (lauf.ende != Rechenende::durchgerechnet || fall.zustand.privathkp) return;
   std::string maske = LeereMaske();
-  for (const TFestzuschussSatz& satz : fall.festzuschuesse) ZahnlisteMarkieren(satz.zaehne, 'X', maske);
-  for (int p = 1; p <= 32; ++p) {
+  for (const TFestzuschussSatz& satz : fall.festzuschuesse) {
+    for (const std::string& eintrag : KommaTextTeilen(satz.zaehne)) {
+      if (!GleichEinemOhneFall(OhneRand(eintrag), {"OK", "UK"})) ZahnlisteMarkieren(eintrag, 'X', maske);
+    }
+  }
+  for (int p = erste; p <= letzte; ++p) {
     if (maske[static_cast<std::size_t>(p - 1)] != ' ') neu[static_cast<std::size_t>(p)] = true;
   }
+}
+
+// Where the request without its repair words plans new care: per chart
+// position (1..32), judged per jaw by NeuversorgungImKiefer on that request's
+// calculation. An answer asking to check marked positions counts the therapy
+// it shows. An early end with a refusal or another message leaves nothing
+// planned in the jaws it stems from; the other jaw is judged by the same
+// request with the findings and therapy of the jaw at fault emptied, the
+// jaw's own request (nothing when that ends early too). The engine-wide
+// GOZ-2012 flag these calculations set is put back, so the request with the
+// repairs answers as it would alone.
+std::array<bool, 33> NeuversorgungOhneReparatur(const std::string& befund, const std::string& therapie,
+                                                const tnutzerparams& parameter) {
+  const bool beiGoz2012 = BeiGoz2012();
+  std::array<bool, 33> neu{};
+  const Rechenlauf lauf = OhneReparaturRechnen(befund, therapie, parameter);
+  if (lauf.ende != Rechenende::abgebrochen) {
+    for (const bool oberkiefer : {true, false}) NeuversorgungImKiefer(lauf, oberkiefer, neu);
+  } else if (lauf.endeKiefer.ok != lauf.endeKiefer.uk) {
+    const bool schuld = lauf.endeKiefer.ok;
+    const Rechenlauf allein = OhneReparaturRechnen(OhneKiefer(befund, schuld, '.'), OhneKiefer(therapie, schuld, '+'),
+                                                   parameter);
+    if (allein.ende != Rechenende::abgebrochen) NeuversorgungImKiefer(allein, !schuld, neu);
+  }
+  BeiGoz2012Setzen(beiGoz2012);
   return neu;
 }
 

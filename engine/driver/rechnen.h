@@ -23,6 +23,7 @@
 #include "engine/driver/ergebnis.h"
 #include "engine/foundation/planung.h"
 #include "engine/foundation/typen.h"
+#include "engine/subsidy/jekiefer.h"
 
 // What one calculation gives besides the document.
 struct Rechenergebnis {
@@ -42,9 +43,11 @@ struct Rechenergebnis {
 // first one after loading would. The document is always written,
 // also for a refused case, whose message lines go to `fehler` as well.
 // With entered repairs (`hat_reparatur`) the same case without them is
-// calculated first, up to its result, for the hint on the new care beside
-// the repairs ("neuneben"); the engine-wide GOZ-2012 flag is put back after
-// it.
+// calculated first, up to its result or its early end, for the hint on the
+// new care beside the repairs ("neuneben"), judged per jaw; when that case
+// ends early for one jaw only, the other jaw's findings and therapy are
+// calculated once more on their own. The engine-wide GOZ-2012 flag is put
+// back after these calculations.
 // Lists of other than 32 items are read as far as they go; a finding list of
 // fewer than 32 items counts as empty. Exceptions of the callees (a hint key
 // without a text resource, a broken rule-base file) pass through; `parameter`
@@ -108,6 +111,10 @@ bool FrontProtheseGeplant(std::string_view therapie);
 // "6.4" (plastic-base denture), "6.5" (metal-base denture) or "7.7"
 // (implant-borne full denture).
 bool HatProthesenwiederherstellungszuschuss(const TFestzuschuss& festzuschuesse);
+
+// The jaws of the subsidies for restoring a denture (as above): those their
+// teeth lie in; both for a row whose teeth name no jaw.
+JeKiefer<bool> ProthesenwiederherstellungszuschussKiefer(const TFestzuschuss& festzuschuesse);
 
 // With a mask of 32 characters: every position whose mask character is not
 // blank, whose finding is "i" and whose therapy item does not begin with "S"

@@ -253,8 +253,14 @@ bool IstWiederherstellung(std::string_view befunde, const Tplan& therapiereihe, 
 }
 
 bool IstWiederherstellung(const Tplan& befundreihe, const Tplan& therapiereihe, const Tplan& regelreihe) {
-  return KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 1, 16) ||
-         KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 17, 32);
+  return KieferIstWiederherstellung(befundreihe, therapiereihe, regelreihe, true) ||
+         KieferIstWiederherstellung(befundreihe, therapiereihe, regelreihe, false);
+}
+
+bool KieferIstWiederherstellung(const Tplan& befundreihe, const Tplan& therapiereihe, const Tplan& regelreihe,
+                                bool oberkiefer) {
+  return oberkiefer ? KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 1, 16)
+                    : KieferWiederherstellungPruefen(befundreihe, therapiereihe, regelreihe, 17, 32);
 }
 
 // --- The subsidies of a case ----------------------------------------------------

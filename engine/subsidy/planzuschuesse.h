@@ -140,6 +140,10 @@ void KombinationsstellenAusblenden(TKieferplanung& kiefer);
 bool IstWiederherstellung(std::string_view befunde, const Tplan& therapieOhneS, std::string_view regelversorgung);
 // The same on the lines' items as ZahnreiheGeteilt reads them.
 bool IstWiederherstellung(const Tplan& befunde, const Tplan& therapieOhneS, const Tplan& regelversorgung);
+// The same test for one jaw (true = upper) alone: IstWiederherstellung holds
+// exactly when it holds for either jaw.
+bool KieferIstWiederherstellung(const Tplan& befunde, const Tplan& therapieOhneS, const Tplan& regelversorgung,
+                                bool oberkiefer);
 
 // The number of replaced teeth "e"/"ew" that stand beside the planned
 // replacements "E" at gaps ("x", "f", "b", "ix" at jaw positions 2..15),

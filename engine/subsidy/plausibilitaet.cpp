@@ -458,14 +458,18 @@ TPlausibilitaet PlausibilitaetPruefen(const JeKiefer<Tbefund>& befund, const JeK
   TPlausibilitaet ergebnis;
   for (const Pruefung& pruefung : Pruefungen()) {
     std::string zaehne;
+    JeKiefer<bool> kiefer;
     for (const bool oberkiefer : {true, false}) {
+      const std::size_t vorher = zaehne.size();
       for (Kieferpruefung routine : pruefung.routinen) routine(befund[oberkiefer], oberkiefer, zaehne);
+      kiefer[oberkiefer] = zaehne.size() > vorher;
     }
     if (zaehne.empty()) continue;
 
     // The first check that objects refuses the case.
     const std::string normiert = ZahnlisteStellenNormieren(zaehne);
     ergebnis.pruefcode = pruefung.code;
+    ergebnis.kiefer = kiefer;
     ergebnis.fehler.push_back(std::string(pruefung.name) + ": " + normiert);
     if (pruefung.anfang != nullptr) ergebnis.meldungen.push_back(pruefung.anfang + normiert + pruefung.ende);
     for (const char* zeile : pruefung.zeilen) ergebnis.meldungen.emplace_back(zeile);

@@ -51,6 +51,7 @@ struct TPlausibilitaet {
   Ttextfeld fehler;                     // one entry ("<check>: <teeth>") when a check fires
   Ttextfeld meldungen;                  // the message lines (HTML) of the check that fired
   std::uint8_t pruefcode = kPlausibel;  // 0, or the code of the check that fired
+  JeKiefer<bool> kiefer;                // the jaws whose teeth the check that fired names
   JeKiefer<bool> ersatzGeplant;         // the jaw's therapy renews replaced teeth (ErsatzGeplant)
 };
 
@@ -63,8 +64,8 @@ TPlausibilitaet PlausibilitaetsHinweise(std::string_view befund, std::string_vie
 
 // The ordered checks over both jaws' 16 findings and therapies. The first
 // check whose tooth text (upper jaw, then lower jaw) is not empty fires: its
-// entry goes to `fehler`, its lines to `meldungen`, its code to `pruefcode`;
-// later checks do not run. Afterwards, independent of the checks, the Ersatz
+// entry goes to `fehler`, its lines to `meldungen`, its code to `pruefcode`,
+// the jaws it names teeth of to `kiefer`; later checks do not run. Afterwards, independent of the checks, the Ersatz
 // flags are set (ErsatzGeplant).
 TPlausibilitaet PlausibilitaetPruefen(const JeKiefer<Tbefund>& befund, const JeKiefer<Tbefund>& therapie);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -229,51 +230,109 @@ inline std::string NeunebenHinweis(const std::string& kom) {
   return {};
 }
 
-// The hint keys on new care that entered repairs must carry, upper jaw
-// first: per jaw "neuneben|" and the teeth the answer `ohne` to the request
-// without the repair words plans new care for (an item of its therapy or a
-// tooth of a subsidy row), leaving out the teeth the repair words of
-// `anfrage` name; empty for a jaw without such teeth. An answer without a
-// document, or with a message (a case that ended early), plans nothing.
-inline std::pair<std::string, std::string> NeunebenErwartet(std::string_view anfrage, const ZeAntwort& ohne) {
-  std::string geplant(32, ' ');
-  if (!ohne.dokument.empty() && Wert(ohne.dokument, "Meldung").empty()) {
-    std::string therapie = Wert(ohne.dokument, "Therapieplan");
-    std::size_t p = 1;
-    std::string eintrag;
-    for (const char c : therapie + ",") {
-      if (c != ',') {
-        eintrag += c;
-        continue;
-      }
-      if (p <= 32 && !eintrag.empty() && eintrag != "+" && eintrag != ".") geplant[p - 1] = 'X';
-      eintrag.clear();
-      ++p;
+// The chart positions (1..32) of a tooth list as the answer writes it, read
+// here on its own terms rather than by the engine's tooth-list routines:
+// items joined by ","; an item is an FDI number of a permanent tooth, or two
+// joined by "-" for every position between them in chart order (upper jaw 18
+// to 11 and 21 to 28, lower jaw 38 to 31 and 41 to 48), or "OK"/"UK" for a
+// whole jaw, which counts only when `kiefer` is set. Any other item fails the
+// test.
+inline std::vector<int> ZahnlisteStellenLesen(std::string_view liste, bool kiefer) {
+  const auto stelle = [](std::string_view zahl) {
+    if (zahl.size() != 2 || zahl[1] < '1' || zahl[1] > '8') return 0;
+    const int n = zahl[1] - '0';
+    switch (zahl[0]) {
+      case '1': return 9 - n;
+      case '2': return 8 + n;
+      case '3': return 25 - n;
+      case '4': return 24 + n;
+      default: return 0;
     }
-    for (const auto& zeile : ZeilenMitNamen(ohne.dokument, "Festzuschuesse")) {
-      ZahnlisteMarkieren(Feldwert(zeile, "Zahn"), 'X', geplant);
-    }
-  }
-  Eingabeteile teile;
-  EXPECT_TRUE(EingabeZerlegen(anfrage, false, teile)) << anfrage;
-  std::size_t p = 1;
+  };
+  std::vector<int> stellen;
   std::string eintrag;
-  for (const char c : teile.reparatur + ",") {
+  for (const char c : std::string(liste) + ",") {
     if (c != ',') {
       eintrag += c;
       continue;
     }
-    if (p <= 32 && !eintrag.empty() && eintrag != "+" && eintrag != ".") geplant[p - 1] = ' ';
-    eintrag.clear();
-    ++p;
-  }
-  std::pair<std::string, std::string> erwartet;
-  for (const bool oben : {true, false}) {
-    std::vector<int> positionen;
-    for (int q = oben ? 1 : 17; q <= (oben ? 16 : 32); ++q) {
-      if (geplant[static_cast<std::size_t>(q - 1)] != ' ') positionen.push_back(q);
+    if (eintrag == "OK" || eintrag == "UK") {
+      for (int p = eintrag == "OK" ? 1 : 17, e = p + 15; kiefer && p <= e; ++p) stellen.push_back(p);
+    } else if (!eintrag.empty()) {
+      const std::size_t strich = eintrag.find('-');
+      const int a = stelle(std::string_view(eintrag).substr(0, strich));
+      const int b = strich == std::string::npos ? a : stelle(std::string_view(eintrag).substr(strich + 1));
+      if (a == 0 || b == 0) ADD_FAILURE() << "tooth list \"" << liste << "\": item \"" << eintrag << "\"";
+      for (int p = std::min(a, b); a != 0 && b != 0 && p <= std::max(a, b); ++p) stellen.push_back(p);
     }
-    if (!positionen.empty()) (oben ? erwartet.first : erwartet.second) = "neuneben|" + ZahnlisteAusPositionen(positionen);
+    eintrag.clear();
   }
-  return erwartet;
+  std::sort(stellen.begin(), stellen.end());
+  stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+  return stellen;
+}
+
+// The items 1..32 of a Zahnreihe text as the answer writes it.
+inline std::vector<std::string> ZahnreihePosten(const std::string& text) {
+  std::vector<std::string> posten{std::string()};
+  std::string eintrag;
+  for (const char c : text + ",") {
+    if (c != ',') {
+      eintrag += c;
+      continue;
+    }
+    posten.push_back(eintrag);
+    eintrag.clear();
+  }
+  posten.resize(33);
+  return posten;
+}
+
+// The teeth a "neuneben" key names (ZahnlisteStellenLesen of its list, whole
+// jaws not counted); none for an empty key.
+inline std::vector<int> NeunebenStellen(const std::string& schluessel) {
+  if (schluessel.empty()) return {};
+  return ZahnlisteStellenLesen(schluessel.substr(schluessel.find('|') + 1), false);
+}
+
+// What the answer `ohne` to the request without its repair words tells of
+// the teeth the hint beside the repairs of `anfrage` names, per jaw: the
+// positions of its therapy items other than a clasp alone ("H") and, when it
+// was calculated through and is no private plan, the teeth its subsidy rows
+// list (a row for a whole jaw lists none); less the teeth the repair words
+// name. An answer asking to check marked positions gives its therapy alone.
+// Any other message, or no document, leaves it open (`beurteilt` false): the
+// hint then depends on each jaw's own request.
+struct NeunebenSoll {
+  bool beurteilt = false;
+  std::vector<int> ok, uk;  // chart positions, ascending
+};
+
+inline NeunebenSoll NeunebenErwartet(std::string_view anfrage, const ZeAntwort& ohne) {
+  NeunebenSoll soll;
+  if (ohne.dokument.empty()) return soll;
+  const std::string meldung = Wert(ohne.dokument, "Meldung");
+  const bool markiert = meldung.find("Bitte pr\\u00FCfen Sie die markierten Stellen") != std::string::npos;
+  if (!meldung.empty() && !markiert) return soll;
+  soll.beurteilt = true;
+  std::vector<bool> geplant(33, false);
+  const std::vector<std::string> therapie = ZahnreihePosten(Wert(ohne.dokument, "Therapieplan"));
+  for (int p = 1; p <= 32; ++p) {
+    const std::string& t = therapie[static_cast<std::size_t>(p)];
+    if (!t.empty() && t != "+" && t != "." && t != "H" && t != "h") geplant[static_cast<std::size_t>(p)] = true;
+  }
+  if (meldung.empty() && Wert(ohne.dokument, "PrivatHKP") != "W") {
+    for (const auto& zeile : ZeilenMitNamen(ohne.dokument, "Festzuschuesse")) {
+      for (const int p : ZahnlisteStellenLesen(Feldwert(zeile, "Zahn"), false)) geplant[static_cast<std::size_t>(p)] = true;
+    }
+  }
+  Eingabeteile teile;
+  EXPECT_TRUE(EingabeZerlegen(anfrage, false, teile)) << anfrage;
+  const std::vector<std::string> reparatur = ZahnreihePosten(teile.reparatur);
+  for (int p = 1; p <= 32; ++p) {
+    const std::string& r = reparatur[static_cast<std::size_t>(p)];
+    if (!r.empty() && r != "+" && r != ".") geplant[static_cast<std::size_t>(p)] = false;
+    if (geplant[static_cast<std::size_t>(p)]) (p <= 16 ? soll.ok : soll.uk).push_back(p);
+  }
+  return soll;
 }

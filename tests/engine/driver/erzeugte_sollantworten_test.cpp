@@ -147,25 +147,53 @@ TEST_F(ErzeugteSollantworten, GleichDenAufgenommenen) {
   sollantwortdatei::Neuaufnehmen(kFixtur, kForm, antworten, neu, Gruppen(faelle));
 }
 
-// Entered repairs name exactly the new care beside them: for every generated
-// request with repair words, each jaw's hint names the teeth outside the
-// repair words for which the same request without them plans a therapy or a
-// subsidy, and no other tooth.
+// Entered repairs name the new care beside them: for every generated request
+// with repair words, each jaw's hint names no whole jaw, only teeth of its
+// own jaw and none a repair word names; and where the same request without
+// its repair words is calculated through or ends asking to check marked
+// positions, exactly the teeth that answer plans, as the test reads them
+// from it (NeunebenErwartet: therapy items but a clasp alone, teeth listed by
+// subsidy rows, a row for a whole jaw listing none). Where that answer ends
+// early otherwise, each jaw's own request decides, which these answers do
+// not show.
 TEST_F(ErzeugteSollantworten, NeuversorgungNebenReparaturWieOhneReparaturworte) {
   int geprueft = 0;
+  int beurteilt = 0;
   int benannt = 0;
+  int markiert = 0;
   for (const Fall& f : erzeugteanfragen::ErzeugteFaelle()) {
     if (f.anfrage.find('>') == std::string::npos) continue;
     sollantwortdatei::DatumSetzen(f.datum);
     const ZeAntwort mit = ZeFragen(f.anfrage);
     if (mit.dokument.empty()) continue;
-    const auto erwartet = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
-    EXPECT_EQ(NeunebenHinweis(Wert(mit.dokument, "KOM-OK")), erwartet.first) << f.datum << " " << f.anfrage;
-    EXPECT_EQ(NeunebenHinweis(Wert(mit.dokument, "KOM-UK")), erwartet.second) << f.datum << " " << f.anfrage;
+    const ZeAntwort ohne = ZeFragen(OhneReparaturworte(f.anfrage));
+    const NeunebenSoll soll = NeunebenErwartet(f.anfrage, ohne);
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.anfrage, false, teile)) << f.anfrage;
+    const std::vector<std::string> reparatur = ZahnreihePosten(teile.reparatur);
+    for (const bool oben : {true, false}) {
+      const std::string schluessel = NeunebenHinweis(Wert(mit.dokument, oben ? "KOM-OK" : "KOM-UK"));
+      const std::vector<int> stellen = NeunebenStellen(schluessel);
+      EXPECT_EQ(schluessel.find("OK"), std::string::npos) << f.datum << " " << f.anfrage << ": " << schluessel;
+      EXPECT_EQ(schluessel.find("UK"), std::string::npos) << f.datum << " " << f.anfrage << ": " << schluessel;
+      EXPECT_EQ(schluessel.empty(), stellen.empty()) << f.datum << " " << f.anfrage << ": " << schluessel;
+      for (const int p : stellen) {
+        EXPECT_EQ(p <= 16, oben) << f.datum << " " << f.anfrage << ": " << schluessel;
+        const std::string& r = reparatur[static_cast<std::size_t>(p)];
+        EXPECT_TRUE(r.empty() || r == "+" || r == ".") << f.datum << " " << f.anfrage << ": " << schluessel;
+      }
+      if (soll.beurteilt) {
+        EXPECT_EQ(stellen, oben ? soll.ok : soll.uk) << f.datum << " " << f.anfrage << ": " << schluessel;
+      }
+      if (!stellen.empty()) ++benannt;
+    }
     ++geprueft;
-    if (!erwartet.first.empty() || !erwartet.second.empty()) ++benannt;
+    if (soll.beurteilt) ++beurteilt;
+    if (soll.beurteilt && !Wert(ohne.dokument, "Meldung").empty()) ++markiert;
   }
   EXPECT_GT(geprueft, 200);
+  EXPECT_GT(beurteilt, 150);
+  EXPECT_GT(markiert, 5);
   EXPECT_GT(benannt, 40);
 }
 

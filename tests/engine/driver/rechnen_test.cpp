@@ -104,6 +104,33 @@ TEST(RechnenSchritte, WiederherstellungsZuschuesse) {
     EXPECT_FALSE(HatProthesenwiederherstellungszuschuss({{nummer, "", "", 1}})) << nummer;
 }
 
+// The jaws of the restoration subsidies: those their teeth lie in, both for
+// a row that names no jaw; other subsidies count for none.
+TEST(RechnenSchritte, WiederherstellungsZuschuesseJeKiefer) {
+  struct Fall {
+    TFestzuschuss zuschuesse;
+    bool ok;
+    bool uk;
+  };
+  const Fall faelle[] = {
+      {{{"6.4", "OK", "", 1}}, true, false},
+      {{{"6.5", "UK", "", 1}}, false, true},
+      {{{"6.2", "15-13", "", 1}}, true, false},
+      {{{"7.7", "45,47", "", 1}}, false, true},
+      {{{"6.4.1", "OK,UK", "", 1}}, true, true},
+      {{{"6.4", "OK", "", 1}, {"6.5", "35", "", 1}}, true, true},
+      {{{"6.4", "", "", 1}}, true, true},
+      {{{"6.8", "OK", "", 1}, {"2.1", "35-37", "", 1}}, false, false},
+      {{}, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const JeKiefer<bool> kiefer = ProthesenwiederherstellungszuschussKiefer(f.zuschuesse);
+    const std::string name = f.zuschuesse.empty() ? "" : f.zuschuesse.front().nummer + " " + f.zuschuesse.front().zaehne;
+    EXPECT_EQ(kiefer.ok, f.ok) << name;
+    EXPECT_EQ(kiefer.uk, f.uk) << name;
+  }
+}
+
 TEST(RechnenSchritte, ImplantatStellenMarkieren) {
   const std::string befund = Zahnreihe(". i i I . . . . . . . . . . . .");
   const std::string therapie = Zahnreihe(". K SK K . . . . . . . . . . . .", kLeer, '+');
@@ -520,9 +547,10 @@ TEST_F(Rechnung, NeuversorgungNebenEingetragenerReparaturWirdGenannt) {
       EXPECT_NE(text.find("eigenen Anfrage"), std::string::npos) << f.anfrage << ": " << text;
     }
     // The same teeth as the request without its repair words plans for.
-    const auto erwartet = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
-    EXPECT_EQ(erwartet.first, f.komOk) << f.anfrage;
-    EXPECT_EQ(erwartet.second, f.komUk) << f.anfrage;
+    const NeunebenSoll soll = NeunebenErwartet(f.anfrage, ZeFragen(OhneReparaturworte(f.anfrage)));
+    EXPECT_TRUE(soll.beurteilt) << f.anfrage;
+    EXPECT_EQ(soll.ok, NeunebenStellen(f.komOk)) << f.anfrage;
+    EXPECT_EQ(soll.uk, NeunebenStellen(f.komUk)) << f.anfrage;
   }
 }
 
@@ -533,9 +561,10 @@ TEST_F(Rechnung, NeuversorgungNebenUnterfuetterungNurWoOhneSieGeplant) {
   const char* anfrage = "38 f 37 f 36 f 35 e >ufrandkst 34 e 33 f 31 e 41 e 42 e 43 e 44 k 45 k 46 k 47 e 48 f";
   const ZeAntwort a = ZeFragen(anfrage);
   ASSERT_FALSE(a.dokument.empty()) << a.roh;
-  const auto erwartet = NeunebenErwartet(anfrage, ZeFragen(OhneReparaturworte(anfrage)));
-  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-OK")), erwartet.first);
-  EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-UK")), erwartet.second);
+  const NeunebenSoll soll = NeunebenErwartet(anfrage, ZeFragen(OhneReparaturworte(anfrage)));
+  EXPECT_TRUE(soll.beurteilt);
+  EXPECT_EQ(NeunebenStellen(NeunebenHinweis(Wert(a.dokument, "KOM-OK"))), soll.ok);
+  EXPECT_EQ(NeunebenStellen(NeunebenHinweis(Wert(a.dokument, "KOM-UK"))), soll.uk);
   EXPECT_EQ(NeunebenHinweis(Wert(a.dokument, "KOM-UK")).find("38"), std::string::npos)
       << Wert(a.dokument, "KOM-UK");
 }

@@ -382,4 +382,35 @@ TEST_F(Planzuschuesse, IstWiederherstellung) {
                                    Zahnreihe(kPunkte, kPunkte, '+')));
 }
 
+// Each jaw is tested for itself: the restoration belongs to the jaw of its
+// replaced tooth.
+TEST_F(Planzuschuesse, IstWiederherstellungJeKiefer) {
+  struct Fall {
+    const char* befunde_ok;
+    const char* befunde_uk;
+    const char* therapie_ok;
+    const char* therapie_uk;
+    bool ok;
+    bool uk;
+  };
+  const char* kPunkte = ". . . . . . . . . . . . . . . .";
+  const Fall faelle[] = {
+      {". . . . . . . . . . . . . f e .", kPunkte, ". . . . . . . . . . . . . E . .", kPunkte, true, false},
+      {kPunkte, ". e f . . . . . . . . . . . . .", kPunkte, ". . E . . . . . . . . . . . . .", false, true},
+      {". . . . . . . . . . . . . f e .", ". e f . . . . . . . . . . . . .", ". . . . . . . . . . . . . E . .",
+       ". . E . . . . . . . . . . . . .", true, true},
+      // A replacement planned in the other jaw restores nothing here.
+      {". . . . . . . . . . . . . f e .", ". . f . . . . . . . . . . . . .", kPunkte, ". . E . . . . . . . . . . . . .",
+       false, false},
+  };
+  for (const auto& f : faelle) {
+    const Tplan befunde = ZahnreiheGeteilt(Zahnreihe(f.befunde_ok, f.befunde_uk));
+    const Tplan therapie = TherapieOhneSGeteilt(Zahnreihe(f.therapie_ok, f.therapie_uk, '+'));
+    const Tplan regel = ZahnreiheGeteilt(Zahnreihe(kPunkte, kPunkte, '+'));
+    EXPECT_EQ(KieferIstWiederherstellung(befunde, therapie, regel, true), f.ok) << f.befunde_ok << " / " << f.befunde_uk;
+    EXPECT_EQ(KieferIstWiederherstellung(befunde, therapie, regel, false), f.uk) << f.befunde_ok << " / " << f.befunde_uk;
+    EXPECT_EQ(IstWiederherstellung(befunde, therapie, regel), f.ok || f.uk) << f.befunde_ok << " / " << f.befunde_uk;
+  }
+}
+
 }  // namespace

@@ -240,6 +240,32 @@ TEST(Plausibilitaet, ErsatzGeplantAuchBeiAbweisung) {
   }
 }
 
+// The jaws whose teeth the check that refuses names; a later check that
+// would object in the other jaw does not run.
+TEST(Plausibilitaet, KieferDerAbweisung) {
+  struct Fall {
+    const char* befund;
+    int code;
+    bool ok;
+    bool uk;
+  };
+  const Fall faelle[] = {
+      {"23 b", 4, true, false},
+      {"36 b", 4, false, true},
+      {"23 b 36 b", 4, true, true},
+      {"16 k 15 b 14 k 36 b", 4, false, true},
+      {"23 b 37 f 38 e", 4, true, false},
+      {"37 f 38 e", 11, false, true},
+      {"23 k 22 b 21 k", 0, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const TPlausibilitaet p = PlausibilitaetsHinweise(Befunde(f.befund), Therapien(""));
+    EXPECT_EQ(p.pruefcode, f.code) << f.befund;
+    EXPECT_EQ(p.kiefer.ok, f.ok) << f.befund;
+    EXPECT_EQ(p.kiefer.uk, f.uk) << f.befund;
+  }
+}
+
 TEST(Plausibilitaet, UnvollstaendigeBefundlistePrueftNichts) {
   for (const char* befund : {"", "23,b", "b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b,b"}) {
     const TPlausibilitaet p = PlausibilitaetsHinweise(befund, "");
