@@ -139,8 +139,9 @@ TEST_F(Brueckenreparatur, KroneMitDemBrueckenwortJeKronenwortUndLaborstelle) {
   }
 }
 
-// The same in the other three quadrants, and a crown word at an anchor of a
-// bridge of two anchors: 95a, no 24a.
+// The same in the other three quadrants; a veneer renewed at the splinted
+// crown in the mouth or fully in the lab (95c); a crown word at an anchor of
+// a bridge of two anchors: 95a, no 24a.
 TEST_F(Brueckenreparatur, KroneMitDemBrueckenwortInAllenQuadranten) {
   struct Fall {
     std::string anfrage;
@@ -167,6 +168,14 @@ TEST_F(Brueckenreparatur, KroneMitDemBrueckenwortInAllenQuadranten) {
       {"34 k 35 b 36 k 37 k 34,35,36,37 >wdeb 37 >ernvvl @kzv", {"6.8|3|37,36,34"},
        {"19|4|37-34", "95b|1|37-34", "95c|1|37"}, {}},
       {"34 k 35 b 36 k 37 k 34,35,36,37 >wdeb 37 >repk @kzv", {"6.8|3|37,36,34"}, {"19|4|37-34", "95b|1|37-34"}, {}},
+      // A veneer renewed in the mouth or fully in the lab at the splinted
+      // crown is a bridge's; not named with the bridge word, the crown's own.
+      {"44 k 45 b 46 k 47 k 44,45,46,47 >wdeb 47 >ernvvm @kzv", {"6.8|3|44,46,47"}, {"95b|1|44-47", "95c|1|47"},
+       {"2030|1|47"}},
+      {"44 k 45 b 46 k 47 k 44,45,46,47 >wdeb 47 >ernvol @kzv", {"6.8|3|44,46,47"},
+       {"19|4|44-47", "95b|1|44-47", "95c|1|47"}, {}},
+      {"44 k 45 b 46 k 47 k 44,45,46 >wdeb 47 >ernvvm @kzv", {"6.8|2|44,46"}, {"24b|1|47", "95a|1|44-46"},
+       {"2030|1|47"}},
       // A crown word at an anchor of a bridge of two anchors.
       {"44 k 45 b 46 k 44,45,46 >wdeb 46 >wdek @kzv", {"6.8|2|44,46"}, {"95a|1|44-46"}, {}},
       {"44 k 45 b 46 k 44,45,46 >wdeb 46 >wdekad @kzv", {"6.8|2|44,46"}, {"95a|1|44-46"}, {"2030|1|46", "2197|1|46"}},
