@@ -344,6 +344,9 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   symbole.clear();
   std::array<std::string, 33> eigenes{};
   std::array<bool, 33> adhaesiv{};
+  // The positions named with a bridge word ("WDE_B_..."), whatever else was
+  // named there.
+  std::array<bool, 33> brueckenwort{};
   bool genommen = false;
   for (const std::string& zeile : kopie) {
     const auto [name, zaehne] = SymbolZeileTeilen(zeile);
@@ -353,6 +356,7 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
         if (EintragIstLeer(befund[p])) continue;
         eigenes[static_cast<std::size_t>(p)] = name;
         if (GleichOhneFall(name, "WDE_B_3")) adhaesiv[static_cast<std::size_t>(p)] = true;
+        if (BeginntMitOhneFall(name, "WDE_B_")) brueckenwort[static_cast<std::size_t>(p)] = true;
         verblendung[p] += WiedereinsetzKennzeichen(name);
         dieseZeile = true;
       }
@@ -366,18 +370,47 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   }
   if (!genommen) return;
 
+  const Kette zeichen = Erstzeichen(befund);
+  // A crown named with a bridge word is set again with its bridge, as one of
+  // its anchors. A crown repair entered there ("WDE_K_R") mends it in the
+  // lab, and the crown cannot leave the mouth without its bridge: the bridge
+  // is mended in the lab.
+  const auto mitBrueckenwort = [&](int p) {
+    return brueckenwort[static_cast<std::size_t>(p)] && Zeichen(zeichen, p) == 'k';
+  };
+  for (const std::string& zeile : kopie) {
+    const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+    if (!GleichOhneFall(name, "WDE_K_R")) continue;
+    for (const int p : ZahnPositionen(zaehne)) {
+      std::string& eigen = eigenes[static_cast<std::size_t>(p)];
+      if (mitBrueckenwort(p) && !BeginntMitOhneFall(eigen, "WDR_%_")) eigen = "WDR_%_0";
+    }
+  }
+
   // Each span carries its greatest symbol; a renewed veneer covers the
   // span's positions without a symbol of their own as well. Mending a bridge
   // in the lab takes the whole bridge out and sets it again, so beside it a
   // position that is only re-cemented counts as one without a symbol of its
   // own: it is mended with the bridge. So does a crown splinted beyond an
-  // anchor that is named for re-cementing with the bridge: it leaves the
-  // mouth with the bridge and is planned as one of its anchors.
+  // anchor that is named with the bridge word: it leaves the mouth with the
+  // bridge and is planned as one of its anchors; its own symbol takes part
+  // in the span's greatest one.
   std::array<std::string, 33> endgueltig{};
   // The crowns that leave the mouth with a bridge mended in the lab.
   std::array<bool, 33> mitBrueckeImLabor{};
   const auto eigen = [&eigenes](int p) -> const std::string& { return eigenes[static_cast<std::size_t>(p)]; };
-  const Kette zeichen = Erstzeichen(befund);
+  // The crowns splinted beyond the end `ende` of a span in direction
+  // `schritt`, as long as each is named with a bridge word and borders no
+  // pontic of a bridge of its own.
+  const auto geschient = [&](int ende, int schritt) {
+    std::vector<int> kronen;
+    for (int q = NaechsteStelle(zeichen, ende, schritt, ")"); q != 0; q = NaechsteStelle(zeichen, q, schritt, ")")) {
+      if (!mitBrueckenwort(q)) break;
+      if (NaechstesZeichen(zeichen, q, schritt, ")") == 'b') break;
+      kronen.push_back(q);
+    }
+    return kronen;
+  };
   struct Laborspanne {
     int erste;
     int letzte;
@@ -392,8 +425,13 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
       endgueltig[static_cast<std::size_t>(p)] = eigen(p);
       continue;
     }
+    std::vector<int> mitglieder;
+    for (int j = erste; j <= letzte; ++j) mitglieder.push_back(j);
+    for (const int schritt : {-1, +1}) {
+      for (const int q : geschient(schritt < 0 ? erste : letzte, schritt)) mitglieder.push_back(q);
+    }
     std::string bestes;
-    for (int j = erste; j <= letzte; ++j) {
+    for (const int j : mitglieder) {
       if (!eigen(j).empty() && (bestes.empty() || plattform::VergleichOhneFall(eigen(j), bestes) > 0)) bestes = eigen(j);
     }
     const bool imLabor = BeginntMitOhneFall(bestes, "WDR_%_");
@@ -411,41 +449,51 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
     const bool neu = laborspannen.empty() || laborspannen.back().erste != erste || laborspannen.back().letzte != letzte;
     if (imLabor && neu) laborspannen.push_back({erste, letzte, bestes});
   }
-  // The crowns splinted beyond the ends of a span mended in the lab, as long
-  // as each is named with a bridge word and borders no pontic of a bridge of
-  // its own; "%" stands for an anchor there.
+  // The crowns splinted beyond the ends of a span mended in the lab get the
+  // span's lab symbol, the greatest one where their own is a lab symbol;
+  // "%" stands for an anchor there.
   for (const auto& [erste, letzte, bestes] : laborspannen) {
     for (const int schritt : {-1, +1}) {
-      for (int q = NaechsteStelle(zeichen, schritt < 0 ? erste : letzte, schritt, ")"); q != 0;
-           q = NaechsteStelle(zeichen, q, schritt, ")")) {
-        if (Zeichen(zeichen, q) != 'k' || !BeginntMitOhneFall(eigen(q), "WDE_B_")) break;
-        if (NaechstesZeichen(zeichen, q, schritt, ")") == 'b') break;
-        endgueltig[static_cast<std::size_t>(q)] = AllesErsetzen(LaborsymbolDerPosition(befund, q, bestes), "%", "B");
+      for (const int q : geschient(schritt < 0 ? erste : letzte, schritt)) {
+        const std::string symbol =
+            BeginntMitOhneFall(eigen(q), "WDR_%_") ? bestes : LaborsymbolDerPosition(befund, q, bestes);
+        endgueltig[static_cast<std::size_t>(q)] = AllesErsetzen(symbol, "%", "B");
         mitBrueckeImLabor[static_cast<std::size_t>(q)] = true;
       }
     }
   }
 
-  // A crown that leaves the mouth with a bridge mended in the lab is set
-  // again with that bridge, as one of its anchors: the bridge's re-insertion
-  // re-cements it, so an entered plain re-cementing of the crown plans
-  // nothing of its own.
+  // A crown that is set again with its bridge (named with the bridge word,
+  // or leaving the mouth with a bridge mended in the lab) is re-cemented by
+  // the bridge's re-insertion: a crown word entered there plans nothing of
+  // its own. Where it asked for adhesive fixing ("WDE_K_3", "WDE_K_4") the
+  // bridge is fixed adhesively at that crown; a crown repair has sent the
+  // bridge to the lab above.
+  std::array<bool, 33> adhaesiveKrone{};
   for (std::string& zeile : symbole) {
     const auto [name, zaehne] = SymbolZeileTeilen(zeile);
-    if (!GleichEinemOhneFall(name, {"WDE_K_0", "WDE_K_1", "WDE_K_2"})) continue;
+    if (!BeginntMitOhneFall(name, "WDE_K_")) continue;
+    const bool adhaesivesWort = GleichEinemOhneFall(name, {"WDE_K_3", "WDE_K_4"});
     std::string bleibt;
+    bool entfernt = false;
     for (const std::string& zahn : TextTeilenAn(zaehne, ' ')) {
       if (IstLeer(zahn)) continue;
       const int p = ZahnZuPosition(TextZuZahl(zahn));
-      if (p != 0 && mitBrueckeImLabor[static_cast<std::size_t>(p)]) continue;
+      if (p != 0 && (mitBrueckenwort(p) || mitBrueckeImLabor[static_cast<std::size_t>(p)])) {
+        if (adhaesivesWort) adhaesiveKrone[static_cast<std::size_t>(p)] = true;
+        entfernt = true;
+        continue;
+      }
       bleibt += (bleibt.empty() ? "" : " ") + zahn;
     }
-    zeile = name + "=" + bleibt;
+    if (entfernt) zeile = name + "=" + bleibt;
   }
 
   // The teeth back to the lines of their final symbols, in chart order. A
   // position mended in the lab that was named for adhesive re-cementing keeps
   // that element as well: the bridge is fixed adhesively when it comes back.
+  // A position re-cemented with its bridge whose crown asked for adhesive
+  // fixing is re-cemented adhesively.
   const auto eintragen = [&symbole](const std::string& symbol, int p) {
     const std::string zahn = std::to_string(PositionZuZahn(Position(p)));
     if (std::string* zeile = ZeileVon(symbole, symbol, false)) {
@@ -457,8 +505,44 @@ void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, T
   for (int p = 1; p <= 32; ++p) {
     const std::string& symbol = endgueltig[static_cast<std::size_t>(p)];
     if (symbol.empty()) continue;
+    const bool adhaesivKrone = adhaesiveKrone[static_cast<std::size_t>(p)];
+    if (adhaesivKrone && BeginntMitOhneFall(symbol, "WDE_B_")) {
+      eintragen("WDE_B_3", p);
+      continue;
+    }
     eintragen(symbol, p);
-    if (adhaesiv[static_cast<std::size_t>(p)] && BeginntMitOhneFall(symbol, "WDR_")) eintragen("WDE_B_3", p);
+    if ((adhaesiv[static_cast<std::size_t>(p)] || adhaesivKrone) && BeginntMitOhneFall(symbol, "WDR_")) {
+      eintragen("WDE_B_3", p);
+    }
+  }
+
+  // At a crown named with the bridge word a "%" of any other symbol (a
+  // renewed veneer, a root post) stands for an anchor, also where the crown
+  // is splinted beyond the bridge's anchor and so borders no pontic.
+  std::vector<std::pair<std::string, std::string>> alsAnker;
+  for (std::string& zeile : symbole) {
+    const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+    if (name.find('%') == std::string::npos) continue;
+    std::string bleibt;
+    bool verschoben = false;
+    for (const std::string& zahn : TextTeilenAn(zaehne, ' ')) {
+      if (IstLeer(zahn)) continue;
+      const int p = ZahnZuPosition(TextZuZahl(zahn));
+      if (p != 0 && mitBrueckenwort(p) && KroneOhneBruecke(befund, p)) {
+        alsAnker.emplace_back(AllesErsetzen(name, "%", "B"), zahn);
+        verschoben = true;
+        continue;
+      }
+      bleibt += (bleibt.empty() ? "" : " ") + zahn;
+    }
+    if (verschoben) zeile = name + "=" + bleibt;
+  }
+  for (const auto& [name, zahn] : alsAnker) {
+    if (std::string* zeile = ZeileVon(symbole, name, false)) {
+      *zeile += " " + zahn;
+    } else {
+      symbole.push_back(name + "=" + zahn);
+    }
   }
 }
 

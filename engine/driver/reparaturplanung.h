@@ -87,23 +87,31 @@ Ttextfeld SymbolAlternativenTrennen(const Ttextfeld& symbole);
 
 // Rewrites the symbol list from `kopie`: the teeth with a finding of the
 // bridge symbols "WDE_B_..." and "WDR_%_..." (case ignored) leave their line
-// and get their veneer letter appended in `verblendung`; each bridge span
-// then carries its greatest symbol (a "WDE_B_0" of its own stays), a
-// "WDR_%_" symbol also on the span's positions without a symbol ("WDR_%_0"
-// outside the veneer zone unless the symbol is "WDR_%_2"; nothing at a
-// position without a finding); beside a "WDR_%_" symbol a position whose own
-// symbol is "WDE_B_0" counts as one without a symbol (the lab repair takes
-// the bridge out and sets it again), and a crown splinted beyond an anchor of
-// such a span (a chain of crowns, each named with a "WDE_B_" symbol and none
-// bordering a pontic of its own) gets the span's lab symbol with "%"
-// resolved to "B", as one of the bridge's anchors; a position with a lab
-// symbol that was named "WDE_B_3" (adhesive re-cementing) keeps "WDE_B_3"
-// as a further element; a crown that leaves the mouth with a bridge mended
-// in the lab (a crown of such a span or splinted beyond it) leaves the lines
-// of the plain crown re-cementing symbols "WDE_K_0" to "WDE_K_2", since the
-// bridge sets it again; the teeth are written back to the lines of
-// their final symbols in chart order, a new line appended for a symbol
-// without one.
+// and get their veneer letter appended in `verblendung`; a crown named with a
+// bridge word and with the crown repair "WDE_K_R" counts as named "WDR_%_0"
+// (mended in the lab, it takes its bridge along); each bridge span then
+// carries the greatest symbol of its positions and of the crowns splinted
+// beyond its anchors (a chain of crowns, each named with a "WDE_B_" symbol
+// and none bordering a pontic of its own); a "WDE_B_0" of its own stays; a
+// "WDR_%_" symbol also goes on the span's positions without a symbol
+// ("WDR_%_0" outside the veneer zone unless the symbol is "WDR_%_2"; nothing
+// at a position without a finding); beside a "WDR_%_" symbol a position
+// whose own symbol is "WDE_B_0" counts as one without a symbol (the lab
+// repair takes the bridge out and sets it again), and a crown splinted
+// beyond an anchor of such a span gets the span's lab symbol (the greatest
+// one where its own symbol is a lab symbol) with "%" resolved to "B", as one
+// of the bridge's anchors; a position with a lab symbol that was named
+// "WDE_B_3" (adhesive re-cementing) keeps "WDE_B_3" as a further element.
+// A crown that is set again with its bridge (named with a bridge word, or
+// leaving the mouth with a bridge mended in the lab) leaves the lines of the
+// crown symbols "WDE_K_...": the bridge sets it again; where the crown
+// symbol was "WDE_K_3" or "WDE_K_4" (adhesive) the position gets "WDE_B_3"
+// in place of its "WDE_B_" symbol, or beside its lab symbol. The teeth are
+// written back to the lines of their final symbols in chart order, a new
+// line appended for a symbol without one. Last, at a crown named with a
+// bridge word that is splinted beyond the bridge's anchor (so that "%"
+// would read "K"), every other symbol with "%" moves to a line with "%"
+// resolved to "B".
 void BrueckenreparaturenAusdehnen(const Ttextfeld& kopie, const Tplan& befund, Tplan& verblendung,
                                   Ttextfeld& symbole);
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/foundation/gebuehren.h"
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/mengen.h"
 #include "engine/foundation/zahnschema.h"
@@ -34,6 +35,56 @@ namespace ls = elementlistenspalte;
 int ChartPosition(bool oberkiefer, int k) { return oberkiefer ? k : 33 - k; }
 
 std::string Fdi(int pos) { return std::to_string(PositionZuZahn(Position(pos))); }
+
+// The fee a result id bills by the fee-position list: its schedule prefix,
+// the number as billed and the single fee; nothing for an id the list does
+// not hold.
+struct Abrechnung {
+  std::string praefix;
+  std::string gebNr;
+  long double satz = 0;
+  bool gefunden = false;
+};
+
+Abrechnung AbrechnungVon(std::string_view id) {
+  Abrechnung a;
+  const std::size_t strich = id.find('_');
+  if (strich == std::string_view::npos || strich == 0) return a;
+  TGozZeile zeile;
+  if (!GozZeileSuchen(id.substr(0, strich), id.substr(strich + 1), zeile) || zeile.gebNr.empty()) return a;
+  a.praefix = std::string(id.substr(0, strich));
+  a.gebNr = zeile.gebNr;
+  a.satz = zeile.satz;
+  a.gefunden = true;
+  return a;
+}
+
+// A fee counted per appointment and region ("<") is one fee whatever service
+// of the fee list it comes from (GOZ 2030 as adhesive technique, as special
+// measures when preparing, ...): rows of mode "<" that bill the same number
+// of the same schedule at the same single fee take the id of the first of
+// them in the grid's order, so that they are joined as rows of one id. True
+// when an id was changed.
+bool RegionenGebuehrenVereinen(Tgitter& ergebnis) {
+  std::vector<std::pair<Abrechnung, std::string>> erste;
+  bool geaendert = false;
+  for (int z = 0; z < ergebnis.rowcount(); ++z) {
+    if (Zelle(ergebnis, es::kModus, z) != "<") continue;
+    std::string& id = Zelle(ergebnis, es::kZiel, z);
+    const Abrechnung a = AbrechnungVon(id);
+    if (!a.gefunden) continue;
+    const auto gleich = std::find_if(erste.begin(), erste.end(), [&a](const auto& e) {
+      return e.first.praefix == a.praefix && e.first.gebNr == a.gebNr && e.first.satz == a.satz;
+    });
+    if (gleich == erste.end()) {
+      erste.emplace_back(a, id);
+    } else if (!plattform::GleichOhneFall(gleich->second, id)) {
+      id = gleich->second;
+      geaendert = true;
+    }
+  }
+  return geaendert;
+}
 
 // A Zahnreihe read item by item for the main entry: "+", "." and "+." are
 // empty; items past 32 are ignored.
@@ -290,6 +341,7 @@ void PositionenZusammenfassen(Tgitter& ergebnis) {
   if (ergebnis.colcount() < es::kAnzahlSpalten) return;
   if (ergebnis.rowcount() > 1) {
     ergebnis.SortByColumn(es::kZiel, true);
+    if (RegionenGebuehrenVereinen(ergebnis)) ergebnis.SortByColumn(es::kZiel, true);
     // A position counted per region ("<") is billed per appointment and
     // region: the teeth of the row being joined into, by the date key of
     // each appointment it holds, as they were before joining.

@@ -134,7 +134,11 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
 
 // Joins the rows of a result grid (10 columns, as regelaufloesung.h) that
 // carry the same position id (without regard to case, "mat_" ids never): the
-// rows are sorted by id; the upper row gets the normalised joined teeth, the
+// rows are sorted by id; rows of mode "<" (counted per appointment and
+// region) whose ids bill the same number of one schedule at the same single
+// fee in the fee-position list (gebuehren.h: "goz_203ad" and "goz_203ze" are
+// both GOZ 2030) first take the id of the first of them in that order; the
+// upper row gets the normalised joined teeth, the
 // quantity (for two "<" modes the regions counted per appointment, by the
 // date key of column 0, and summed over the appointments: a region treated
 // in two appointments counts twice; else the sum), both modes when they

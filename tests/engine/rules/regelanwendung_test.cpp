@@ -314,6 +314,80 @@ TEST(PositionenZusammenfassen, GleichePositionen) {
   }
 }
 
+// A fee counted per appointment and region ("<") is joined over every id of
+// the fee list that bills it: GOZ 2030 as adhesive technique ("goz_203ad"),
+// as special measures when preparing ("goz_203ze") or any other of its
+// services is one 2030 per appointment and jaw half or front region. The
+// date key (column 0) tells the appointments apart. Rows of another mode,
+// of another fee or of the same number at another single fee stay apart.
+TEST(PositionenZusammenfassen, GleicheGebuehrUeberAlleKuerzel) {
+  struct Zeile {
+    const char* datum;
+    const char* id;
+    const char* zaehne;
+    const char* modus;
+    const char* rang;
+    const char* sitzung;
+  };
+  struct Fall {
+    const char* name;
+    std::vector<Zeile> zeilen;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"2030 adhaesiv und beim Praeparieren am selben Zahn",
+       {{"1", "goz_203ze", "22", "<", "100", "Abnahme"}, {"1", "goz_203ad", "22", "<", "100", "Abnahme"}},
+       "goz_203ad|22|1|<|100|Abnahme"},
+      {"2030 in beiden Kieferhaelften",
+       {{"1", "goz_203ad", "14", "<", "100", "Abnahme"}, {"1", "goz_203ze", "24", "<", "100", "Abnahme"}},
+       "goz_203ad|14,24|2|<|100|Abnahme"},
+      {"2030 im Frontzahnbereich mit drei Kuerzeln",
+       {{"1", "goz_203s", "12", "<", "100", "Abnahme"},
+        {"1", "goz_203ze", "11", "<", "100", "Abnahme"},
+        {"1", "goz_203ad", "21", "<", "100", "Abnahme"}},
+       "goz_203ad|12-21|1|<|100|Abnahme"},
+      {"2030 in zwei Sitzungen",
+       {{"1", "goz_203ze", "22", "<", "100", "Abnahme"}, {"2", "goz_203ad", "22", "<", "700", "Eingliederung"}},
+       "goz_203ad|22|2|<|700/100|Eingliederung/Abnahme"},
+      {"anderer Modus bleibt getrennt",
+       {{"1", "goz_203ze", "22", "<", "100", "Abnahme"}, {"1", "goz_203ad", "22", "Z", "100", "Abnahme"}},
+       "goz_203ad|22|1|Z|100|Abnahme\ngoz_203ze|22|1|<|100|Abnahme"},
+      {"gleiche Nummer, anderer Satz",
+       {{"1", "goz_9100", "14", "<", "300", "OP"}, {"1", "goz_9100/2", "15", "<", "300", "OP"}},
+       "goz_9100|14|1|<|300|OP\ngoz_9100/2|15|1|<|300|OP"},
+      {"BEMA bleibt bei seinem Kuerzel",
+       {{"1", "bem_bmf", "22", "<", "100", "Abnahme"}, {"1", "goz_203ad", "22", "<", "100", "Abnahme"}},
+       "bem_bmf|22|1|<|100|Abnahme\ngoz_203ad|22|1|<|100|Abnahme"},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    Tgitter g;
+    g.Size(ergebnisspalte::kAnzahlSpalten, 0);
+    for (const Zeile& z : f.zeilen) {
+      g.AddRow();
+      const int r = g.rowcount() - 1;
+      g.cells[ergebnisspalte::kDatum][r] = z.datum;
+      g.cells[ergebnisspalte::kZiel][r] = z.id;
+      g.cells[ergebnisspalte::kZaehne][r] = z.zaehne;
+      g.cells[ergebnisspalte::kAnzahl][r] = "1";
+      g.cells[ergebnisspalte::kModus][r] = z.modus;
+      g.cells[ergebnisspalte::kRang][r] = z.rang;
+      g.cells[ergebnisspalte::kSitzung][r] = z.sitzung;
+    }
+    PositionenZusammenfassen(g);
+    std::string text;
+    for (int r = 0; r < g.rowcount(); ++r) {
+      if (!text.empty()) text += "\n";
+      for (const int s : {ergebnisspalte::kZiel, ergebnisspalte::kZaehne, ergebnisspalte::kAnzahl,
+                          ergebnisspalte::kModus, ergebnisspalte::kRang}) {
+        text += g.cells[s][r] + "|";
+      }
+      text += g.cells[ergebnisspalte::kSitzung][r];
+    }
+    EXPECT_EQ(text, f.erwartet) << f.name;
+  }
+}
+
 TEST(ElementlisteZusammenfassen, GleicheBezeichnung) {
   Tgitter g;
   g.Size(3, 0);
