@@ -162,15 +162,17 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
 
 // Lines whose repetition copies a word with a mark of its own (".3f", where
 // ".3" began no tooth group) once made the engine run without end. Each is
-// answered: with the message naming what it cannot take, or with "-" for a
-// line without a tooth group, or calculated as what is left of it.
+// answered: with the message naming what it cannot take (a mark right behind
+// a group's teeth begins a word that is no code, up to the next blank), or
+// with "-" for a line without a tooth group, or calculated as what is left of
+// it (a tooth part that does not read, "17 -", drops its group).
 TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
   struct Fall {
     const char* anfrage;
     const char* meldung;  // a line of the message; "-": the answer "-"; "": a result
   };
-  const std::string punkt3f = "Zahn 46: Befundk\\u00FCrzel \x84.3f\x93 ist unbekannt!";
-  const std::string punkt4g = "Zahn 28: " + UeberDasEnde("Befundk\\u00FCrzel \x84.4g\x93");
+  const std::string punkt3f = "Zahn 46: Befundk\\u00FCrzel \x84.3f.5\x93 ist unbekannt!";
+  const std::string punkt4g = "Zahn 18: Befundk\\u00FCrzel \x84.4g\x93 ist unbekannt!<br>Zahn 17: ";
   const Fall faelle[] = {
       {"36 f46.3f.5 @kzv", punkt3f.c_str()},
       {"36f 46.3f.5 @kzv", punkt3f.c_str()},
@@ -178,7 +180,7 @@ TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
       {"13oK.4g*3 @kzv", punkt4g.c_str()},
       // Lines the fuzz target found.
       {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", "-"},
-      {"36.6.3f.36", "Zahn 36: Befundk\\u00FCrzel \x84.3f\x93 ist unbekannt!"},
+      {"36.6.3f.36", "Zahn 36: Befundk\\u00FCrzel \x84.6.3f.36\x93 ist unbekannt!"},
       {"17  -.3g.39", ""},
   };
   for (const Fall& f : faelle) {

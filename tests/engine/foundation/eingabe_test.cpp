@@ -173,9 +173,11 @@ TEST(EingabeZerlegen, WoerterWieGetippt) {
   }
 }
 
-// A repetition that copies a word with a mark in it (".3f", where ".3"
-// began no tooth group) ends: the copies are not read again, and one word is
-// written at most 39 times. Every line below once grew without end.
+// A repetition that copies a word with a mark in it ends: the copies are not
+// read again, and one word is written at most 39 times. Every line below once
+// grew without end (".3f" right behind a group's teeth was once read as the
+// code "f" after a mark that repeated nothing; now such a mark begins a word
+// that is no code, which runs to the next blank).
 TEST(EingabeZerlegen, WiederholungEndet) {
   struct Fall {
     const char* eingabe;
@@ -183,10 +185,10 @@ TEST(EingabeZerlegen, WiederholungEndet) {
     Eintraege befund;      // the findings, or nothing to check
   };
   const Fall faelle[] = {
-      {"36 f46.3f.5 @kzv", "36 f 46 .3f   .3f .3f .3f .3f  @kzv", {{19, "f"}, {30, ".3f"}, {31, ".3f"}, {32, ".3f"}}},
-      {"36f 46.3f.5 @kzv", "36 f 46 .3f   .3f .3f .3f .3f  @kzv", {{19, "f"}, {30, ".3f"}, {31, ".3f"}, {32, ".3f"}}},
+      {"36 f46.3f.5 @kzv", "36 f 46 .3f.5 @kzv", {{19, "f"}, {30, ".3f.5"}}},
+      {"36f 46.3f.5 @kzv", "36 f 46 .3f.5 @kzv", {{19, "f"}, {30, ".3f.5"}}},
       {"o6f46.3ww.5 @kzv", nullptr, {}},
-      {"13oK.4g*3 @kzv", "13 oK .4g   .4g .4g  @kzv", {}},
+      {"13oK.4g*3 @kzv", "13 oK .4g*3 @kzv", {}},
       {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", nullptr, {}},
       {"36.6.3f.36", nullptr, {}},
       {"17  -.3g.39", nullptr, {}},
@@ -368,7 +370,10 @@ TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
       {"28 f ww.40", {{16, "f"}}, {}, {{16, befund, "ww.40", wiederholung}}},
       // Counts the notation reads: a tooth group or a blank follows.
       {"36 f.441 f", Von(19, 22, "f", {{25, "f"}}), {}, {}},
-      {"36 f.3445ww", Von(19, 32, "f", {{29, "ww"}}), {}, {{19, befund, "f", kieferende}}},
+      {"36 f.3445ww",
+       Von(19, 32, "f", {{29, "ww"}}),
+       {},
+       {{19, befund, "f", kieferende}, {29, befund, "f", verdeckt}}},
       {"11 ww.39", Von(8, 16, "ww"), {}, {{8, befund, "ww", kieferende}}},
       {"11 ww.4 0", Von(8, 11, "ww", {{12, "0"}}), {}, {}},
   };
@@ -566,18 +571,31 @@ std::string Kompakt(const std::string& text) {
       i += 4;
     }
   }
-  int kuerzel = 0, exemplare = 0;
+  int kuerzel = 0, exemplare = 0, streuner = 0;
   std::size_t letzterBis = 0, m = 0;
+  // A code of the group stands right before the reading place.
+  bool direkt = false;
+  const auto markeFolgt = [&](std::size_t q) {
+    while (q < s.size() && s[q] == ' ') ++q;
+    return q < s.size() && (s[q] == '.' || s[q] == '*' || s[q] == '#') ? q : std::string::npos;
+  };
   do {
     m = p;
     while (BefundkuerzelLesen(s, p)) {
       ++kuerzel;
       letzterBis = p;
       exemplare = 1;
+      direkt = true;
       BlankEinfuegen(s, p);
     }
     int n = 0;
-    if (WiederholungLesen(s, p, n)) {
+    if (const std::size_t marke = markeFolgt(p); !direkt && marke != std::string::npos) {
+      // A mark no code of its group stands before: a word as typed, to the
+      // next blank or separator.
+      ++streuner;
+      p = marke + 1;
+      while (p < s.size() && static_cast<unsigned char>(s[p]) > 32 && !Wortgrenze(s[p]) && !Wortanfang(s[p])) ++p;
+    } else if (WiederholungLesen(s, p, n)) {
       const std::string letzter = WortVor(s, letzterBis);
       const int dazu = letzter.empty() ? 0 : std::min(n - 1, 39 - exemplare);
       exemplare += dazu;
@@ -589,9 +607,17 @@ std::string Kompakt(const std::string& text) {
         continue;
       }
     }
-    while (ZahnanfangLesen(s, p)) BlankEinfuegen(s, p);
+    for (std::size_t vor = p;; vor = p) {
+      if (ZahnanfangLesen(s, p)) {
+        direkt = false;
+        BlankEinfuegen(s, p);
+        continue;
+      }
+      if (!direkt && markeFolgt(vor) != std::string::npos) p = vor;
+      break;
+    }
   } while (p < s.size() && p != m);
-  return kuerzel > 0 ? s : eingabe;
+  return kuerzel > 0 || streuner > 0 ? s : eingabe;
 }
 
 std::string Therapien(const std::string& text) {
@@ -609,6 +635,8 @@ std::string Therapien(const std::string& text) {
       const auto marke = [](char c) { return c == '.' || c == '*' || c == '#'; };
       while (p < s.size() && !Wortgrenze(s[p]) && !Wortanfang(s[p]) && !marke(s[p])) ++p;
       letzter = WortVor(s, p);
+      // "OK" and "UK" are teeth: no mark repeats them.
+      if (IstZahnangabe(letzter)) continue;
     }
     int n = 0;
     if (WiederholungLesen(s, p, n)) {
