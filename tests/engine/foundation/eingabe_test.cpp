@@ -502,6 +502,72 @@ TEST(EingabeZerlegen, WortMitWiederholungWieGetippt) {
   WiederholungsfaellePruefen(faelle);
 }
 
+// A repetition mark with no code of its own group before it (right behind
+// the group's teeth, or before any code) repeats no code of another group,
+// reads no count behind blanks and joins no teeth to the next group: it
+// begins a word that is no code, as typed up to the next blank or separator,
+// which takes a word's place in its group (by case: a finding) and is handed
+// out as unlesbar at every tooth it stands at. A word that a later group
+// replaces at its tooth is handed out as verdeckt, once per tooth and list;
+// the same word written again is not.
+TEST(EingabeZerlegen, UnlesbaresUndVerdecktesWort) {
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Wiederholungsfall faelle[] = {
+      // Marks with no code before them, behind the first group's teeth ...
+      {"45 .3 36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45 .3", {{29, ".3"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45.3 36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45 . 36 f", {{19, "f"}}, {}, {{29, befund, ".", unlesbar}}},
+      {"45 # 36 f", {{29, "#"}, {19, "f"}}, {}, {{29, befund, "#", unlesbar}}},
+      {"45 #3 36 f", {{29, "#3"}, {19, "f"}}, {}, {{29, befund, "#3", unlesbar}}},
+      {"45 *2\" 46 f", {{29, "*2\""}, {30, "f"}}, {}, {{29, befund, "*2\"", unlesbar}}},
+      {"45.3f 36 f", {{29, ".3f"}, {19, "f"}}, {}, {{29, befund, ".3f", unlesbar}}},
+      {"45 .3 f", {{29, ".3"}, {30, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"44,45 .3", {{28, ".3"}, {29, ".3"}}, {}, {{28, befund, ".3", unlesbar}, {29, befund, ".3", unlesbar}}},
+      {"17 .3 16 kw", {{2, ".3"}, {3, "kw"}}, {}, {{2, befund, ".3", unlesbar}}},
+      // ... behind a later group's teeth, where no code of another group is
+      // repeated ...
+      {"36 f 45 #3 37 k", {{19, "f"}, {29, "#3"}, {18, "k"}}, {}, {{29, befund, "#3", unlesbar}}},
+      {"36 f 45 .3", {{19, "f"}, {29, ".3"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"36 K 45 # 46 f", {{29, "#"}, {30, "f"}}, {{19, "K"}}, {{29, befund, "#", unlesbar}}},
+      {"17 ww 17 .3 K", {{2, ".3"}}, {{2, "K"}}, {{2, befund, "ww", verdeckt}, {2, befund, ".3", unlesbar}}},
+      // ... and left where nothing read it.
+      {"36 f .", {{19, "f"}}, {}, {{20, befund, ".", unlesbar}}},
+      // Marks behind a code are carried out as before.
+      {"36 f .3", Von(19, 21, "f"), {}, {}},
+      {"45 ww K .2", {{29, "ww"}}, {{29, "K"}, {30, "K"}}, {}},
+      // Words a later group replaces at their tooth.
+      {"36 q 36 k", {{19, "k"}}, {}, {{19, befund, "q", verdeckt}}},
+      {"17 ww\" 17 kw", {{2, "kw"}}, {}, {{2, befund, "ww\"", verdeckt}}},
+      {"17 ww.3\" 17 kw", {{2, "kw"}}, {}, {{2, befund, "ww.3\"", verdeckt}}},
+      {"17 .3 17 kw", {{2, "kw"}}, {}, {{2, befund, ".3", unlesbar}, {2, befund, ".3", verdeckt}}},
+      {"11 ww.40 11 k", {{8, "k"}}, {}, {{8, befund, "ww.40", wiederholung}, {8, befund, "ww", verdeckt}}},
+      {"36 q 36 r 36 q 36 k", {{19, "k"}}, {}, {{19, befund, "q", verdeckt}, {19, befund, "r", verdeckt}}},
+      {"13-15 q 14 k", {{4, "q"}, {5, "k"}, {6, "q"}}, {}, {{5, befund, "q", verdeckt}}},
+      {"11 ww 11 Q 11 K", {{8, "ww"}}, {{8, "K"}}, {{8, therapie, "Q", verdeckt}}},
+      {"36 &KV 36 &KM", {}, {}, {{19, labor, "KV", verdeckt}}, {{19, "KM"}}},
+      {"36 f 36 f", {{19, "f"}}, {}, {}},
+  };
+  WiederholungsfaellePruefen(faelle);
+
+  // "OK" and "UK" are teeth, no therapy: no mark repeats them, and the mark
+  // stands at each of their teeth.
+  for (const char* zeile : {"OK .3 36 f", "36 f OK.3"}) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(zeile, false, teile)) << zeile;
+    EXPECT_EQ(teile.befund, Reihe(Von(1, 16, ".3", {{19, "f"}}), '.')) << zeile;
+    EXPECT_EQ(teile.therapie, Reihe({}, '+')) << zeile;
+    ASSERT_EQ(teile.ueberlauf.size(), 16u) << zeile;
+    for (int p = 1; p <= 16; ++p) {
+      const Ueberlauf& u = teile.ueberlauf[static_cast<std::size_t>(p - 1)];
+      EXPECT_EQ(u.position, p) << zeile;
+      EXPECT_EQ(u.wort, ".3") << zeile;
+      EXPECT_EQ(u.art, unlesbar) << zeile;
+    }
+  }
+}
+
 TEST(EingabeZerlegen, KompaktnotationTrennen) {
   struct Fall { const char* ein; const char* aus; };
   const Fall faelle[] = {
