@@ -171,17 +171,22 @@ std::size_t HinterFremdzeichen(std::string_view s, std::size_t bis) {
   return bis;
 }
 
+// The end of a word that a mark no code stands before begins: a blank, a
+// separator other than a mark, or the beginning of a wish.
+bool EndetStreuner(char c) {
+  return static_cast<unsigned char>(c) <= 32 || (kWortgrenze(c) && !kWiederholung(c)) || kWortanfang(c);
+}
+
 // A mark that no code of its group stands before is no mark: the word it
-// begins runs, as typed, to the next blank or separator ("45 .3 36 f",
-// "45 #3\"", "45 ."). At p, after blanks: on a mark, p goes behind that word
-// and the result is true; otherwise p stays.
+// begins runs, as typed, to the next blank or separator, further marks
+// included ("45 .3 36 f", "45 #3\"", "45 .", "45 .3*2"). At p, after
+// blanks: on a mark, p goes behind that word and the result is true;
+// otherwise p stays.
 bool StreunerLesen(std::string_view s, std::size_t& p) {
   std::size_t q = p;
   while (q < s.size() && s[q] == ' ') ++q;
   if (q >= s.size() || !kWiederholung(s[q])) return false;
-  for (++q; q < s.size(); ++q) {
-    const char c = s[q];
-    if (static_cast<unsigned char>(c) <= 32 || kWortgrenze(c) || kWortanfang(c)) break;
+  for (++q; q < s.size() && !EndetStreuner(s[q]); ++q) {
   }
   p = q;
   return true;
@@ -370,8 +375,9 @@ std::string KlammerAusschneiden(std::string& text, char auf, char zu) {
 // shrink to one blank. The places of the repetitions past the limit move
 // with the text. A repetition mark that begins a word is one that no step
 // before carried out (those became blanks): it stays, "#" and "*" too, and
-// the word it begins is one that is no code; `streuner` gets its places in
-// the result, in order.
+// so do the marks in the word it begins, up to the next blank or other
+// separator; that word is no code, and `streuner` gets its places in the
+// result, in order.
 std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft, std::vector<std::size_t>& streuner) {
   std::string aus;
   aus.reserve(s.size() + s.size() / 2);
@@ -382,12 +388,17 @@ std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft, std
     }
   };
   std::size_t naechste = 0;
+  bool imStreuner = false;  // in a word a mark begins: its marks stay
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
     bool bleibt = false;  // the character itself stands in the result
+    if (imStreuner && EndetStreuner(c)) imStreuner = false;
     if (kWiederholung(c) && (aus.empty() || static_cast<unsigned char>(aus.back()) <= 32)) {
       // A mark nothing carried out, at the beginning of a word.
       streuner.push_back(aus.size());
+      imStreuner = true;
+      bleibt = true;
+    } else if (imStreuner) {
       bleibt = true;
     } else {
       switch (c) {

@@ -269,7 +269,7 @@ TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
     const char* meldung;  // a line of the message; "-": the answer "-"; "": a result
   };
   const std::string punkt3f = "Zahn 46: Befundk\\u00FCrzel \x84.3f.5\x93 ist unbekannt!";
-  const std::string punkt4g = "Zahn 18: Befundk\\u00FCrzel \x84.4g\x93 ist unbekannt!<br>Zahn 17: ";
+  const std::string punkt4g = "Zahn 18: Befundk\\u00FCrzel \x84.4g*3\x93 ist unbekannt!<br>Zahn 17: ";
   const Fall faelle[] = {
       {"36 f46.3f.5 @kzv", punkt3f.c_str()},
       {"36f 46.3f.5 @kzv", punkt3f.c_str()},

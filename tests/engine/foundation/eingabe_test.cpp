@@ -523,6 +523,8 @@ TEST(EingabeZerlegen, UnlesbaresUndVerdecktesWort) {
       {"45 #3 36 f", {{29, "#3"}, {19, "f"}}, {}, {{29, befund, "#3", unlesbar}}},
       {"45 *2\" 46 f", {{29, "*2\""}, {30, "f"}}, {}, {{29, befund, "*2\"", unlesbar}}},
       {"45.3f 36 f", {{29, ".3f"}, {19, "f"}}, {}, {{29, befund, ".3f", unlesbar}}},
+      {"45 #3#3*2 36 f", {{29, "#3#3*2"}, {19, "f"}}, {}, {{29, befund, "#3#3*2", unlesbar}}},
+      {"45 .3,36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
       {"45 .3 f", {{29, ".3"}, {30, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
       {"44,45 .3", {{28, ".3"}, {29, ".3"}}, {}, {{28, befund, ".3", unlesbar}, {29, befund, ".3", unlesbar}}},
       {"17 .3 16 kw", {{2, ".3"}, {3, "kw"}}, {}, {{2, befund, ".3", unlesbar}}},
@@ -655,12 +657,16 @@ std::string Kompakt(const std::string& text) {
       BlankEinfuegen(s, p);
     }
     int n = 0;
-    if (const std::size_t marke = markeFolgt(p); !direkt && marke != std::string::npos) {
+    if (const std::size_t stelle = markeFolgt(p); !direkt && stelle != std::string::npos) {
       // A mark no code of its group stands before: a word as typed, to the
-      // next blank or separator.
+      // next blank or separator other than a mark.
       ++streuner;
-      p = marke + 1;
-      while (p < s.size() && static_cast<unsigned char>(s[p]) > 32 && !Wortgrenze(s[p]) && !Wortanfang(s[p])) ++p;
+      p = stelle + 1;
+      const auto marke = [](char c) { return c == '.' || c == '*' || c == '#'; };
+      while (p < s.size() && static_cast<unsigned char>(s[p]) > 32 && (!Wortgrenze(s[p]) || marke(s[p])) &&
+             !Wortanfang(s[p])) {
+        ++p;
+      }
     } else if (WiederholungLesen(s, p, n)) {
       const std::string letzter = WortVor(s, letzterBis);
       const int dazu = letzter.empty() ? 0 : std::min(n - 1, 39 - exemplare);
