@@ -186,8 +186,8 @@ bool StreunerLesen(std::string_view s, std::size_t& p) {
   std::size_t q = p;
   while (q < s.size() && s[q] == ' ') ++q;
   if (q >= s.size() || !kWiederholung(s[q])) return false;
-  for (++q; q < s.size() && !EndetStreuner(s[q]); ++q) {
-  }
+  ++q;
+  while (q < s.size() && !EndetStreuner(s[q])) ++q;
   p = q;
   return true;
 }
