@@ -2,10 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
+#include "app/erfassung.h"
 #include "engine/driver/rulomat.h"
 #include "engine/foundation/eingabe.h"
 #include "engine/foundation/packen.h"
@@ -353,7 +355,15 @@ bool EingabeMitReparatur(std::string_view zeile) {
   return EingabeZerlegen(zeile, false, teile) && !ZahnreiheTextIstLeer(teile.reparatur);
 }
 
-bool EingabeUeberDasKieferende(std::string_view zeile) {
+bool EingabeMitUebergangenemWort(std::string_view zeile) {
   Eingabeteile teile;
-  return EingabeZerlegen(zeile, false, teile) && !teile.ueberlauf.empty();
+  if (!EingabeZerlegen(zeile, false, teile)) return false;
+  return std::any_of(teile.ueberlauf.begin(), teile.ueberlauf.end(), [](const Ueberlauf& u) {
+    if (u.art != Ueberlaufart::verdeckt) return true;
+    // A replaced code the chart knows is a code typed anew; a replaced wish
+    // is no code of the chart.
+    if (u.liste == Eingabeliste::befund) return !BefundImSchema(u.wort);
+    if (u.liste == Eingabeliste::therapie) return !TherapieImSchema(u.wort);
+    return false;
+  });
 }

@@ -201,11 +201,12 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     return;
   }
 
-  // A code the chart does not know, or one that would run past the last
-  // tooth of its jaw: the engine judges the line as it stands, for the chart
+  // A code the chart does not know, one that would run past the last tooth
+  // of its jaw, a mark no code stands before, or an unknown code a later
+  // group replaced: the engine judges the line as it stands, for the chart
   // would drop the code and calculate another case. Its message ends the
   // road, the line stays as it stands.
-  if ((KuerzelAusserhalbDesSchemas(befunde, therapien) || EingabeUeberDasKieferende(zeile)) &&
+  if ((KuerzelAusserhalbDesSchemas(befunde, therapien) || EingabeMitUebergangenemWort(zeile)) &&
       FremdeKuerzelMelden(zeile))
     return;
 

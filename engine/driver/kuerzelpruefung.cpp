@@ -1,6 +1,7 @@
 #include "engine/driver/kuerzelpruefung.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "engine/driver/hinweistexte.h"
 #include "engine/driver/reparaturen.h"
@@ -20,12 +21,27 @@ constexpr std::array<std::string_view, 3> kWeitereBefunde = {"wb", "wbh", "sx"};
 // The code between German quotation marks, written as HTML text.
 std::string Zitiert(std::string_view kuerzel) { return "\x84" + HtmlMaskieren(kuerzel) + "\x93"; }
 
-void ZeileAnhaengen(std::string& zeilen, int position, std::string_view art, std::string_view kuerzel,
-                    std::string_view was = "ist unbekannt!") {
-  if (!zeilen.empty()) zeilen += "<br>";
-  zeilen += "Zahn " + std::to_string(PositionZuZahn(Position(position))) + ": " + std::string(art) + " " +
-            Zitiert(kuerzel) + " " + std::string(was);
-}
+// The lines of one position, each once: a word typed again at its tooth
+// ("36 q 36 q", a mark that stands in its list and is handed out as well)
+// is named once.
+class Zeilen {
+ public:
+  void Anhaengen(int position, std::string_view art, std::string_view kuerzel,
+                 std::string_view was = "ist unbekannt!") {
+    std::string zeile = "Zahn " + std::to_string(PositionZuZahn(Position(position))) + ": " + std::string(art) +
+                        " " + Zitiert(kuerzel) + " " + std::string(was);
+    if (!dieserZahn_.insert(zeile).second) return;
+    if (!text_.empty()) text_ += "<br>";
+    text_ += zeile;
+  }
+  // The next position begins.
+  void NaechsterZahn() { dieserZahn_.clear(); }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::unordered_set<std::string> dieserZahn_;
+};
 
 // The name of a code of the list in the message.
 std::string_view Kuerzelart(Eingabeliste liste) {
@@ -67,34 +83,58 @@ bool KuerzelfehlerMelden(std::string_view befund, std::string_view therapie, std
   const Tplan befunde = ZahnreiheGeteilt(befund);
   const Tplan therapien = ZahnreiheGeteilt(therapie);
   const Tplan reparaturen = ZahnreiheGeteilt(reparatur);
-  std::string zeilen;
+  // The handed-out words of each position, in the parser's order.
+  std::array<std::vector<const Ueberlauf*>, 33> jeZahn;
+  for (const Ueberlauf& u : ueberlauf) {
+    if (u.position >= 1 && u.position <= 32) jeZahn[static_cast<std::size_t>(u.position)].push_back(&u);
+  }
+  // The words of a list that stood at the position but are not its entry
+  // now: marks no code stood before, and unknown codes a later group
+  // replaced; named before the entry, as typed before it.
+  const auto verdeckteNennen = [&](Zeilen& zeilen, int p, Eingabeliste liste) {
+    for (const Ueberlauf* u : jeZahn[static_cast<std::size_t>(p)]) {
+      if (u->liste != liste) continue;
+      if (u->art == Ueberlaufart::unlesbar) {
+        zeilen.Anhaengen(p, Kuerzelart(liste), u->wort);
+      } else if (u->art == Ueberlaufart::verdeckt &&
+                 ((liste == Eingabeliste::befund && !BefundkuerzelBekannt(u->wort)) ||
+                  (liste == Eingabeliste::therapie && !TherapiekuerzelBekannt(u->wort)))) {
+        zeilen.Anhaengen(p, Kuerzelart(liste), u->wort);
+      }
+    }
+  };
+  Zeilen zeilen;
   std::string maske(32, ' ');
   for (int p = 1; p <= 32; ++p) {
-    const std::size_t vorher = zeilen.size();
-    if (!BefundkuerzelBekannt(befunde[p])) ZeileAnhaengen(zeilen, p, "Befundk\xFCrzel", Getrimmt(befunde[p]));
-    if (!TherapiekuerzelBekannt(therapien[p])) ZeileAnhaengen(zeilen, p, "Therapiek\xFCrzel", Getrimmt(therapien[p]));
+    zeilen.NaechsterZahn();
+    const std::size_t vorher = zeilen.Text().size();
+    verdeckteNennen(zeilen, p, Eingabeliste::befund);
+    if (!BefundkuerzelBekannt(befunde[p])) zeilen.Anhaengen(p, "Befundk\xFCrzel", Getrimmt(befunde[p]));
+    verdeckteNennen(zeilen, p, Eingabeliste::therapie);
+    if (!TherapiekuerzelBekannt(therapien[p])) zeilen.Anhaengen(p, "Therapiek\xFCrzel", Getrimmt(therapien[p]));
+    for (Eingabeliste wunsch : {Eingabeliste::labor, Eingabeliste::aufbau, Eingabeliste::reparatur}) {
+      verdeckteNennen(zeilen, p, wunsch);
+    }
     if (!EintragIstLeer(reparaturen[p])) {
       for (const std::string& wort : TextTeilenAn(reparaturen[p], ' ')) {
         if (wort.empty() || ReparaturelementSuchen(wort) != nullptr) continue;
-        ZeileAnhaengen(zeilen, p, "Reparaturk\xFCrzel", wort);
+        zeilen.Anhaengen(p, "Reparaturk\xFCrzel", wort);
       }
     }
     // Codes that would run past the last tooth of the jaw from here, and
     // repetitions past the limit.
-    for (const Ueberlauf& u : ueberlauf) {
-      if (u.position != p) continue;
-      if (u.art == Ueberlaufart::wiederholung) {
-        ZeileAnhaengen(zeilen, p, Kuerzelart(u.liste), u.wort,
-                       "wird \xF6" "fter als " + std::to_string(kMeisteWiederholungen) + "-mal wiederholt!");
-      } else {
-        ZeileAnhaengen(zeilen, p, Kuerzelart(u.liste), u.wort,
-                       "reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!");
+    for (const Ueberlauf* u : jeZahn[static_cast<std::size_t>(p)]) {
+      if (u->art == Ueberlaufart::wiederholung) {
+        zeilen.Anhaengen(p, Kuerzelart(u->liste), u->wort,
+                         "wird \xF6" "fter als " + std::to_string(kMeisteWiederholungen) + "-mal wiederholt!");
+      } else if (u->art == Ueberlaufart::kieferende) {
+        zeilen.Anhaengen(p, Kuerzelart(u->liste), u->wort, "reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!");
       }
     }
-    if (zeilen.size() != vorher) maske[static_cast<std::size_t>(p - 1)] = 'X';
+    if (zeilen.Text().size() != vorher) maske[static_cast<std::size_t>(p - 1)] = 'X';
   }
-  if (zeilen.empty()) return false;
-  meldung = "<font color=\"red\"><b>" + zeilen + "</b></font>";
+  if (zeilen.Text().empty()) return false;
+  meldung = "<font color=\"red\"><b>" + zeilen.Text() + "</b></font>";
   markierung = std::move(maske);
   return true;
 }

@@ -5,8 +5,11 @@
 // repair; it is answered with a message that names the code and its tooth.
 // So is a code that the parser found no tooth for: the words after a group's
 // first, a repetition's copies among them, that would run past the last
-// tooth of the jaw ("28 ww.3", "28 ww f"); and a repetition past the limit
-// of its mark ("11 ww.40").
+// tooth of the jaw ("28 ww.3", "28 ww f"); a repetition past the limit
+// of its mark ("11 ww.40"); a repetition mark with no code before it
+// ("45 .3 36 f"); and an unknown code that a later group replaced at its
+// tooth ("36 q 36 k"): every word the parser could not read is named at the
+// tooth it was typed for, whatever follows it.
 //
 // Known are:
 // - findings: the parser's finding codes (IstBefundkuerzel), the codes of the
@@ -43,12 +46,18 @@ bool BefundkuerzelBekannt(std::string_view kuerzel);
 bool TherapiekuerzelBekannt(std::string_view kuerzel);
 
 // Checks the finding list (fill "."), the therapy list and the repair list
-// (fill "+") as the parser gives them, and the parser's overflows, position
-// by position in chart order: the finding, the therapy, each repair word of
-// the entry (words separated by blanks), then the overflows that run from the
-// position. True when some code is unknown or some overflow is there:
+// (fill "+") as the parser gives them, and the words the parser handed out,
+// position by position in chart order: the marks no code stood before and
+// the unknown replaced findings of the position (Ueberlaufart unlesbar,
+// verdeckt), the finding, the same for the therapy, each repair word of the
+// entry (words separated by blanks), then the overflows that run from the
+// position. Each line once per position. Replaced words that are known, and
+// replaced wishes, are not named. True when some code is unknown or some
+// overflow is there:
 // `meldung` is then the red HTML message, one line per unknown code ("Zahn
-// 37: Befundkürzel „q“ ist unbekannt!", "Therapiekürzel", "Reparaturkürzel")
+// 37: Befundkürzel „q“ ist unbekannt!", "Therapiekürzel", "Reparaturkürzel";
+// a mark no code stood before alike: "Zahn 45: Befundkürzel „.3“ ist
+// unbekannt!")
 // and per overflow ("Zahn 28: Befundkürzel „ww“ reicht über den letzten Zahn
 // des Kiefers hinaus!", also "Laborwunsch" and "Aufbauwunsch"; for a
 // repetition past the limit "Zahn 11: Befundkürzel „ww.40“ wird öfter als

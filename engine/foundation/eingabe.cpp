@@ -171,6 +171,33 @@ std::size_t HinterFremdzeichen(std::string_view s, std::size_t bis) {
   return bis;
 }
 
+// The end of a word that a mark no code stands before begins: a blank, a
+// separator other than a mark, or the beginning of a wish.
+bool EndetStreuner(char c) {
+  return static_cast<unsigned char>(c) <= 32 || (kWortgrenze(c) && !kWiederholung(c)) || kWortanfang(c);
+}
+
+// A mark that no code of its group stands before is no mark: the word it
+// begins runs, as typed, to the next blank or separator, further marks
+// included ("45 .3 36 f", "45 #3\"", "45 .", "45 .3*2"). At p, after
+// blanks: on a mark, p goes behind that word and the result is true;
+// otherwise p stays.
+bool StreunerLesen(std::string_view s, std::size_t& p) {
+  std::size_t q = p;
+  while (q < s.size() && s[q] == ' ') ++q;
+  if (q >= s.size() || !kWiederholung(s[q])) return false;
+  ++q;
+  while (q < s.size() && !EndetStreuner(s[q])) ++q;
+  p = q;
+  return true;
+}
+
+// A mark next at p, after blanks.
+bool MarkeFolgt(std::string_view s, std::size_t p) {
+  while (p < s.size() && s[p] == ' ') ++p;
+  return p < s.size() && kWiederholung(s[p]);
+}
+
 // A repetition mark as it stands in the text, read without changing it.
 struct Marke {
   std::size_t stelle = 0;   // the mark
@@ -346,8 +373,12 @@ std::string KlammerAusschneiden(std::string& text, char auf, char zu) {
 
 // Separators become blanks or words of their own; runs of blanks
 // shrink to one blank. The places of the repetitions past the limit move
-// with the text.
-std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft) {
+// with the text. A repetition mark that begins a word is one that no step
+// before carried out (those became blanks): it stays, "#" and "*" too, and
+// so do the marks in the word it begins, up to the next blank or other
+// separator; that word is no code, and `streuner` gets its places in the
+// result, in order.
+std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft, std::vector<std::size_t>& streuner) {
   std::string aus;
   aus.reserve(s.size() + s.size() / 2);
   const auto anfuegen = [&](std::string_view teil) {
@@ -357,17 +388,28 @@ std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft) {
     }
   };
   std::size_t naechste = 0;
+  bool imStreuner = false;  // in a word a mark begins: its marks stay
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
     bool bleibt = false;  // the character itself stands in the result
-    switch (c) {
-      case ' ': case ',': case ':': case '#': case '!': case ';': case '_': anfuegen(" "); break;
-      case '-': anfuegen(" - "); break;
-      case '?': anfuegen(" ? "); break;
-      case '*': anfuegen(" * "); break;
-      case '\x80': anfuegen(" = "); break;  // the euro sign
-      case '&': case '/': anfuegen(" "); bleibt = true; break;
-      default: bleibt = true;
+    if (imStreuner && EndetStreuner(c)) imStreuner = false;
+    if (kWiederholung(c) && (aus.empty() || static_cast<unsigned char>(aus.back()) <= 32)) {
+      // A mark nothing carried out, at the beginning of a word.
+      streuner.push_back(aus.size());
+      imStreuner = true;
+      bleibt = true;
+    } else if (imStreuner) {
+      bleibt = true;
+    } else {
+      switch (c) {
+        case ' ': case ',': case ':': case '#': case '!': case ';': case '_': anfuegen(" "); break;
+        case '-': anfuegen(" - "); break;
+        case '?': anfuegen(" ? "); break;
+        case '*': anfuegen(" * "); break;
+        case '\x80': anfuegen(" = "); break;  // the euro sign
+        case '&': case '/': anfuegen(" "); bleibt = true; break;
+        default: bleibt = true;
+      }
     }
     // A repetition's word begins with a character that stays.
     for (; naechste < zuoft.size() && zuoft[naechste].stelle <= i; ++naechste) {
@@ -442,6 +484,8 @@ struct Kodezeilen {
   // Beside each word: the repetition past the limit it stood with, as
   // typed, or nothing.
   std::array<std::vector<std::string>, 5> zuoft;
+  // Beside each word: whether it is a mark no code stood before.
+  std::array<std::vector<bool>, 5> unlesbar;
 };
 
 enum Liste { kBef = 0, kTer = 1, kLab = 2, kAuf = 3, kRep = 4 };
@@ -458,13 +502,15 @@ std::array<bool, 256> Fixpunkte(char (*falten)(char)) {
 }
 
 // Sorts one word of a group's code part into its code line, with the
-// repetition past the limit it stood with (empty for none).
-void WortEinsortieren(std::string_view wort, std::string_view zuoft, Kodezeilen& k) {
+// repetition past the limit it stood with (empty for none) and whether it is
+// a mark no code stood before.
+void WortEinsortieren(std::string_view wort, std::string_view zuoft, bool unlesbar, Kodezeilen& k) {
   auto ablegen = [&](Liste l, std::string_view w) {
     // Distribution places no more words of a line than a jaw has teeth and
     // names the first it cannot place; the others are not kept.
     if (w.empty() || k.zeilen[l].size() > static_cast<std::size_t>(kPositionen)) return;
     k.zeilen[l].emplace_back(w);
+    k.unlesbar[l].push_back(unlesbar);
     // The prefix is no part of the wish, as typed or not.
     k.zuoft[l].emplace_back(zuoft.empty() || l < kLab || zuoft[0] != wort[0] ? zuoft : zuoft.substr(1));
   };
@@ -487,18 +533,25 @@ void WortEinsortieren(std::string_view wort, std::string_view zuoft, Kodezeilen&
 }
 
 // The lists being filled, with the repair words each position holds so far
-// (a line of many groups must not search its entries again and again).
+// and the words replaced there so far, per list (a line of many groups must
+// not search its entries again and again).
 struct Verteilung {
   Tkomplett komplett;
   std::array<std::unordered_set<std::string>, kPositionen + 1> reparaturwoerter;
+  std::array<std::array<std::unordered_set<std::string>, kPositionen + 1>, kRep> verdeckt;
 };
 
 // Distribution of one word to one position: replaces, or for repairs appends
-// once.
-void Eintragen(Verteilung& v, Liste l, int p, const std::string& wort) {
+// once. A word replaced by another is handed out, once per position and
+// list.
+void Eintragen(Verteilung& v, Liste l, int p, const std::string& wort, std::vector<Ueberlauf>& ueberlauf) {
   TPlaneingabe* listen[] = {&v.komplett.bef, &v.komplett.ter, &v.komplett.lab, &v.komplett.auf, &v.komplett.rep};
   std::string& eintrag = (*listen[l])[p];
   if (l != kRep) {
+    if (!EintragIstLeer(eintrag) && eintrag != wort &&
+        v.verdeckt[static_cast<std::size_t>(l)][static_cast<std::size_t>(p)].insert(eintrag).second) {
+      ueberlauf.push_back({p, static_cast<Eingabeliste>(l), eintrag, Ueberlaufart::verdeckt});
+    }
     eintrag = wort;
   } else if (v.reparaturwoerter[static_cast<std::size_t>(p)].insert(wort).second) {
     if (!eintrag.empty()) eintrag += ' ';
@@ -514,13 +567,19 @@ void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Verteilun
   for (int l = kBef; l <= kRep; ++l) {
     const auto& woerter = k.zeilen[static_cast<std::size_t>(l)];
     const auto& zuoft = k.zuoft[static_cast<std::size_t>(l)];
+    const auto& unlesbar = k.unlesbar[static_cast<std::size_t>(l)];
     if (woerter.empty()) continue;
+    // A word that is a mark no code stood before is named where it stands.
+    const auto eintragen = [&](int p, std::size_t i) {
+      Eintragen(komplett, static_cast<Liste>(l), p, woerter[i], ueberlauf);
+      if (unlesbar[i]) ueberlauf.push_back({p, static_cast<Eingabeliste>(l), woerter[i], Ueberlaufart::unlesbar});
+    };
     // One position: the first word goes to it. Several positions: each gets
     // the first word. The further words follow the position, or the highest
     // of the positions.
     int von = 0;
     for (int p : positionen) {
-      Eintragen(komplett, static_cast<Liste>(l), p, woerter[0]);
+      eintragen(p, 0);
       von = std::max(von, p);
     }
     const auto zuOft = [&](std::size_t i) {
@@ -539,7 +598,7 @@ void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Verteilun
         }
         break;
       }
-      Eintragen(komplett, static_cast<Liste>(l), von + static_cast<int>(i), woerter[i]);
+      eintragen(von + static_cast<int>(i), i);
       zuOft(i);
     }
   }
@@ -557,9 +616,9 @@ class Gruppierung {
     if (!zaehne_.empty()) zaehne_ += ',';
     zaehne_ += wort;
   }
-  void Kodewort(std::string_view wort, std::string_view zuoft) {
+  void Kodewort(std::string_view wort, std::string_view zuoft, bool unlesbar) {
     inKodes_ = true;
-    WortEinsortieren(wort, zuoft, kodes_);
+    WortEinsortieren(wort, zuoft, unlesbar, kodes_);
   }
   void Abschliessen() {
     zaehne_ = AllesErsetzen(zaehne_, ",-,", "-");
@@ -570,6 +629,7 @@ class Gruppierung {
     zaehne_.clear();
     for (auto& zeile : kodes_.zeilen) zeile.clear();
     for (auto& zeile : kodes_.zuoft) zeile.clear();
+    for (auto& zeile : kodes_.unlesbar) zeile.clear();
     inKodes_ = false;
   }
 
@@ -624,6 +684,7 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
   // Passes over finding codes, one repetition and tooth groups, until a
   // pass makes no progress.
   int kuerzel = 0;
+  int streuner = 0;
   // The end of the last code read, as its place in the result, and how often
   // its word stands so far.
   std::size_t letzterBis = 0;
@@ -659,7 +720,13 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
       if (p < s.size() && s[p] != ' ') t.aus.push_back(' ');
     }
     Marke marke;
-    if (MarkeLesen(s, p, marke)) {
+    if (!kette.direkt && StreunerLesen(s, p)) {
+      // A mark right behind a group's teeth (or before any code) repeats no
+      // code of another group and reads no count behind blanks: it stays as
+      // typed, a word that is no code, and reading goes on behind it. The
+      // line is compact notation all the same.
+      ++streuner;
+    } else if (MarkeLesen(s, p, marke)) {
       std::size_t bis = marke.ende;
       const bool zuViel = ZaehlerLaeuftWeiter(s, marke, bis);
       const std::size_t ende = HinterFremdzeichen(s, bis);
@@ -702,13 +769,20 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
         }
       }
     }
-    while (ZahnanfangLesen(s, p)) {
-      kette.direkt = false;
-      if (p < s.size() && s[p] != ' ') t.Einfuegen(p, " ");
+    // Tooth groups. A mark behind them is read by the next pass, not skipped
+    // as if it led to a tooth.
+    for (std::size_t vor = p;; vor = p) {
+      if (ZahnanfangLesen(s, p)) {
+        kette.direkt = false;
+        if (p < s.size() && s[p] != ' ') t.Einfuegen(p, " ");
+        continue;
+      }
+      if (!kette.direkt && MarkeFolgt(s, vor)) p = vor;
+      break;
     }
   } while (p < s.size() && p != m);
-  // Without any finding code the line is left as it was.
-  return kuerzel > 0 ? t.Ergebnis() : eingabe;
+  // Without any finding code or stray mark the line is left as it was.
+  return kuerzel > 0 || streuner > 0 ? t.Ergebnis() : eingabe;
 }
 
 // TherapienWiederholen on the result of KompaktnotationTrennenMit: its
@@ -745,6 +819,9 @@ std::string TherapienWiederholenMit(std::string_view text, std::vector<Zuoft>& z
     const std::size_t letzterBis = t.aus.size();
     const std::string letzter = WortVor(t.aus, letzterBis);
     const bool wortFremd = HatFremdzeichen(letzter);
+    // The teeth "OK" and "UK" (in any case) are no therapy: a mark behind
+    // them has no code before it and stays for the words.
+    if (IstZahnangabe(letzter)) continue;
     // The marks behind the word, one after the other: their copies add up,
     // to 39 in all ("K.3.2" is four times "K").
     Markenkette kette;
@@ -905,7 +982,8 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
   text = TherapienWiederholenMit(KompaktnotationTrennenMit(text, zuoft), zuoft);
 
   // Separators.
-  text = TrennerErsetzen(text, zuoft);
+  std::vector<std::size_t> streuner;
+  text = TrennerErsetzen(text, zuoft, streuner);
 
   // Words, read in place in the text. Multi-tooth words (only when there
   // are at least two words), unless a price ("=") stands before them. Option
@@ -920,24 +998,25 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
   }();
   enum class Gruppen { offen, ja, nein } gruppen = Gruppen::offen;
   Gruppierung gruppierung;
-  const auto behalten = [&](std::string_view wort, std::string_view zuoftWort) {
+  const auto behalten = [&](std::string_view wort, std::string_view zuoftWort, bool unlesbar) {
     if (gruppen == Gruppen::offen) gruppen = IstZahnangabe(wort) && wort != "-" ? Gruppen::ja : Gruppen::nein;
     if (gruppen == Gruppen::nein) return;
     if (IstZahnangabe(wort)) {
       gruppierung.Zahnwort(wort);
     } else {
-      gruppierung.Kodewort(wort, zuoftWort);
+      gruppierung.Kodewort(wort, zuoftWort, unlesbar);
     }
   };
   std::string optionen;
   Ttextfeld profil;
   bool nachPreis = false;  // the word before is "="
   std::size_t z = 0;
+  std::size_t st = 0;
   for (Wortleser woerter(text); woerter.Naechstes(w, anfang);) {
     const bool preis = nachPreis;
     nachPreis = w == "=";
     if (mehrzahnwoerter && !preis && IstMehrzahnwort(w)) {
-      for (std::size_t j = 1; j < w.size(); ++j) behalten(Zahnwort(w[0], w[j]), {});
+      for (std::size_t j = 1; j < w.size(); ++j) behalten(Zahnwort(w[0], w[j]), {}, false);
     } else if (w[0] == '+' || w[0] == '@') {
       optionen += w;
       optionen += "\r\n";
@@ -946,11 +1025,13 @@ bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teil
     } else {
       while (z < zuoft.size() && zuoft[z].stelle < anfang) ++z;
       const bool mitZuoft = z < zuoft.size() && zuoft[z].stelle == anfang;
+      while (st < streuner.size() && streuner[st] < anfang) ++st;
+      const bool unlesbar = st < streuner.size() && streuner[st] == anfang;
       if (mitZuoft && zuoft[z].alsWort) {
         // A word that is no code, with its marks: it stands as typed.
-        behalten(zuoft[z].getippt, {});
+        behalten(zuoft[z].getippt, {}, false);
       } else {
-        behalten(w, mitZuoft ? std::string_view(zuoft[z].getippt) : std::string_view());
+        behalten(w, mitZuoft ? std::string_view(zuoft[z].getippt) : std::string_view(), unlesbar);
       }
     }
   }

@@ -38,9 +38,11 @@ inline constexpr int kMeisteWiederholungen = 39;
 
 // Why a word of a tooth group is handed out.
 enum class Ueberlaufart {
-  kieferende,   // it found no tooth: it would go past the last tooth of its jaw
-  wiederholung  // it stood with a repetition mark whose count runs past
-                // kMeisteWiederholungen; it is written once
+  kieferende,    // it found no tooth: it would go past the last tooth of its jaw
+  wiederholung,  // it stood with a repetition mark whose count runs past
+                 // kMeisteWiederholungen; it is written once
+  unlesbar,      // a repetition mark with no code of its group before it
+  verdeckt       // a later group wrote another word at its tooth
 };
 
 // A word of a tooth group handed out with the lists.
@@ -53,9 +55,23 @@ enum class Ueberlaufart {
 //   follow it or go before it ("ww.40.2", "ww.3.40"); the word itself stands
 //   once in its list, and no copy of it. Where it would go past the last
 //   tooth of the jaw, it is named so instead of as a kieferende.
+// - unlesbar: a repetition mark that no code of its own group stands before
+//   (right behind the group's teeth: "45 .3 36 f", "36 f 45 #3", "45 . 36 f";
+//   or left standing where nothing could read it: "36 f ."), with what is
+//   glued to it up to the next blank or separator, as typed (".3", "#3",
+//   "*2\"", "."). It repeats nothing and joins no teeth: it is a word of its
+//   group that is no code, standing in its list (by case, as every word) at
+//   the tooth it falls on; a lone "." stands there as nothing. Named at every
+//   tooth it stands at.
+// - verdeckt: a word of the findings, therapy, lab or build-up list that a
+//   later group replaced at the same tooth ("36 q 36 k" hands out "q" at 36),
+//   each word once per tooth and list; a word replaced by the same word, and
+//   an empty one, are not handed out. Named at that tooth by whoever needs
+//   every word as typed (the check of the codes names an unknown one).
 struct Ueberlauf {
   int position = 0;  // chart position 1..32 the words run from (the group's
-                     // tooth, or the highest of its teeth)
+                     // tooth, or the highest of its teeth); for unlesbar and
+                     // verdeckt the tooth the word stood at
   Eingabeliste liste = Eingabeliste::befund;
   std::string wort;  // as typed
   Ueberlaufart art = Ueberlaufart::kieferende;
@@ -74,8 +90,10 @@ struct Eingabeteile {
   std::string eckig;       // the text between "[" and "]"
   std::string geschweift;  // the text between "{" and "}"
   std::vector<Ueberlauf> ueberlauf;  // words past the last tooth of a jaw or
-                                     // past the repetition limit, in the order
-                                     // of the groups and lists
+                                     // past the repetition limit, marks no
+                                     // code stands before, and words a later
+                                     // group replaced, in the order the
+                                     // groups are distributed
 };
 
 // Parses one request line. `gAlsPlus` turns the finding "g" into "+" (set) or
@@ -96,9 +114,11 @@ struct Eingabeteile {
 // that holds, or has glued to a count, a character that begins no word of
 // the notation (a quote, the delete character 127, a byte outside ASCII:
 // "ww.3\"", "f\".2") is no code: it stands once at its tooth as typed, its
-// marks included. Words are separated by blanks and separators only: a
-// quote is a character like any other. The work grows with the length of the
-// line, not faster.
+// marks included. A repetition mark with no code of its group before it
+// ("45 .3 36 f") is such a word as well, handed out as unlesbar; it keeps
+// its group apart from the next. Words are separated by blanks and
+// separators only: a quote is a character like any other. The work grows
+// with the length of the line, not faster.
 bool EingabeZerlegen(std::string_view eingabe, bool gAlsPlus, Eingabeteile& teile);
 
 // True for the 35 tooth words "11".."18", "21".."28", "31".."38", "41".."48",
@@ -132,8 +152,13 @@ std::string BefundkuerzelVereinfachen(std::string_view kuerzel);
 // nothing; the mark and count become blanks, and so do the marks that follow
 // the word, and the copies of marks before them go. A word that holds, or
 // has glued to a count, a character that begins no word is not repeated
-// either: its marks and those characters become blanks. The result is the
-// trimmed input when no finding code was read, and the trimmed input for
+// either: its marks and those characters become blanks. A mark with no
+// code of its own group before it (no code read yet, or only teeth since the
+// last: "45 .3 36 f", "36 f 45 #3 37 k") is read as no mark: it stays as
+// typed, with what is glued to it up to the next blank or separator, its
+// count is not looked for behind blanks ("45 . 36 f" keeps tooth 36), and no
+// tooth group is read through it. The result is the
+// trimmed input when neither a finding code nor such a mark was read, and the trimmed input for
 // "24a" and "24b" (case ignored). The work is linear in the length of the
 // result.
 std::string KompaktnotationTrennen(std::string_view text);

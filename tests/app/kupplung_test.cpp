@@ -184,6 +184,34 @@ TEST_F(Kupplung, EingabeMitReparatur) {
   for (const Fall& f : faelle) EXPECT_EQ(EingabeMitReparatur(f.zeile), f.reparatur) << f.zeile;
 }
 
+// A word the chart would pass over sends the line to the engine as it
+// stands: past the last tooth of its jaw or the repetition limit, a mark no
+// code stands before, an unknown code a later group replaced. A known code
+// typed anew at its tooth is no such word.
+TEST_F(Kupplung, EingabeMitUebergangenemWort) {
+  struct Fall {
+    const char* zeile;
+    bool uebergangen;
+  };
+  const Fall faelle[] = {{"28 ww.3", true},
+                         {"11 ww.40", true},
+                         {"45 .3 36 f", true},
+                         {"45 . 36 f", true},
+                         {"36 f 45 #3 37 k", true},
+                         {"36 q 36 k", true},
+                         {"17 ww\" 17 kw", true},
+                         {"17 ww.3\" 17 kw", true},
+                         {"17 ww 17 Q 17 K", true},
+                         {"36 f 36 k", false},
+                         {"17 ww 17 K 17 KV", false},
+                         {"36 &KV 36 &KM", false},
+                         {"36 f .3", false},
+                         {"36 q", false},
+                         {"", false},
+                         {"xyz .3", false}};
+  for (const Fall& f : faelle) EXPECT_EQ(EingabeMitUebergangenemWort(f.zeile), f.uebergangen) << f.zeile;
+}
+
 TEST_F(Kupplung, AntwortenUeberDenEchtenAufrufweg) {
   plattform::HostOrdnerUmleiten(Ordner(PLAVO_ATTRAPPE));
   const int vorher = MotorLadeversuche();

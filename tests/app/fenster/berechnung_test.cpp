@@ -751,6 +751,37 @@ class Berechnungstest : public QObject {
     }
   }
 
+  // A word the chart would pass over, typed: a mark no code stands before,
+  // an unknown code a later group replaced at its tooth. The line goes to
+  // the engine as it stands (one request), whose message names the word at
+  // the tooth it was typed for, which is marked; nothing is calculated.
+  void UebergangenesWortZeigtMeldung() {
+    struct Fall {
+      const char* zeile;
+      const char* meldungszeile;
+      int position;
+    };
+    const Fall faelle[] = {
+        {"45 .3 36 f", "Zahn 45: Befundk\xFC" "rzel \x84.3\x93 ist unbekannt!", 29},
+        {"45 . 36 f", "Zahn 45: Befundk\xFC" "rzel \x84.\x93 ist unbekannt!", 29},
+        {"36 q 36 k", "Zahn 36: Befundk\xFC" "rzel \x84q\x93 ist unbekannt!", 19},
+        {"17 ww\" 17 kw", "Zahn 17: Befundk\xFC" "rzel \x84ww&quot;\x93 ist unbekannt!", 2},
+        {"17 ww 17 Q 17 K", "Zahn 17: Therapiek\xFC" "rzel \x84Q\x93 ist unbekannt!", 2},
+    };
+    for (const Fall& fall : faelle) {
+      auto f = Zeigen();
+      anfragen_.clear();
+      Tippen(*f, fall.zeile);
+      QCOMPARE(anfragen_.size(), std::size_t{1});
+      QCOMPARE(Q(anfragen_[0]), Q(std::string(fall.zeile) + " @kzv "));
+      QVERIFY2(f->Ansicht() == Seite::Meldung, fall.zeile);
+      QVERIFY2(f->GROBER_FEHLER.find(fall.meldungszeile) != std::string::npos, f->GROBER_FEHLER.c_str());
+      QCOMPARE(f->E_ein0->text(), QString::fromUtf8(fall.zeile));
+      QVERIFY2(NurMarkiert(*f, {fall.position}), fall.zeile);
+      OhneErgebnisAnzeige(*f, fall.zeile);
+    }
+  }
+
   // Hand-over mode, an unknown finding named by the engine (36 and 45 are
   // chart positions 19 and 29): typed after the file's calculation, and in
   // the file itself.

@@ -160,17 +160,116 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
   }
 }
 
+// Every word the parser cannot read is named at the tooth it was typed for,
+// whatever follows it: nothing following, another group naming the same
+// tooth (which once answered silently with the later group's code), another
+// group naming other teeth. For every kind of such word (an unknown code, a
+// repetition mark with no code of its group before it, a mark that cannot
+// be carried out, a stray quote), in both jaws (17 and 16 are chart positions
+// 2 and 3, 45 and 46 are 29 and 30), findings and therapies. A mark has no
+// case: it is named as a finding, also among therapies. Nothing is
+// calculated.
+TEST_F(Kuerzelpruefung, UnlesbaresWortAmGetipptenZahn) {
+  struct Fall {
+    const char* anfrage;
+    std::string meldung;
+    std::string markierung;
+  };
+  const std::string befund = "Befundk\\u00FCrzel \x84";
+  const std::string therapie = "Therapiek\\u00FCrzel \x84";
+  const std::string unbekannt = "\x93 ist unbekannt!";
+  const Fall faelle[] = {
+      // An unknown finding code.
+      {"17 q @kzv", Rot("Zahn 17: " + befund + "q" + unbekannt), Maske({2})},
+      {"17 q 17 kw @kzv", Rot("Zahn 17: " + befund + "q" + unbekannt), Maske({2})},
+      {"17 q 16 kw @kzv", Rot("Zahn 17: " + befund + "q" + unbekannt), Maske({2})},
+      {"45 q @kzv", Rot("Zahn 45: " + befund + "q" + unbekannt), Maske({29})},
+      {"45 q 45 kw @kzv", Rot("Zahn 45: " + befund + "q" + unbekannt), Maske({29})},
+      {"45 q 46 kw @kzv", Rot("Zahn 45: " + befund + "q" + unbekannt), Maske({29})},
+      {"36 q 36 k @kzv", Rot("Zahn 36: " + befund + "q" + unbekannt), Maske({19})},
+      // Named as often as it differs, in the order typed.
+      {"36 q 36 q @kzv", Rot("Zahn 36: " + befund + "q" + unbekannt), Maske({19})},
+      {"36 q 36 z @kzv", Rot("Zahn 36: " + befund + "q" + unbekannt + "<br>Zahn 36: " + befund + "z" + unbekannt),
+       Maske({19})},
+      {"36 q 36 f 36 z 36 k @kzv",
+       Rot("Zahn 36: " + befund + "q" + unbekannt + "<br>Zahn 36: " + befund + "z" + unbekannt), Maske({19})},
+      // A repetition mark with no code of its group before it: it repeats
+      // nothing, joins no teeth, and is named as typed up to the next blank.
+      {"17 .3 @kzv", Rot("Zahn 17: " + befund + ".3" + unbekannt), Maske({2})},
+      {"17 .3 17 kw @kzv", Rot("Zahn 17: " + befund + ".3" + unbekannt), Maske({2})},
+      {"17 .3 16 kw @kzv", Rot("Zahn 17: " + befund + ".3" + unbekannt), Maske({2})},
+      {"45 .3 @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
+      {"45 .3 45 kw @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
+      {"45 .3 46 kw @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
+      {"45 .3 36 f @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
+      {"45 . 36 f @kzv", Rot("Zahn 45: " + befund + "." + unbekannt), Maske({29})},
+      {"45 # 36 f @kzv", Rot("Zahn 45: " + befund + "#" + unbekannt), Maske({29})},
+      {"45 #3 36 f @kzv", Rot("Zahn 45: " + befund + "#3" + unbekannt), Maske({29})},
+      {"45 *2\" 46 f @kzv", Rot("Zahn 45: " + befund + "*2&quot;" + unbekannt), Maske({29})},
+      {"45.3f 36 f @kzv", Rot("Zahn 45: " + befund + ".3f" + unbekannt), Maske({29})},
+      {"36 f 45 #3 37 k @kzv", Rot("Zahn 45: " + befund + "#3" + unbekannt), Maske({29})},
+      {"36 f 45 .3 @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
+      {"36 f . @kzv", Rot("Zahn 35: " + befund + "." + unbekannt), Maske({20})},
+      {"17 ww 17 .3 K @kzv", Rot("Zahn 17: " + befund + ".3" + unbekannt), Maske({2})},
+      {"36 K 45 # 46 f @kzv", Rot("Zahn 45: " + befund + "#" + unbekannt), Maske({29})},
+      // A mark that cannot be carried out.
+      {"17 ww.3\" 17 kw @kzv", Rot("Zahn 17: " + befund + "ww.3&quot;" + unbekannt), Maske({2})},
+      {"17 ww.3\" 16 kw @kzv", Rot("Zahn 17: " + befund + "ww.3&quot;" + unbekannt), Maske({2})},
+      {"45 ww.3\" 45 kw @kzv", Rot("Zahn 45: " + befund + "ww.3&quot;" + unbekannt), Maske({29})},
+      {"45 ww.40 @kzv", Rot("Zahn 45: " + befund + "ww.40\x93 " + ZuOft()), Maske({29})},
+      {"45 ww.40 45 kw @kzv", Rot("Zahn 45: " + befund + "ww.40\x93 " + ZuOft()), Maske({29})},
+      {"45 ww.40 46 kw @kzv", Rot("Zahn 45: " + befund + "ww.40\x93 " + ZuOft()), Maske({29})},
+      // A stray quote, glued to a code and alone.
+      {"17 ww\" @kzv", Rot("Zahn 17: " + befund + "ww&quot;" + unbekannt), Maske({2})},
+      {"17 ww\" 17 kw @kzv", Rot("Zahn 17: " + befund + "ww&quot;" + unbekannt), Maske({2})},
+      {"17 ww\" 16 kw @kzv", Rot("Zahn 17: " + befund + "ww&quot;" + unbekannt), Maske({2})},
+      {"45 \" @kzv", Rot("Zahn 45: " + befund + "&quot;" + unbekannt), Maske({29})},
+      {"45 \" 45 f @kzv", Rot("Zahn 45: " + befund + "&quot;" + unbekannt), Maske({29})},
+      {"45 \" 46 f @kzv", Rot("Zahn 45: " + befund + "&quot;" + unbekannt), Maske({29})},
+      // Therapies: an unknown code, a mark that cannot be carried out, a
+      // stray quote.
+      {"17 ww 17 Q @kzv", Rot("Zahn 17: " + therapie + "Q" + unbekannt), Maske({2})},
+      {"17 ww 17 Q 17 K @kzv", Rot("Zahn 17: " + therapie + "Q" + unbekannt), Maske({2})},
+      {"17 ww 17 Q 16 ww 16 K @kzv", Rot("Zahn 17: " + therapie + "Q" + unbekannt), Maske({2})},
+      {"45 ww 45 Q @kzv", Rot("Zahn 45: " + therapie + "Q" + unbekannt), Maske({29})},
+      {"45 ww 45 Q 45 K @kzv", Rot("Zahn 45: " + therapie + "Q" + unbekannt), Maske({29})},
+      {"45 ww 45 Q 46 ww 46 K @kzv", Rot("Zahn 45: " + therapie + "Q" + unbekannt), Maske({29})},
+      {"17 ww 17 K.3\" 17 KV @kzv", Rot("Zahn 17: " + therapie + "K.3&quot;" + unbekannt), Maske({2})},
+      {"45 ww 45 K.3\" 46 ww 46 KV @kzv", Rot("Zahn 45: " + therapie + "K.3&quot;" + unbekannt), Maske({29})},
+      {"45 ww 45 K.40 45 KV @kzv", Rot("Zahn 45: " + therapie + "K.40\x93 " + ZuOft()), Maske({29})},
+      {"17 ww 17 K\" @kzv", Rot("Zahn 17: " + therapie + "K&quot;" + unbekannt), Maske({2})},
+      {"17 ww 17 K\" 17 KV @kzv", Rot("Zahn 17: " + therapie + "K&quot;" + unbekannt), Maske({2})},
+      {"45 ww 45 K\" 46 ww 46 K @kzv", Rot("Zahn 45: " + therapie + "K&quot;" + unbekannt), Maske({29})},
+      // Before the finding of the same tooth: the finding first.
+      {"36 q 36 Q 36 f 36 K @kzv",
+       Rot("Zahn 36: " + befund + "q" + unbekannt + "<br>Zahn 36: " + therapie + "Q" + unbekannt), Maske({19})},
+  };
+  for (const Fall& f : faelle) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
+    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
+    for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ"}) {
+      EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
+    }
+    EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
+  }
+}
+
 // Lines whose repetition copies a word with a mark of its own (".3f", where
 // ".3" began no tooth group) once made the engine run without end. Each is
-// answered: with the message naming what it cannot take, or with "-" for a
-// line without a tooth group, or calculated as what is left of it.
+// answered: with the message naming what it cannot take (a mark right behind
+// a group's teeth begins a word that is no code, up to the next blank), or
+// with "-" for a line without a tooth group, or calculated as what is left of
+// it (a tooth part that does not read, "17 -", drops its group).
 TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
   struct Fall {
     const char* anfrage;
     const char* meldung;  // a line of the message; "-": the answer "-"; "": a result
   };
-  const std::string punkt3f = "Zahn 46: Befundk\\u00FCrzel \x84.3f\x93 ist unbekannt!";
-  const std::string punkt4g = "Zahn 28: " + UeberDasEnde("Befundk\\u00FCrzel \x84.4g\x93");
+  const std::string punkt3f = "Zahn 46: Befundk\\u00FCrzel \x84.3f.5\x93 ist unbekannt!";
+  const std::string punkt4g = "Zahn 18: Befundk\\u00FCrzel \x84.4g*3\x93 ist unbekannt!<br>Zahn 17: ";
   const Fall faelle[] = {
       {"36 f46.3f.5 @kzv", punkt3f.c_str()},
       {"36f 46.3f.5 @kzv", punkt3f.c_str()},
@@ -178,7 +277,7 @@ TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
       {"13oK.4g*3 @kzv", punkt4g.c_str()},
       // Lines the fuzz target found.
       {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", "-"},
-      {"36.6.3f.36", "Zahn 36: Befundk\\u00FCrzel \x84.3f\x93 ist unbekannt!"},
+      {"36.6.3f.36", "Zahn 36: Befundk\\u00FCrzel \x84.6.3f.36\x93 ist unbekannt!"},
       {"17  -.3g.39", ""},
   };
   for (const Fall& f : faelle) {
@@ -220,6 +319,11 @@ TEST_F(Kuerzelpruefung, BekannteKuerzelGehenDurch) {
       "35 36 37 e 34 k 36 >sprung 34 >gklamrep @kzv",
       "35 36 37 e 34 x 33 k 34 >erwzankst @kzv",
       "16 pkw 17 ur 15 nb 14 ix 13 l 12 c @kzv",
+      // A known code that a later group replaces at its tooth.
+      "36 f 36 k @kzv",
+      "17 ww 17 wb @kzv",
+      "17 ww 17 K 17 KV @kzv",
+      "46 f 46 SKIS 46 SKVIS @kzv",
   };
   for (const char* anfrage : anfragen) {
     MotorzustandZuruecksetzen();

@@ -173,9 +173,11 @@ TEST(EingabeZerlegen, WoerterWieGetippt) {
   }
 }
 
-// A repetition that copies a word with a mark in it (".3f", where ".3"
-// began no tooth group) ends: the copies are not read again, and one word is
-// written at most 39 times. Every line below once grew without end.
+// A repetition that copies a word with a mark in it ends: the copies are not
+// read again, and one word is written at most 39 times. Every line below once
+// grew without end (".3f" right behind a group's teeth was once read as the
+// code "f" after a mark that repeated nothing; now such a mark begins a word
+// that is no code, which runs to the next blank).
 TEST(EingabeZerlegen, WiederholungEndet) {
   struct Fall {
     const char* eingabe;
@@ -183,10 +185,10 @@ TEST(EingabeZerlegen, WiederholungEndet) {
     Eintraege befund;      // the findings, or nothing to check
   };
   const Fall faelle[] = {
-      {"36 f46.3f.5 @kzv", "36 f 46 .3f   .3f .3f .3f .3f  @kzv", {{19, "f"}, {30, ".3f"}, {31, ".3f"}, {32, ".3f"}}},
-      {"36f 46.3f.5 @kzv", "36 f 46 .3f   .3f .3f .3f .3f  @kzv", {{19, "f"}, {30, ".3f"}, {31, ".3f"}, {32, ".3f"}}},
+      {"36 f46.3f.5 @kzv", "36 f 46 .3f.5 @kzv", {{19, "f"}, {30, ".3f.5"}}},
+      {"36f 46.3f.5 @kzv", "36 f 46 .3f.5 @kzv", {{19, "f"}, {30, ".3f.5"}}},
       {"o6f46.3ww.5 @kzv", nullptr, {}},
-      {"13oK.4g*3 @kzv", "13 oK .4g   .4g .4g  @kzv", {}},
+      {"13oK.4g*3 @kzv", "13 oK .4g*3 @kzv", {}},
       {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", nullptr, {}},
       {"36.6.3f.36", nullptr, {}},
       {"17  -.3g.39", nullptr, {}},
@@ -368,7 +370,10 @@ TEST(EingabeZerlegen, WiederholungUeberDieGrenze) {
       {"28 f ww.40", {{16, "f"}}, {}, {{16, befund, "ww.40", wiederholung}}},
       // Counts the notation reads: a tooth group or a blank follows.
       {"36 f.441 f", Von(19, 22, "f", {{25, "f"}}), {}, {}},
-      {"36 f.3445ww", Von(19, 32, "f", {{29, "ww"}}), {}, {{19, befund, "f", kieferende}}},
+      {"36 f.3445ww",
+       Von(19, 32, "f", {{29, "ww"}}),
+       {},
+       {{19, befund, "f", kieferende}, {29, befund, "f", verdeckt}}},
       {"11 ww.39", Von(8, 16, "ww"), {}, {{8, befund, "ww", kieferende}}},
       {"11 ww.4 0", Von(8, 11, "ww", {{12, "0"}}), {}, {}},
   };
@@ -497,6 +502,74 @@ TEST(EingabeZerlegen, WortMitWiederholungWieGetippt) {
   WiederholungsfaellePruefen(faelle);
 }
 
+// A repetition mark with no code of its own group before it (right behind
+// the group's teeth, or before any code) repeats no code of another group,
+// reads no count behind blanks and joins no teeth to the next group: it
+// begins a word that is no code, as typed up to the next blank or separator,
+// which takes a word's place in its group (by case: a finding) and is handed
+// out as unlesbar at every tooth it stands at. A word that a later group
+// replaces at its tooth is handed out as verdeckt, once per tooth and list;
+// the same word written again is not.
+TEST(EingabeZerlegen, UnlesbaresUndVerdecktesWort) {
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Wiederholungsfall faelle[] = {
+      // Marks with no code before them, behind the first group's teeth ...
+      {"45 .3 36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45 .3", {{29, ".3"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45.3 36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45 . 36 f", {{19, "f"}}, {}, {{29, befund, ".", unlesbar}}},
+      {"45 # 36 f", {{29, "#"}, {19, "f"}}, {}, {{29, befund, "#", unlesbar}}},
+      {"45 #3 36 f", {{29, "#3"}, {19, "f"}}, {}, {{29, befund, "#3", unlesbar}}},
+      {"45 *2\" 46 f", {{29, "*2\""}, {30, "f"}}, {}, {{29, befund, "*2\"", unlesbar}}},
+      {"45.3f 36 f", {{29, ".3f"}, {19, "f"}}, {}, {{29, befund, ".3f", unlesbar}}},
+      {"45 #3#3*2 36 f", {{29, "#3#3*2"}, {19, "f"}}, {}, {{29, befund, "#3#3*2", unlesbar}}},
+      {"45 .3,36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"45 .3 f", {{29, ".3"}, {30, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"44,45 .3", {{28, ".3"}, {29, ".3"}}, {}, {{28, befund, ".3", unlesbar}, {29, befund, ".3", unlesbar}}},
+      {"17 .3 16 kw", {{2, ".3"}, {3, "kw"}}, {}, {{2, befund, ".3", unlesbar}}},
+      // ... behind a later group's teeth, where no code of another group is
+      // repeated ...
+      {"36 f 45 #3 37 k", {{19, "f"}, {29, "#3"}, {18, "k"}}, {}, {{29, befund, "#3", unlesbar}}},
+      {"36 f 45 .3", {{19, "f"}, {29, ".3"}}, {}, {{29, befund, ".3", unlesbar}}},
+      {"36 K 45 # 46 f", {{29, "#"}, {30, "f"}}, {{19, "K"}}, {{29, befund, "#", unlesbar}}},
+      {"17 ww 17 .3 K", {{2, ".3"}}, {{2, "K"}}, {{2, befund, "ww", verdeckt}, {2, befund, ".3", unlesbar}}},
+      // ... and left where nothing read it.
+      {"36 f .", {{19, "f"}}, {}, {{20, befund, ".", unlesbar}}},
+      // Marks behind a code are carried out as before.
+      {"36 f .3", Von(19, 21, "f"), {}, {}},
+      {"45 ww K .2", {{29, "ww"}}, {{29, "K"}, {30, "K"}}, {}},
+      // Words a later group replaces at their tooth.
+      {"36 q 36 k", {{19, "k"}}, {}, {{19, befund, "q", verdeckt}}},
+      {"17 ww\" 17 kw", {{2, "kw"}}, {}, {{2, befund, "ww\"", verdeckt}}},
+      {"17 ww.3\" 17 kw", {{2, "kw"}}, {}, {{2, befund, "ww.3\"", verdeckt}}},
+      {"17 .3 17 kw", {{2, "kw"}}, {}, {{2, befund, ".3", unlesbar}, {2, befund, ".3", verdeckt}}},
+      {"11 ww.40 11 k", {{8, "k"}}, {}, {{8, befund, "ww.40", wiederholung}, {8, befund, "ww", verdeckt}}},
+      {"36 q 36 r 36 q 36 k", {{19, "k"}}, {}, {{19, befund, "q", verdeckt}, {19, befund, "r", verdeckt}}},
+      {"13-15 q 14 k", {{4, "q"}, {5, "k"}, {6, "q"}}, {}, {{5, befund, "q", verdeckt}}},
+      {"11 ww 11 Q 11 K", {{8, "ww"}}, {{8, "K"}}, {{8, therapie, "Q", verdeckt}}},
+      {"36 &KV 36 &KM", {}, {}, {{19, labor, "KV", verdeckt}}, {{19, "KM"}}},
+      {"36 f 36 f", {{19, "f"}}, {}, {}},
+  };
+  WiederholungsfaellePruefen(faelle);
+
+  // "OK" and "UK" are teeth, no therapy: no mark repeats them, and the mark
+  // stands at each of their teeth.
+  for (const char* zeile : {"OK .3 36 f", "36 f OK.3"}) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(zeile, false, teile)) << zeile;
+    EXPECT_EQ(teile.befund, Reihe(Von(1, 16, ".3", {{19, "f"}}), '.')) << zeile;
+    EXPECT_EQ(teile.therapie, Reihe({}, '+')) << zeile;
+    ASSERT_EQ(teile.ueberlauf.size(), 16u) << zeile;
+    for (int p = 1; p <= 16; ++p) {
+      const Ueberlauf& u = teile.ueberlauf[static_cast<std::size_t>(p - 1)];
+      EXPECT_EQ(u.position, p) << zeile;
+      EXPECT_EQ(u.wort, ".3") << zeile;
+      EXPECT_EQ(u.art, unlesbar) << zeile;
+    }
+  }
+}
+
 TEST(EingabeZerlegen, KompaktnotationTrennen) {
   struct Fall { const char* ein; const char* aus; };
   const Fall faelle[] = {
@@ -566,18 +639,35 @@ std::string Kompakt(const std::string& text) {
       i += 4;
     }
   }
-  int kuerzel = 0, exemplare = 0;
+  int kuerzel = 0, exemplare = 0, streuner = 0;
   std::size_t letzterBis = 0, m = 0;
+  // A code of the group stands right before the reading place.
+  bool direkt = false;
+  const auto markeFolgt = [&](std::size_t q) {
+    while (q < s.size() && s[q] == ' ') ++q;
+    return q < s.size() && (s[q] == '.' || s[q] == '*' || s[q] == '#') ? q : std::string::npos;
+  };
   do {
     m = p;
     while (BefundkuerzelLesen(s, p)) {
       ++kuerzel;
       letzterBis = p;
       exemplare = 1;
+      direkt = true;
       BlankEinfuegen(s, p);
     }
     int n = 0;
-    if (WiederholungLesen(s, p, n)) {
+    if (const std::size_t stelle = markeFolgt(p); !direkt && stelle != std::string::npos) {
+      // A mark no code of its group stands before: a word as typed, to the
+      // next blank or separator other than a mark.
+      ++streuner;
+      p = stelle + 1;
+      const auto marke = [](char c) { return c == '.' || c == '*' || c == '#'; };
+      while (p < s.size() && static_cast<unsigned char>(s[p]) > 32 && (!Wortgrenze(s[p]) || marke(s[p])) &&
+             !Wortanfang(s[p])) {
+        ++p;
+      }
+    } else if (WiederholungLesen(s, p, n)) {
       const std::string letzter = WortVor(s, letzterBis);
       const int dazu = letzter.empty() ? 0 : std::min(n - 1, 39 - exemplare);
       exemplare += dazu;
@@ -589,9 +679,17 @@ std::string Kompakt(const std::string& text) {
         continue;
       }
     }
-    while (ZahnanfangLesen(s, p)) BlankEinfuegen(s, p);
+    for (std::size_t vor = p;; vor = p) {
+      if (ZahnanfangLesen(s, p)) {
+        direkt = false;
+        BlankEinfuegen(s, p);
+        continue;
+      }
+      if (!direkt && markeFolgt(vor) != std::string::npos) p = vor;
+      break;
+    }
   } while (p < s.size() && p != m);
-  return kuerzel > 0 ? s : eingabe;
+  return kuerzel > 0 || streuner > 0 ? s : eingabe;
 }
 
 std::string Therapien(const std::string& text) {
@@ -609,6 +707,8 @@ std::string Therapien(const std::string& text) {
       const auto marke = [](char c) { return c == '.' || c == '*' || c == '#'; };
       while (p < s.size() && !Wortgrenze(s[p]) && !Wortanfang(s[p]) && !marke(s[p])) ++p;
       letzter = WortVor(s, p);
+      // "OK" and "UK" are teeth: no mark repeats them.
+      if (IstZahnangabe(letzter)) continue;
     }
     int n = 0;
     if (WiederholungLesen(s, p, n)) {
