@@ -718,6 +718,7 @@ TEST_F(Uebergabe, UngeleseneWerteBenannt) {
       case tUngelesenerWert::Grund::weitererWert: return "weitererWert";
       case tUngelesenerWert::Grund::keinZahn: return "keinZahn";
       case tUngelesenerWert::Grund::zweiteSektion: return "zweiteSektion";
+      case tUngelesenerWert::Grund::keinAbschnitt: return "keinAbschnitt";
     }
     return "?";
   };
