@@ -340,7 +340,10 @@ class TF_Plavo : public QWidget {
   // The saved lines, newest first.
   std::vector<std::string> ZeilenListe() const;
   // Clears the chart input, the result fields, the picture, the alternatives,
-  // the option boxes and the last findings key.
+  // the option boxes and the last findings key; outside the hand-over mode
+  // also the patient label. In the hand-over mode the label keeps the
+  // patient of the file the hand-back writes to, and every chart position
+  // counts as changed by the user (NutzerZahn).
   void K_loeschClick();
   // The option boxes of a case shown without a result: unticked without
   // their clicks, disabled, and no option words.
@@ -581,9 +584,12 @@ class TF_Plavo : public QWidget {
   // The chart from the hand-over's findings and therapies, then a full
   // calculation. The values the reader left out (UebergabeUngelesen: not
   // exactly one code of the tooth's list, repeated, without a tooth, in a
-  // second section) are named on the message page with their teeth marked;
-  // nothing is calculated then, and their teeth are open (ZahnOffen) until
-  // the user enters them in the chart.
+  // second section, under a line that begins no readable section) are named
+  // on the message page with their teeth marked; nothing is calculated then,
+  // and their teeth are open (ZahnOffen) until the user enters them in the
+  // chart. A hand-over that gives the chart nothing is said so on the
+  // message page, with nothing calculated. The hand-back button shows
+  // disabled until a calculation completes.
   void UebergabeModusStarten(const std::string& befunde, const std::string& therapien);
   void BefundListeFuellen(int position);
   void ZeilenSetzen(const std::vector<std::string>& zeilen);
