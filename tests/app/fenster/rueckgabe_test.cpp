@@ -169,9 +169,7 @@ class Rueckgabetest : public QObject {
   QTemporaryDir ordner_;
   fs::path host_;
 
-  // The program-wide state as at the start. The settings store stays from
-  // one window to the next (a hand-over neither loads nor stores lines):
-  // making it anew costs each window its tables' set-up.
+  // The program-wide state as at the start.
   void Zuruecksetzen() {
     NeuerKuerzelsatzSetzen(false);
     UebergabeZuruecksetzen();
@@ -296,7 +294,12 @@ class Rueckgabetest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(ordner_.isValid());
-    setenv("XDG_DATA_HOME", ordner_.path().toLocal8Bit().constData(), 1);
+    // No settings store: its folder would have to lie below a plain file.
+    // A hand-over neither loads nor stores lines, and each window is spared
+    // the store's set-up.
+    const fs::path keinOrdner = fs::path(ordner_.path().toStdString()) / "keinordner";
+    std::ofstream(keinOrdner) << "";
+    setenv("XDG_DATA_HOME", (keinOrdner / "daten").c_str(), 1);
     setenv("PLAVO_HEUTE", "2025-03-01", 1);
     // The engine library alone beside the program: the picture library is
     // not found, so no picture is composed (the logo is shown).
@@ -531,6 +534,8 @@ class Rueckgabetest : public QObject {
     QCOMPARE(f->_Patient->text(), patient);
     QVERIFY(!f->_Patient->isHidden());
     QVERIFY(!f->K_fertig->isEnabled());
+    // The chart cleared by the user: every tooth is the user's.
+    for (int p = 1; p <= 32; ++p) QVERIFY(f->NutzerZahn(p));
     if (getippt.isEmpty()) return;
     Tippen(*f, getippt.toUtf8().constData());
     QCOMPARE(f->_Patient->text(), patient);
