@@ -368,6 +368,39 @@ class Rueckgabetest : public QObject {
     QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
   }
 
+  // The same before July 2022, when the chart offers the older code set
+  // (its therapy lists, "i" and "sw"): the outcome written out per row.
+  void AelterKuerzelsatz_data() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("ausgang");
+    const auto zeile = [](const char* name, const char* abschnitte, int position, const char* ausgang) {
+      QTest::newRow(name) << QString::fromUtf8(abschnitte) << position << QString::fromUtf8(ausgang);
+    };
+    zeile("16 k H, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n", 3, "gehalten");
+    zeile("16 k KH", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=KH\r\n", 3, "gehalten");
+    zeile("16 k K", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
+    zeile("36 i H", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=H\r\n", 19, "gehalten");
+    zeile("36 i SK", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=SK\r\n", 19, "zurueck");
+    zeile("36 sw SK", "[Befund]\r\n19=sw\r\n[Therapie]\r\n19=SK\r\n", 19, "zurueck");
+    zeile("36 i SR", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=SR\r\n", 19, "gehalten");
+    zeile("36 f E", "[Befund]\r\n19=f\r\n[Therapie]\r\n19=E\r\n", 19, "zurueck");
+    zeile("11 ww A", "[Befund]\r\n8=ww\r\n[Therapie]\r\n8=A\r\n", 8, "gehalten");
+  }
+  void AelterKuerzelsatz() {
+    QFETCH(QString, abschnitte);
+    QFETCH(int, position);
+    QFETCH(QString, ausgang);
+    setenv("PLAVO_HEUTE", "2022-03-01", 1);
+    std::string fehler;
+    const Ausgang a = Durchlaufen(abschnitte.toStdString(), position, fehler);
+    const bool neuerSatz = NeuerKuerzelsatz();
+    setenv("PLAVO_HEUTE", "2025-03-01", 1);
+    QVERIFY(!neuerSatz);
+    QVERIFY2(fehler.empty(), fehler.c_str());
+    QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
+  }
+
   // A tooth held for a value the calculation dropped stays held when the
   // same case is typed again; the hand-back writes it changed only after the
   // user entered the tooth in the chart.
