@@ -81,7 +81,6 @@ class Uebergabeinhalt {
         ini_(text, DoppelteSektion::verwerfen, DoppelterSchluessel::behalten,
              utf8_ ? plattform::Zeichensatz::utf8 : plattform::Zeichensatz::cp1252) {}
 
-  bool OhneSektion() const { return ini_.Sektionen().empty(); }
   // The value in Windows-1252 (characters the code page lacks as "?").
   std::string Lesen(std::string_view sektion, std::string_view schluessel, std::string_view vorgabe = {}) const {
     const std::string wert = ini_.Lesen(sektion, schluessel, vorgabe);
@@ -120,13 +119,18 @@ std::string_view BlankTrimmen(std::string_view s) {
 // One line of the kept text, with its line break, and what it is by the INI
 // rules of reading.
 struct Zeile {
-  enum class Art : unsigned char { anderes, kopf, eintrag };
+  // fremdkopf: a line that begins with "[" but is no header (more after its
+  // closing bracket, or none): it begins a section that reading does not
+  // take, so it ends the section before it.
+  enum class Art : unsigned char { anderes, kopf, fremdkopf, eintrag };
   std::string text;   // without its line break
   std::string ende;   // "\r\n", "\n", "\r", or "" for a last line without one
   Art art = Art::anderes;
   std::string name;   // kopf: the section's name; eintrag: the key (trimmed)
   std::size_t gleich = kKeine;  // eintrag: where its first "=" stands
   int sektion = -1;   // the section the line heads or stands in (Zeilentext::sektionen)
+  // eintrag under a fremdkopf (sektion -1): the line of that fremdkopf.
+  std::size_t fremd = kKeine;
 };
 
 struct Sektion {
@@ -159,8 +163,13 @@ class Zeilentext {
       zeilen_.push_back(std::move(z));
     }
     if (umbruch_.empty()) umbruch_ = "\r\n";
-    for (Sektion& s : sektionen_) s.ende = zeilen_.size();
-    for (std::size_t i = 1; i < sektionen_.size(); ++i) sektionen_[i - 1].ende = sektionen_[i].kopf;
+    // A section ends at the next line that begins one, taken or not.
+    for (Sektion& s : sektionen_) {
+      s.ende = s.kopf + 1;
+      while (s.ende < zeilen_.size() && zeilen_[s.ende].art != Zeile::Art::kopf &&
+             zeilen_[s.ende].art != Zeile::Art::fremdkopf)
+        ++s.ende;
+    }
     block_.resize(zeilen_.size());
     danach_.resize(zeilen_.size());
   }
@@ -187,6 +196,18 @@ class Zeilentext {
     return utf8_ ? plattform::Utf8ZuCp1252(getreu) : std::string(getreu);
   }
   const std::string& Umbruch() const { return umbruch_; }
+  bool HatFremdenKopf() const {
+    return std::any_of(zeilen_.begin(), zeilen_.end(), [](const Zeile& z) { return z.art == Zeile::Art::fremdkopf; });
+  }
+  // The text as the platform's INI reader is to see it: without the lines
+  // of sections reading does not take, so that none of their keys joins the
+  // section before them.
+  std::string GelesenerText() const {
+    std::string aus;
+    for (const Zeile& z : zeilen_)
+      if (z.art != Zeile::Art::fremdkopf && z.fremd == kKeine) aus += z.text + (z.ende.empty() ? "\n" : z.ende);
+    return aus;
+  }
 
   // The key line with another value (Windows-1252): what stands before the
   // value (key, "=", blanks) stays, the value and what follows it go.
@@ -245,7 +266,7 @@ class Zeilentext {
   // What the line is, by the rules of reading.
   void Einordnen(Zeile& z) {
     const std::string_view t = IniTrimmen(z.text);
-    z.sektion = sektionen_.empty() ? -1 : static_cast<int>(sektionen_.size() - 1);
+    z.sektion = sektionen_.empty() || fremdkopf_ != kKeine ? -1 : static_cast<int>(sektionen_.size() - 1);
     if (t.empty() || t.front() == ';') return;
     if (t.front() == '[' && t.back() == ']') {
       z.art = Zeile::Art::kopf;
@@ -253,6 +274,24 @@ class Zeilentext {
       const bool erste = Erste(z.name) < 0;
       sektionen_.push_back({z.name, zeilen_.size(), 0, erste});
       z.sektion = static_cast<int>(sektionen_.size() - 1);
+      fremdkopf_ = kKeine;
+      return;
+    }
+    if (t.front() == '[') {
+      // "[Befund] ; x", "[Befund": reading takes no section here, and the
+      // key lines up to the next header belong to none.
+      z.art = Zeile::Art::fremdkopf;
+      z.name = FremderKopfName(t);
+      z.sektion = -1;
+      fremdkopf_ = zeilen_.size();
+      return;
+    }
+    if (fremdkopf_ != kKeine) {
+      z.art = Zeile::Art::eintrag;
+      z.fremd = fremdkopf_;
+      const std::size_t gleich = z.text.find('=');
+      z.gleich = gleich;
+      z.name = std::string(IniTrimmen(std::string_view(z.text).substr(0, gleich)));
       return;
     }
     if (z.sektion < 0) return;
@@ -262,7 +301,16 @@ class Zeilentext {
     z.name = std::string(IniTrimmen(std::string_view(z.text).substr(0, gleich)));
   }
 
+  // The name a line that begins no taken section gives itself: what follows
+  // its "[" up to "]" or ";", trimmed.
+  static std::string FremderKopfName(std::string_view t) {
+    std::string_view name = t.substr(1);
+    name = name.substr(0, std::min(name.find(']'), name.find(';')));
+    return std::string(IniTrimmen(name));
+  }
+
   bool utf8_;
+  std::size_t fremdkopf_ = kKeine;  // the fremdkopf whose lines follow, if any
   std::vector<Zeile> zeilen_;
   std::vector<Sektion> sektionen_;
   std::string umbruch_;
@@ -306,8 +354,41 @@ struct Aufnahme {
   // (what the chart took, else the value itself, Windows-1252).
   std::array<std::array<std::size_t, kPositionen + 1>, 2> ersteZeile{};
   std::array<std::array<std::string, kPositionen + 1>, 2> gelesen;
+  // Per section kind and position: the chart took the value of that line.
+  std::array<std::array<bool, kPositionen + 1>, 2> genommen{};
   std::vector<Ausgelassen> ausgelassen;  // by position, then without one
 };
+
+// The values of the sections reading does not take ("[Befund] ; x",
+// "[Befund"): each key line under such a line, and the line alone when none
+// follows it.
+void FremdeAbschnitteAuslassen(const Zeilentext& zt, std::vector<Ausgelassen>& ausgelassen) {
+  using Grund = tUngelesenerWert::Grund;
+  const std::vector<Zeile>& zeilen = zt.Zeilen();
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const Zeile& kopf = zeilen[i];
+    if (kopf.art != Zeile::Art::fremdkopf) continue;
+    const bool befunde = plattform::GleichOhneFall(kopf.name, "Befund");
+    const bool therapien = plattform::GleichOhneFall(kopf.name, "Therapie");
+    tUngelesenerWert w;
+    w.grund = Grund::keinAbschnitt;
+    w.befund = !therapien;
+    w.kopf = zt.Ansi(IniTrimmen(kopf.text));
+    w.praxisabschnitt = !befunde && !therapien;
+    bool werte = false;
+    for (std::size_t k = i + 1; k < zeilen.size() && zeilen[k].fremd == i; ++k) {
+      const Zeile& z = zeilen[k];
+      if (z.art != Zeile::Art::eintrag) continue;
+      werte = true;
+      tUngelesenerWert wert = w;
+      wert.schluessel = zt.Ansi(z.name);
+      wert.wert = zt.Ansi(Zeilentext::Wert(z));
+      wert.position = w.praxisabschnitt ? 0 : SchluesselPosition(z.name);
+      ausgelassen.push_back({std::move(wert), k});
+    }
+    if (!werte) ausgelassen.push_back({w, i});
+  }
+}
 
 Aufnahme Aufnehmen(const Zeilentext& zt) {
   using Grund = tUngelesenerWert::Grund;
@@ -330,7 +411,7 @@ Aufnahme Aufnehmen(const Zeilentext& zt) {
       // What the value says: the code the chart takes, else the value.
       const std::string sinn = genommen ? *genommen : wert;
       const auto auslassen = [&](Grund grund) {
-        a.ausgelassen.push_back({{grund, befund, position, zt.Ansi(z.name), wert}, i});
+        a.ausgelassen.push_back({{grund, befund, position, zt.Ansi(z.name), wert, {}, false}, i});
       };
       const auto p = static_cast<std::size_t>(position);
       if (z.sektion != erste) {
@@ -345,11 +426,13 @@ Aufnahme Aufnehmen(const Zeilentext& zt) {
       } else {
         a.ersteZeile[art][p] = i;
         a.gelesen[art][p] = sinn;
+        a.genommen[art][p] = genommen.has_value();
         if (genommen) plan[position] = *genommen;
         else auslassen(Grund::keinKuerzel);
       }
     }
   }
+  FremdeAbschnitteAuslassen(zt, a.ausgelassen);
   std::stable_sort(a.ausgelassen.begin(), a.ausgelassen.end(), [](const Ausgelassen& x, const Ausgelassen& y) {
     const auto rang = [](const Ausgelassen& u) {
       return std::tuple(u.wert.position == 0 ? kPositionen + 1 : u.wert.position, u.wert.befund ? 0 : 1, u.zeile);
@@ -366,7 +449,10 @@ Aufnahme Aufnehmen(const Zeilentext& zt) {
 bool Uebergabetext(std::string_view bytes, std::string& getreu, Dateikodierung& kodierung) {
   getreu = plattform::DateitextGetreuLesen(bytes, kodierung);
   if (IstLeer(getreu) || getreu.find('\0') != std::string::npos) return false;
-  return !Uebergabeinhalt(getreu, kodierung).OhneSektion();
+  // A line that begins a section reading does not take counts as one: the
+  // practice meant a hand-over, and the reader names what it left out.
+  const Zeilentext zt(getreu, kodierung != Dateikodierung::ansi);
+  return !zt.Sektionen().empty() || zt.HatFremdenKopf();
 }
 
 std::string OhneZeichen(std::string_view text, char zeichen) {
@@ -562,7 +648,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   Dateikodierung kodierung = Dateikodierung::ansi;
   std::string getreu;
   if (!Uebergabetext(text, getreu, kodierung)) return false;
-  const Uebergabeinhalt ini(getreu, kodierung);
+  const Uebergabeinhalt ini(Zeilentext(getreu, kodierung != Dateikodierung::ansi).GelesenerText(), kodierung);
 
   befunde.clear();
   therapien.clear();
@@ -682,6 +768,28 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
   if (!DateiAtomarSchreiben(ziel, bytes, &ursache))
     return ende(tRueckgabeFehler::Art::nichtGespeichert, ziel, ursache);
   return ende(tRueckgabeFehler::Art::keiner, {});
+}
+
+std::vector<tZahnAbweichung> UebergabeAbweichungen(const tErfassung& erfassung) {
+  std::vector<tZahnAbweichung> abweichungen;
+  if (IstLeer(U().text)) return abweichungen;
+  const Zeilentext zt(U().text, U().kodierung != Dateikodierung::ansi);
+  const Aufnahme aufnahme = Aufnehmen(zt);
+  tErfassung kopie = erfassung;
+  Tplan befunde, therapien;
+  BefundeJePosition(kopie, befunde);
+  TherapienJePosition(kopie, therapien);
+  for (int p = 1; p <= kPositionen; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    for (const bool befund : {true, false}) {
+      const std::size_t art = befund ? 0 : 1;
+      const std::string& datei = aufnahme.gelesen[art][i];
+      if (!aufnahme.genommen[art][i] || datei.empty()) continue;
+      const std::string schema = OhneZeichen((befund ? befunde : therapien)[p], befund ? '.' : '+');
+      if (schema != datei) abweichungen.push_back({befund, p, datei, schema});
+    }
+  }
+  return abweichungen;
 }
 
 bool IstUebergabeText(std::string_view text) {

@@ -8,8 +8,13 @@
 // comments passed over, lines before the first section passed over, a second
 // section of a name already read passed over with its lines, section and key
 // names without regard to case, a key repeated in a section read as its first
-// value. Keys "1" to "32" are chart positions (1..8 = 18..11, 9..16 = 21..28,
-// 17..24 = 38..31, 25..32 = 41..48), not tooth numbers.
+// value. A line that begins with "[" but does not end with "]" (a header
+// followed by a comment, "[Befund] ; x", or one never closed, "[Befund") is
+// no header: reading takes no section there, and the key lines after it up
+// to the next header belong to no section (they are not read as keys of the
+// section before it); the reader lists them as left out. Keys "1" to "32"
+// are chart positions (1..8 = 18..11, 9..16 = 21..28, 17..24 = 38..31,
+// 25..32 = 41..48), not tooth numbers.
 //
 // Writing edits the text line by line, so that the practice's file stays
 // what it was wherever the hand-back has nothing to say: of the first
@@ -54,12 +59,24 @@ struct tUngelesenerWert {
     weitererWert,   // a further line of a key read already, with another value
     keinZahn,       // its key is no chart position "1" to "32"
     zweiteSektion,  // stands in a second section of the name
+    keinAbschnitt,  // stands under a line that begins a section the reader
+                    // does not take (`kopf`): a header followed by more
+                    // than its closing bracket ("[Befund] ; x"), or one
+                    // without it ("[Befund"); with an empty key and value,
+                    // such a line that no key line follows
   };
   Grund grund = Grund::keinKuerzel;
   bool befund = true;      // from [Befund], else from [Therapie]
   int position = 0;        // chart position 1..32 its key names, 0 for none
   std::string schluessel;  // the key as written (Windows-1252)
   std::string wert;        // the value without blanks around it (Windows-1252)
+  // keinAbschnitt: the line that begins the section, trimmed (Windows-1252).
+  // Its values count as findings (`befund`), or as therapies when the name
+  // after its "[" (up to "]" or ";") is "Therapie", and name their tooth
+  // only when that name is "Befund" or "Therapie" (without regard to case);
+  // values of any other name count as findings without a tooth.
+  std::string kopf;
+  bool praxisabschnitt = false;  // keinAbschnitt of a name other than those two
 };
 
 // `text` is the file's bytes. False, nothing changed, for a blank text, a
@@ -92,6 +109,22 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 // before therapies of a position, each in the file's order), then those
 // without a position in the file's order; empty before a text is read.
 const std::vector<tUngelesenerWert>& UebergabeUngelesen();
+
+// A value of [Befund] or [Therapie] that the chart took from the file and
+// that the hand-back would now write differently.
+struct tZahnAbweichung {
+  bool befund = true;  // [Befund], else [Therapie]
+  int position = 0;    // chart position 1..32
+  std::string datei;   // the value the file holds (Windows-1252, not empty)
+  std::string schema;  // what the chart holds there now (empty: nothing)
+};
+
+// The positions where the chart no longer holds a value that the last
+// UebergabeLesen took from the file (a value that is not empty, taken at its
+// tooth; left-out values are UebergabeUngelesen's), by position, findings
+// before therapies; what UebergabeSchreiben would rewrite in the file's
+// [Befund] and [Therapie] lines. Empty before a text is read.
+std::vector<tZahnAbweichung> UebergabeAbweichungen(const tErfassung& erfassung);
 
 // Why a hand-back failed.
 struct tRueckgabeFehler {
@@ -142,8 +175,10 @@ struct tRueckgabeFehler {
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
                         tRueckgabeFehler* fehler = nullptr);
 
-// True when UebergabeLesen takes the file's bytes: at least one section and
-// no NUL character (a hand-over text).
+// True when UebergabeLesen takes the file's bytes: at least one section (or
+// one line that begins a section reading does not take, see
+// tUngelesenerWert::Grund::keinAbschnitt) and no NUL character (a hand-over
+// text).
 bool IstUebergabeText(std::string_view text);
 
 // The values of the text last read (empty, ANSI before).

@@ -78,6 +78,22 @@ std::string UebergabeKuerzelText(const std::vector<tUngelesenerWert>& werte) {
   using Grund = tUngelesenerWert::Grund;
   QString zeilen;
   for (const tUngelesenerWert& w : werte) {
+    if (w.grund == Grund::keinAbschnitt) {
+      // A line that begins no section the program reads, with its values.
+      const QString kopf = Text(w.kopf).toHtmlEscaped();
+      if (w.schluessel.empty() && w.wert.empty()) {
+        zeilen += QStringLiteral("<br>Zeile „%1“ (kein lesbarer Abschnittsanfang)").arg(kopf);
+        continue;
+      }
+      const QString ort = w.position > 0 ? QStringLiteral("Zahn %1").arg(PositionZuZahn(Position(w.position)))
+                                         : QStringLiteral("Schlüssel „%1“").arg(Text(w.schluessel).toHtmlEscaped());
+      const QString art = w.praxisabschnitt ? QStringLiteral("Wert")
+                          : w.befund        ? QStringLiteral("Befundkürzel")
+                                            : QStringLiteral("Therapiekürzel");
+      zeilen += QStringLiteral("<br>%1 unter Zeile „%2“ (kein lesbarer Abschnittsanfang): %3 „%4“")
+                    .arg(ort, kopf, art, Text(w.wert).toHtmlEscaped());
+      continue;
+    }
     const QString sektion = w.befund ? QStringLiteral("[Befund]") : QStringLiteral("[Therapie]");
     QString ort = w.position > 0 ? QStringLiteral("Zahn %1").arg(PositionZuZahn(Position(w.position)))
                                  : QStringLiteral("Schlüssel „%1“ in %2 (kein Zahn)")
@@ -92,6 +108,31 @@ std::string UebergabeKuerzelText(const std::vector<tUngelesenerWert>& werte) {
                              "werden können:%1<br>Bitte geben Sie Befund und Therapie dieser Zähne im Zahnschema "
                              "ein.</b></font>")
                   .arg(zeilen));
+}
+
+// The values of a hand-over file that the calculation dropped or changed at
+// teeth the user has not entered, one line each: the file's value and what
+// the chart holds now. HTML text (the values come from outside).
+std::string GeaenderteWerteText(const std::vector<tZahnAbweichung>& werte) {
+  QString zeilen;
+  for (const tZahnAbweichung& w : werte) {
+    const QString art = w.befund ? QStringLiteral("Befundkürzel") : QStringLiteral("Therapiekürzel");
+    const QString jetzt = w.schema.empty() ? QStringLiteral("entfällt")
+                                           : QStringLiteral("wird „%1“").arg(Text(w.schema).toHtmlEscaped());
+    zeilen += QStringLiteral("<br>Zahn %1: %2 „%3“ %4")
+                  .arg(QString::number(PositionZuZahn(Position(w.position))), art, Text(w.datei).toHtmlEscaped(),
+                       jetzt);
+  }
+  return Ansi(QStringLiteral("<font color=\"red\"><b>Die Berechnung ändert Kürzel aus der Übergabedatei:%1<br>"
+                             "Diese Zähne werden nicht zurückgegeben, bis Sie sie im Zahnschema eingeben.</b></font>")
+                  .arg(zeilen));
+}
+
+// A hand-over file that gives the chart nothing: no case to calculate.
+std::string UebergabeOhneBefundText() {
+  return Ansi(QStringLiteral("<font color=\"red\"><b>Die Übergabedatei enthält keinen Befund.<br>Bitte geben Sie "
+                             "Befund und Therapie im Zahnschema ein und berechnen Sie den Fall vor der "
+                             "Rückgabe.</b></font>"));
 }
 
 // A message box with caption and text, modal to the window. Plain text: a
@@ -145,7 +186,9 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     OptionszeileAnwenden(zeile);
     return;
   }
-  // A new calculation: no message yet, no marks, no colours.
+  // A new calculation: no message yet, no marks, no colours, and nothing to
+  // hand back until it has completed.
+  RueckgabeSperren();
   PositionSperre_ = false;
   MeldungUndMarkenLeeren();
   OhneErgebnis_ = false;
@@ -169,6 +212,9 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   // lists and the picture follow the new result.
   const bool neuerFall = Getrimmt(zeile) != Getrimmt(SchemaZeile_);
   if (neuerFall) {
+    // Teeth the typed case gives other codes than the hand-over file are
+    // the user's; the others stay the file's.
+    GetippteZaehneMerken(befunde, therapien);
     LetzterBefundSchluessel_.clear();
     AlternativeOK_ = -1;
     AlternativeUK_ = -1;
@@ -320,11 +366,14 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!IstLeer(r1.elongationen)) PositionenMarkieren(r1.elongationen);
   EndKronenMarkieren(r1.therapieplan);
   LetzterBefundSchluessel_ = BefundSchluessel(Erfassung);
+  // A value of the hand-over file that this calculation dropped or changed
+  // at a tooth the user has not entered: named and held.
+  GeaenderteWerteHalten();
   // A message that comes without a calculated case (an input the engine
   // refused) leaves nothing to hand back.
   // Nor does a case with a value of the hand-over file the user has not
   // entered yet: its tooth was calculated as healthy.
-  if (K_fertig->isVisible() && Rueckgabefaehig(r1) && !ZaehneOffen()) K_fertig->setEnabled(true);
+  if (K_fertig->isVisible() && Rueckgabefaehig(r1) && !ZaehneOffen()) RueckgabeFreigeben();
 
   // The typed option words that this result allows: their boxes ticked, and
   // the case calculated with them.
@@ -375,7 +424,69 @@ bool TF_Plavo::FremdeKuerzelMelden(const std::string& zeile) {
 void TF_Plavo::ErgebnislosEnden() {
   EingabeBildZeigen();
   KaestchenLeeren();
-  if (K_fertig->isVisible()) K_fertig->setEnabled(false);
+  RueckgabeSperren();
+  // What the road changed of the hand-over file's values on its way (a
+  // proposal, a correction) is named even though nothing was calculated.
+  GeaenderteWerteHalten();
+}
+
+void TF_Plavo::RueckgabeSperren() {
+  RueckgabeBereit_ = false;
+  if (K_fertig != nullptr && !K_fertig->isHidden()) K_fertig->setEnabled(false);
+}
+
+void TF_Plavo::RueckgabeFreigeben() {
+  RueckgabeBereit_ = true;
+  K_fertig->setEnabled(true);
+}
+
+bool TF_Plavo::NutzerZahn(int position) const {
+  return position >= 1 && position <= 32 && NutzerZaehne_[static_cast<std::size_t>(position)];
+}
+
+void TF_Plavo::GetippteZaehneMerken(const std::string& befunde, const std::string& therapien) {
+  if (!UebergabeModus_) return;
+  Tplan getippt[2], datei[2];
+  ZahnreiheTeilen(befunde, getippt[0]);
+  ZahnreiheTeilen(therapien, getippt[1]);
+  ZahnreiheTeilen(UebergabeBefunde_, datei[0]);
+  ZahnreiheTeilen(UebergabeTherapien_, datei[1]);
+  // The fills and blanks are the empty entry.
+  const auto code = [](const std::string& eintrag) { return EintragIstLeer(eintrag) ? std::string() : Getrimmt(eintrag); };
+  for (int p = 1; p <= 32; ++p)
+    for (int art = 0; art < 2; ++art)
+      if (code(getippt[art][p]) != code(datei[art][p])) NutzerZaehne_[static_cast<std::size_t>(p)] = true;
+}
+
+void TF_Plavo::GeaenderteTherapienMerken(const Tplan& vorher) {
+  if (!UebergabeModus_) return;
+  Tplan nachher;
+  TherapienJePosition(Erfassung, nachher);
+  for (int p = 1; p <= 32; ++p)
+    if (nachher[p] != vorher[p]) NutzerZaehne_[static_cast<std::size_t>(p)] = true;
+}
+
+bool TF_Plavo::GeaenderteWerteHalten() {
+  if (!UebergabeModus_) return false;
+  // Each such value is named as long as it stays so, also when its tooth
+  // was held by an earlier calculation.
+  std::vector<tZahnAbweichung> gehalten;
+  std::string maske(32, ' ');
+  for (const tZahnAbweichung& w : UebergabeAbweichungen(Erfassung)) {
+    const auto p = static_cast<std::size_t>(w.position);
+    if (NutzerZaehne_[p]) continue;
+    (w.befund ? OffeneBefunde_ : OffeneTherapien_)[p] = true;
+    gehalten.push_back(w);
+    maske[p - 1] = 'X';
+  }
+  if (gehalten.empty()) return false;
+  const std::string text = GeaenderteWerteText(gehalten);
+  GROBER_FEHLER = IstLeer(GROBER_FEHLER) ? text : GROBER_FEHLER + "<br>" + text;
+  PositionenMarkieren(maske);
+  MeldungAnzeigen();
+  OffeneZaehneAnzeigen();
+  RueckgabeSperren();
+  return true;
 }
 
 bool TF_Plavo::Rueckgabefaehig(const Tmotor& antwort) {
@@ -397,6 +508,12 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
     (w.befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(w.position)] = true;
     maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   }
+  // The hand-back writes to the file from here on; what the chart takes of
+  // it is the file's until the user changes it.
+  UebergabeModus_ = true;
+  UebergabeBefunde_ = befunde;
+  UebergabeTherapien_ = therapien;
+  NutzerZaehne_ = {};
   // The chart offers the code set that holds the hand-over's findings.
   KuerzelsatzAnpassen(befunde);
   // The chart from the hand-over, the therapies as they are.
@@ -404,8 +521,11 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   if (!ZahnreiheTextIstLeer(therapien)) TherapienSetzen(therapien, nullptr);
   EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
   // The hand-back button instead of the saved lines.
+  // Disabled until a calculation of the case on screen has completed.
   K_fertig->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  K_fertig->setEnabled(false);
   K_fertig->show();
+  RueckgabeSperren();
   k_sichern->hide();
   K_such->hide();
   if (!IstLeer(PatientText)) _Patient->setText(Text(PatientText));
@@ -415,6 +535,13 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   if (!ungelesen.empty()) {
     GROBER_FEHLER = UebergabeKuerzelText(ungelesen);
     PositionenMarkieren(maske);
+    MeldungAnzeigen();
+    ErgebnislosEnden();
+    return;
+  }
+  // Nothing the chart takes: nothing to calculate, and said so.
+  if (IstLeer(PlanZeile(Erfassung, NeueKuerzelAktiv))) {
+    GROBER_FEHLER = UebergabeOhneBefundText();
     MeldungAnzeigen();
     ErgebnislosEnden();
     return;
@@ -436,6 +563,7 @@ bool TF_Plavo::ZaehneOffen() const {
 
 void TF_Plavo::ZahnEingegeben(int position, bool befund) {
   if (position < 1 || position > 32) return;
+  NutzerZaehne_[static_cast<std::size_t>(position)] = true;
   bool& offen = (befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(position)];
   if (!offen) return;
   offen = false;
@@ -464,7 +592,7 @@ void TF_Plavo::OffeneZaehneAnzeigen() {
     K_fertig->setToolTip(hinweis + QStringLiteral("<br>Erst möglich, wenn diese Zähne im Zahnschema eingegeben "
                                                   "sind (aus der Übergabedatei nicht übernommen): %1")
                                        .arg(liste));
-    K_fertig->setEnabled(false);
+    RueckgabeSperren();
   }
   // The viewer makes room for the line, or takes it back.
   if (warZuSehen != !_Offen->isHidden() && SchemaGebaut()) AusgabeAnordnen();
@@ -474,6 +602,11 @@ void TF_Plavo::K_fertigClick() {
   // Never while a value of the file has not been entered: its tooth was
   // calculated as healthy.
   if (IstLeer(start_.UebergabePfad) || ZaehneOffen()) return;
+  // Nor before a calculation of the case on screen has completed.
+  if (!RueckgabeBereit_) return;
+  // Nor while it would write a value of the file changed at a tooth the user
+  // has not entered.
+  if (GeaenderteWerteHalten()) return;
   // Nor while the input line shows another case than the chart's.
   if (Getrimmt(Ansi(E_ein0->text())) != Getrimmt(SchemaZeile_)) return;
   const QString datei = Dateiname(start_.UebergabePfad);

@@ -154,7 +154,7 @@ void TF_Plavo::E_ein0Change() {
   // A text the user made, however (typed, pasted from the context menu or
   // the selection, dropped, undone): the case shown is not the one
   // calculated, so the hand-back waits for a new calculation.
-  if (!EingabeVomProgramm_ && !K_fertig->isHidden()) K_fertig->setEnabled(false);
+  if (!EingabeVomProgramm_) RueckgabeSperren();
   if (SchildOffen_) return;
   const bool leer = IstLeer(Ansi(E_ein0->text()));
   K_rechnen->setEnabled(!leer);
@@ -172,7 +172,7 @@ void TF_Plavo::E_ein0KeyPress(int taste) {
     return;
   }
   // The hand-back waits for a new calculation.
-  if (!K_fertig->isHidden()) K_fertig->setEnabled(false);
+  RueckgabeSperren();
 }
 
 void TF_Plavo::E_ein0KeyUp(int taste, Qt::KeyboardModifiers umschalter) {
@@ -311,12 +311,19 @@ void TF_Plavo::K_loeschClick() {
   Ergebnis.GOZ_ZE.clear();
   Ergebnis.BEMA_Pflicht.clear();
 
-  // The model, the last findings key, a proposal's message and the patient
-  // label.
+  // The model, the last findings key and a proposal's message.
   ErfassungLeeren(Erfassung);
   LetzterBefundSchluessel_.clear();
   Meldungsantwort_.reset();
-  _Patient->clear();
+  // The patient label goes only outside the hand-over mode: there the
+  // hand-back still writes into that patient's file, so the patient stays
+  // on screen. Every tooth of the chart is the user's from here on.
+  if (UebergabeModus_) {
+    _Patient->setText(Text(PatientText));
+    NutzerZaehne_.fill(true);
+  } else {
+    _Patient->clear();
+  }
 }
 
 void TF_Plavo::KaestchenLeeren() {

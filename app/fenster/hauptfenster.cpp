@@ -464,7 +464,7 @@ void TF_Plavo::EingabeSetzen(const QString& text) {
     EingabeVomProgramm_ = vorher;
   }
   SchemaZeile_ = Ansi(text);
-  if (K_fertig->isVisible()) K_fertig->setEnabled(false);
+  RueckgabeSperren();
 }
 
 void TF_Plavo::BildBereichAnordnen() {

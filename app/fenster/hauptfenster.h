@@ -264,9 +264,38 @@ class TF_Plavo : public QWidget {
   // results, a hand-over file changed since it was read is named and left
   // as it is, a file that cannot be saved is named with the cause. Nothing
   // without a hand-over path, nothing while a position is open (ZahnOffen),
+  // nothing before a full calculation of the case on screen has completed
+  // (RueckgabeBereit), nothing while a value of the file would be written
+  // back changed at a tooth the user has not entered (GeaenderteWerteHalten),
   // and nothing while the input line shows another text than the chart's
   // line.
   void K_fertigClick();
+  // True from the end of a full calculation that enabled the hand-back
+  // until anything changes the case on screen, its line or its options (the
+  // hand-back is then disabled: RueckgabeSperren). False in the ordinary
+  // mode and at the start of the hand-over mode, so a hand-over whose case
+  // was never calculated (no findings, nothing the chart takes) is never
+  // handed back.
+  bool RueckgabeBereit() const { return RueckgabeBereit_; }
+  // Disables the hand-back until the next completed full calculation.
+  void RueckgabeSperren();
+  // The window works on a hand-over file: its hand-back writes to that file.
+  bool UebergabeModus() const { return UebergabeModus_; }
+  // True when the user has changed the chart position since the hand-over
+  // file was read: a pick in its finding or therapy list, a typed line that
+  // gives it another finding or therapy than the file's, an alternative
+  // that changed its therapy, or clearing the chart.
+  bool NutzerZahn(int position) const;
+  // The values of the hand-over file the chart took that it no longer holds
+  // at a position the user has not changed (UebergabeAbweichungen: the
+  // calculation dropped or changed them, through the test of the therapies
+  // against the findings, a therapy correction, the engine's therapy lists
+  // or a proposal): each such position is opened (ZahnOffen) in the list of
+  // its value's section, named on the message page and marked, and the
+  // hand-back stays disabled until the user enters it; the file stays
+  // untouched meanwhile. True when it opened one. Nothing outside the
+  // hand-over mode.
+  bool GeaenderteWerteHalten();
   // Closes the window; nothing is handed back.
   void K_exitClick();
 
@@ -314,7 +343,10 @@ class TF_Plavo : public QWidget {
   // The saved lines, newest first.
   std::vector<std::string> ZeilenListe() const;
   // Clears the chart input, the result fields, the picture, the alternatives,
-  // the option boxes and the last findings key.
+  // the option boxes and the last findings key; outside the hand-over mode
+  // also the patient label. In the hand-over mode the label keeps the
+  // patient of the file the hand-back writes to, and every chart position
+  // counts as changed by the user (NutzerZahn).
   void K_loeschClick();
   // The option boxes of a case shown without a result: unticked without
   // their clicks, disabled, and no option words.
@@ -510,6 +542,21 @@ class TF_Plavo : public QWidget {
   // entered since.
   std::array<bool, 33> OffeneBefunde_{};
   std::array<bool, 33> OffeneTherapien_{};
+  // Per position: changed by the user since the file was read (NutzerZahn).
+  std::array<bool, 33> NutzerZaehne_{};
+  // The findings and therapies the chart took from the hand-over file.
+  std::string UebergabeBefunde_;
+  std::string UebergabeTherapien_;
+  bool UebergabeModus_ = false;
+  bool RueckgabeBereit_ = false;
+  // The hand-back enabled by a completed full calculation.
+  void RueckgabeFreigeben();
+  // A typed line's findings and therapies: the positions where they differ
+  // from the hand-over file's are the user's.
+  void GetippteZaehneMerken(const std::string& befunde, const std::string& therapien);
+  // The therapies of the chart before a change made on the user's pick:
+  // the positions whose therapy it changed are the user's.
+  void GeaenderteTherapienMerken(const Tplan& vorher);
   QToolButton* KnopfAnlegen(const char* name, const char* bild, const QString& hinweis);
 
   Startdaten start_;
@@ -541,9 +588,12 @@ class TF_Plavo : public QWidget {
   // The chart from the hand-over's findings and therapies, then a full
   // calculation. The values the reader left out (UebergabeUngelesen: not
   // exactly one code of the tooth's list, repeated, without a tooth, in a
-  // second section) are named on the message page with their teeth marked;
-  // nothing is calculated then, and their teeth are open (ZahnOffen) until
-  // the user enters them in the chart.
+  // second section, under a line that begins no readable section) are named
+  // on the message page with their teeth marked; nothing is calculated then,
+  // and their teeth are open (ZahnOffen) until the user enters them in the
+  // chart. A hand-over that gives the chart nothing is said so on the
+  // message page, with nothing calculated. The hand-back button shows
+  // disabled until a calculation completes.
   void UebergabeModusStarten(const std::string& befunde, const std::string& therapien);
   void BefundListeFuellen(int position);
   void ZeilenSetzen(const std::vector<std::string>& zeilen);

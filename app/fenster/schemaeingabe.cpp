@@ -376,7 +376,11 @@ void TF_Plavo::AlternativenAnzeigen(const Tmotor& ergebnis) {
 
 void TF_Plavo::A_terOKChange(int index) {
   if (index == AlternativeOK_ || index < 0 || static_cast<std::size_t>(index) >= Ergebnis.ALT_OK.size()) return;
+  // The user's choice: the teeth whose therapy it changes are the user's.
+  Tplan vorher;
+  TherapienJePosition(Erfassung, vorher);
   AlternativeOKSetzen(Ergebnis.ALT_OK[static_cast<std::size_t>(index)].therapie16);
+  GeaenderteTherapienMerken(vorher);
   EingabeSetzen(Text(PlanZeile(Erfassung, true)));
   AlternativeOK_ = index;
   BildKiefer_ = "+ok";
@@ -385,7 +389,10 @@ void TF_Plavo::A_terOKChange(int index) {
 
 void TF_Plavo::A_terUKChange(int index) {
   if (index == AlternativeUK_ || index < 0 || static_cast<std::size_t>(index) >= Ergebnis.ALT_UK.size()) return;
+  Tplan vorher;
+  TherapienJePosition(Erfassung, vorher);
   AlternativeUKSetzen(Ergebnis.ALT_UK[static_cast<std::size_t>(index)].therapie16);
+  GeaenderteTherapienMerken(vorher);
   EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
   AlternativeUK_ = index;
   BildKiefer_ = "+uk";

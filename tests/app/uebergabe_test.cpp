@@ -718,6 +718,7 @@ TEST_F(Uebergabe, UngeleseneWerteBenannt) {
       case tUngelesenerWert::Grund::weitererWert: return "weitererWert";
       case tUngelesenerWert::Grund::keinZahn: return "keinZahn";
       case tUngelesenerWert::Grund::zweiteSektion: return "zweiteSektion";
+      case tUngelesenerWert::Grund::keinAbschnitt: return "keinAbschnitt";
     }
     return "?";
   };
@@ -966,6 +967,118 @@ TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
     EXPECT_FALSE(fs::exists(ordner_ / "nie.ini"));
   }
   EXPECT_TRUE(IstUebergabeText("\xEF\xBB\xBF[Befund]\r\n"));
+}
+
+// A line that begins with "[" but is no header ("[Befund] ; x": more after
+// the bracket; "[Befund": none) begins no section: its key lines are read
+// as no section's, not as keys of the section before it, and the reader
+// lists them (or the line alone when no key line follows) with the line,
+// their tooth when the line's name is Befund or Therapie. A text whose only
+// section is such a line is still a hand-over.
+TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
+  struct Fall {
+    std::string text;
+    std::vector<std::pair<int, const char*>> befunde, therapien;
+    std::string ungelesen;  // "befund position schluessel=wert <kopf> praxis;" each
+    std::string patient;
+    std::string aufruf;
+  };
+  const Fall faelle[] = {
+      {"[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n", {}, {},
+       "B 3 3=k <[Befund] ; vom Praxisprogramm>;B 29 29=ww <[Befund] ; vom Praxisprogramm>;", "", ""},
+      {"[Patient]\r\nName=Eva\r\n[Befund\r\n3=k\r\n", {}, {}, "B 3 3=k <[Befund>;", "Eva", ""},
+      {"[Therapie]\r\n29=K\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n", {}, {{29, "K"}},
+       "B 3 3=k <[Befund] ; x>;B 29 29=ww <[Befund] ; x>;", "", ""},
+      {"[Befund]\r\n19=f\r\n[Therapie] ; Plan\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[Therapie] ; Plan>;", "", ""},
+      {"[Befund]\r\n19=f\r\n[ Therapie ;\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[ Therapie ;>;", "", ""},
+      {"[Befund]\r\n19=f\r\n[Befund ; leer\r\n", {{19, "f"}}, {}, "B 0 = <[Befund ; leer>;", "", ""},
+      // Keys of another section's name name no tooth; they are not read
+      // into [Patient] or [Programm] either.
+      {"[Patient]\r\nVorname=Eva\r\n[Patient ; neu\r\nName=Max\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
+       "B 0 Name=Max <[Patient ; neu> praxis;", "Eva  *?\?.?\?.?\?\?\? (?\?)", ""},
+      {"[Programm]\r\n[Programm] ; x\r\nAufruf=/tmp/anders.ini\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
+       "B 0 Aufruf=/tmp/anders.ini <[Programm] ; x> praxis;", "", ""},
+      // Comments and blank lines under such a line name nothing; the next
+      // header ends it.
+      {"[Befund] ; x\r\n; 5=kw\r\n\r\n[Befund]\r\n5=kw\r\n", {{5, "kw"}}, {}, "B 0 = <[Befund] ; x>;", "", ""},
+      // A header with blanks after its bracket is a header.
+      {"[Befund]  \t\r\n19=f\r\n", {{19, "f"}}, {}, "", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
+    EXPECT_TRUE(IstUebergabeText(f.text)) << f.text;
+    Tplan befunde, therapien;
+    for (const auto& [pos, code] : f.befunde) befunde[pos] = code;
+    for (const auto& [pos, code] : f.therapien) therapien[pos] = code;
+    EXPECT_EQ(b, ZahnreiheVerbinden(befunde, '.')) << f.text;
+    EXPECT_EQ(t, ZahnreiheVerbinden(therapien, '+')) << f.text;
+    std::string liste;
+    for (const tUngelesenerWert& w : UebergabeUngelesen()) {
+      EXPECT_EQ(w.grund, tUngelesenerWert::Grund::keinAbschnitt) << f.text;
+      liste += std::string(w.befund ? "B " : "T ") + std::to_string(w.position) + " " + w.schluessel + "=" + w.wert +
+               " <" + w.kopf + ">" + (w.praxisabschnitt ? " praxis" : "") + ";";
+    }
+    EXPECT_EQ(liste, f.ungelesen) << f.text;
+    EXPECT_EQ(p, f.patient) << f.text;
+    EXPECT_EQ(UebergabeAufruf(), f.aufruf) << f.text;
+  }
+}
+
+// The hand-back leaves every line of a section reading does not take as it
+// stands: the section before it ends at its line (its keys are rewritten
+// there only), and the chart's findings go into a [Befund] of their own.
+TEST_F(Uebergabe, FremderAbschnittBleibtBeimSchreiben) {
+  struct Fall {
+    const char* text;
+    const char* zurueck;
+  };
+  const Fall faelle[] = {
+      {"[BEMA]\r\n01=x\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n",
+       "[Befund] ; x\r\n3=k\r\n29=ww\r\n[Befund]\r\n19=f\r\n\r\n"},
+      {"[Regelversorgung]\r\n3=K\r\n[Befund\r\n3=k\r\n",
+       "[Regelversorgung]\r\n[Befund\r\n3=k\r\n[Befund]\r\n19=f\r\n\r\n"},
+      {"[Befund]\r\n[Befund ; x\r\n3=k\r\n", "[Befund]\r\n19=f\r\n[Befund ; x\r\n3=k\r\n"},
+  };
+  for (const Fall& f : faelle) {
+    std::string b, p;
+    const fs::path datei = Uebergeben(f.text, b, p);
+    tErfassung e;
+    KuerzelUmschalten(e, "f", Position(19));
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{})) << f.text;
+    EXPECT_EQ(Lesen(datei), f.zurueck) << f.text;
+  }
+}
+
+// What the hand-back would write differently of the values the chart took:
+// a value it no longer holds, or holds changed; not a value the file left
+// empty, nor one the reader left out.
+TEST_F(Uebergabe, AbweichungenVomGelesenen) {
+  struct Fall {
+    const char* text;
+    std::vector<std::pair<const char*, int>> schema;  // the chart's codes
+    const char* abweichungen;                         // "B|T position datei>schema;" each
+  };
+  const Fall faelle[] = {
+      {"[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n", {{"k", 3}, {"ww", 29}, {"K", 29}}, "T 3 H>;"},
+      {"[Befund]\r\n3=k\r\n[Therapie]\r\n3=KH\r\n", {{"k", 3}, {"K", 3}}, "T 3 KH>K;"},
+      {"[Befund]\r\n3=k\r\n[Therapie]\r\n3=KH\r\n", {{"k", 3}, {"KH", 3}}, ""},
+      {"[Befund]\r\n3=k\r\n[Therapie]\r\n3=KH\r\n", {}, "B 3 k>;T 3 KH>;"},
+      {"[Befund]\r\n3=i\r\n4=f\r\n[Therapie]\r\n3=SK\r\n4=B\r\n", {{"i", 3}, {"f", 4}, {"SK", 3}, {"SB", 4}},
+       "T 4 B>SB;"},
+      // A tooth the file left empty, a value left out, a value "g".
+      {"[Befund]\r\n3=k\r\n4=fww\r\n5=g\r\n", {{"k", 3}, {"K", 3}, {"f", 4}, {"ww", 5}}, ""},
+  };
+  for (const Fall& f : faelle) {
+    std::string b, t, p;
+    ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
+    tErfassung e;
+    for (const auto& [code, pos] : f.schema) KuerzelUmschalten(e, code, Position(pos));
+    std::string liste;
+    for (const tZahnAbweichung& a : UebergabeAbweichungen(e))
+      liste += std::string(a.befund ? "B " : "T ") + std::to_string(a.position) + " " + a.datei + ">" + a.schema + ";";
+    EXPECT_EQ(liste, f.abweichungen) << f.text;
+  }
 }
 
 // A file of many lines (further lines of keys, keys without a tooth) is

@@ -1667,8 +1667,10 @@ class Berechnungstest : public QObject {
     fs::remove_all(basis);
     fs::create_directories(basis);
     const std::string datei = (basis / "fall.ini").string();
-    const std::string text = "[Programm]\r\nAufruf=" + aufruf.toStdString() + "\r\n[Patient]\r\nName=Eva Roth\r\n";
+    const std::string text =
+        "[Programm]\r\nAufruf=" + aufruf.toStdString() + "\r\n[Patient]\r\nName=Eva Roth\r\n[Befund]\r\n19=f\r\n";
     auto f = MitUebergabedatei(datei, text);
+    QVERIFY(f->RueckgabeBereit());
     fenstertest::Meldungsbox box;
     fenstertest::NaechsteMeldungLesen(box);
     f->K_fertigClick();
@@ -1678,9 +1680,11 @@ class Berechnungstest : public QObject {
                                       "Die Ergebnisse sind in der Übergabedatei „%2“ gespeichert.")
                            .arg(gezeigt, Q(datei)));
     QVERIFY(f->isVisible());
-    // The results (none here) are in the hand-over file, which keeps every
-    // line of the practice; nothing beside it.
-    QCOMPARE(Q(DateiLesen(datei)), Q(text));
+    // The results are in the hand-over file, after every line of the
+    // practice; nothing beside it.
+    const std::string zurueck = DateiLesen(datei);
+    QCOMPARE(Q(zurueck.substr(0, text.size())), Q(text));
+    QVERIFY2(zurueck.find("\r\n[Festzuschuss]\r\n") != std::string::npos, zurueck.c_str());
     QCOMPARE(std::distance(fs::directory_iterator(basis), fs::directory_iterator()), 1);
   }
 

@@ -1,0 +1,621 @@
+// The hand-back of a hand-over file, through the real window and the real
+// engine library (loaded as the program loads it; the picture library is
+// left out, so the window shows its logo):
+// - a [Therapie] (or [Befund]) value the file held comes back as it was, or
+//   its tooth is named and held; the hand-back never writes it changed
+//   before the user has entered that tooth;
+// - the hand-back waits for a completed calculation of the case on screen,
+//   and a line that begins a section the reader does not take is named with
+//   its values;
+// - the patient of the file stays on screen while the hand-back writes to
+//   that file.
+#include "app/fenster/hauptfenster.h"
+
+#include "app/fenster/qtext.h"
+#include "app/kupplung.h"
+#include "app/uebergabe.h"
+#include "engine/foundation/textwerkzeuge.h"
+#include "engine/foundation/zahnschema.h"
+#include "platform/hostordner.h"
+#include "tests/app/fenster/fenstertest.h"
+
+#include <QTextBrowser>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+std::string DateiLesen(const std::string& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream text;
+  text << ein.rdbuf();
+  return text.str();
+}
+
+
+// How a row of the sweep ends.
+enum class Ausgang {
+  zurueck,    // handed back, the file's finding and therapy as they were
+  gehalten,   // the tooth named on the message page and held: nothing written
+  abgelehnt,  // the engine refused the case: nothing to hand back, nothing written
+  gesperrt,   // another tooth of the case named and held: nothing written
+  geaendert,  // handed back with the finding or therapy changed: never wanted
+};
+
+const char* Name(Ausgang a) {
+  switch (a) {
+    case Ausgang::zurueck: return "zurueck";
+    case Ausgang::gehalten: return "gehalten";
+    case Ausgang::abgelehnt: return "abgelehnt";
+    case Ausgang::gesperrt: return "gesperrt";
+    case Ausgang::geaendert: return "geaendert";
+  }
+  return "?";
+}
+
+// The lists of the chart as the code sets give them, written out here, not
+// taken from the program: the finding codes per tooth group (both sets
+// together), and per set the rows of finding codes with the therapy codes
+// they allow. Canines get "A" and incisors "A", "ABV", "ABM" besides,
+// unless the finding begins with "s".
+const char* const kBefundeSonst =
+    "ww,x,f,kw,b,pw,ew,tw,fi,sw,ix,rw,ur,)(,k,ko,e,t,r,i,nb,bw,pkw,sbw,skw,stw,sew,sow,sb,sk,so,st,se";
+const char* const kBefundeEckzahn =
+    "ww,x,f,kw,b,ew,tw,fi,sw,ix,rw,ur,aw,a,)(,k,ko,e,t,r,i,nb,bw,skw,sbw,stw,sew,sow,sb,sk,so,st,se";
+const char* const kBefundeSchneidezahn =
+    "ww,x,f,kw,b,ew,tw,fi,sw,ix,rw,ur,aw,abw,a,ab,)(,k,ko,e,t,r,i,nb,bw,skw,sbw,stw,sew,sow,sb,sk,so,st,se";
+const char* const kTherapienAlt[] = {
+    "//g/ww/kw/tw/ur/wsa/wsg/wsk/pw/k/ko/t/:K,KH,KO,KM,KMH,KMO,KV,KVH,KVO,PK,PKM,T,TV,TM,H,R",
+    "/f/x/ix/b/e/ew/:E,EO,B,BV,BM",
+    "/sw/fi/i/:SK,SKO,SKV,SKM,ST,STV,STM,SR,H",
+    "/rw/r/:R",
+    "/)(/l/:E,B",
+};
+const char* const kTherapienNeu[] = {
+    "//g/ww/kw/tw/ur/wsa/wsg/wsk/pkw/pw/k/ko/t/:K,KH,KO,KM,KMH,KMO,KV,KVH,KVO,PK,PKM,T,TV,TM,H,R",
+    "/f/x/ix/b/bw/e/ew/:E,EO,B,BV,BM",
+    "/i/sk/st/so/:SK,SKO,SKV,SKM,ST,STV,STM,SO,H",
+    "/sw/fi/skw/stw/sow/:SK,SKO,SKV,SKM,ST,STV,STM,SO",
+    "/sew/se/sb/sbw/:SE,SEO,SB,SBV,SBM",
+    "/rw/r/:R",
+    "/)(/l/:E,B",
+};
+
+std::vector<std::string> Teilen(const std::string& text) {
+  std::vector<std::string> teile;
+  std::stringstream ein(text);
+  std::string teil;
+  while (std::getline(ein, teil, ',')) teile.push_back(teil);
+  return teile;
+}
+
+// The therapy codes the first row of a set that names the finding allows.
+template <std::size_t N>
+std::vector<std::string> Erlaubt(const char* const (&zeilen)[N], const std::string& befund) {
+  for (const char* zeile : zeilen) {
+    const std::string z = zeile;
+    const std::size_t doppelpunkt = z.find(':');
+    if (z.substr(0, doppelpunkt).find("/" + befund + "/") == std::string::npos) continue;
+    return Teilen(z.substr(doppelpunkt + 1));
+  }
+  return {};
+}
+
+// A row of the sweep: a finding and a therapy ("" for none) at one tooth.
+struct Zeile {
+  std::string befund, therapie;
+};
+
+// The rows at a tooth of the other teeth (not canine, not incisor): every
+// finding of both sets alone, and with every therapy code its list offers
+// in either set.
+std::vector<Zeile> ZeilenSonst() {
+  std::vector<Zeile> zeilen;
+  for (const std::string& b : Teilen(kBefundeSonst)) {
+    zeilen.push_back({b, ""});
+    std::vector<std::string> codes = Erlaubt(kTherapienAlt, b);
+    for (const std::string& c : Erlaubt(kTherapienNeu, b))
+      if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes.push_back(c);
+    for (const std::string& c : codes) zeilen.push_back({b, c});
+  }
+  return zeilen;
+}
+
+// The rows of what the front teeth's lists add to those of the other teeth:
+// every finding of the group with the adhesive-bridge codes ("A" at a
+// canine, "A", "ABV", "ABM" at an incisor; not after a finding beginning
+// with "s"), and the findings only front teeth have, alone.
+std::vector<Zeile> ZeilenFront(const char* befundliste, bool schneidezahn) {
+  const std::vector<std::string> sonst = Teilen(kBefundeSonst);
+  std::vector<Zeile> zeilen;
+  for (const std::string& b : Teilen(befundliste)) {
+    if (std::find(sonst.begin(), sonst.end(), b) == sonst.end()) zeilen.push_back({b, ""});
+    if (b.front() == 's') continue;
+    zeilen.push_back({b, "A"});
+    if (schneidezahn) {
+      zeilen.push_back({b, "ABV"});
+      zeilen.push_back({b, "ABM"});
+    }
+  }
+  return zeilen;
+}
+
+}  // namespace
+
+class Rueckgabetest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir ordner_;
+  fs::path host_;
+
+  // The program-wide state as at the start.
+  void Zuruecksetzen() {
+    NeuerKuerzelsatzSetzen(false);
+    UebergabeZuruecksetzen();
+  }
+
+  std::string Testdatei(const char* name) const { return (fs::path(ordner_.path().toStdString()) / name).string(); }
+
+  // The window started with the hand-over file `datei`, written with `text`;
+  // the start's calculation has run when it returns.
+  std::unique_ptr<TF_Plavo> MitUebergabedatei(const std::string& datei, const std::string& text) {
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
+    Startdaten start;
+    start.UebergabePfad = datei;
+    start.UebergabeText = text;
+    auto fenster = std::make_unique<TF_Plavo>(start, nullptr);
+    fenster->resize(1200, 800);
+    fenstertest::ZeigenUndLayoutAbwarten(*fenster);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (fenster->K_fertig->isHidden() && uhr.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fenster;
+  }
+
+  static void Waehlen(QComboBox* liste, const char* text) {
+    const int index = liste->findText(QString::fromUtf8(text));
+    QVERIFY2(index >= 0, text);
+    liste->setCurrentIndex(index);
+    emit liste->activated(index);
+  }
+
+  static void Tippen(TF_Plavo& fenster, const char* zeile) {
+    fenster.E_ein0->clear();
+    QTest::keyClicks(fenster.E_ein0, QString::fromUtf8(zeile));
+    QTest::keyClick(fenster.E_ein0, Qt::Key_Return);
+  }
+
+  // The findings and therapies a reader takes from the file's text.
+  static std::pair<std::string, std::string> Gelesen(const std::string& text) {
+    UebergabeZuruecksetzen();
+    std::string b, t, p;
+    if (!UebergabeLesen(text, b, t, p)) return {};
+    return {b, t};
+  }
+
+  // One hand-over: finding `befund` and therapy `therapie` at the chart
+  // position (and what `weitere` adds to the file), started, calculated and
+  // handed back if the window allows it. The outcome, checked for what each
+  // outcome must hold; `fehler` says what did not.
+  Ausgang Durchlaufen(const std::string& abschnitte, int position, std::string& fehler) {
+    Zuruecksetzen();
+    const std::string datei = Testdatei("fall.ini");
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n" + abschnitte;
+    const auto [befunde, therapien] = Gelesen(text);
+    auto f = MitUebergabedatei(datei, text);
+    if (f->ZahnOffen(position)) {
+      // Named on the message page with its tooth, marked, the hand-back
+      // disabled, and a click writes nothing.
+      const std::string zahn = "Zahn " + std::to_string(PositionZuZahn(Position(position)));
+      if (f->Ansicht() != Seite::Meldung) fehler += " keine Meldungsseite;";
+      if (f->GROBER_FEHLER.find(zahn) == std::string::npos) fehler += " " + zahn + " nicht genannt;";
+      if (f->K_fertig->isEnabled()) fehler += " Rueckgabe frei;";
+      f->K_fertigClick();
+      if (!f->isVisible()) fehler += " geschlossen;";
+      if (DateiLesen(datei) != text) fehler += " Datei geschrieben;";
+      return Ausgang::gehalten;
+    }
+    if (!f->K_fertig->isEnabled()) {
+      // No result to hand back, or another tooth held: nothing is written.
+      if (f->RueckgabeBereit()) fehler += " bereit ohne Knopf;";
+      f->K_fertigClick();
+      if (DateiLesen(datei) != text) fehler += " Datei geschrieben;";
+      return f->ZaehneOffen() ? Ausgang::gesperrt : Ausgang::abgelehnt;
+    }
+    f->K_fertigClick();
+    if (f->isVisible()) fehler += " nicht geschlossen;";
+    // Every value the file held comes back as it was; a tooth it left empty
+    // may come back with what the calculation planned there.
+    const auto [befundeZurueck, therapienZurueck] = Gelesen(DateiLesen(datei));
+    Tplan b, t, bz, tz;
+    ZahnreiheTeilen(befunde, b);
+    ZahnreiheTeilen(therapien, t);
+    ZahnreiheTeilen(befundeZurueck, bz);
+    ZahnreiheTeilen(therapienZurueck, tz);
+    bool gleich = true;
+    for (int p = 1; p <= 32; ++p) {
+      if (!EintragIstLeer(b[p]) && bz[p] != b[p]) gleich = false;
+      if (!EintragIstLeer(t[p]) && tz[p] != t[p]) gleich = false;
+    }
+    if (!gleich) {
+      fehler += " zurueck: " + befundeZurueck + " / " + therapienZurueck + ";";
+      return Ausgang::geaendert;
+    }
+    return Ausgang::zurueck;
+  }
+
+  // Rows `von` to before `bis` of the sweep at the chart position, each a
+  // hand-over of its finding and therapy alone: every row comes back as it
+  // was, is named and held, or is refused by the engine (nothing handed
+  // back); none comes back changed.
+  void Durchmustern(const std::vector<Zeile>& zeilen, int position, std::size_t von, std::size_t bis) {
+    std::map<Ausgang, int> zaehler;
+    std::string geaendert;
+    const std::string p = std::to_string(position);
+    for (std::size_t i = von; i < std::min(bis, zeilen.size()); ++i) {
+      const Zeile& z = zeilen[i];
+      std::string abschnitte = "[Befund]\r\n" + p + "=" + z.befund + "\r\n";
+      if (!z.therapie.empty()) abschnitte += "[Therapie]\r\n" + p + "=" + z.therapie + "\r\n";
+      std::string fehler;
+      const Ausgang a = Durchlaufen(abschnitte, position, fehler);
+      ++zaehler[a];
+      const std::string fall = z.befund + "/" + z.therapie + " an " + p + " (" + Name(a) + ")";
+      QVERIFY2(fehler.empty(), (fall + ":" + fehler).c_str());
+      if (a == Ausgang::geaendert) geaendert += fall + "; ";
+    }
+    qInfo("Position %d, Zeilen %zu bis %zu: zurueck %d, gehalten %d, abgelehnt %d, gesperrt %d", position, von,
+          std::min(bis, zeilen.size()), zaehler[Ausgang::zurueck], zaehler[Ausgang::gehalten],
+          zaehler[Ausgang::abgelehnt], zaehler[Ausgang::gesperrt]);
+    QVERIFY2(geaendert.empty(), geaendert.c_str());
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(ordner_.isValid());
+    // No settings store: its folder would have to lie below a plain file.
+    // A hand-over neither loads nor stores lines, and each window is spared
+    // the store's set-up.
+    const fs::path keinOrdner = fs::path(ordner_.path().toStdString()) / "keinordner";
+    std::ofstream(keinOrdner) << "";
+    setenv("XDG_DATA_HOME", (keinOrdner / "daten").c_str(), 1);
+    setenv("PLAVO_HEUTE", "2025-03-01", 1);
+    // The engine library alone beside the program: the picture library is
+    // not found, so no picture is composed (the logo is shown).
+    host_ = fs::path(ordner_.path().toStdString()) / "programm";
+    fs::create_directories(host_);
+    fs::create_symlink(PLAVO_RULOMAT, host_ / "librulomat.so");
+    plattform::HostOrdnerUmleiten(host_.string());
+  }
+  void init() { Zuruecksetzen(); }
+  void cleanupTestCase() { plattform::HostOrdnerUmleiten(""); }
+
+  // The findings and therapies of the file, one tooth each (or two), each
+  // row with the outcome written out: "zurueck" (handed back, the file's
+  // codes as they were) or "gehalten" (named and held, nothing written).
+  void TherapieDerDateiNieGeaendert_data() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("ausgang");
+    const auto zeile = [](const char* name, const char* abschnitte, int position, const char* ausgang) {
+      QTest::newRow(name) << QString::fromUtf8(abschnitte) << position << QString::fromUtf8(ausgang);
+    };
+    // The cases of the report: the calculation drops H and turns KH into K.
+    zeile("16 k H, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n", 3, "gehalten");
+    zeile("16 k KH, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=KH\r\n29=K\r\n", 3, "gehalten");
+    zeile("36 i H", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=H\r\n", 19, "gehalten");
+    zeile("16 k K", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
+    zeile("16 k KV", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=KV\r\n", 3, "zurueck");
+    zeile("16 k KM", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=KM\r\n", 3, "zurueck");
+    zeile("16 k PKM", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=PKM\r\n", 3, "zurueck");
+    zeile("16 k T", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=T\r\n", 3, "zurueck");
+    zeile("16 k R", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=R\r\n", 3, "abgelehnt");
+    zeile("16 ww K", "[Befund]\r\n3=ww\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
+    zeile("16 ww H", "[Befund]\r\n3=ww\r\n[Therapie]\r\n3=H\r\n", 3, "gehalten");
+    zeile("16 kw KO", "[Befund]\r\n3=kw\r\n[Therapie]\r\n3=KO\r\n", 3, "zurueck");
+    zeile("36 f B", "[Befund]\r\n19=f\r\n[Therapie]\r\n19=B\r\n", 19, "abgelehnt");
+    zeile("36 f E", "[Befund]\r\n19=f\r\n[Therapie]\r\n19=E\r\n", 19, "zurueck");
+    zeile("36 sw SK", "[Befund]\r\n19=sw\r\n[Therapie]\r\n19=SK\r\n", 19, "zurueck");
+    zeile("36 i SK", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=SK\r\n", 19, "zurueck");
+    zeile("36 sk SO", "[Befund]\r\n19=sk\r\n[Therapie]\r\n19=SO\r\n", 19, "abgelehnt");
+    zeile("36 i SR", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=SR\r\n", 19, "gehalten");
+    zeile("36 rw R", "[Befund]\r\n19=rw\r\n[Therapie]\r\n19=R\r\n", 19, "abgelehnt");
+    zeile("11 ww A", "[Befund]\r\n8=ww\r\n[Therapie]\r\n8=A\r\n", 8, "gehalten");
+    zeile("11 f ABV", "[Befund]\r\n8=f\r\n[Therapie]\r\n8=ABV\r\n", 8, "zurueck");
+    zeile("13 ww A", "[Befund]\r\n6=ww\r\n[Therapie]\r\n6=A\r\n", 6, "gehalten");
+    zeile("46 ww K beside 45 f B", "[Befund]\r\n29=f\r\n30=ww\r\n[Therapie]\r\n29=B\r\n30=K\r\n", 30, "abgelehnt");
+    zeile("36 sbw SB", "[Befund]\r\n19=sbw\r\n[Therapie]\r\n19=SB\r\n", 19, "abgelehnt");
+    // The lower jaw, and teeth beside each other.
+    zeile("46 k H", "[Befund]\r\n30=k\r\n[Therapie]\r\n30=H\r\n", 30, "gehalten");
+    zeile("46 k KV", "[Befund]\r\n30=k\r\n[Therapie]\r\n30=KV\r\n", 30, "zurueck");
+    zeile("31 ww A", "[Befund]\r\n24=ww\r\n[Therapie]\r\n24=A\r\n", 24, "gehalten");
+    zeile("11 f ABV: 11", "[Befund]\r\n8=f\r\n[Therapie]\r\n8=ABV\r\n", 8, "zurueck");
+    zeile("16 i SK, 15 f B: 15", "[Befund]\r\n3=i\r\n4=f\r\n[Therapie]\r\n3=SK\r\n4=B\r\n", 4, "gehalten");
+    zeile("16 i SK, 15 f B: 16", "[Befund]\r\n3=i\r\n4=f\r\n[Therapie]\r\n3=SK\r\n4=B\r\n", 3, "gesperrt");
+    zeile("17 k K, 16 f B, 15 k K: 16",
+          "[Befund]\r\n2=k\r\n3=f\r\n4=k\r\n[Therapie]\r\n2=K\r\n3=B\r\n4=K\r\n", 3, "zurueck");
+    zeile("16 k KH, 45 ww K: 45", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=KH\r\n29=K\r\n", 29, "gesperrt");
+    zeile("16 ww K only a finding at 45", "[Befund]\r\n3=ww\r\n29=ww\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
+  }
+  void TherapieDerDateiNieGeaendert() {
+    QFETCH(QString, abschnitte);
+    QFETCH(int, position);
+    QFETCH(QString, ausgang);
+    std::string fehler;
+    const Ausgang a = Durchlaufen(abschnitte.toStdString(), position, fehler);
+    QVERIFY2(fehler.empty(), fehler.c_str());
+    QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
+  }
+
+  // The same before July 2022, when the chart offers the older code set
+  // (its therapy lists, "i" and "sw"): the outcome written out per row.
+  void AelterKuerzelsatz_data() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("ausgang");
+    const auto zeile = [](const char* name, const char* abschnitte, int position, const char* ausgang) {
+      QTest::newRow(name) << QString::fromUtf8(abschnitte) << position << QString::fromUtf8(ausgang);
+    };
+    zeile("16 k H, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n", 3, "gehalten");
+    zeile("16 k KH", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=KH\r\n", 3, "gehalten");
+    zeile("16 k K", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
+    zeile("36 i H", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=H\r\n", 19, "gehalten");
+    zeile("36 i SK", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=SK\r\n", 19, "zurueck");
+    zeile("36 sw SK", "[Befund]\r\n19=sw\r\n[Therapie]\r\n19=SK\r\n", 19, "zurueck");
+    zeile("36 i SR", "[Befund]\r\n19=i\r\n[Therapie]\r\n19=SR\r\n", 19, "gehalten");
+    zeile("36 f E", "[Befund]\r\n19=f\r\n[Therapie]\r\n19=E\r\n", 19, "zurueck");
+    zeile("11 ww A", "[Befund]\r\n8=ww\r\n[Therapie]\r\n8=A\r\n", 8, "gehalten");
+  }
+  void AelterKuerzelsatz() {
+    QFETCH(QString, abschnitte);
+    QFETCH(int, position);
+    QFETCH(QString, ausgang);
+    setenv("PLAVO_HEUTE", "2022-03-01", 1);
+    std::string fehler;
+    const Ausgang a = Durchlaufen(abschnitte.toStdString(), position, fehler);
+    const bool neuerSatz = NeuerKuerzelsatz();
+    setenv("PLAVO_HEUTE", "2025-03-01", 1);
+    QVERIFY(!neuerSatz);
+    QVERIFY2(fehler.empty(), fehler.c_str());
+    QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
+  }
+
+  // A tooth held for a value the calculation dropped stays held when the
+  // same case is typed again; the hand-back writes it changed only after the
+  // user entered the tooth in the chart.
+  void GehaltenBisZurEingabe() {
+    const std::string datei = Testdatei("halten.ini");
+    const std::string text =
+        "[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("16 k 45 ww K"));
+    QVERIFY(f->ZahnOffen(3));
+    QVERIFY(!f->ZahnOffen(29));
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
+    QVERIFY2(Text(f->GROBER_FEHLER).contains(QStringLiteral("Zahn 16: Therapiekürzel „H“ entfällt")),
+             f->GROBER_FEHLER.c_str());
+    QVERIFY(!f->K_fertig->isEnabled());
+    // The same case typed: the calculation drops H again; still held, named.
+    Tippen(*f, "16 k H 45 ww K");
+    QVERIFY(f->ZahnOffen(3));
+    QVERIFY(Text(f->GROBER_FEHLER).contains(QStringLiteral("Zahn 16: Therapiekürzel „H“ entfällt")));
+    QVERIFY(!f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(f->isVisible());
+    QCOMPARE(DateiLesen(datei), text);
+    // 16 entered in the chart: no longer held; calculated, handed back with
+    // the user's therapy there and the file's elsewhere.
+    Waehlen(f->Therapiefelder[3], "K");
+    QVERIFY(!f->ZahnOffen(3));
+    QVERIFY(!f->K_fertig->isEnabled());
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("16 k 45 ww 16,45 K"));
+    QVERIFY(f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    const std::string zurueck = DateiLesen(datei);
+    QVERIFY2(zurueck.rfind("[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=K\r\n29=K\r\n",
+                           0) == 0,
+             zurueck.c_str());
+  }
+
+  // A value the chart rewrites into its implant form ("B" beside an implant
+  // crown becomes "SB") is a change as well: named and held, with the form.
+  void ImplantatformGehalten() {
+    const std::string datei = Testdatei("implantat.ini");
+    const std::string text = "[Befund]\r\n3=i\r\n4=f\r\n[Therapie]\r\n3=SK\r\n4=B\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    QVERIFY(f->ZahnOffen(4));
+    QVERIFY(!f->ZahnOffen(3));
+    QVERIFY2(Text(f->GROBER_FEHLER).contains(QStringLiteral("Zahn 15: Therapiekürzel „B“ wird „SB“")),
+             f->GROBER_FEHLER.c_str());
+    f->K_fertigClick();
+    QCOMPARE(DateiLesen(datei), text);
+  }
+
+  // A hand-over that gives the chart no case to calculate, or a line that
+  // begins a section the reader does not take: the message page names it
+  // (with the values and teeth of such a section, which are marked), the
+  // hand-back stays disabled, and a click writes nothing.
+  void OhneBerechnungKeineRueckgabe_data() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<QString>("genannt");
+    QTest::addColumn<QString>("markiert");  // chart positions, blank-separated
+    QTest::addColumn<QString>("zeile");
+    const auto zeile = [](const char* name, const char* abschnitte, const char* genannt, const char* markiert,
+                          const char* z) {
+      QTest::newRow(name) << QString::fromUtf8(abschnitte) << QString::fromUtf8(genannt)
+                          << QString::fromUtf8(markiert) << QString::fromUtf8(z);
+    };
+    zeile("Kommentar nach dem Kopf", "[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n",
+          "Zahn 16 unter Zeile „[Befund] ; vom Praxisprogramm“ (kein lesbarer Abschnittsanfang): Befundkürzel „k“"
+          "<br>Zahn 45 unter Zeile „[Befund] ; vom Praxisprogramm“ (kein lesbarer Abschnittsanfang): "
+          "Befundkürzel „ww“",
+          "3 29", "");
+    zeile("offener Kopf", "[Befund\r\n3=k\r\n29=ww\r\n",
+          "Zahn 16 unter Zeile „[Befund“ (kein lesbarer Abschnittsanfang): Befundkürzel „k“", "3 29", "");
+    zeile("leerer Befund", "[Befund]\r\n", "Die Übergabedatei enthält keinen Befund.", "", "");
+    zeile("leerer Befund und Therapie", "[Befund]\r\n[Therapie]\r\n", "Die Übergabedatei enthält keinen Befund.",
+          "", "");
+    zeile("nur Kommentare", "[Befund]\r\n; 3=k\r\n", "Die Übergabedatei enthält keinen Befund.", "", "");
+    zeile("nicht in die Therapie", "[Therapie]\r\n29=K\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n",
+          "Zahn 45 unter Zeile „[Befund] ; x“ (kein lesbarer Abschnittsanfang): Befundkürzel „ww“", "3 29",
+          "45 K");
+    zeile("Therapie mit Kommentar", "[Befund]\r\n19=f\r\n[Therapie] ; Plan\r\n19=B\r\n",
+          "Zahn 36 unter Zeile „[Therapie] ; Plan“ (kein lesbarer Abschnittsanfang): Therapiekürzel „B“", "19",
+          "36 f");
+    zeile("Praxisabschnitt", "[Befund]\r\n19=f\r\n[Patient ; neu\r\nName=Max Roth\r\n",
+          "Schlüssel „Name“ unter Zeile „[Patient ; neu“ (kein lesbarer Abschnittsanfang): Wert „Max Roth“", "",
+          "36 f");
+    zeile("Kopf ohne Werte", "[Befund]\r\n19=f\r\n[Befund ; leer\r\n",
+          "Zeile „[Befund ; leer“ (kein lesbarer Abschnittsanfang)", "", "36 f");
+  }
+  void OhneBerechnungKeineRueckgabe() {
+    QFETCH(QString, abschnitte);
+    QFETCH(QString, genannt);
+    QFETCH(QString, markiert);
+    QFETCH(QString, zeile);
+    const std::string datei = Testdatei("fremd.ini");
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n" + abschnitte.toStdString();
+    auto f = MitUebergabedatei(datei, text);
+    QVERIFY(!f->K_fertig->isHidden());
+    QCOMPARE(f->_Patient->text(), QStringLiteral("Erika Muster"));
+    QCOMPARE(f->E_ein0->text(), zeile);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
+    QVERIFY2(Text(f->GROBER_FEHLER).contains(genannt), f->GROBER_FEHLER.c_str());
+    for (int p = 1; p <= 32; ++p) {
+      const bool soll = markiert.split(' ', Qt::SkipEmptyParts).contains(QString::number(p));
+      QCOMPARE(f->ZahnOffen(p), soll);
+    }
+    QVERIFY(!f->K_fertig->isEnabled());
+    QVERIFY(!f->RueckgabeBereit());
+    QTest::mouseClick(f->K_fertig, Qt::LeftButton);
+    f->K_fertigClick();
+    QVERIFY(f->isVisible());
+    QCOMPARE(DateiLesen(datei), text);
+  }
+
+  // The values of a section the reader does not take, entered in the chart:
+  // then handed back, every line of the practice's file as it was and the
+  // chart's findings in a [Befund] of their own.
+  void FremderAbschnittBleibtStehen() {
+    const std::string datei = Testdatei("kopf.ini");
+    const std::string text =
+        "[Patient]\r\nName=Erika Muster\r\n[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n[Praxis]\r\nx=1\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    QVERIFY(f->ZahnOffen(3) && f->ZahnOffen(29));
+    Waehlen(f->Befundfelder[3], "k");
+    Waehlen(f->Befundfelder[29], "ww");
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    QVERIFY(f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    const std::string zurueck = DateiLesen(datei);
+    QVERIFY2(zurueck.rfind(text, 0) == 0, zurueck.c_str());
+    QVERIFY2(zurueck.find("\r\n[Befund]\r\n3=k\r\n29=ww\r\n") != std::string::npos, zurueck.c_str());
+  }
+
+  // In the hand-over mode the patient of the file stays on screen whatever
+  // clears the chart: the new-case button, a double click in the result
+  // viewer; a case typed after it is handed back into that patient's file.
+  void PatientBleibtImUebergabemodus_data() {
+    QTest::addColumn<QString>("schritt");
+    QTest::addColumn<QString>("getippt");
+    QTest::newRow("Loeschen") << QStringLiteral("loeschen") << QString();
+    QTest::newRow("Doppelklick") << QStringLiteral("doppelklick") << QString();
+    QTest::newRow("Loeschen, 11 f") << QStringLiteral("loeschen") << QStringLiteral("11 f");
+    QTest::newRow("Doppelklick, 11 f") << QStringLiteral("doppelklick") << QStringLiteral("11 f");
+  }
+  void PatientBleibtImUebergabemodus() {
+    QFETCH(QString, schritt);
+    QFETCH(QString, getippt);
+    const std::string datei = Testdatei("patient.ini");
+    const std::string text = "[Patient]\r\nVorname=Erika\r\nNachname=Muster\r\nGeschlecht=w\r\n"
+                             "[Befund]\r\n19=f\r\n29=ww\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    const QString patient = QStringLiteral("Frau Erika Muster *?\?.?\?.?\?\?\? (?\?)");
+    QCOMPARE(f->_Patient->text(), patient);
+    QVERIFY(f->K_fertig->isEnabled());
+    if (schritt == QStringLiteral("loeschen")) {
+      QTest::mouseClick(f->K_loesch, Qt::LeftButton);
+    } else {
+      QTest::mouseDClick(f->H_aus->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    }
+    QCOMPARE(f->E_ein0->text(), QString());
+    QVERIFY(f->Erfassung.empty());
+    QCOMPARE(f->_Patient->text(), patient);
+    QVERIFY(!f->_Patient->isHidden());
+    QVERIFY(!f->K_fertig->isEnabled());
+    // The chart cleared by the user: every tooth is the user's.
+    for (int p = 1; p <= 32; ++p) QVERIFY(f->NutzerZahn(p));
+    if (getippt.isEmpty()) return;
+    Tippen(*f, getippt.toUtf8().constData());
+    QCOMPARE(f->_Patient->text(), patient);
+    QVERIFY(f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    const std::string zurueck = DateiLesen(datei);
+    QVERIFY2(zurueck.rfind("[Patient]\r\nVorname=Erika\r\nNachname=Muster\r\nGeschlecht=w\r\n[Befund]\r\n19=\r\n29=\r\n8=f\r\n",
+                           0) == 0,
+             zurueck.c_str());
+  }
+
+  // The sweep: at tooth 16 every finding of both sets alone and with every
+  // therapy code its list offers (both sets); at 13 and 11 what the front
+  // teeth's lists add. About 20 rows a function, so that each stays far
+  // inside its time limit.
+  void SweepZahn16Teil1() { Durchmustern(ZeilenSonst(), 3, 0, 20); }
+  void SweepZahn16Teil2() { Durchmustern(ZeilenSonst(), 3, 20, 40); }
+  void SweepZahn16Teil3() { Durchmustern(ZeilenSonst(), 3, 40, 60); }
+  void SweepZahn16Teil4() { Durchmustern(ZeilenSonst(), 3, 60, 80); }
+  void SweepZahn16Teil5() { Durchmustern(ZeilenSonst(), 3, 80, 100); }
+  void SweepZahn16Teil6() { Durchmustern(ZeilenSonst(), 3, 100, 120); }
+  void SweepZahn16Teil7() { Durchmustern(ZeilenSonst(), 3, 120, 140); }
+  void SweepZahn16Teil8() { Durchmustern(ZeilenSonst(), 3, 140, 160); }
+  void SweepZahn16Teil9() { Durchmustern(ZeilenSonst(), 3, 160, 180); }
+  void SweepZahn16Teil10() { Durchmustern(ZeilenSonst(), 3, 180, 200); }
+  void SweepZahn16Teil11() { Durchmustern(ZeilenSonst(), 3, 200, 220); }
+  void SweepZahn16Teil12() { Durchmustern(ZeilenSonst(), 3, 220, 240); }
+  void SweepZahn16Teil13() { Durchmustern(ZeilenSonst(), 3, 240, 260); }
+  void SweepZahn16Teil14() { Durchmustern(ZeilenSonst(), 3, 260, 280); }
+  void SweepZahn16Teil15() { Durchmustern(ZeilenSonst(), 3, 280, 300); }
+  void SweepZahn16Teil16() {
+    QCOMPARE(ZeilenSonst().size(), std::size_t(317));
+    Durchmustern(ZeilenSonst(), 3, 300, 9999);
+  }
+  void SweepZahn13() {
+    QCOMPARE(ZeilenFront(kBefundeEckzahn, false).size(), std::size_t(24));
+    Durchmustern(ZeilenFront(kBefundeEckzahn, false), 6, 0, 9999);
+  }
+  void SweepZahn11Teil1() { Durchmustern(ZeilenFront(kBefundeSchneidezahn, true), 8, 0, 20); }
+  void SweepZahn11Teil2() { Durchmustern(ZeilenFront(kBefundeSchneidezahn, true), 8, 20, 40); }
+  void SweepZahn11Teil3() { Durchmustern(ZeilenFront(kBefundeSchneidezahn, true), 8, 40, 60); }
+  void SweepZahn11Teil4() {
+    QCOMPARE(ZeilenFront(kBefundeSchneidezahn, true).size(), std::size_t(76));
+    Durchmustern(ZeilenFront(kBefundeSchneidezahn, true), 8, 60, 9999);
+  }
+};
+
+QTEST_MAIN(Rueckgabetest)
+#include "rueckgabe_test.moc"
