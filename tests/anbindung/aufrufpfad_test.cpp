@@ -8,40 +8,25 @@
 // and “, and ends with exit code 1.
 #include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include <cstdio>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/app/testordner.h"
+#include "tests/app/programmordner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lesen(const fs::path& pfad) {
-  std::ifstream datei(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
-
-std::string Befund(const std::string& name) { return "[Patient]\r\nName=" + name + "\r\n\r\n[Befund]\r\n19=f\r\n"; }
-
-struct Datei {
-  std::string name;
-  std::string patient;  // empty: a folder
-};
 
 struct Fall {
   const char* was;
@@ -50,12 +35,6 @@ struct Fall {
   std::string uebernommen;  // the patient whose file is taken over; empty: none
   std::string meldung;      // of a later start that is refused; "%" the folder
 };
-
-std::string Ersetzt(std::string text, const std::string& ordner) {
-  for (std::size_t pos = text.find('%'); pos != std::string::npos; pos = text.find('%', pos + ordner.size()))
-    text.replace(pos, 1, ordner);
-  return text;
-}
 
 std::string NichtDa(const std::string& pfad) {
   return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden";
@@ -89,19 +68,8 @@ const std::vector<Fall>& Faelle() {
   return faelle;
 }
 
-class Aufrufpfad : public ::testing::Test {
+class Aufrufpfad : public ProgrammImOrdner {
  protected:
-  void SetUp() override {
-    if (QCoreApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "aufrufpfad_test";
-      static char* argv[] = {name, nullptr};
-      new QCoreApplication(argc, argv);
-    }
-    ordner_ = EigenerTestordner();
-  }
-  void TearDown() override { fs::remove_all(ordner_); }
-
   // The user `heim`'s environment: data, configuration (the main program
   // installed), runtime and temporary folder of its own.
   static QProcessEnvironment Umgebung(const fs::path& heim) {
@@ -124,44 +92,11 @@ class Aufrufpfad : public ::testing::Test {
     return umgebung;
   }
 
+  // anbindung in the folder `ordner`; an empty `argument` gives none.
   static std::unique_ptr<QProcess> Starten(const QProcessEnvironment& umgebung, const fs::path& ordner,
                                            const std::string& argument) {
-    auto programm = std::make_unique<QProcess>();
-    programm->setProcessEnvironment(umgebung);
-    programm->setWorkingDirectory(QString::fromStdString(ordner.string()));
-    QStringList argumente;
-    if (QString::fromStdString(argument).toStdString() == argument) {
-      // UTF-8, which a QString keeps byte for byte.
-      programm->setProgram(QStringLiteral(PLAVO_ANBINDUNG));
-      if (!argument.empty()) argumente << QString::fromStdString(argument);
-    } else {
-      // Other bytes: written as octal escapes, which the shell's printf
-      // turns back into the bytes ("_" keeps a line break at the end).
-      std::string escapes;
-      for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
-        char puffer[8];
-        std::snprintf(puffer, sizeof puffer, "\\0%03o", byte);
-        escapes += byte >= 0x80 || byte == '\\' ? std::string(puffer) : std::string(1, c);
-      }
-      programm->setProgram(QStringLiteral("/bin/sh"));
-      argumente << QStringLiteral("-c") << QStringLiteral("x=\"$(printf '%b_' \"$1\")\"; exec \"$0\" \"${x%_}\"")
-                << QStringLiteral(PLAVO_ANBINDUNG) << QString::fromStdString(escapes);
-    }
-    programm->setArguments(argumente);
-    programm->start();
-    return programm;
-  }
-
-  // The case's files in the folder `o`.
-  static void Anlegen(const Fall& f, const fs::path& o) {
-    fs::create_directories(o);
-    for (const Datei& d : f.dateien) {
-      if (d.patient.empty())
-        fs::create_directories(o / d.name);
-      else
-        std::ofstream(o / d.name, std::ios::binary) << Befund(d.patient);
-    }
+    return ProgrammStarten(QStringLiteral(PLAVO_ANBINDUNG), umgebung, ordner,
+                           argument.empty() ? std::nullopt : std::optional<std::string>(argument));
   }
 
   // Every file of the case as it was, and no other.
@@ -176,8 +111,6 @@ class Aufrufpfad : public ::testing::Test {
         EXPECT_EQ(Lesen(o / d.name), Befund(d.patient)) << f.was << ": „" << d.name << "“";
     }
   }
-
-  fs::path ordner_;
 };
 
 // First starts, each as a user of its own, all at once: the file of exactly
@@ -188,7 +121,7 @@ TEST_F(Aufrufpfad, ErsterStartNimmtDieDateiDesGenauenNamens) {
   std::vector<std::unique_ptr<QProcess>> programme;
   for (std::size_t i = 0; i < faelle.size(); ++i) {
     const fs::path o = ordner_ / ("fall" + std::to_string(i));
-    Anlegen(faelle[i], o);
+    DateienAnlegen(faelle[i].dateien, o);
     programme.push_back(Starten(Umgebung(ordner_ / ("heim" + std::to_string(i))), o,
                                 Ersetzt(faelle[i].argument, o.string())));
   }
@@ -241,7 +174,7 @@ TEST_F(Aufrufpfad, WeitererStartUebergibtDieDateiDesGenauenNamens) {
   for (std::size_t i = 0; i < faelle.size(); ++i) {
     const Fall& f = faelle[i];
     const fs::path o = ordner_ / ("fall" + std::to_string(i));
-    Anlegen(f, o);
+    DateienAnlegen(f.dateien, o);
     std::error_code egal;
     fs::remove(orvan / "ANBINDUNG.TMP", egal);
     auto spaeter = Starten(umgebung, o, Ersetzt(f.argument, o.string()));

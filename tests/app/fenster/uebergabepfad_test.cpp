@@ -6,34 +6,22 @@
 // name lacks them stays byte for byte, and a path that names nothing is said
 // on the red page between „ and “, and nothing is written. Also files whose
 // names are near the longest a folder takes (255 bytes).
-#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/app/testordner.h"
+#include "tests/app/programmordner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lesen(const fs::path& pfad) {
-  std::ifstream datei(pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
-
-// A hand-over file of the patient `name`: a gap at tooth 36.
-std::string Befund(const std::string& name) { return "[Patient]\r\nName=" + name + "\r\n\r\n[Befund]\r\n19=f\r\n"; }
 
 // What the red page says of a path that names nothing.
 std::string NichtDa(const std::string& pfad) {
@@ -41,19 +29,8 @@ std::string NichtDa(const std::string& pfad) {
          "“ ist nicht vorhanden.";
 }
 
-class Uebergabepfad : public ::testing::Test {
+class Uebergabepfad : public ProgrammImOrdner {
  protected:
-  void SetUp() override {
-    if (QCoreApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "uebergabepfad_test";
-      static char* argv[] = {name, nullptr};
-      new QCoreApplication(argc, argv);
-    }
-    ordner_ = EigenerTestordner();
-  }
-  void TearDown() override { fs::remove_all(ordner_); }
-
   // plavo3 started in its own folder `ordner` (its working folder, the
   // files of the case in it) with `argument`; its settings in a folder
   // beside it.
@@ -73,32 +50,8 @@ class Uebergabepfad : public ::testing::Test {
     umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
                     QStringLiteral("suppressions=" PLAVO_FIXTURES "/app/lsan_plavo3.supp:") +
                         umgebung.value(QStringLiteral("LSAN_OPTIONS")));
-    auto programm = std::make_unique<QProcess>();
-    programm->setProcessEnvironment(umgebung);
-    programm->setWorkingDirectory(QString::fromStdString(ordner.string()));
-    if (QString::fromStdString(argument).toStdString() == argument) {
-      // UTF-8, which a QString keeps byte for byte.
-      programm->setProgram(QStringLiteral(PLAVO_PLAVO3));
-      programm->setArguments({QString::fromStdString(argument)});
-    } else {
-      // Other bytes: written as octal escapes, which the shell's printf
-      // turns back into the bytes ("_" keeps a line break at the end).
-      std::string escapes;
-      for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
-        char puffer[8];
-        std::snprintf(puffer, sizeof puffer, "\\0%03o", byte);
-        escapes += byte >= 0x80 || byte == '\\' ? std::string(puffer) : std::string(1, c);
-      }
-      programm->setProgram(QStringLiteral("/bin/sh"));
-      programm->setArguments({QStringLiteral("-c"), QStringLiteral("x=\"$(printf '%b_' \"$1\")\"; exec \"$0\" \"${x%_}\""),
-                              QStringLiteral(PLAVO_PLAVO3), QString::fromStdString(escapes)});
-    }
-    programm->start();
-    return programm;
+    return ProgrammStarten(QStringLiteral(PLAVO_PLAVO3), umgebung, ordner, argument);
   }
-
-  fs::path ordner_;
 };
 
 // The table: the files lying in the case's folder (name and patient), the
@@ -107,10 +60,6 @@ class Uebergabepfad : public ::testing::Test {
 // wrote, and which file it wrote to. Every other file stays byte for byte,
 // and no file is added.
 TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
-  struct Datei {
-    std::string name;
-    std::string patient;  // empty: a folder
-  };
   struct Fall {
     const char* was;
     std::vector<Datei> dateien;
@@ -159,26 +108,15 @@ TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
       {"a name of 252 bytes in characters of three", {{euro + ".PLAVO", "Gerda Euro"}}, "%/" + euro + ".PLAVO",
        "Gerda Euro", "", euro + ".PLAVO"},
   };
-  const auto ersetzt = [](std::string text, const std::string& ordner) {
-    for (std::size_t pos = text.find('%'); pos != std::string::npos; pos = text.find('%', pos + ordner.size()))
-      text.replace(pos, 1, ordner);
-    return text;
-  };
 
   // Every case in its own folder, the programs all at once.
   std::vector<std::unique_ptr<QProcess>> programme;
   std::vector<fs::path> ordner;
   for (std::size_t i = 0; i < faelle.size(); ++i) {
     const fs::path o = ordner_ / ("fall" + std::to_string(i));
-    fs::create_directories(o);
-    for (const Datei& d : faelle[i].dateien) {
-      if (d.patient.empty())
-        fs::create_directories(o / d.name);
-      else
-        std::ofstream(o / d.name, std::ios::binary) << Befund(d.patient);
-    }
+    DateienAnlegen(faelle[i].dateien, o);
     ordner.push_back(o);
-    programme.push_back(Starten(o, ersetzt(faelle[i].argument, o.string())));
+    programme.push_back(Starten(o, Ersetzt(faelle[i].argument, o.string())));
   }
 
   for (std::size_t i = 0; i < faelle.size(); ++i) {
@@ -200,8 +138,8 @@ TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
     if (f.seite.empty())
       EXPECT_EQ(zeilen["Seite"].find("Fehler bei der Übergabe"), std::string::npos) << f.was << "\n" << aus;
     else
-      EXPECT_NE(zeilen["Seite"].find(ersetzt(f.seite, o)), std::string::npos)
-          << f.was << "\nwant: " << ersetzt(f.seite, o) << "\nhave: " << zeilen["Seite"];
+      EXPECT_NE(zeilen["Seite"].find(Ersetzt(f.seite, o)), std::string::npos)
+          << f.was << "\nwant: " << Ersetzt(f.seite, o) << "\nhave: " << zeilen["Seite"];
     EXPECT_EQ(zeilen["Rueckgabe"], f.geschrieben.empty() ? "keine" : "geschrieben") << f.was << "\n" << aus << fehler;
     EXPECT_EQ(p.exitCode(), f.geschrieben.empty() ? 1 : 0) << f.was;
 
