@@ -56,7 +56,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,12 +70,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-std::string DateiLesen(const std::string& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::ostringstream text;
-  text << ein.rdbuf();
-  return text.str();
-}
+using fenstertest::DateiLesen;
 
 // A Zahnreihe with the given entries at chart positions, fill elsewhere.
 std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, char fueller) {

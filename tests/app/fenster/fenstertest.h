@@ -1,8 +1,9 @@
 #pragma once
 
 // Steps shared by the window tests that drive the main window against the
-// engine and picture libraries: waiting for the first layout and putting the
-// program-wide state back to its start between test functions.
+// engine and picture libraries: reading a file back, waiting for the first
+// layout and putting the program-wide state back to its start between test
+// functions.
 
 #include "app/fenster/hauptfenster.h"
 #include "app/kuerzelsatz.h"
@@ -15,8 +16,17 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fenstertest {
+
+// The whole file at `pfad` as bytes; empty where there is none.
+inline std::string DateiLesen(const std::string& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
 
 // Shows the window and waits, at most ten seconds, for its first layout tick,
 // which builds the chart and takes a hand-over text. The wait sleeps between

@@ -45,13 +45,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-std::string DateiLesen(const std::string& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::ostringstream text;
-  text << ein.rdbuf();
-  return text.str();
-}
-
+using fenstertest::DateiLesen;
 
 // How a row of the sweep ends.
 enum class Ausgang {
