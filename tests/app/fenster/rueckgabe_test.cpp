@@ -260,6 +260,30 @@ class Rueckgabetest : public QObject {
     return Ausgang::zurueck;
   }
 
+  // The columns of a table of hand-overs with their outcomes: the file's
+  // sections, the chart position looked at, and the outcome written out
+  // ("zurueck", "gehalten", "abgelehnt" or "gesperrt").
+  static void AusgangSpalten() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("ausgang");
+  }
+  static void AusgangZeile(const char* name, const char* abschnitte, int position, const char* ausgang) {
+    QTest::newRow(name) << QString::fromUtf8(abschnitte) << position << QString::fromUtf8(ausgang);
+  }
+
+  // The current row of such a table run: the outcome of its hand-over is
+  // the one written out, and holds what that outcome must hold.
+  void AusgangZeileDurchlaufen() {
+    QFETCH(QString, abschnitte);
+    QFETCH(int, position);
+    QFETCH(QString, ausgang);
+    std::string fehler;
+    const Ausgang a = Durchlaufen(abschnitte.toStdString(), position, fehler);
+    QVERIFY2(fehler.empty(), fehler.c_str());
+    QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
+  }
+
   // Rows `von` to before `bis` of the sweep at the chart position, each a
   // hand-over of its finding and therapy alone: every row comes back as it
   // was, is named and held, or is refused by the engine (nothing handed
@@ -309,12 +333,8 @@ class Rueckgabetest : public QObject {
   // row with the outcome written out: "zurueck" (handed back, the file's
   // codes as they were) or "gehalten" (named and held, nothing written).
   void TherapieDerDateiNieGeaendert_data() {
-    QTest::addColumn<QString>("abschnitte");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("ausgang");
-    const auto zeile = [](const char* name, const char* abschnitte, int position, const char* ausgang) {
-      QTest::newRow(name) << QString::fromUtf8(abschnitte) << position << QString::fromUtf8(ausgang);
-    };
+    AusgangSpalten();
+    const auto zeile = AusgangZeile;
     // The cases of the report: the calculation drops H and turns KH into K.
     zeile("16 k H, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n", 3, "gehalten");
     zeile("16 k KH, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=KH\r\n29=K\r\n", 3, "gehalten");
@@ -352,25 +372,13 @@ class Rueckgabetest : public QObject {
     zeile("16 k KH, 45 ww K: 45", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=KH\r\n29=K\r\n", 29, "gesperrt");
     zeile("16 ww K only a finding at 45", "[Befund]\r\n3=ww\r\n29=ww\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
   }
-  void TherapieDerDateiNieGeaendert() {
-    QFETCH(QString, abschnitte);
-    QFETCH(int, position);
-    QFETCH(QString, ausgang);
-    std::string fehler;
-    const Ausgang a = Durchlaufen(abschnitte.toStdString(), position, fehler);
-    QVERIFY2(fehler.empty(), fehler.c_str());
-    QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
-  }
+  void TherapieDerDateiNieGeaendert() { AusgangZeileDurchlaufen(); }
 
   // The same before July 2022, when the chart offers the older code set
   // (its therapy lists, "i" and "sw"): the outcome written out per row.
   void AelterKuerzelsatz_data() {
-    QTest::addColumn<QString>("abschnitte");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("ausgang");
-    const auto zeile = [](const char* name, const char* abschnitte, int position, const char* ausgang) {
-      QTest::newRow(name) << QString::fromUtf8(abschnitte) << position << QString::fromUtf8(ausgang);
-    };
+    AusgangSpalten();
+    const auto zeile = AusgangZeile;
     zeile("16 k H, 45 ww K: 16", "[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=H\r\n29=K\r\n", 3, "gehalten");
     zeile("16 k KH", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=KH\r\n", 3, "gehalten");
     zeile("16 k K", "[Befund]\r\n3=k\r\n[Therapie]\r\n3=K\r\n", 3, "zurueck");
@@ -382,17 +390,11 @@ class Rueckgabetest : public QObject {
     zeile("11 ww A", "[Befund]\r\n8=ww\r\n[Therapie]\r\n8=A\r\n", 8, "gehalten");
   }
   void AelterKuerzelsatz() {
-    QFETCH(QString, abschnitte);
-    QFETCH(int, position);
-    QFETCH(QString, ausgang);
     setenv("PLAVO_HEUTE", "2022-03-01", 1);
-    std::string fehler;
-    const Ausgang a = Durchlaufen(abschnitte.toStdString(), position, fehler);
+    AusgangZeileDurchlaufen();
     const bool neuerSatz = NeuerKuerzelsatz();
     setenv("PLAVO_HEUTE", "2025-03-01", 1);
     QVERIFY(!neuerSatz);
-    QVERIFY2(fehler.empty(), fehler.c_str());
-    QCOMPARE(QString::fromUtf8(Name(a)), ausgang);
   }
 
   // A tooth held for a value the calculation dropped stays held when the
