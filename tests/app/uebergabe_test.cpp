@@ -29,6 +29,7 @@
 #include "platform/uhr.h"
 #include "tests/app/dateigrenze.h"
 #include "tests/app/testordner.h"
+#include "tests/platform/leseeintraege.h"
 
 namespace fs = std::filesystem;
 
@@ -1485,13 +1486,7 @@ namespace {
 // What a file that is not read is named with: the cause after its name.
 TEST_F(Uebergabe, LesefehlerNenntDieUrsache) {
   const fs::path o = ordner_;
-  fs::create_directories(o / "ordner");
-  std::ofstream(o / "datei", std::ios::binary) << "[Patient]\r\n";
-  std::ofstream(o / "gesperrt", std::ios::binary) << "[Patient]\r\n";
-  fs::create_symlink(o / "weg", o / "ins_leere");
-  fs::create_symlink(o / "kreis_b", o / "kreis_a");
-  fs::create_symlink(o / "kreis_a", o / "kreis_b");
-  ASSERT_EQ(::mkfifo((o / "rohr").c_str(), 0600), 0);
+  ASSERT_NO_FATAL_FAILURE(LeseeintraegeAnlegen(o, "[Patient]\r\n"));
   const std::string gesperrt = (o / "gesperrt").string();
   plattform::LesesperreSetzen([gesperrt](const std::string& pfad) { return pfad == gesperrt; });
 

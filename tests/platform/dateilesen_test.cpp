@@ -1,16 +1,15 @@
 #include "platform/dateilesen.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/platform/leseeintraege.h"
 
 namespace {
 
@@ -28,15 +27,10 @@ TEST(Dateilesen, NurRegulaereDateienWerdenGelesen) {
   std::ofstream(ordner / "leer", std::ios::binary).flush();
   fs::create_symlink(ordner / "datei", ordner / "verweis");
   ASSERT_EQ(::mkfifo((ordner / "rohr").c_str(), 0600), 0);
-  // A listening socket in the folder.
-  const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(steckdose, 0);
-  sockaddr_un adresse{};
-  adresse.sun_family = AF_UNIX;
+  // A socket in the folder.
   const std::string sockel = (ordner / "sockel").string();
-  ASSERT_LT(sockel.size(), sizeof adresse.sun_path);
-  std::memcpy(adresse.sun_path, sockel.c_str(), sockel.size() + 1);
-  ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  int steckdose = -1;
+  ASSERT_NO_FATAL_FAILURE(SockelAnlegen(sockel, steckdose));
 
   struct Fall {
     std::string pfad;
@@ -70,27 +64,15 @@ TEST(Dateilesen, NurRegulaereDateienWerdenGelesen) {
   fs::remove_all(ordner);
 }
 
-
 // Why a path is not read: the system's error number, or the kind of what
 // opened but is no regular file; both 0 for a file read.
 TEST(Dateilesen, SagtWarumNicht) {
   const fs::path ordner = fs::path(testing::TempDir()) / ("dateilesen_warum_" + std::to_string(::getpid()));
   fs::remove_all(ordner);
-  fs::create_directories(ordner / "ordner");
-  std::ofstream(ordner / "datei", std::ios::binary) << "Inhalt";
-  std::ofstream(ordner / "gesperrt", std::ios::binary) << "Inhalt";
-  fs::create_symlink(ordner / "weg", ordner / "ins_leere");
-  fs::create_symlink(ordner / "kreis_b", ordner / "kreis_a");
-  fs::create_symlink(ordner / "kreis_a", ordner / "kreis_b");
-  ASSERT_EQ(::mkfifo((ordner / "rohr").c_str(), 0600), 0);
-  const int steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(steckdose, 0);
-  sockaddr_un adresse{};
-  adresse.sun_family = AF_UNIX;
+  ASSERT_NO_FATAL_FAILURE(LeseeintraegeAnlegen(ordner, "Inhalt"));
   const std::string sockel = (ordner / "sockel").string();
-  ASSERT_LT(sockel.size(), sizeof adresse.sun_path);
-  std::memcpy(adresse.sun_path, sockel.c_str(), sockel.size() + 1);
-  ASSERT_EQ(::bind(steckdose, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  int steckdose = -1;
+  ASSERT_NO_FATAL_FAILURE(SockelAnlegen(sockel, steckdose));
   const std::string gesperrt = (ordner / "gesperrt").string();
   plattform::LesesperreSetzen([gesperrt](const std::string& pfad) { return pfad == gesperrt; });
 
