@@ -147,7 +147,8 @@ std::string FixtureLesen(const std::string& name) {
 // An item of a Zahnreihe without its fill.
 std::string FuellerOhne(const std::string& eintrag) { return EintragIstLeer(eintrag) ? std::string() : eintrag; }
 
-std::string Reihe(std::initializer_list<std::pair<int, const char*>> eintraege, char fuell) {
+// A Zahnreihe with the given codes at chart positions, `fuell` elsewhere.
+std::string Reihe(const std::vector<std::pair<int, const char*>>& eintraege, char fuell) {
   Tplan plan;
   for (const auto& [p, t] : eintraege) plan[p] = t;
   return ZahnreiheVerbinden(plan, fuell);
@@ -726,11 +727,8 @@ TEST_F(Uebergabe, UngeleseneWerteBenannt) {
   for (const Fall& f : faelle) {
     std::string b, t, p;
     ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
-    Tplan befunde, therapien;
-    for (const auto& [pos, code] : f.befunde) befunde[pos] = code;
-    for (const auto& [pos, code] : f.therapien) therapien[pos] = code;
-    EXPECT_EQ(b, ZahnreiheVerbinden(befunde, '.')) << f.text;
-    EXPECT_EQ(t, ZahnreiheVerbinden(therapien, '+')) << f.text;
+    EXPECT_EQ(b, Reihe(f.befunde, '.')) << f.text;
+    EXPECT_EQ(t, Reihe(f.therapien, '+')) << f.text;
     std::string liste;
     for (const tUngelesenerWert& w : UebergabeUngelesen())
       liste += std::string(grund(w.grund)) + (w.befund ? " B " : " T ") + std::to_string(w.position) + " " +
@@ -1009,11 +1007,8 @@ TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
     std::string b, t, p;
     ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
     EXPECT_TRUE(IstUebergabeText(f.text)) << f.text;
-    Tplan befunde, therapien;
-    for (const auto& [pos, code] : f.befunde) befunde[pos] = code;
-    for (const auto& [pos, code] : f.therapien) therapien[pos] = code;
-    EXPECT_EQ(b, ZahnreiheVerbinden(befunde, '.')) << f.text;
-    EXPECT_EQ(t, ZahnreiheVerbinden(therapien, '+')) << f.text;
+    EXPECT_EQ(b, Reihe(f.befunde, '.')) << f.text;
+    EXPECT_EQ(t, Reihe(f.therapien, '+')) << f.text;
     std::string liste;
     for (const tUngelesenerWert& w : UebergabeUngelesen()) {
       EXPECT_EQ(w.grund, tUngelesenerWert::Grund::keinAbschnitt) << f.text;
