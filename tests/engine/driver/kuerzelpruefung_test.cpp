@@ -62,15 +62,31 @@ std::string UeberDasEnde(const std::string& kuerzel) {
 // The line of a repetition past the limit, after the code.
 std::string ZuOft() { return "wird \\u00F6fter als 39-mal wiederholt!"; }
 
+// A request the engine answers with a message alone.
+struct Meldungsfall {
+  const char* anfrage;
+  std::string meldung;
+  std::string markierung;
+};
+
+// The request of `f` answered with its message and marks, and nothing
+// calculated: no list of the result holds a row, and there is no plan.
+void NurGemeldet(const Meldungsfall& f) {
+  MotorzustandZuruecksetzen();
+  const ZeAntwort a = ZeFragen(f.anfrage);
+  ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+  EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
+  EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
+  for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ", "Reparaturen"}) {
+    EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
+  }
+  EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
+}
+
 // A code the engine does not know: the message names it and its tooth, the
 // positions are marked, and no list of the result holds a row.
 TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
-  struct Fall {
-    const char* anfrage;
-    std::string meldung;
-    std::string markierung;
-  };
-  const Fall faelle[] = {
+  const Meldungsfall faelle[] = {
       // A word after ">" that names no repair element.
       {"35 36 37 e 34 k 36 >sprunq @kzv", Rot("Zahn 36: Reparaturk\\u00FCrzel \x84sprunq\x93 ist unbekannt!"),
        Maske({19})},
@@ -146,18 +162,7 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
       {"11 ww 11 K.40.2 @kzv", Rot("Zahn 11: Therapiek\\u00FCrzel \x84K.40.2\x93 " + ZuOft()), Maske({8})},
       {"11 ww 11 K.3.2 21 Q @kzv", Rot("Zahn 21: Therapiek\\u00FCrzel \x84Q\x93 ist unbekannt!"), Maske({9})},
   };
-  for (const Fall& f : faelle) {
-    MotorzustandZuruecksetzen();
-    const ZeAntwort a = ZeFragen(f.anfrage);
-    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
-    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
-    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
-    // Nothing is calculated.
-    for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ", "Reparaturen"}) {
-      EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
-    }
-    EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
-  }
+  for (const Meldungsfall& f : faelle) ASSERT_NO_FATAL_FAILURE(NurGemeldet(f));
 }
 
 // Every word the parser cannot read is named at the tooth it was typed for,
@@ -170,15 +175,10 @@ TEST_F(Kuerzelpruefung, UnbekanntesKuerzelWirdGemeldet) {
 // case: it is named as a finding, also among therapies. Nothing is
 // calculated.
 TEST_F(Kuerzelpruefung, UnlesbaresWortAmGetipptenZahn) {
-  struct Fall {
-    const char* anfrage;
-    std::string meldung;
-    std::string markierung;
-  };
   const std::string befund = "Befundk\\u00FCrzel \x84";
   const std::string therapie = "Therapiek\\u00FCrzel \x84";
   const std::string unbekannt = "\x93 ist unbekannt!";
-  const Fall faelle[] = {
+  const Meldungsfall faelle[] = {
       // An unknown finding code.
       {"17 q @kzv", Rot("Zahn 17: " + befund + "q" + unbekannt), Maske({2})},
       {"17 q 17 kw @kzv", Rot("Zahn 17: " + befund + "q" + unbekannt), Maske({2})},
@@ -244,17 +244,7 @@ TEST_F(Kuerzelpruefung, UnlesbaresWortAmGetipptenZahn) {
       {"36 q 36 Q 36 f 36 K @kzv",
        Rot("Zahn 36: " + befund + "q" + unbekannt + "<br>Zahn 36: " + therapie + "Q" + unbekannt), Maske({19})},
   };
-  for (const Fall& f : faelle) {
-    MotorzustandZuruecksetzen();
-    const ZeAntwort a = ZeFragen(f.anfrage);
-    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
-    EXPECT_EQ(Wert(a.dokument, "Meldung"), f.meldung) << f.anfrage;
-    EXPECT_EQ(Wert(a.dokument, "Markierung"), f.markierung) << f.anfrage;
-    for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ"}) {
-      EXPECT_TRUE(Zeilen(a.dokument, liste).empty()) << f.anfrage << ": " << liste;
-    }
-    EXPECT_EQ(Wert(a.dokument, "Therapieplan"), "") << f.anfrage;
-  }
+  for (const Meldungsfall& f : faelle) ASSERT_NO_FATAL_FAILURE(NurGemeldet(f));
 }
 
 // Lines whose repetition copies a word with a mark of its own (".3f", where
