@@ -192,6 +192,29 @@ class Berechnungstest : public QObject {
     QVERIFY2(f.Ansicht() == Seite::Meldung, fall);
   }
 
+  // The line `zeile` typed into a fresh window: it goes to the engine as it
+  // stands (one request), the message page shows `meldungszeile`, the line
+  // stays, only the chart position `position` is marked, and no result is on
+  // show. `danach` checks more of the window before the results page is
+  // looked at.
+  void MeldungGetippt(const char* zeile, const std::string& meldungszeile, int position,
+                      const std::function<void(TF_Plavo&)>& danach = {}) {
+    auto f = Zeigen();
+    anfragen_.clear();
+    Tippen(*f, zeile);
+    QCOMPARE(anfragen_.size(), std::size_t{1});
+    QCOMPARE(Q(anfragen_[0]), Q(std::string(zeile) + " @kzv "));
+    QVERIFY2(f->Ansicht() == Seite::Meldung, zeile);
+    QVERIFY2(f->GROBER_FEHLER.find(meldungszeile) != std::string::npos, f->GROBER_FEHLER.c_str());
+    QCOMPARE(f->E_ein0->text(), QString::fromUtf8(zeile));
+    QVERIFY2(NurMarkiert(*f, {position}), zeile);
+    if (danach) {
+      danach(*f);
+      if (QTest::currentTestFailed()) return;
+    }
+    OhneErgebnisAnzeige(*f, zeile);
+  }
+
   static bool HatFestzuschuss(const Tmotor& m, const char* nummer) {
     return std::any_of(m.FEZ.begin(), m.FEZ.end(), [nummer](const tFEZ& z) { return z.nummer == nummer; });
   }
@@ -709,20 +732,13 @@ class Berechnungstest : public QObject {
         {"28 ww f", "Zahn 28: Befundk\xFCrzel \x84" "f\x93", 16},
     };
     for (const Fall& fall : faelle) {
-      auto f = Zeigen();
-      anfragen_.clear();
-      Tippen(*f, fall.zeile);
-      QCOMPARE(anfragen_.size(), std::size_t{1});
-      QCOMPARE(Q(anfragen_[0]), Q(std::string(fall.zeile) + " @kzv "));
-      QVERIFY2(f->Ansicht() == Seite::Meldung, fall.zeile);
       const std::string zeile = std::string(fall.zeilenanfang) + " reicht \xFC" "ber den letzten Zahn des Kiefers hinaus!";
-      QVERIFY2(f->GROBER_FEHLER.find(zeile) != std::string::npos, f->GROBER_FEHLER.c_str());
-      QCOMPARE(f->E_ein0->text(), QString::fromUtf8(fall.zeile));
-      QVERIFY2(NurMarkiert(*f, {fall.position}), fall.zeile);
-      const Tplan befunde = ZahnreiheGeteilt(BefundSchluessel(f->Erfassung));
-      QVERIFY2(EintragIstLeer(befunde[17]) && EintragIstLeer(befunde[18]), fall.zeile);
-      QVERIFY2(befunde[fall.position] == "ww", fall.zeile);
-      OhneErgebnisAnzeige(*f, fall.zeile);
+      MeldungGetippt(fall.zeile, zeile, fall.position, [&fall](TF_Plavo& f) {
+        const Tplan befunde = ZahnreiheGeteilt(BefundSchluessel(f.Erfassung));
+        QVERIFY2(EintragIstLeer(befunde[17]) && EintragIstLeer(befunde[18]), fall.zeile);
+        QVERIFY2(befunde[fall.position] == "ww", fall.zeile);
+      });
+      if (QTest::currentTestFailed()) return;
     }
   }
 
@@ -731,17 +747,10 @@ class Berechnungstest : public QObject {
   // mark and count as typed (11 is chart position 8).
   void WiederholungUeberDerGrenzeZeigtMeldung() {
     for (const char* zeile : {"11 ww.40", "11 ww*40"}) {
-      auto f = Zeigen();
-      anfragen_.clear();
-      Tippen(*f, zeile);
-      QCOMPARE(anfragen_.size(), std::size_t{1});
-      QCOMPARE(Q(anfragen_[0]), Q(std::string(zeile) + " @kzv "));
-      QVERIFY2(f->Ansicht() == Seite::Meldung, zeile);
       const std::string erwartet = "Zahn 11: Befundk\xFCrzel \x84" + std::string(zeile).substr(3) +
                                    "\x93 wird \xF6" "fter als 39-mal wiederholt!";
-      QVERIFY2(f->GROBER_FEHLER.find(erwartet) != std::string::npos, f->GROBER_FEHLER.c_str());
-      QVERIFY2(NurMarkiert(*f, {8}), zeile);
-      OhneErgebnisAnzeige(*f, zeile);
+      MeldungGetippt(zeile, erwartet, 8);
+      if (QTest::currentTestFailed()) return;
     }
   }
 
@@ -763,16 +772,8 @@ class Berechnungstest : public QObject {
         {"17 ww 17 Q 17 K", "Zahn 17: Therapiek\xFC" "rzel \x84Q\x93 ist unbekannt!", 2},
     };
     for (const Fall& fall : faelle) {
-      auto f = Zeigen();
-      anfragen_.clear();
-      Tippen(*f, fall.zeile);
-      QCOMPARE(anfragen_.size(), std::size_t{1});
-      QCOMPARE(Q(anfragen_[0]), Q(std::string(fall.zeile) + " @kzv "));
-      QVERIFY2(f->Ansicht() == Seite::Meldung, fall.zeile);
-      QVERIFY2(f->GROBER_FEHLER.find(fall.meldungszeile) != std::string::npos, f->GROBER_FEHLER.c_str());
-      QCOMPARE(f->E_ein0->text(), QString::fromUtf8(fall.zeile));
-      QVERIFY2(NurMarkiert(*f, {fall.position}), fall.zeile);
-      OhneErgebnisAnzeige(*f, fall.zeile);
+      MeldungGetippt(fall.zeile, fall.meldungszeile, fall.position);
+      if (QTest::currentTestFailed()) return;
     }
   }
 
