@@ -108,6 +108,19 @@ class Praxisdaten : public ::testing::Test {
     return zeilen;
   }
 
+  // What the database holds of the imports: the stamps, stored lists and
+  // rates (PARAMETER), and the tables the XML files fill (MAT, PEB).
+  static std::vector<std::string> Importstand() {
+    const int db = Motorzustand().praxisdaten.zada;
+    std::vector<std::string> zeilen = Reihen(db, "select BEZE,WERT from PARAMETER order by BEZE;");
+    for (const char* abfrage : {"select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT order by xSNR;",
+                                "select L_ZAL,L_BEZ,L_EUR from PEB order by xSNR;"}) {
+      const std::vector<std::string> tabelle = Reihen(db, abfrage);
+      zeilen.insert(zeilen.end(), tabelle.begin(), tabelle.end());
+    }
+    return zeilen;
+  }
+
   // Writes the file anew, keeping its last-write time.
   static void InhaltTauschen(const fs::path& datei, const std::string& inhalt) {
     const auto zeit = fs::last_write_time(datei);
@@ -1882,18 +1895,6 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
       {"in a value", imWert},
       {"before the root's closing tag", vorDemSchluss},
   };
-  // What the database holds of the imports: stamps, stored texts, rates and
-  // the tables the XML files fill.
-  const auto stand = [] {
-    const int db = Motorzustand().praxisdaten.zada;
-    std::vector<std::string> zeilen = Reihen(db, "select BEZE,WERT from PARAMETER order by BEZE;");
-    for (const char* abfrage : {"select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT order by xSNR;",
-                                "select L_ZAL,L_BEZ,L_EUR from PEB order by xSNR;"}) {
-      const std::vector<std::string> tabelle = Reihen(db, abfrage);
-      zeilen.insert(zeilen.end(), tabelle.begin(), tabelle.end());
-    }
-    return zeilen;
-  };
   const auto stempel = [](const char* name) {
     return Abfrage(Motorzustand().praxisdaten.zada, std::string("select WERT from PARAMETER where BEZE='") + name +
                                                         "';");
@@ -1908,7 +1909,7 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
     ASSERT_FALSE(vorher.ohne_praxisdaten) << f.datei;
     for (const auto& [schnitt, schneiden] : schnitte) {
       const std::string name = std::string(f.datei) + ", cut " + schnitt;
-      const std::vector<std::string> gespeichert = stand();
+      const std::vector<std::string> gespeichert = Importstand();
       const std::string alterStempel = f.stempel ? stempel(f.stempel) : "";
       // The file cut off, with a new last-write time: the practice's data
       // are not used, nothing is stored.
@@ -1922,7 +1923,7 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
       EXPECT_EQ(p.kode, "") << name;
       EXPECT_FALSE(p.praxis.mitinhalt) << name;
       EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << name;
-      EXPECT_EQ(stand(), gespeichert) << name;
+      EXPECT_EQ(Importstand(), gespeichert) << name;
       // The whole file again: imported, with its new stamp.
       Schreiben(pfad, ganz);
       Beruehren(pfad);
@@ -1946,14 +1947,14 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
   const fs::path beb = basis / "praxis" / "Daten" / "beb.xml";
   std::string ganz;
   ASSERT_TRUE(plattform::RegulaereDateiLesen(beb.string(), ganz));
-  const std::vector<std::string> gespeichert = stand();
+  const std::vector<std::string> gespeichert = Importstand();
   Schreiben(beb, ganz.substr(0, ganz.find("<p0001>") + 7));
   Beruehren(beb);
   const ZeAntwort a = ZeFragen("16 ww 16 K @kzv");
   ASSERT_FALSE(a.dokument.empty()) << a.roh.substr(0, 200);
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "");
   EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
-  EXPECT_EQ(stand(), gespeichert);
+  EXPECT_EQ(Importstand(), gespeichert);
 }
 
 // Every beginning of every XML file of the practice, as read while the
@@ -2075,18 +2076,6 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       {"Daten/BEH/1/KZV.xml", "+praxis", "98,40"},
       {"Daten/BEH/1/Stempel.xml", "+praxis", "98,40"},
   };
-  // What the database holds of the imports: stamps, stored lists and rates,
-  // and the tables the XML files fill.
-  const auto stand = [] {
-    const int db = Motorzustand().praxisdaten.zada;
-    std::vector<std::string> zeilen = Reihen(db, "select BEZE,WERT from PARAMETER order by BEZE;");
-    for (const char* abfrage : {"select M_TYP,M_BEZ,M_PLU,M_PREIS from MAT order by xSNR;",
-                                "select L_ZAL,L_BEZ,L_EUR from PEB order by xSNR;"}) {
-      const std::vector<std::string> tabelle = Reihen(db, abfrage);
-      zeilen.insert(zeilen.end(), tabelle.begin(), tabelle.end());
-    }
-    return zeilen;
-  };
   // The practice record the answer carries: name, street, practitioner,
   // title and rate; "<none>" without one.
   const auto datensatz = [](const std::string& dokument) {
@@ -2112,7 +2101,7 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << name;
       ASSERT_EQ(KronenLaborpreis(vorher.dokument), f.krone) << name;
       ASSERT_EQ(datensatz(vorher.dokument), praxisdatensatz) << name;
-      const std::vector<std::string> gespeichert = stand();
+      const std::vector<std::string> gespeichert = Importstand();
       // The file emptied or begun anew, under a new last-write time.
       Schreiben(pfad, inhalt);
       Beruehren(pfad);
@@ -2122,7 +2111,7 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
       EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
       EXPECT_EQ(datensatz(a.dokument), "<none>") << name;
-      EXPECT_EQ(stand(), gespeichert) << name;
+      EXPECT_EQ(Importstand(), gespeichert) << name;
       // The whole file again, under a new last-write time.
       Schreiben(pfad, ganz);
       Beruehren(pfad);
