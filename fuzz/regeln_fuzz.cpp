@@ -82,8 +82,8 @@ void Anwenden(std::string_view basis, const std::vector<std::string_view>& zeile
       }
     }
     Tpositionen positionen;
-    ReparaturPositionenErmitteln(basis, elemente, positionen, elementzeilen, befund, verblendung, rv, tp, artdesze,
-                                 zustand.privathkp, &meldungen);
+    ReparaturPositionenErmitteln(basis, elemente, positionen, elementzeilen, befund, verblendung, Tplan{}, rv, tp,
+                                 artdesze, zustand.privathkp, &meldungen);
   }
   if (basis != "rep07") {
     // A planned prosthesis.

@@ -1,5 +1,6 @@
 #include "engine/driver/reparaturplanung.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -672,6 +673,29 @@ void EinflueglerHinweiseStreichen(Hinweisliste& hinweise, const Tplan& befund, s
 
 }  // namespace
 
+Tplan KronenreparaturenMitDerBruecke(const Ttextfeld& eingegeben, const Ttextfeld& symbole,
+                                     const Tplanungselemente& elemente) {
+  Tplan labor;
+  const auto zaehneVon = [](const Ttextfeld& liste) {
+    std::vector<int> positionen;
+    for (const std::string& zeile : liste) {
+      const auto [name, zaehne] = SymbolZeileTeilen(zeile);
+      if (!GleichOhneFall(name, "WDE_K_R")) continue;
+      for (const int p : ZahnPositionen(zaehne)) positionen.push_back(p);
+    }
+    return positionen;
+  };
+  const std::vector<int> geplant = zaehneVon(symbole);
+  for (const int p : zaehneVon(eingegeben)) {
+    if (std::find(geplant.begin(), geplant.end(), p) != geplant.end()) continue;
+    const auto& plan = elemente[p].plan;
+    const bool brueckeImLabor = std::any_of(
+        plan.begin(), plan.end(), [](const std::string& item) { return BeginntMitOhneFall(item, "WDR_B_"); });
+    if (brueckeImLabor) labor[p] = "kronenreparatur";
+  }
+  return labor;
+}
+
 void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, std::string_view zeigeplan,
                           bool& schonmalgerechnet, std::string& meldung, Tpositionen& positionen,
                           std::string& ergebnisliste, TFestzuschuss& festzuschuesse, const Trili3& rili,
@@ -695,7 +719,10 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   const Tplan f = ZahnreiheGeteilt(befund);
   Tplan verblendung;
   Tplanungselemente elemente;
+  const Ttextfeld eingegeben = symbole;
   PlanungselementeBilden(symbole, verblendung, f, elemente);
+  // The crowns whose repair the lab makes with their bridge.
+  const Tplan labor = KronenreparaturenMitDerBruecke(eingegeben, symbole, elemente);
 
   // The repaired state and its plan, on copies of the case's records.
   Trili3 riliKopie = rili;
@@ -748,8 +775,8 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   // The repair rule base.
   Ttextfeld elementzeilen;
   Tplan ergebnis;
-  ReparaturPositionenErmitteln("REP07", elemente, positionen, elementzeilen, f, verblendung, rv, geplant, ergebnis,
-                               verwerfen);
+  ReparaturPositionenErmitteln("REP07", elemente, positionen, elementzeilen, f, verblendung, labor, rv, geplant,
+                               ergebnis, verwerfen);
   ergebnisliste = ZahnreiheVerbinden(ergebnis, '+');
 
   // Its subsidy positions become subsidies of the case.

@@ -68,6 +68,16 @@ void ReparaturAblehnungMelden(std::string_view ablehnung, std::string_view repar
 
 // --- Steps (for tests) --------------------------------------------------------
 
+// The lab list of the repair base: "kronenreparatur" at every crown named
+// with the crown repair "WDE_K_R" in the entered symbol list `eingegeben`
+// that the planned list `symbole` (as PlanungselementeBilden rewrote it) no
+// longer names there and whose planned elements (the three of `plan`)
+// hold a bridge's lab element ("WDR_B_..."): the crown goes to the lab with its bridge, which sets it
+// again, and the lab still mends the crown (the bridge's lab element bills
+// the lab lines of the crown repair there). Empty elsewhere.
+Tplan KronenreparaturenMitDerBruecke(const Ttextfeld& eingegeben, const Ttextfeld& symbole,
+                                     const Tplanungselemente& elemente);
+
 // The elements of every position from the symbol list and the findings
 // (`befund`, 32 entries): the list is rewritten with alternatives split and
 // bridge repairs spread over their bridge (BrueckenreparaturenAusdehnen),

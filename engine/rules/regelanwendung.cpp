@@ -722,8 +722,9 @@ void ImplantatPositionenErmitteln(std::string_view basisname, std::string_view w
 
 void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungselemente& planungselemente,
                                   Tpositionen& positionen, Ttextfeld& elementzeilen, const Tplan& befund,
-                                  const Tplan& verblendung, const Tplan& regelversorgung, const Tplan& therapie,
-                                  Tplan& artdesze, bool richtlinieVerletzt, Ttextfeld* meldungen) {
+                                  const Tplan& verblendung, const Tplan& labor, const Tplan& regelversorgung,
+                                  const Tplan& therapie, Tplan& artdesze, bool richtlinieVerletzt,
+                                  Ttextfeld* meldungen) {
   positionen.clear();
   elementzeilen.clear();
 
@@ -734,6 +735,7 @@ void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungsele
   info.befund = befund;
   info.rv = regelversorgung;
   info.verblendung = verblendung;
+  info.labor = labor;
   info.riliverletzt = richtlinieVerletzt;
   info.willgoz2012 = BeiGoz2012();
 

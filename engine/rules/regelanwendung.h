@@ -119,13 +119,16 @@ void ImplantatPositionenErmitteln(std::string_view basisname, std::string_view w
                                   Ttextfeld* meldungen = nullptr);
 
 // A repair: the repair planning's items per chart position with its findings,
-// veneer, standard-care and therapy lists. `artdesze` (in and out) is
+// veneer, lab, standard-care and therapy lists (the lab list tells the rule
+// base what the lab does at a position beside the planned items, read by
+// "ImLabor:" and "HatImLabor:"). `artdesze` (in and out) is
 // rewritten by the construction analysis (one letter or empty per position);
 // `richtlinieVerletzt` becomes riliverletzt of the jaw record.
 void ReparaturPositionenErmitteln(std::string_view basisname, const Tplanungselemente& planungselemente,
                                   Tpositionen& positionen, Ttextfeld& elementzeilen, const Tplan& befund,
-                                  const Tplan& verblendung, const Tplan& regelversorgung, const Tplan& therapie,
-                                  Tplan& artdesze, bool richtlinieVerletzt, Ttextfeld* meldungen = nullptr);
+                                  const Tplan& verblendung, const Tplan& labor, const Tplan& regelversorgung,
+                                  const Tplan& therapie, Tplan& artdesze, bool richtlinieVerletzt,
+                                  Ttextfeld* meldungen = nullptr);
 
 // Every entry takes, last, an optional list that receives the reports of the
 // rule run (a rejected base name, a rule chain or block group without end).

@@ -163,7 +163,8 @@ TEST_F(Regelanwendung, Reparatur) {
   tp[ZahnZuPosition(46)] = "K";
   Tpositionen positionen{Tposition{}};
   Ttextfeld zeilen{"alt"};
-  ReparaturPositionenErmitteln(kBasis, elemente, positionen, zeilen, befund, verblendung, rv, tp, artdesze, false);
+  ReparaturPositionenErmitteln(kBasis, elemente, positionen, zeilen, befund, verblendung, Tplan{}, rv, tp, artdesze,
+                               false);
   EXPECT_EQ(Darstellung(positionen), "bel_rep|46|Z|1|Reparatur|300\nbem_100a||F|1|Reparatur|300");
   EXPECT_EQ(Zeilen(zeilen), "46 Bruchreparatur");
   // The repaired crown without care is work without standard care.

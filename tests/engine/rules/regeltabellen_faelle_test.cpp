@@ -252,14 +252,14 @@ TEST(RegeltabellenFaelle, TypischeReparaturenMitRep07) {
   };
   for (const TReparatur& f : faelle) {
     Tplanungselemente elemente;
-    Tplan befund, verblendung, regelversorgung, therapie, artdesze;
+    Tplan befund, verblendung, labor, regelversorgung, therapie, artdesze;
     for (int p = 1; p <= 32; ++p) regelversorgung[p] = therapie[p] = artdesze[p] = "+";
     for (const auto& [zahn, code] : f.befund) befund[ZahnZuPosition(zahn)] = code;
     for (const auto& [zahn, element] : f.elemente) elemente.Eintragen(ZahnZuPosition(zahn), element);
     Tpositionen positionen;
     Ttextfeld zeilen;
-    ReparaturPositionenErmitteln("REP07", elemente, positionen, zeilen, befund, verblendung, regelversorgung, therapie,
-                                 artdesze, f.richtlinieVerletzt);
+    ReparaturPositionenErmitteln("REP07", elemente, positionen, zeilen, befund, verblendung, labor, regelversorgung,
+                                 therapie, artdesze, f.richtlinieVerletzt);
     Pruefen(f.name, positionen, f.erwartet);
   }
   plattform::HeuteZuruecksetzen();
