@@ -244,6 +244,12 @@ void TForm1::FormCreate() {
   }
   if (alt.stand == Beiseitestand::gescheitert) UHR->stop();
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen."));
+
+  // That file is taken over now, by a tick of its own, before any later
+  // start is answered: a later start that came within the timer's first
+  // second would find it in the result file and set it aside as an older
+  // result.
+  if (aufrufText_) Sicher([this] { UHRTimer(); });
 }
 
 QString TForm1::NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge) {
@@ -460,7 +466,31 @@ void TForm1::Button1Click() {
                                            "Übergabe und wird nicht übernommen."));
 }
 
-void TForm1::UHRTimer() { Ticken(); }
+void TForm1::UHRTimer() {
+  // The tick's messages show once it has ended: a box turns the event loop,
+  // and a later start answered meanwhile is taken over by a tick of its
+  // own, which a tick still holding the busy mark would leave undone.
+  QList<std::pair<QString, QString>> meldungen;
+  std::exception_ptr fehler;
+  try {
+    TickenGesammelt(meldungen);
+  } catch (...) {
+    fehler = std::current_exception();
+  }
+  for (const auto& [titel, text] : meldungen) Melden(titel, text);
+  if (fehler) std::rethrow_exception(fehler);
+}
+
+Uebernahme TForm1::TickenGesammelt(QList<std::pair<QString, QString>>& meldungen) {
+  QList<std::pair<QString, QString>>* vorher = gesammelt_;
+  gesammelt_ = &meldungen;
+  struct Zurueck {
+    QList<std::pair<QString, QString>>*& ziel;
+    QList<std::pair<QString, QString>>* wert;
+    ~Zurueck() { ziel = wert; }
+  } zurueck{gesammelt_, vorher};
+  return Ticken();
+}
 
 Uebernahme TForm1::Ticken() {
   // A tick that finds the previous one still running returns.
@@ -551,22 +581,14 @@ void TForm1::Zeigen() {
 }
 
 Uebernahme TForm1::SofortUebernehmen(QList<std::pair<QString, QString>>& meldungen) {
-  // The file is taken over and shown now, as a tick takes over a first
-  // start's file, so that no click in between can take it for an older
-  // result. The timer runs again for it: the tick stops it once the file is
-  // taken over; a tick still running (its message open) or a rename that
-  // fails leaves the file to the next tick. What the tick reports is
-  // collected for the caller.
-  QList<std::pair<QString, QString>>* vorher = gesammelt_;
-  gesammelt_ = &meldungen;
-  struct Zurueck {
-    QList<std::pair<QString, QString>>*& ziel;
-    QList<std::pair<QString, QString>>* wert;
-    ~Zurueck() { ziel = wert; }
-  } zurueck{gesammelt_, vorher};
+  // The file is taken over and shown now, as a first start's file is, so
+  // that no click in between can take it for an older result. The timer
+  // runs again for it: the tick stops it once the file is taken over; a
+  // rename that fails leaves the file to the next tick. What the tick
+  // reports is collected for the caller.
   UHR->start();
   try {
-    return Ticken();
+    return TickenGesammelt(meldungen);
   } catch (const std::exception& e) {
     Uebernahme ergebnis;
     ergebnis.stand = Uebernahmestand::unlesbar;

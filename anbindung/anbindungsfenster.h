@@ -3,9 +3,9 @@
 // result file and is copied into the per-user folder; "Übergabe an Plavo"
 // saves the (possibly edited) text and starts the main program with the copy
 // as its argument; the timer UHR polls every second for the result file,
-// takes it over by renaming it, shows it and stops; a file that a later
-// start of the program hands in is taken over and shown at once, by a tick
-// of its own. A result file lying there when a hand-over starts, or when the
+// takes it over by renaming it, shows it and stops; the file this start
+// of the program was given, and a file that a later start hands in, is
+// taken over and shown at once, by a tick of its own. A result file lying there when a hand-over starts, or when the
 // window is made, is not that hand-over's result: it is kept as an older result
 // (AltesErgebnisBeiseitelegen) and the user is told. While a hand-over runs
 // (its main program not ended, its result not taken over) no other one
@@ -73,12 +73,14 @@ class TForm1 : public QWidget {
   // the user told (one that cannot be set aside is reported, nothing is
   // written over it and the timer stops). Then `aufrufDatei`, the file this
   // start was given (an absolute path in the file system's bytes; empty:
-  // none), is copied over the result file, to be taken over on the first
-  // tick; one that cannot be read (not there, a folder, a pipe ...) or
-  // copied is reported with the cause. One that tick cannot take over (a
-  // folder that is not empty in the place of "ANBINDUNG.TMP") is taken out
-  // of the result file again and named as not handed over, so it is never
-  // set aside later as an older result.
+  // none), is copied over the result file and taken over at once by a tick
+  // of its own, so that it is taken over before any later start is answered
+  // (a later start would set it aside as an older result); one that cannot
+  // be read (not there, a folder, a pipe ...) or copied is reported with the
+  // cause. One that tick cannot take over (a folder that is not empty in the
+  // place of "ANBINDUNG.TMP") is taken out of the result file again and
+  // named as not handed over, so it is never set aside later as an older
+  // result.
   explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, std::string aufrufDatei = {});
 
   bool Installiert() const { return installiert_; }
@@ -106,7 +108,10 @@ class TForm1 : public QWidget {
   // result (Button1 enabled again). A result file that can never be taken
   // over is reported once and no result is polled for any more: without a
   // hand-over the timer stops; with one, the ticks only watch its program,
-  // whose end ends the hand-over and stops the timer.
+  // whose end ends the hand-over and stops the timer. The tick's messages
+  // show after it has ended, so that no tick holds the busy mark while a
+  // message box is open: a later start answered meanwhile gets a tick of
+  // its own.
   void UHRTimer();
   // A later start asked for the window: restored and raised.
   void Zeigen();
@@ -123,10 +128,10 @@ class TForm1 : public QWidget {
   // result that cannot be set aside, or a take-over that cannot be done
   // (a folder that is not empty in the place of "ANBINDUNG.TMP") refuses it;
   // a file the tick could not take over is taken out of the result file
-  // again, so it is never set aside later as an older result. A tick still
-  // running, or a rename that fails, leaves the file to the next tick: it
-  // counts as taken. The answer's message says why a file was refused; the
-  // window shows none of it. Never throws.
+  // again, so it is never set aside later as an older result. So does it
+  // while a message box of the window is open. A rename that fails leaves
+  // the file to the next tick: it counts as taken. The answer's message
+  // says why a file was refused; the window shows none of it. Never throws.
   Annahme WeitererStart(const std::string& datei);
 
   QLabel* Label1 = nullptr;
@@ -182,10 +187,14 @@ class TForm1 : public QWidget {
   void SpaeterMelden(const QString& titel, const QString& text);
   // Starts UHR and runs one tick now, which takes the result file over and
   // shows it; the tick's messages go into `meldungen` (caption, text). A
-  // tick still running, or a rename that fails, leaves the file to the next
-  // tick (`keine`). The tick's outcome.
+  // rename that fails leaves the file to the next tick (`keine`). The tick's
+  // outcome.
   Uebernahme SofortUebernehmen(QList<std::pair<QString, QString>>& meldungen);
-  // One tick of UHR (UHRTimer); its outcome, `keine` when it took nothing.
+  // One tick with its messages put into `meldungen` (caption, text) instead
+  // of shown. Its outcome.
+  Uebernahme TickenGesammelt(QList<std::pair<QString, QString>>& meldungen);
+  // One tick of UHR (UHRTimer); its outcome, `keine` when it took nothing
+  // (or a tick is still running).
   Uebernahme Ticken();
   // Tells the user, `satz` first, under which name a result was set aside.
   void BeiseitegelegtMelden(const Beiseitelegung& alt, const QString& satz);
@@ -197,7 +206,7 @@ class TForm1 : public QWidget {
   Dialoge dialoge_;
   bool installiert_ = false;
   std::string aufrufDatei_;  // the file this start was given
-  std::optional<std::string> aufrufText_;  // its bytes in the result file, until its tick
+  std::optional<std::string> aufrufText_;  // its bytes in the result file, until its tick takes it
   bool uebergabeLaeuft_ = false;
   Programmlauf lauf_;        // the running hand-over's main program
   std::string laufAufruf_;   // and its call

@@ -6,11 +6,12 @@
 // FILE is taken exactly as given: blanks and tabs at its ends are parts of
 // its name (a relative FILE is taken in the working folder).
 //
-// A first start sets a result lying in the result file aside and copies
-// FILE there, to be taken over; a FILE it cannot read (not there, a folder,
-// a pipe ...) is named in a message with the cause, and the window runs on.
-// A later start hands FILE to the running instance and waits for its
-// answer, which comes after the running instance's take-over of it. Exit
+// A first start sets a result lying in the result file aside, copies FILE
+// there and takes it over, before it answers any later start; a FILE it
+// cannot read (not there, a folder, a pipe ...) is named in a message with
+// the cause, and the window runs on. A later start hands FILE to the
+// running instance and waits for its answer, which comes after the running
+// instance's take-over of it, also while a message box is open there. Exit
 // code 0 when the window was closed, or when the running instance took the
 // file over (or, without one, was asked to show itself); 1, after a
 // message, when it did not take the file over (could not read it, could
@@ -78,8 +79,8 @@ int main(int argc, char** argv) {
     }
 
     // The file of this start becomes the result file, after a result lying
-    // there was set aside. Later starts' requests wait until the window is
-    // made (its start-up messages closed).
+    // there was set aside, and is taken over. Later starts' requests wait
+    // until the window is made (its start-up messages closed).
     TForm1 form(StandardDialoge(), nullptr, datei);
     if (!form.Installiert()) return 1;
     instanz.AnfrageSetzen([&form](const std::string& spaeter) { return form.WeitererStart(spaeter); });

@@ -525,12 +525,15 @@ class AnbindungsfensterTest : public QObject {
     TForm1 form(Dialoge_(), nullptr, neu);
     const std::string behalten = daten_ + "/Orvan/ANBINDUNG-ALT-2.AUS";
     QCOMPARE(Lesen(behalten), ergebnis);
-    QCOMPARE(Lesen(AusDatei()), Lesen(neu));
+    // The file of this start is taken over as the window is made.
+    QVERIFY(!Existiert(AusDatei()));
+    QCOMPARE(Lesen(TmpDatei()), Lesen(neu));
+    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("Name=Neu")));
+    QVERIFY(!form.UHR->isActive());
     QCOMPARE(meldungen_.size(), 1);
     QVERIFY2(meldungen_[0].text.startsWith(QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor")),
              qPrintable(meldungen_[0].text));
     QVERIFY2(meldungen_[0].text.endsWith(QString::fromStdString(behalten)), qPrintable(meldungen_[0].text));
-    QTRY_VERIFY_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("Name=Neu")), 1800);
   }
 
   // A result file the main program refuses to write (it keeps its results
@@ -1468,6 +1471,174 @@ class AnbindungsfensterTest : public QObject {
       instanz.reset();
       form.reset();
     }
+  }
+
+  // A later start (the real program) gets as its exit code the outcome of
+  // its file's take-over, also while the window shows a message box (here
+  // a dialog that turns the event loop until it returns, as a box does
+  // until it is closed); and the file the window's own start was given is
+  // taken over before any later start is answered, also where the timer
+  // has not ticked yet (a busy machine). A file taken over shows, and lies
+  // in "ANBINDUNG.TMP", when its start has the answer; nothing is left to a
+  // later tick, and nothing is ever set aside as an older result. In some
+  // cases what kept files from being taken over is mended while the box is
+  // open.
+  void weitererStartGleichNachDemErstenUndWaehrendEinerMeldung() {
+    enum class Lage {
+      ersteDateiOhneTick,   // the window was given a file; its timer has not ticked since
+      ersteDateiTmpOrdner,  // the window's file cannot be taken over ("ANBINDUNG.TMP" a folder): its message
+      tickTmpOrdner,        // a tick finds "ANBINDUNG.TMP" a folder that is not empty: its message
+      tickUnlesbar,         // a tick takes a result over whose copy cannot be read: its message
+      startGescheitert,     // the main program does not start: its message ("ANBINDUNG.TMP" a folder)
+    };
+    struct Fall {
+      const char* was;
+      Lage lage;
+      bool behoben;           // the cause is mended while the message shows
+      const char* vorher;     // the patient the window shows when the later start begins; "" none
+      int rc;                 // the later start's exit code
+      const char* meldung;    // its message after the file's path; null: none
+      const char* gezeigt;    // the patient the window shows when the later start has ended; "" none
+      const char* tmp;        // the patient in "ANBINDUNG.TMP" then; "" a folder, "-" nothing there
+      const char* fenster;    // the window's messages, the first line of each joined by "|"
+    };
+    const char* const tmpOrdner = "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist.";
+    const Fall faelle[] = {
+        {"first start's file, no tick since", Lage::ersteDateiOhneTick, false, "Erste Anna", 0, nullptr,
+         "Weber Bernd", "Weber Bernd", ""},
+        {"first start's file not taken over, its message open", Lage::ersteDateiTmpOrdner, false, "", 1, tmpOrdner,
+         "", "", "Datei nicht übergeben:"},
+        {"first start's file not taken over, folder gone while its message shows", Lage::ersteDateiTmpOrdner, true,
+         "", 0, nullptr, "Weber Bernd", "Weber Bernd", "Datei nicht übergeben:"},
+        {"a tick finds TMP a folder, its message open", Lage::tickTmpOrdner, false, "", 1, tmpOrdner, "", "",
+         "Das Ergebnis kann nicht übernommen werden:"},
+        {"a tick finds TMP a folder, folder gone while its message shows", Lage::tickTmpOrdner, true, "", 0, nullptr,
+         "Weber Bernd", "Weber Bernd", "Das Ergebnis kann nicht übernommen werden:"},
+        {"a tick's result cannot be read, its message open", Lage::tickUnlesbar, false, "", 1,
+         "\nSie kann nicht übernommen werden: Ergebnisdatei nicht lesbar: %TMP%.", "", "Weber Bernd",
+         "Ergebnisdatei nicht lesbar: %TMP%"},
+        {"a tick's result cannot be read, readable again while its message shows", Lage::tickUnlesbar, true, "", 0,
+         nullptr, "Weber Bernd", "Weber Bernd", "Ergebnisdatei nicht lesbar: %TMP%"},
+        {"main program not started, its message open", Lage::startGescheitert, false, "", 1, tmpOrdner, "", "",
+         "Programmausführung gescheitert!"},
+    };
+    const std::string w = wurzel_.path().toStdString() + "/gleich danach";
+    std::filesystem::remove_all(w);
+    std::filesystem::create_directories(w);
+    const std::string erste = w + "/Erste Anna.PLAVO";
+    const std::string ersteText = "[Patient]\r\nName=Erste Anna\r\n\r\n[Befund]\r\n19=f\r\n";
+    Schreiben(erste, ersteText);
+    const std::string weber = w + "/Weber Bernd.PLAVO";
+    const std::string weberText = "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n";
+    Schreiben(weber, weberText);
+    const auto patient = [](const std::string& text) {
+      const std::size_t name = text.find("Name=");
+      return name == std::string::npos ? std::string() : text.substr(name + 5, text.find_first_of("\r\n", name) - name - 5);
+    };
+    const auto ersetzt = [this](QString text) { return text.replace(QStringLiteral("%TMP%"), QString::fromStdString(TmpDatei())); };
+    bool gesperrt = false;
+    plattform::LesesperreSetzen([&gesperrt](const std::string& p) { return gesperrt && p == TmpDatei(); });
+
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      std::filesystem::create_directories(daten_ + "/Orvan");
+      meldungen_.clear();
+      gesperrt = false;
+      const bool tmpAlsOrdner = f.lage == Lage::ersteDateiTmpOrdner || f.lage == Lage::startGescheitert;
+      if (tmpAlsOrdner) std::filesystem::create_directories(TmpDatei() + "/inhalt");
+      if (f.lage == Lage::startGescheitert) std::filesystem::remove(bin_ + "plavo3");
+
+      // The later start: begun from the message (or at once), it is waited
+      // for until it has ended or waits for the window to be made.
+      std::unique_ptr<Einzelinstanz> instanz = std::make_unique<Einzelinstanz>();
+      QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
+      QProcess spaeter;
+      bool begonnen = false;
+      std::string vorher = "-";
+      const auto beginnen = [&](TForm1& form) {
+        begonnen = true;
+        vorher = patient(form.Memo1->toPlainText().toStdString());
+        spaeter.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(weber)});
+        QElapsedTimer uhr;
+        uhr.start();
+        while (spaeter.state() != QProcess::NotRunning && instanz->WartendeAnfragen() == 0 && uhr.elapsed() < 20000)
+          QTest::qWait(10);
+      };
+      Dialoge d = Dialoge_();
+      d.meldung = [&](QWidget* eltern, const QString& titel, const QString& text) {
+        meldungen_.push_back({titel, text});
+        if (begonnen || f.lage == Lage::ersteDateiOhneTick) return;
+        if (f.behoben) {
+          std::error_code egal;
+          std::filesystem::remove_all(TmpDatei(), egal);
+          gesperrt = false;
+        }
+        // While the message shows, the event loop turns.
+        beginnen(*static_cast<TForm1*>(eltern));
+      };
+
+      const bool ersteDatei = f.lage == Lage::ersteDateiOhneTick || f.lage == Lage::ersteDateiTmpOrdner;
+      TForm1 form(d, nullptr, ersteDatei ? erste : std::string());
+      instanz->AnfrageSetzen([&form](const std::string& datei) { return form.WeitererStart(datei); });
+      switch (f.lage) {
+        case Lage::ersteDateiOhneTick:
+          // A busy machine: the timer's first tick has not come yet.
+          form.UHR->stop();
+          beginnen(form);
+          break;
+        case Lage::ersteDateiTmpOrdner:
+          break;
+        case Lage::tickTmpOrdner:
+          std::filesystem::create_directories(TmpDatei() + "/inhalt");
+          break;
+        case Lage::tickUnlesbar:
+          Schreiben(AusDatei(), "[Patient]\r\nName=Ergebnis Emil\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n");
+          gesperrt = true;
+          break;
+        case Lage::startGescheitert:
+          // No tick meets the folder in the place of "ANBINDUNG.TMP" first.
+          form.UHR->stop();
+          gewaehlt_ = QString::fromStdString(befund_);
+          QTest::mouseClick(form.Button2, Qt::LeftButton);
+          QTest::mouseClick(form.Button1, Qt::LeftButton);
+          break;
+      }
+      QTRY_VERIFY2_WITH_TIMEOUT(begonnen, f.was, 5000);
+      QTRY_VERIFY2_WITH_TIMEOUT(spaeter.state() == QProcess::NotRunning, f.was, 20000);
+      const QString ausgabe = QString::fromLocal8Bit(spaeter.readAllStandardError());
+      QCOMPARE(spaeter.exitStatus(), QProcess::NormalExit);
+
+      // The state when the later start has its answer.
+      const std::string gezeigt = patient(form.Memo1->toPlainText().toStdString());
+      std::string tmp = "-";
+      if (std::filesystem::is_directory(TmpDatei())) tmp.clear();
+      else if (Existiert(TmpDatei())) tmp = patient(Lesen(TmpDatei()));
+      const bool uhrLaeuft = form.UHR->isActive();
+      QTest::qWait(50);
+      QStringList fenster;
+      for (const Meldung& m : meldungen_) fenster << m.text.section(QLatin1Char('\n'), 0, 0);
+
+      QVERIFY2(vorher == f.vorher, (std::string(f.was) + ": shown before " + vorher).c_str());
+      QVERIFY2(spaeter.exitCode() == f.rc, qPrintable(QString::fromUtf8(f.was) + QStringLiteral(": ") + ausgabe));
+      QStringList erwartet;
+      if (f.meldung != nullptr)
+        erwartet << ersetzt(QStringLiteral("anbindung: Anbindung-Plavo: Datei nicht übergeben: „") +
+                            QString::fromStdString(weber) + QStringLiteral("“") + QString::fromUtf8(f.meldung))
+                        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+      QCOMPARE(Meldungszeilen(ausgabe), erwartet);
+      QVERIFY2(gezeigt == f.gezeigt, (std::string(f.was) + ": shown " + gezeigt).c_str());
+      QVERIFY2(tmp == f.tmp, (std::string(f.was) + ": TMP " + tmp).c_str());
+      QVERIFY2(!uhrLaeuft, f.was);
+      QCOMPARE(fenster.join(QLatin1Char('|')), ersetzt(QString::fromUtf8(f.fenster)));
+      // Nothing waits in the result file, nothing is set aside; the files
+      // handed in are as they were.
+      QVERIFY2(!Existiert(AusDatei()), f.was);
+      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 1)), f.was);
+      QCOMPARE(Lesen(erste), ersteText);
+      QCOMPARE(Lesen(weber), weberText);
+      instanz.reset();
+    }
+    plattform::LesesperreSetzen(nullptr);
   }
 
   // A finding file chosen in the window is copied for the main program in

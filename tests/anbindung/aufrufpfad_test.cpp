@@ -5,7 +5,8 @@
 // file, which it takes over; a later start hands exactly that file to the
 // running instance, which takes it over. The files themselves stay byte for
 // byte. A later start whose path names nothing says so, the path between „
-// and “, and ends with exit code 1.
+// and “, and ends with exit code 1. Of starts close together, the first
+// takes its own file over before it answers the others.
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -194,6 +196,95 @@ TEST_F(Aufrufpfad, WeitererStartUebergibtDieDateiDesGenauenNamens) {
   }
   instanz->kill();
   instanz->waitForFinished(10000);
+}
+
+// Starts with a file close together, for a user with no instance running:
+// the one that becomes the running instance takes its own file over before
+// it answers any other start, so nothing is set aside as an older result;
+// each other start's file is taken over in its turn, and that start ends
+// with exit code 0 and says nothing. Then nothing waits in the result file,
+// and "ANBINDUNG.TMP" holds the file of a later start, never the running
+// instance's own. The second of two starts comes as soon as the first
+// listens, well within the first second of its window; twelve come at once.
+TEST_F(Aufrufpfad, StartsKurzNacheinander) {
+  struct Starts {
+    const char* was;
+    int starts;
+    bool zweiterSobaldDerErsteHoert;
+    const char* gezeigt;  // the patient in "ANBINDUNG.TMP" at the end; null: any but the running instance's
+  };
+  const Starts faelle[] = {
+      {"two starts, the second as soon as the first listens", 2, true, "Start 2"},
+      {"twelve starts at once", 12, false, nullptr},
+  };
+  for (const Starts& f : faelle) {
+    const std::string n = std::to_string(f.starts);
+    const fs::path heim = ordner_ / ("heim " + n);
+    const fs::path o = ordner_ / ("dateien " + n);
+    const QProcessEnvironment umgebung = Umgebung(heim);
+    std::vector<Datei> dateien;
+    for (int i = 1; i <= f.starts; ++i)
+      dateien.push_back({"Start " + std::to_string(i) + ".PLAVO", "Start " + std::to_string(i)});
+    DateienAnlegen(dateien, o);
+
+    std::vector<std::unique_ptr<QProcess>> starts;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (const Datei& d : dateien) {
+      starts.push_back(Starten(umgebung, o, (o / d.name).string()));
+      if (!f.zweiterSobaldDerErsteHoert || starts.size() > 1) continue;
+      while (!fs::exists(heim / "laufzeit/ANBINDUNG-PLAVO") && starts[0]->state() != QProcess::NotRunning &&
+             uhr.elapsed() < 20000)
+        starts[0]->waitForFinished(5);
+      ASSERT_TRUE(fs::exists(heim / "laufzeit/ANBINDUNG-PLAVO")) << f.was << "\n"
+                                                                 << starts[0]->readAllStandardError().toStdString();
+    }
+    // Every start but the running instance ends once it has its answer.
+    const auto laufend = [&starts] {
+      std::vector<std::size_t> offen;
+      for (std::size_t i = 0; i < starts.size(); ++i)
+        if (starts[i]->state() != QProcess::NotRunning && !starts[i]->waitForFinished(5)) offen.push_back(i);
+      return offen;
+    };
+    std::vector<std::size_t> offen = laufend();
+    while (offen.size() > 1 && uhr.elapsed() < 60000) offen = laufend();
+    ASSERT_EQ(offen.size(), 1u) << f.was;
+    const std::size_t erster = offen.front();
+    if (f.zweiterSobaldDerErsteHoert) {
+      EXPECT_EQ(erster, 0u) << f.was;
+    }
+
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      if (i == erster) continue;
+      const std::string fehler = starts[i]->readAllStandardError().toStdString();
+      EXPECT_EQ(starts[i]->exitStatus(), QProcess::NormalExit) << f.was << ": " << dateien[i].name;
+      EXPECT_EQ(starts[i]->exitCode(), 0) << f.was << ": " << dateien[i].name << "\n" << fehler;
+      EXPECT_EQ(fehler.find("anbindung: "), std::string::npos) << f.was << ": " << dateien[i].name << "\n" << fehler;
+    }
+    // What the folder holds once every later start has its answer.
+    const fs::path orvan = heim / "daten/Orvan";
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(orvan)) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"ANBINDUNG.TMP"}) << f.was;
+    const std::string tmp = Lesen(orvan / "ANBINDUNG.TMP");
+    if (f.gezeigt != nullptr) {
+      EXPECT_EQ(tmp, Befund(f.gezeigt)) << f.was;
+    } else {
+      EXPECT_NE(tmp, Befund(dateien[erster].patient)) << f.was;
+      EXPECT_TRUE(std::any_of(dateien.begin(), dateien.end(), [&tmp](const Datei& d) { return tmp == Befund(d.patient); }))
+          << f.was << "\n" << tmp;
+    }
+
+    // The running instance said nothing either.
+    starts[erster]->kill();
+    starts[erster]->waitForFinished(10000);
+    const std::string fehler = starts[erster]->readAllStandardError().toStdString();
+    EXPECT_EQ(fehler.find("anbindung: "), std::string::npos) << f.was << "\n" << fehler;
+    std::size_t anzahl = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(o)) ++anzahl;
+    EXPECT_EQ(anzahl, dateien.size()) << f.was;
+    for (const Datei& d : dateien) EXPECT_EQ(Lesen(o / d.name), Befund(d.patient)) << f.was << ": " << d.name;
+  }
 }
 
 }  // namespace
