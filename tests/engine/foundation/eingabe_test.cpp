@@ -749,7 +749,13 @@ std::string Kompakt(const std::string& text) {
       BlankEinfuegen(s, p);
     }
     int n = 0;
-    if (const std::size_t stelle = markeFolgt(p); !direkt && stelle != std::string::npos) {
+    if (const std::size_t stelle = markeFolgt(p);
+        !direkt && stelle != std::string::npos && s[stelle] == '#' &&
+        (stelle + 1 >= s.size() || s[stelle + 1] < '1' || s[stelle + 1] > '9')) {
+      // A "#" without a count where no code of the group stands before it:
+      // a blank, passed over.
+      p = stelle + 1;
+    } else if (!direkt && stelle != std::string::npos) {
       // A mark no code of its group stands before: a word as typed, to the
       // next blank or separator other than a mark.
       ++streuner;
@@ -832,6 +838,10 @@ TEST(EingabeZerlegen, TrennenWieEinfuegend) {
       "36 &zirkon /af1 K", "36 &KV.2", "16 k >wdek", "12 k 11 b 21 k >wdeb 12 >wdeb 11 >wdeb 21",
       "15 k 14 b 13 k 15,14,13 >wdebad 13 >ernvvl @kzv", "36 f +okdeck @kzv", "36 f Mod.j X.N",
       "36 K = 1234", "36 K \x80" "120", "36 f?k!x;e_b:c",
+      // Marks without a count, "#" between words, tooth numbers behind a
+      // blank after a mark.
+      "36#f", "36 #f 45 ww", "36 f # 45 ww", "45 # 3 36 f", "36 f 37#k", "45 #3 37 k", "36 f . 45 ww", "36 K # 45 K",
+      "36 f*", "36 K*", "36 f # 3", "36 f . 12 K.3", "36 f 17-15-13 ww",
   };
   for (const char* zeile : zeilen) {
     EXPECT_EQ(KompaktnotationTrennen(zeile), einfuegend::Kompakt(zeile)) << zeile;
