@@ -287,12 +287,11 @@ TEST_F(Kuerzelpruefung, ZahnangabeUndMarkeAmGetipptenZahn) {
     const char* mitRaute;
     const char* ohne;
   };
+  // (The parser's tests hold every place of a "#"; these few go the whole
+  // way through the engine.)
   const Gleich gleich[] = {{"36#f @kzv", "36 f @kzv"},
-                           {"36 #f @kzv", "36 f @kzv"},
                            {"36 f # 45 ww @kzv", "36 f 45 ww @kzv"},
                            {"36 f 37#k @kzv", "36 f 37 k @kzv"},
-                           {"45 # 36 f @kzv", "45 36 f @kzv"},
-                           {"36 f# @kzv", "36 f @kzv"},
                            {"16 ww 16 K # 26 ww 26 K @kzv", "16 ww 16 K 26 ww 26 K @kzv"}};
   for (const Gleich& g : gleich) {
     MotorzustandZuruecksetzen();
