@@ -79,8 +79,10 @@ bool EingabeMitReparatur(std::string_view zeile);
 // chart would pass over: a code that would run past the last tooth of its jaw
 // ("28 ww.3", "28 ww f"; it places none such), a repetition past the limit of
 // its mark ("11 ww.40"), a repetition mark with no code before it ("45 .3 36
-// f", "45 . 36 f"), or a finding or therapy outside the chart's code sets
+// f", "45 . 36 f"), a group whose teeth cannot be read ("36 f 17-15-13 ww"),
+// or a finding or therapy outside the chart's code sets
 // (BefundImSchema, TherapieImSchema) that a later group replaced at its tooth
 // ("36 q 36 k"); false for a line without one ("36 f 36 k": a known code
-// replaced) and for a line it cannot parse.
+// replaced; "36 f # 45 ww": "#" separates words) and for a line it cannot
+// parse.
 bool EingabeMitUebergangenemWort(std::string_view zeile);

@@ -578,8 +578,8 @@ class TF_Plavo : public QWidget {
   void BerechnungVerbinden();
   // A line with a code the chart does not know (KuerzelAusserhalbDesSchemas)
   // or a word the chart would pass over: past the last tooth of its jaw or
-  // the repetition limit, a mark without a code, an unknown code replaced
-  // (EingabeMitUebergangenemWort) goes to the
+  // the repetition limit, a mark without a code, an unknown code replaced,
+  // a group whose teeth cannot be read (EingabeMitUebergangenemWort) goes to the
   // engine as it stands, with " @kzv ". When the engine answers
   // with a message (or fails with one), that message is shown with its marks,
   // the road ends without a result (ErgebnislosEnden) and the result is true;

@@ -34,6 +34,14 @@ class Zeilen {
     if (!text_.empty()) text_ += "<br>";
     text_ += zeile;
   }
+  // A group whose teeth cannot be read, named by its teeth as typed, once:
+  // "Zahnangabe „17-15-13“ ist unbekannt!". It has no tooth to name.
+  void ZahnangabeAnhaengen(std::string_view zaehne) {
+    std::string zeile = "Zahnangabe " + Zitiert(zaehne) + " ist unbekannt!";
+    if (!zahnangaben_.insert(zeile).second) return;
+    if (!text_.empty()) text_ += "<br>";
+    text_ += zeile;
+  }
   // The next position begins.
   void NaechsterZahn() { dieserZahn_.clear(); }
   const std::string& Text() const { return text_; }
@@ -41,6 +49,7 @@ class Zeilen {
  private:
   std::string text_;
   std::unordered_set<std::string> dieserZahn_;
+  std::unordered_set<std::string> zahnangaben_;
 };
 
 // The name of a code of the list in the message.
@@ -104,6 +113,11 @@ bool KuerzelfehlerMelden(std::string_view befund, std::string_view therapie, std
     }
   };
   Zeilen zeilen;
+  // Groups whose teeth cannot be read come first, in the order typed; they
+  // mark no position.
+  for (const Ueberlauf& u : ueberlauf) {
+    if (u.art == Ueberlaufart::zahnangabe) zeilen.ZahnangabeAnhaengen(u.wort);
+  }
   std::string maske(32, ' ');
   for (int p = 1; p <= 32; ++p) {
     zeilen.NaechsterZahn();

@@ -7,9 +7,11 @@
 // first, a repetition's copies among them, that would run past the last
 // tooth of the jaw ("28 ww.3", "28 ww f"); a repetition past the limit
 // of its mark ("11 ww.40"); a repetition mark with no code before it
-// ("45 .3 36 f"); and an unknown code that a later group replaced at its
-// tooth ("36 q 36 k"): every word the parser could not read is named at the
-// tooth it was typed for, whatever follows it.
+// ("45 .3 36 f"); a code with a mark nothing carried out ("36 f."); and an
+// unknown code that a later group replaced at its tooth ("36 q 36 k"):
+// every word the parser could not read is named at the tooth it was typed
+// for, whatever follows it. A group whose teeth cannot be read ("17-15-13
+// ww") is named by its teeth as typed; it has no tooth.
 //
 // Known are:
 // - findings: the parser's finding codes (IstBefundkuerzel), the codes of the
@@ -46,7 +48,9 @@ bool BefundkuerzelBekannt(std::string_view kuerzel);
 bool TherapiekuerzelBekannt(std::string_view kuerzel);
 
 // Checks the finding list (fill "."), the therapy list and the repair list
-// (fill "+") as the parser gives them, and the words the parser handed out,
+// (fill "+") as the parser gives them, and the words the parser handed out:
+// first the groups whose teeth cannot be read ("Zahnangabe „17-15-13“ ist
+// unbekannt!", each once, in the order typed, no position marked), then
 // position by position in chart order: the marks no code stood before and
 // the unknown replaced findings of the position (Ueberlaufart unlesbar,
 // verdeckt), the finding, the same for the therapy, each repair word of the
@@ -63,7 +67,8 @@ bool TherapiekuerzelBekannt(std::string_view kuerzel);
 // repetition past the limit "Zahn 11: Befundkürzel „ww.40“ wird öfter als
 // 39-mal wiederholt!"), the codes
 // written as HTML text, and `markierung` marks the positions concerned with
-// "X". False otherwise, with both outputs empty. Lists of other than 32 items
+// "X" (32 blanks when only groups without a readable tooth are named).
+// False otherwise, with both outputs empty. Lists of other than 32 items
 // are read as far as they go; an overflow at a position outside 1..32 is
 // left out.
 bool KuerzelfehlerMelden(std::string_view befund, std::string_view therapie, std::string_view reparatur,

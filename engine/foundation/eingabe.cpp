@@ -177,15 +177,21 @@ bool EndetStreuner(char c) {
   return static_cast<unsigned char>(c) <= 32 || (kWortgrenze(c) && !kWiederholung(c)) || kWortanfang(c);
 }
 
+// A "#" that no count follows right behind it is a blank between words.
+bool RauteOhneZaehler(std::string_view s, std::size_t stelle) {
+  return s[stelle] == '#' && (stelle + 1 >= s.size() || s[stelle + 1] < '1' || s[stelle + 1] > '9');
+}
+
 // A mark that no code of its group stands before is no mark: the word it
 // begins runs, as typed, to the next blank or separator, further marks
-// included ("45 .3 36 f", "45 #3\"", "45 .", "45 .3*2"). At p, after
-// blanks: on a mark, p goes behind that word and the result is true;
-// otherwise p stays.
+// included ("45 .3 36 f", "45 #3\"", "45 .", "45 .3*2"). A "#" without a
+// count right behind it begins no such word: it is a blank ("36#f", "45 #
+// 36 f"). At p, after blanks: on such a mark, p goes behind that word and
+// the result is true; otherwise p stays.
 bool StreunerLesen(std::string_view s, std::size_t& p) {
   std::size_t q = p;
   while (q < s.size() && s[q] == ' ') ++q;
-  if (q >= s.size() || !kWiederholung(s[q])) return false;
+  if (q >= s.size() || !kWiederholung(s[q]) || RauteOhneZaehler(s, q)) return false;
   ++q;
   while (q < s.size() && !EndetStreuner(s[q])) ++q;
   p = q;
@@ -212,10 +218,14 @@ bool MarkeLesen(std::string_view s, std::size_t& p, Marke& marke) {
   if (p >= s.size() || !kWiederholung(s[p])) return false;
   marke.stelle = p;
   ++p;
+  const std::size_t hinterMarke = p;
   while (p < s.size() && s[p] == ' ') ++p;
   if (p >= s.size()) return false;
   const char c = s[p];
   if (c < '1' || c > '9') return false;
+  // Behind a blank, a tooth number begins the next group: it is no count
+  // ("36 f # 45 ww").
+  if (std::size_t zahn = p; p > hinterMarke && ZahnanfangLesen(s, zahn)) return false;
   marke.ziffer = p;
   marke.ende = p + 1;
   marke.anzahl = c - '0';
@@ -374,10 +384,11 @@ std::string KlammerAusschneiden(std::string& text, char auf, char zu) {
 // Separators become blanks or words of their own; runs of blanks
 // shrink to one blank. The places of the repetitions past the limit move
 // with the text. A repetition mark that begins a word is one that no step
-// before carried out (those became blanks): it stays, "#" and "*" too, and
-// so do the marks in the word it begins, up to the next blank or other
-// separator; that word is no code, and `streuner` gets its places in the
-// result, in order.
+// before carried out (those became blanks): it stays, "*" too (also glued
+// to the end of a word) and "#" with a count right behind it, and so do the
+// marks in the word it begins, up to the next blank or other separator;
+// that word is no code, and `streuner` gets its places in the result, in
+// order. A "#" without a count is a blank.
 std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft, std::vector<std::size_t>& streuner) {
   std::string aus;
   aus.reserve(s.size() + s.size() / 2);
@@ -393,8 +404,11 @@ std::string TrennerErsetzen(const std::string& s, std::vector<Zuoft>& zuoft, std
     const char c = s[i];
     bool bleibt = false;  // the character itself stands in the result
     if (imStreuner && EndetStreuner(c)) imStreuner = false;
-    if (kWiederholung(c) && (aus.empty() || static_cast<unsigned char>(aus.back()) <= 32)) {
-      // A mark nothing carried out, at the beginning of a word.
+    const bool wortanfang = aus.empty() || static_cast<unsigned char>(aus.back()) <= 32;
+    if (kWiederholung(c) && (wortanfang || c == '*') && !RauteOhneZaehler(s, i)) {
+      // A mark nothing carried out, at the beginning of a word; a "*" glued
+      // to the end of a word begins one as well.
+      if (!wortanfang) anfuegen(" ");
       streuner.push_back(aus.size());
       imStreuner = true;
       bleibt = true;
@@ -486,6 +500,8 @@ struct Kodezeilen {
   std::array<std::vector<std::string>, 5> zuoft;
   // Beside each word: whether it is a mark no code stood before.
   std::array<std::vector<bool>, 5> unlesbar;
+  // The line of the word sorted in last, or none.
+  int letzte = -1;
 };
 
 enum Liste { kBef = 0, kTer = 1, kLab = 2, kAuf = 3, kRep = 4 };
@@ -511,6 +527,7 @@ void WortEinsortieren(std::string_view wort, std::string_view zuoft, bool unlesb
     if (w.empty() || k.zeilen[l].size() > static_cast<std::size_t>(kPositionen)) return;
     k.zeilen[l].emplace_back(w);
     k.unlesbar[l].push_back(unlesbar);
+    k.letzte = l;
     // The prefix is no part of the wish, as typed or not.
     k.zuoft[l].emplace_back(zuoft.empty() || l < kLab || zuoft[0] != wort[0] ? zuoft : zuoft.substr(1));
   };
@@ -608,28 +625,51 @@ void Verteilen(const Positionsstapel& positionen, const Kodezeilen& k, Verteilun
 // of other words. A group's tooth part is its tooth words joined by ",",
 // ",-," becoming "-"; its other words are sorted into its code lines. Each
 // group is distributed when the next begins, and the last at the end; a
-// tooth part that does not parse is skipped.
+// group whose tooth part does not parse is handed out instead.
 class Gruppierung {
  public:
   void Zahnwort(std::string_view wort) {
     if (inKodes_) Abschliessen();
     if (!zaehne_.empty()) zaehne_ += ',';
     zaehne_ += wort;
+    // The teeth as typed: "-" joins its neighbours, other words stand
+    // apart by ",".
+    if (!getippt_.empty() && getippt_.back() != '-' && wort != "-") getippt_ += ',';
+    getippt_ += wort;
   }
+  // A word of the group's codes. A mark that nothing carried out right
+  // behind a code of the group ("36 f.", "36 f .", "36 K*") is that code's
+  // mark without its count: it joins the code's word, which stands as typed
+  // at its tooth and is named there ("f.").
   void Kodewort(std::string_view wort, std::string_view zuoft, bool unlesbar) {
+    // A number right behind a "-" that ends the teeth is typed as the end of
+    // the range ("17-19"); only a group that cannot be read shows it.
+    if (!inKodes_ && getippt_.ends_with('-') && wort[0] >= '0' && wort[0] <= '9') getippt_ += wort;
     inKodes_ = true;
+    if (unlesbar && kodes_.letzte >= 0) {
+      const auto l = static_cast<std::size_t>(kodes_.letzte);
+      kodes_.zeilen[l].back() += wort;
+      kodes_.unlesbar[l].back() = true;
+      return;
+    }
     WortEinsortieren(wort, zuoft, unlesbar, kodes_);
   }
+  // A group whose teeth cannot be read ("17-15-13", "17-", "-17") places
+  // none of its words: it is handed out with its teeth as typed.
   void Abschliessen() {
     zaehne_ = AllesErsetzen(zaehne_, ",-,", "-");
     positionen_.clear();
     if (ZahnlisteZuPositionen(zaehne_, positionen_, fehler_) && !positionen_.empty()) {
       Verteilen(positionen_, kodes_, verteilung, ueberlauf);
+    } else {
+      ueberlauf.push_back({0, Eingabeliste::befund, getippt_, Ueberlaufart::zahnangabe});
     }
     zaehne_.clear();
+    getippt_.clear();
     for (auto& zeile : kodes_.zeilen) zeile.clear();
     for (auto& zeile : kodes_.zuoft) zeile.clear();
     for (auto& zeile : kodes_.unlesbar) zeile.clear();
+    kodes_.letzte = -1;
     inKodes_ = false;
   }
 
@@ -638,6 +678,7 @@ class Gruppierung {
 
  private:
   std::string zaehne_;
+  std::string getippt_;
   Kodezeilen kodes_;
   bool inKodes_ = false;
   Positionsstapel positionen_;
@@ -720,7 +761,13 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
       if (p < s.size() && s[p] != ' ') t.aus.push_back(' ');
     }
     Marke marke;
-    if (!kette.direkt && StreunerLesen(s, p)) {
+    std::size_t raute = p;
+    while (raute < s.size() && s[raute] == ' ') ++raute;
+    if (!kette.direkt && raute < s.size() && RauteOhneZaehler(s, raute)) {
+      // A "#" without a count where no code of the group stands before it
+      // is a blank: a count behind it repeats no code of another group.
+      p = raute + 1;
+    } else if (!kette.direkt && StreunerLesen(s, p)) {
       // A mark right behind a group's teeth (or before any code) repeats no
       // code of another group and reads no count behind blanks: it stays as
       // typed, a word that is no code, and reading goes on behind it. The

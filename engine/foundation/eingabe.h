@@ -41,8 +41,10 @@ enum class Ueberlaufart {
   kieferende,    // it found no tooth: it would go past the last tooth of its jaw
   wiederholung,  // it stood with a repetition mark whose count runs past
                  // kMeisteWiederholungen; it is written once
-  unlesbar,      // a repetition mark with no code of its group before it
-  verdeckt       // a later group wrote another word at its tooth
+  unlesbar,      // a repetition mark with no code of its group before it,
+                 // or a code with a mark that nothing carried out
+  verdeckt,      // a later group wrote another word at its tooth
+  zahnangabe     // a group whose teeth cannot be read
 };
 
 // A word of a tooth group handed out with the lists.
@@ -62,7 +64,14 @@ enum class Ueberlaufart {
 //   "*2\"", "."). It repeats nothing and joins no teeth: it is a word of its
 //   group that is no code, standing in its list (by case, as every word) at
 //   the tooth it falls on; a lone "." stands there as nothing. Named at every
-//   tooth it stands at.
+//   tooth it stands at. A mark that nothing carried out right behind a code
+//   of its group ("36 f.", "36 f .", "36 f . 45 ww", "36 K*") is that
+//   code's mark without its count: the code's word with the mark as typed
+//   ("f.", "K*") stands at the code's tooth instead, handed out so.
+// - zahnangabe: a group whose teeth cannot be read ("17-15-13 ww", "17-19
+//   ww", "17- ww", "36 f -17 ww"): `wort` is its teeth as typed, "-"
+//   joining its neighbours and "," between other tooth words ("17-15-13",
+//   "17-", "-17"); `position` is 0. None of its words is placed.
 // - verdeckt: a word of the findings, therapy, lab or build-up list that a
 //   later group replaced at the same tooth ("36 q 36 k" hands out "q" at 36),
 //   each word once per tooth and list; a word replaced by the same word, and
@@ -71,7 +80,7 @@ enum class Ueberlaufart {
 struct Ueberlauf {
   int position = 0;  // chart position 1..32 the words run from (the group's
                      // tooth, or the highest of its teeth); for unlesbar and
-                     // verdeckt the tooth the word stood at
+                     // verdeckt the tooth the word stood at; 0 for zahnangabe
   Eingabeliste liste = Eingabeliste::befund;
   std::string wort;  // as typed
   Ueberlaufart art = Ueberlaufart::kieferende;
@@ -91,9 +100,10 @@ struct Eingabeteile {
   std::string geschweift;  // the text between "{" and "}"
   std::vector<Ueberlauf> ueberlauf;  // words past the last tooth of a jaw or
                                      // past the repetition limit, marks no
-                                     // code stands before, and words a later
-                                     // group replaced, in the order the
-                                     // groups are distributed
+                                     // code stands before, words a later
+                                     // group replaced, and groups whose
+                                     // teeth cannot be read, in the order
+                                     // the groups are distributed
 };
 
 // Parses one request line. `gAlsPlus` turns the finding "g" into "+" (set) or

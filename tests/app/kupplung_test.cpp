@@ -186,8 +186,9 @@ TEST_F(Kupplung, EingabeMitReparatur) {
 
 // A word the chart would pass over sends the line to the engine as it
 // stands: past the last tooth of its jaw or the repetition limit, a mark no
-// code stands before, an unknown code a later group replaced. A known code
-// typed anew at its tooth is no such word.
+// code stands before or without its count behind a code, an unknown code a
+// later group replaced, a group whose teeth cannot be read. A known code
+// typed anew at its tooth is no such word, nor is a "#" between words.
 TEST_F(Kupplung, EingabeMitUebergangenemWort) {
   struct Fall {
     const char* zeile;
@@ -202,6 +203,12 @@ TEST_F(Kupplung, EingabeMitUebergangenemWort) {
                          {"17 ww\" 17 kw", true},
                          {"17 ww.3\" 17 kw", true},
                          {"17 ww 17 Q 17 K", true},
+                         {"36 f 17-15-13 ww", true},
+                         {"36 f 17- ww", true},
+                         {"36 f -17 ww", true},
+                         {"36 f.", true},
+                         {"36#f", false},
+                         {"36 f # 45 ww", false},
                          {"36 f 36 k", false},
                          {"17 ww 17 K 17 KV", false},
                          {"36 &KV 36 &KM", false},

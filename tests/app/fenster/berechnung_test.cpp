@@ -755,7 +755,8 @@ class Berechnungstest : public QObject {
   }
 
   // A word the chart would pass over, typed: a mark no code stands before,
-  // an unknown code a later group replaced at its tooth. The line goes to
+  // an unknown code a later group replaced at its tooth, a group whose teeth
+  // cannot be read (position 0: no tooth marked). The line goes to
   // the engine as it stands (one request), whose message names the word at
   // the tooth it was typed for, which is marked; nothing is calculated.
   void UebergangenesWortZeigtMeldung() {
@@ -770,6 +771,11 @@ class Berechnungstest : public QObject {
         {"36 q 36 k", "Zahn 36: Befundk\xFC" "rzel \x84q\x93 ist unbekannt!", 19},
         {"17 ww\" 17 kw", "Zahn 17: Befundk\xFC" "rzel \x84ww&quot;\x93 ist unbekannt!", 2},
         {"17 ww 17 Q 17 K", "Zahn 17: Therapiek\xFC" "rzel \x84Q\x93 ist unbekannt!", 2},
+        // A group whose teeth cannot be read: named by its teeth, no tooth
+        // marked; a mark without its count at the code's tooth.
+        {"36 f 17-15-13 ww", "Zahnangabe \x84" "17-15-13\x93 ist unbekannt!", 0},
+        {"46 f 17 -ww", "Zahnangabe \x84" "17-\x93 ist unbekannt!", 0},
+        {"36 f.", "Zahn 36: Befundk\xFC" "rzel \x84" "f.\x93 ist unbekannt!", 19},
     };
     for (const Fall& fall : faelle) {
       MeldungGetippt(fall.zeile, fall.meldungszeile, fall.position);

@@ -203,15 +203,13 @@ TEST_F(Kuerzelpruefung, UnlesbaresWortAmGetipptenZahn) {
       {"45 .3 46 kw @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
       {"45 .3 36 f @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
       {"45 . 36 f @kzv", Rot("Zahn 45: " + befund + "." + unbekannt), Maske({29})},
-      {"45 # 36 f @kzv", Rot("Zahn 45: " + befund + "#" + unbekannt), Maske({29})},
       {"45 #3 36 f @kzv", Rot("Zahn 45: " + befund + "#3" + unbekannt), Maske({29})},
       {"45 *2\" 46 f @kzv", Rot("Zahn 45: " + befund + "*2&quot;" + unbekannt), Maske({29})},
       {"45.3f 36 f @kzv", Rot("Zahn 45: " + befund + ".3f" + unbekannt), Maske({29})},
       {"36 f 45 #3 37 k @kzv", Rot("Zahn 45: " + befund + "#3" + unbekannt), Maske({29})},
       {"36 f 45 .3 @kzv", Rot("Zahn 45: " + befund + ".3" + unbekannt), Maske({29})},
-      {"36 f . @kzv", Rot("Zahn 35: " + befund + "." + unbekannt), Maske({20})},
+      {"36 f . @kzv", Rot("Zahn 36: " + befund + "f." + unbekannt), Maske({19})},
       {"17 ww 17 .3 K @kzv", Rot("Zahn 17: " + befund + ".3" + unbekannt), Maske({2})},
-      {"36 K 45 # 46 f @kzv", Rot("Zahn 45: " + befund + "#" + unbekannt), Maske({29})},
       // A mark that cannot be carried out.
       {"17 ww.3\" 17 kw @kzv", Rot("Zahn 17: " + befund + "ww.3&quot;" + unbekannt), Maske({2})},
       {"17 ww.3\" 16 kw @kzv", Rot("Zahn 17: " + befund + "ww.3&quot;" + unbekannt), Maske({2})},
@@ -247,12 +245,76 @@ TEST_F(Kuerzelpruefung, UnlesbaresWortAmGetipptenZahn) {
   for (const Meldungsfall& f : faelle) ASSERT_NO_FATAL_FAILURE(NurGemeldet(f));
 }
 
+// A group whose teeth cannot be read is named by its teeth as typed, with no
+// position marked, and nothing is calculated; so is a mark nothing carried
+// out behind a code, at the code's tooth. "#" without a count separates
+// words: such a line is answered as the line with a blank in its place.
+TEST_F(Kuerzelpruefung, ZahnangabeUndMarkeAmGetipptenZahn) {
+  const std::string zahnangabe = "Zahnangabe \x84";
+  const std::string befund = "Befundk\\u00FCrzel \x84";
+  const std::string therapie = "Therapiek\\u00FCrzel \x84";
+  const std::string unbekannt = "\x93 ist unbekannt!";
+  const Meldungsfall faelle[] = {
+      {"36 f 17-15-13 ww @kzv", Rot(zahnangabe + "17-15-13" + unbekannt), Maske({})},
+      {"36 f 17-19 ww @kzv", Rot(zahnangabe + "17-19" + unbekannt), Maske({})},
+      {"36 f 17- ww @kzv", Rot(zahnangabe + "17-" + unbekannt), Maske({})},
+      {"46 f 17 -ww @kzv", Rot(zahnangabe + "17-" + unbekannt), Maske({})},
+      {"36 f -17 ww @kzv", Rot(zahnangabe + "-17" + unbekannt), Maske({})},
+      {"17-15-13 ww @kzv", Rot(zahnangabe + "17-15-13" + unbekannt), Maske({})},
+      {"36 f 17-15-13 K @kzv", Rot(zahnangabe + "17-15-13" + unbekannt), Maske({})},
+      {"36 f 17-15- >wdeb @kzv", Rot(zahnangabe + "17-15-" + unbekannt), Maske({})},
+      // Each group once, in the order typed, before the teeth's lines.
+      {"36 q 17- ww 17- K 27- k @kzv",
+       Rot(zahnangabe + "17-" + unbekannt + "<br>" + zahnangabe + "27-" + unbekannt + "<br>Zahn 36: " + befund + "q" +
+           unbekannt),
+       Maske({19})},
+      // "1" and "19" are no teeth: words of the group before, at their place.
+      {"36 f 1 ww @kzv", Rot("Zahn 35: " + befund + "1" + unbekannt), Maske({20})},
+      {"36 f 19 ww @kzv", Rot("Zahn 35: " + befund + "19" + unbekannt), Maske({20})},
+      // Marks without a count behind a code, at the code's tooth.
+      {"36 f. @kzv", Rot("Zahn 36: " + befund + "f." + unbekannt), Maske({19})},
+      {"36 f . 45 ww @kzv", Rot("Zahn 36: " + befund + "f." + unbekannt), Maske({19})},
+      {"36 f * 45 ww @kzv", Rot("Zahn 36: " + befund + "f*" + unbekannt), Maske({19})},
+      {"46 f* @kzv", Rot("Zahn 46: " + befund + "f*" + unbekannt), Maske({30})},
+      {"36 ww 36 K. @kzv", Rot("Zahn 36: " + therapie + "K." + unbekannt), Maske({19})},
+      {"36 ww 36 K* @kzv", Rot("Zahn 36: " + therapie + "K*" + unbekannt), Maske({19})},
+      // A mark with a count and no code of its group stays named.
+      {"45 #3 37 k @kzv", Rot("Zahn 45: " + befund + "#3" + unbekannt), Maske({29})},
+  };
+  for (const Meldungsfall& f : faelle) ASSERT_NO_FATAL_FAILURE(NurGemeldet(f));
+
+  struct Gleich {
+    const char* mitRaute;
+    const char* ohne;
+  };
+  // (The parser's tests hold every place of a "#"; these few go the whole
+  // way through the engine.)
+  const Gleich gleich[] = {{"36#f @kzv", "36 f @kzv"},
+                           {"36 f # 45 ww @kzv", "36 f 45 ww @kzv"},
+                           {"36 f 37#k @kzv", "36 f 37 k @kzv"},
+                           {"16 ww 16 K # 26 ww 26 K @kzv", "16 ww 16 K 26 ww 26 K @kzv"}};
+  for (const Gleich& g : gleich) {
+    MotorzustandZuruecksetzen();
+    const ZeAntwort mit = ZeFragen(g.mitRaute);
+    MotorzustandZuruecksetzen();
+    const ZeAntwort ohne = ZeFragen(g.ohne);
+    ASSERT_FALSE(mit.dokument.empty()) << g.mitRaute << ": " << mit.roh.substr(0, 200);
+    EXPECT_EQ(Wert(mit.dokument, "Meldung"), "") << g.mitRaute;
+    for (const char* feld : {"Befund", "Therapieplan", "Markierung"}) {
+      EXPECT_EQ(Wert(mit.dokument, feld), Wert(ohne.dokument, feld)) << g.mitRaute << ": " << feld;
+    }
+    for (const char* liste : {"Festzuschuesse", "BEMA-Pflicht", "BEL", "GOZ"}) {
+      EXPECT_EQ(Zeilen(mit.dokument, liste), Zeilen(ohne.dokument, liste)) << g.mitRaute << ": " << liste;
+    }
+  }
+}
+
 // Lines whose repetition copies a word with a mark of its own (".3f", where
 // ".3" began no tooth group) once made the engine run without end. Each is
 // answered: with the message naming what it cannot take (a mark right behind
 // a group's teeth begins a word that is no code, up to the next blank), or
-// with "-" for a line without a tooth group, or calculated as what is left of
-// it (a tooth part that does not read, "17 -", drops its group).
+// with "-" for a line without a tooth group; a tooth part that does not read
+// ("17 -") is named.
 TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
   struct Fall {
     const char* anfrage;
@@ -268,7 +330,7 @@ TEST_F(Kuerzelpruefung, WiederholungWirdBeantwortet) {
       // Lines the fuzz target found.
       {"o6f4637f46.3ww.611f461.ww1wwk5,uk\n*2", "-"},
       {"36.6.3f.36", "Zahn 36: Befundk\\u00FCrzel \x84.6.3f.36\x93 ist unbekannt!"},
-      {"17  -.3g.39", ""},
+      {"17  -.3g.39", "Zahnangabe \x84" "17-\x93 ist unbekannt!"},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();

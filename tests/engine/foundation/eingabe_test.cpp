@@ -519,7 +519,6 @@ TEST(EingabeZerlegen, UnlesbaresUndVerdecktesWort) {
       {"45 .3", {{29, ".3"}}, {}, {{29, befund, ".3", unlesbar}}},
       {"45.3 36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
       {"45 . 36 f", {{19, "f"}}, {}, {{29, befund, ".", unlesbar}}},
-      {"45 # 36 f", {{29, "#"}, {19, "f"}}, {}, {{29, befund, "#", unlesbar}}},
       {"45 #3 36 f", {{29, "#3"}, {19, "f"}}, {}, {{29, befund, "#3", unlesbar}}},
       {"45 *2\" 46 f", {{29, "*2\""}, {30, "f"}}, {}, {{29, befund, "*2\"", unlesbar}}},
       {"45.3f 36 f", {{29, ".3f"}, {19, "f"}}, {}, {{29, befund, ".3f", unlesbar}}},
@@ -532,10 +531,7 @@ TEST(EingabeZerlegen, UnlesbaresUndVerdecktesWort) {
       // repeated ...
       {"36 f 45 #3 37 k", {{19, "f"}, {29, "#3"}, {18, "k"}}, {}, {{29, befund, "#3", unlesbar}}},
       {"36 f 45 .3", {{19, "f"}, {29, ".3"}}, {}, {{29, befund, ".3", unlesbar}}},
-      {"36 K 45 # 46 f", {{29, "#"}, {30, "f"}}, {{19, "K"}}, {{29, befund, "#", unlesbar}}},
       {"17 ww 17 .3 K", {{2, ".3"}}, {{2, "K"}}, {{2, befund, "ww", verdeckt}, {2, befund, ".3", unlesbar}}},
-      // ... and left where nothing read it.
-      {"36 f .", {{19, "f"}}, {}, {{20, befund, ".", unlesbar}}},
       // Marks behind a code are carried out as before.
       {"36 f .3", Von(19, 21, "f"), {}, {}},
       {"45 ww K .2", {{29, "ww"}}, {{29, "K"}, {30, "K"}}, {}},
@@ -568,6 +564,102 @@ TEST(EingabeZerlegen, UnlesbaresUndVerdecktesWort) {
       EXPECT_EQ(u.art, unlesbar) << zeile;
     }
   }
+}
+
+// Every repetition mark, with and without a count, glued to a tooth, glued
+// to a code, alone between groups and behind a group's teeth: a mark with a
+// count behind a code repeats it; a "#" without a count is a blank between
+// words; a "." or "*" without a count behind a code is that code's mark
+// without its count: the code's word with the mark stands at the code's
+// tooth, handed out as unlesbar; a mark with no code of its group before it
+// ("." and "*" alone, "#" with its count) is a word that is no code at the
+// tooth it was typed at. Behind a blank, a tooth number is the next group,
+// no count.
+TEST(EingabeZerlegen, MarkeJederArt) {
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Wiederholungsfall faelle[] = {
+      // "#" without a count: a blank.
+      {"36#f", {{19, "f"}}, {}, {}},
+      {"36 #f", {{19, "f"}}, {}, {}},
+      {"36 f#", {{19, "f"}}, {}, {}},
+      {"36 f# 45 ww", {{19, "f"}, {29, "ww"}}, {}, {}},
+      {"36 f # 45 ww", {{19, "f"}, {29, "ww"}}, {}, {}},
+      {"36 f 37#k", {{19, "f"}, {18, "k"}}, {}, {}},
+      {"45 # 36 f", {{29, "f"}, {19, "f"}}, {}, {}},
+      {"36 K # 45 K", {}, {{19, "K"}, {29, "K"}}, {}},
+      {"36 K#", {}, {{19, "K"}}, {}},
+      {"36 f #k", {{19, "f"}, {20, "k"}}, {}, {}},
+      // "#" with a count: repeats the code before it, or is a word that is
+      // no code right behind teeth.
+      {"36 f#3", Von(19, 21, "f"), {}, {}},
+      {"36 f # 3", Von(19, 21, "f"), {}, {}},
+      {"36#3 f", {{19, "#3"}, {20, "f"}}, {}, {{19, befund, "#3", unlesbar}}},
+      {"45 #3 37 k", {{29, "#3"}, {18, "k"}}, {}, {{29, befund, "#3", unlesbar}}},
+      {"36 K#3", {}, Von(19, 21, "K"), {}},
+      // "." without a count.
+      {"36.f", {{19, ".f"}}, {}, {{19, befund, ".f", unlesbar}}},
+      {"36 f.", {{19, "f."}}, {}, {{19, befund, "f.", unlesbar}}},
+      {"36 f .", {{19, "f."}}, {}, {{19, befund, "f.", unlesbar}}},
+      {"36 f . 45 ww", {{19, "f."}, {29, "ww"}}, {}, {{19, befund, "f.", unlesbar}}},
+      {"36 f.k", {{19, "f.k"}}, {}, {{19, befund, "f.k", unlesbar}}},
+      {"36 f ww.", {{19, "f"}, {20, "ww."}}, {}, {{20, befund, "ww.", unlesbar}}},
+      {"44,45 f .", {{28, "f."}, {29, "f."}}, {}, {{28, befund, "f.", unlesbar}, {29, befund, "f.", unlesbar}}},
+      {"45 . 36 f", {{19, "f"}}, {}, {{29, befund, ".", unlesbar}}},
+      {"36 K.", {}, {{19, "K."}}, {}},
+      {"36 K .", {}, {{19, "K."}}, {{19, therapie, "K.", unlesbar}}},
+      {"36 K 37 f .", {{18, "f."}}, {{19, "K"}}, {{18, befund, "f.", unlesbar}}},
+      {"36 &KV .", {}, {}, {{19, labor, "KV.", unlesbar}}, {{19, "KV."}}},
+      // "." with a count.
+      {"36 f.3", Von(19, 21, "f"), {}, {}},
+      {"36 f .3 45 ww", Von(19, 21, "f", {{29, "ww"}}), {}, {}},
+      {"36.3 f", {{19, ".3"}, {20, "f"}}, {}, {{19, befund, ".3", unlesbar}}},
+      {"45 .3 36 f", {{29, ".3"}, {19, "f"}}, {}, {{29, befund, ".3", unlesbar}}},
+      // "*" without a count.
+      {"36*f", {{19, "*f"}}, {}, {{19, befund, "*f", unlesbar}}},
+      {"36 f*", {{19, "f*"}}, {}, {{19, befund, "f*", unlesbar}}},
+      {"36 f * 45 ww", {{19, "f*"}, {29, "ww"}}, {}, {{19, befund, "f*", unlesbar}}},
+      {"45 * 36 f", {{29, "*"}, {19, "f"}}, {}, {{29, befund, "*", unlesbar}}},
+      {"36 K*", {}, {{19, "K*"}}, {{19, therapie, "K*", unlesbar}}},
+      {"36 K * 45 K", {}, {{19, "K*"}, {29, "K"}}, {{19, therapie, "K*", unlesbar}}},
+      // "*" with a count.
+      {"36 f*3", Von(19, 21, "f"), {}, {}},
+      {"36 K*2", {}, Von(19, 20, "K"), {}},
+      {"36*3 f", {{19, "*3"}, {20, "f"}}, {}, {{19, befund, "*3", unlesbar}}},
+      {"45 *3 37 k", {{29, "*3"}, {18, "k"}}, {}, {{29, befund, "*3", unlesbar}}},
+  };
+  WiederholungsfaellePruefen(faelle);
+}
+
+// A group whose teeth cannot be read places none of its words and is handed
+// out with its teeth as typed, position 0; the groups before and after it
+// are placed. "1" and "19" are no tooth words: they are words of the group
+// before. Empty items between commas are no teeth: "17,,16" is 17 and 16.
+TEST(EingabeZerlegen, UnlesbareZahnangabe) {
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Wiederholungsfall faelle[] = {
+      {"36 f 17-15-13 ww", {{19, "f"}}, {}, {{0, befund, "17-15-13", zahnangabe}}},
+      {"36 f 17-19 ww", {{19, "f"}}, {}, {{0, befund, "17-19", zahnangabe}}},
+      {"36 f 17- ww", {{19, "f"}}, {}, {{0, befund, "17-", zahnangabe}}},
+      {"46 f 17 -ww", {{30, "f"}}, {}, {{0, befund, "17-", zahnangabe}}},
+      {"36 f -17 ww", {{19, "f"}}, {}, {{0, befund, "-17", zahnangabe}}},
+      {"36 f 17-15-13 ww 45 k", {{19, "f"}, {29, "k"}}, {}, {{0, befund, "17-15-13", zahnangabe}}},
+      {"17-15-13 ww", {}, {}, {{0, befund, "17-15-13", zahnangabe}}},
+      {"36 f 17-15-13", {{19, "f"}}, {}, {{0, befund, "17-15-13", zahnangabe}}},
+      {"36 f ok-uk K", {{19, "f"}}, {}, {{0, befund, "ok-uk", zahnangabe}}},
+      {"36 f 17--15 K", {{19, "f"}}, {}, {{0, befund, "17--15", zahnangabe}}},
+      {"36 f 17-15- &KV >wdeb", {{19, "f"}}, {}, {{0, befund, "17-15-", zahnangabe}}},
+      {"36 f 14,17-15-13 ww", {{19, "f"}}, {}, {{0, befund, "14,17-15-13", zahnangabe}}},
+      {"36f17-15-13ww", {{19, "f"}}, {}, {{0, befund, "17-15-13", zahnangabe}}},
+      {"36 f -", {{19, "f"}}, {}, {{0, befund, "-", zahnangabe}}},
+      // Readable: "1" and "19" are words of the group before, ",," is one
+      // separator.
+      {"36 f 1 ww", {{19, "f"}, {20, "1"}, {21, "ww"}}, {}, {}},
+      {"36 f 19 ww", {{19, "f"}, {20, "19"}, {21, "ww"}}, {}, {}},
+      {"36 f 17,,16 ww", {{19, "f"}, {2, "ww"}, {3, "ww"}}, {}, {}},
+  };
+  WiederholungsfaellePruefen(faelle);
 }
 
 TEST(EingabeZerlegen, KompaktnotationTrennen) {
@@ -657,7 +749,13 @@ std::string Kompakt(const std::string& text) {
       BlankEinfuegen(s, p);
     }
     int n = 0;
-    if (const std::size_t stelle = markeFolgt(p); !direkt && stelle != std::string::npos) {
+    if (const std::size_t stelle = markeFolgt(p);
+        !direkt && stelle != std::string::npos && s[stelle] == '#' &&
+        (stelle + 1 >= s.size() || s[stelle + 1] < '1' || s[stelle + 1] > '9')) {
+      // A "#" without a count where no code of the group stands before it:
+      // a blank, passed over.
+      p = stelle + 1;
+    } else if (!direkt && stelle != std::string::npos) {
       // A mark no code of its group stands before: a word as typed, to the
       // next blank or separator other than a mark.
       ++streuner;
@@ -740,6 +838,10 @@ TEST(EingabeZerlegen, TrennenWieEinfuegend) {
       "36 &zirkon /af1 K", "36 &KV.2", "16 k >wdek", "12 k 11 b 21 k >wdeb 12 >wdeb 11 >wdeb 21",
       "15 k 14 b 13 k 15,14,13 >wdebad 13 >ernvvl @kzv", "36 f +okdeck @kzv", "36 f Mod.j X.N",
       "36 K = 1234", "36 K \x80" "120", "36 f?k!x;e_b:c",
+      // Marks without a count, "#" between words, tooth numbers behind a
+      // blank after a mark.
+      "36#f", "36 #f 45 ww", "36 f # 45 ww", "45 # 3 36 f", "36 f 37#k", "45 #3 37 k", "36 f . 45 ww", "36 K # 45 K",
+      "36 f*", "36 K*", "36 f # 3", "36 f . 12 K.3", "36 f 17-15-13 ww",
   };
   for (const char* zeile : zeilen) {
     EXPECT_EQ(KompaktnotationTrennen(zeile), einfuegend::Kompakt(zeile)) << zeile;
@@ -823,9 +925,9 @@ TEST(EingabeZerlegen, Leser) {
 
   struct Wiederholung { const char* s; bool ok; int anzahl; const char* danach; std::size_t p; };
   const Wiederholung wiederholungen[] = {
-      {".3", true, 3, "  ", 2},          {"* 12x", true, 12, "    x", 3}, {" .9", true, 9, "   ", 3},
+      {".3", true, 3, "  ", 2},          {"* 12x", false, 0, "* 12x", 2}, {" .9", true, 9, "   ", 3},
       {"#39", true, 39, "   ", 2},       {".40", true, 4, "  0", 2},     {"#0", false, 0, "#0", 1},
-      {".", false, 0, ".", 1},           {"x", false, 0, "x", 0},        {"", false, 0, "", 0},
+      {".", false, 0, ".", 1},           {"* 9x", true, 9, "   x", 3},           {"x", false, 0, "x", 0},        {"", false, 0, "", 0},
   };
   for (const auto& f : wiederholungen) {
     std::string s = f.s;
