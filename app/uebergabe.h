@@ -44,7 +44,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/dateiersatz.h"
 #include "app/erfassung.h"
+#include "app/uebergabedatei.h"
 #include "engine/driver/ergebnis.h"
 #include "platform/dateikodierung.h"
 #include "platform/dateilesen.h"
@@ -195,44 +197,3 @@ void UebergabeZuruecksetzen();
 void BemaZeilenZusammenfassen(tBEMAx& zusammen, const tBEMAx& zeilen);
 bool BemaNummerSuchen(const tBEMAx& liste, std::string_view nummer, std::size_t& index);
 void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view zahn, std::string_view anzahl);
-
-// The bytes of the regular file `pfad` (a link is followed). False, `text`
-// unchanged, when none lies there or it cannot be read. Never waits: the
-// file is opened without blocking and asked for its kind once open, so a
-// pipe, a device or a folder in its place is refused at once.
-// `ursache` (when given) receives, when the file is not read, a UTF-8 text
-// that follows the file's name in a message (LesefehlerUrsache), else is
-// emptied.
-bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache = nullptr);
-// The cause that follows a file's name when `pfad` was not read: "ist nicht
-// vorhanden", "ist ein Verweis ins Leere", "ist ein Ordner", "ist eine
-// Pipe", "ist ein Socket", "ist ein Gerät", "ist keine gewöhnliche Datei",
-// "ist nicht lesbar - Rechteproblem?" (no permission: EACCES, EPERM),
-// "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner", "ist ein
-// Verweis, der im Kreis oder über zu viele Verweise führt", "kann nicht
-// gelesen werden: der Name ist zu lang", else "kann nicht gelesen werden
-// (the system's text)".
-std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehler& fehler);
-// Replaces the file atomically by the bytes, creating its folder with all
-// missing parents. The bytes go into a new, hidden file in the same folder
-// (its name within the folder's limit of name length, so that any file name
-// the folder takes can be written), every
-// write checked (a write that stops short, at a full disk or a file size
-// limit, is a failure), synced to the disk and its size checked; only then
-// is it renamed over the file (a link to a regular file: over its target).
-// The replaced file's permissions are kept. False on any failure; the old
-// file then stays as it was, no new file is left behind, and `ursache` (when
-// given) receives a UTF-8 text that follows the file's name in a message
-// ("ist ein Ordner", "ist schreibgeschützt", "kann nicht angelegt werden:
-// „/a/b“ ist kein Ordner", "kann nicht gespeichert werden: der Datenträger
-// ist voll"). A path holding a NUL, or naming something other than a regular
-// file (a device, a pipe, a folder; a link to a regular file is one), is
-// refused.
-bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::string* ursache = nullptr);
-// The cause that follows a file's name for an error number of the system
-// (EACCES and EPERM: "ist schreibgeschützt"; ENOSPC, EDQUOT and EFBIG, a file
-// larger than the process may write: the disk is full; EROFS, EISDIR ...).
-std::string SchreibfehlerUrsache(int fehlernummer);
-// For tests: called after each written block of DateiAtomarSchreiben, before
-// the file is put in place (null: nothing).
-void SchreibSchrittSetzen(void (*schritt)());

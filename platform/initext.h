@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,15 @@
 #include <vector>
 
 namespace plattform {
+
+// The line without the bytes up to the blank (controls and blanks) at
+// either end: how every INI reader here trims lines and names.
+std::string_view IniTrimmen(std::string_view zeile);
+
+// The rule of what begins a section, the one every INI reader here follows:
+// the line, trimmed, begins with "[" and ends with "]"; the section's name is
+// what stands between them, trimmed. Nothing for any other line.
+std::optional<std::string_view> IniKopf(std::string_view zeile);
 
 // What reading does with a second section of a name already read: its lines
 // join the first section's (a later key value replacing an earlier one), or

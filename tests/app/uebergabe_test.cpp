@@ -281,33 +281,6 @@ TEST_F(Uebergabe, FehlerBeimSpeichern) {
   EXPECT_EQ(Lesen(ordner_ / "fall.ini"), eingabe);
 }
 
-void Abbrechen() { raise(SIGKILL); }
-
-TEST_F(Uebergabe, AbgebrochenerSchreiberLaesstAlteDateiGanz) {
-  const fs::path datei = ordner_ / "fall.ini";
-  const std::string alt = "[Befund]\r\n19=f\r\n";
-  Schreiben(datei, alt);
-  // A text of several blocks; the writer is killed after the first.
-  std::string gross = "[Befund]\r\n";
-  for (int i = 0; i < 20000; ++i) gross += "Schluessel" + std::to_string(i) + "=Wert\r\n";
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    SchreibSchrittSetzen(Abbrechen);
-    DateiAtomarSchreiben(datei.string(), gross);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGKILL);
-  EXPECT_EQ(Lesen(datei), alt);
-
-  // Uninterrupted, the new text replaces the old one whole.
-  ASSERT_TRUE(DateiAtomarSchreiben(datei.string(), gross));
-  EXPECT_EQ(Lesen(datei), gross);
-}
-
 TEST_F(Uebergabe, BemaZusammenfassen) {
   tBEMAx zusammen;
   BemaZeilenZusammenfassen(zusammen, {{"11", "1", "19", "", "a"}, {"13", "1", "19", "", "b"}, {"OK", "1", "97a", "", ""}});
@@ -907,49 +880,6 @@ TEST_F(Uebergabe, GeaenderteDateiWirdNichtUeberschrieben) {
   EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=C:\\erg.aus\r\n[Patient]\r\nVorname=Erika\r\n[Befund]\r\n19=x\r\n");
 }
 
-// A save that fails names its cause, and nothing is left in the folder.
-TEST_F(Uebergabe, SchreibfehlerNenntUrsache) {
-  fs::create_directory(ordner_ / "ordner");
-  ASSERT_EQ(mkfifo((ordner_ / "fifo").c_str(), 0600), 0);
-  Schreiben(ordner_ / "datei", "x");
-  struct Fall {
-    fs::path pfad;
-    std::string ursache;
-  };
-  const Fall faelle[] = {
-      {ordner_ / "ordner", "ist ein Ordner"},
-      {ordner_ / "fifo", "ist keine gewöhnliche Datei"},
-      {ordner_ / "datei" / "aus.ini", "kann nicht angelegt werden: „" + (ordner_ / "datei").string() + "“ ist kein Ordner"},
-      {ordner_ / "datei" / "tief" / "aus.ini",
-       "kann nicht angelegt werden: „" + (ordner_ / "datei").string() + "“ ist kein Ordner"},
-  };
-  for (const Fall& f : faelle) {
-    std::string ursache;
-    EXPECT_FALSE(DateiAtomarSchreiben(f.pfad.string(), "neu", &ursache)) << f.pfad;
-    EXPECT_EQ(ursache, f.ursache) << f.pfad;
-  }
-  std::string ursache = "vorher";
-  EXPECT_FALSE(DateiAtomarSchreiben(std::string("a\0b", 3), "neu", &ursache));
-  EXPECT_EQ(ursache, "ist kein gültiger Dateiname");
-  EXPECT_TRUE(DateiAtomarSchreiben((ordner_ / "neu" / "aus.ini").string(), "neu", &ursache));
-  EXPECT_EQ(ursache, "");
-  EXPECT_EQ(Lesen(ordner_ / "datei"), "x");
-  int eintraege = 0;
-  for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_)) ++eintraege;
-  EXPECT_EQ(eintraege, 4);  // ordner, fifo, datei, neu
-
-  // The causes the system reports.
-  const std::pair<int, const char*> nummern[] = {
-      {EACCES, "ist schreibgeschützt"},
-      {EPERM, "ist schreibgeschützt"},
-      {EROFS, "liegt auf einem schreibgeschützten Datenträger"},
-      {EISDIR, "ist ein Ordner"},
-      {ENOSPC, "kann nicht gespeichert werden: der Datenträger ist voll"},
-  };
-  for (const auto& [nummer, text] : nummern) EXPECT_EQ(SchreibfehlerUrsache(nummer), text) << nummer;
-  EXPECT_TRUE(SchreibfehlerUrsache(EIO).starts_with("kann nicht gespeichert werden (")) << SchreibfehlerUrsache(EIO);
-}
-
 // A text without any section is no hand-over: nothing is kept, and a
 // hand-back writes nothing.
 TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
@@ -1472,41 +1402,6 @@ TEST_F(Uebergabe, NamenBisZurGrenzeDesOrdners) {
       }
     }
   }
-}
-
-}  // namespace
-
-namespace {
-
-// What a file that is not read is named with: the cause after its name.
-TEST_F(Uebergabe, LesefehlerNenntDieUrsache) {
-  const fs::path o = ordner_;
-  ASSERT_NO_FATAL_FAILURE(LeseeintraegeAnlegen(o, "[Patient]\r\n"));
-  const std::string gesperrt = (o / "gesperrt").string();
-  plattform::LesesperreSetzen([gesperrt](const std::string& pfad) { return pfad == gesperrt; });
-
-  struct Fall {
-    std::string pfad;
-    const char* ursache;  // empty: read
-  };
-  const Fall faelle[] = {
-      {(o / "datei").string(), ""},
-      {(o / "fehlt").string(), "ist nicht vorhanden"},
-      {(o / "ins_leere").string(), "ist ein Verweis ins Leere"},
-      {(o / "kreis_a").string(), "ist ein Verweis, der im Kreis oder über zu viele Verweise führt"},
-      {(o / "datei" / "x").string(), "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner"},
-      {gesperrt, "ist nicht lesbar - Rechteproblem?"},
-      {(o / "ordner").string(), "ist ein Ordner"},
-      {(o / "rohr").string(), "ist eine Pipe"},
-      {"/dev/null", "ist ein Gerät"},
-      {(o / std::string(300, 'n')).string(), "kann nicht gelesen werden: der Name ist zu lang"},
-  };
-  for (const Fall& f : faelle) {
-    std::string text, ursache = "vorher";
-    EXPECT_EQ(UebergabeDateiLesen(f.pfad, text, &ursache), *f.ursache == '\0') << f.pfad;
-    EXPECT_EQ(ursache, f.ursache) << f.pfad;
-  }
-  plattform::LesesperreSetzen(nullptr);
 }
 
 }  // namespace
