@@ -144,11 +144,12 @@ int TemporaereDateiAnlegen(const std::string& ziel, mode_t modus, std::string& n
   return -1;
 }
 
-// Every byte written, each return of the system checked: a write that
-// stops short (a full disk, a file size limit) is an error, never a
-// shorter file. 0, else the error number (ENOSPC for a write that writes
-// nothing without one).
-int AllesSchreiben(int fd, std::string_view bytes) {
+// Every byte written from the file's offset, each return of the system
+// checked: a write that stops short (a full disk, a file size limit) is an
+// error, never a shorter file. 0, else the error number (ENOSPC for a write
+// that writes nothing without one). `schritte`: the test's step is called
+// after each block.
+int AllesSchreiben(int fd, std::string_view bytes, bool schritte = true) {
   constexpr std::size_t kBlock = 64 * 1024;
   std::size_t pos = 0;
   do {
@@ -162,9 +163,108 @@ int AllesSchreiben(int fd, std::string_view bytes) {
       if (n == 0) return ENOSPC;
       pos += static_cast<std::size_t>(n);
     }
-    if (Schritt() != nullptr) Schritt()();
+    if (schritte && Schritt() != nullptr) Schritt()();
   } while (pos < bytes.size());
   return 0;
+}
+
+// Every byte of the open file from its start into `bytes`; 0, else the
+// error number.
+int AllesLesen(int fd, std::string& bytes) {
+  bytes.clear();
+  char puffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::pread(fd, puffer, sizeof puffer, static_cast<off_t>(bytes.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    bytes.append(puffer, static_cast<std::size_t>(n));
+  }
+}
+
+// On the disk, and all of it: a file system may take bytes it cannot keep
+// and say so only at the sync. 0, else the error number.
+int AufDerPlatte(int fd, std::size_t groesse) {
+  if (::fsync(fd) != 0) return errno;
+  struct stat s {};
+  if (::fstat(fd, &s) != 0) return errno;
+  if (s.st_size < 0 || static_cast<std::size_t>(s.st_size) != groesse) return ENOSPC;
+  return 0;
+}
+
+// The open file's content replaced by `bytes` from its start, cut to their
+// length and on the disk. 0, else the error number.
+int InhaltErsetzen(int fd, std::string_view bytes, bool schritte) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  if (const int nummer = AllesSchreiben(fd, bytes, schritte); nummer != 0) return nummer;
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+  return AufDerPlatte(fd, bytes.size());
+}
+
+// The folder's entries on the disk as well. A folder that cannot be synced
+// (some file systems refuse it) changes nothing about the answer.
+void OrdnerSyncen(const std::string& ziel) {
+  Deskriptor ordnerFd(::open(std::filesystem::path(ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (ordnerFd.Nummer() >= 0) ::fsync(ordnerFd.Nummer());
+}
+
+// The file `ziel` (the regular file `alt` describes) written in place, as
+// editors do, so that it stays the same file: its owner, group, mode and
+// every name it has. Before its first byte changes, a copy of its bytes lies
+// on the disk beside it (a hidden file, closed to others), and room for the
+// new bytes is reserved where the file system can. A write that fails
+// midway puts the old bytes back; the copy goes once the file holds either
+// whole. Should even that fail, the copy stays and the cause names it.
+// A file that can no longer be opened for writing, or is another file by
+// now, is refused.
+bool ImOrtSchreiben(const std::string& ziel, const struct stat& alt, std::string_view bytes, std::string& ursache) {
+  Deskriptor datei(::open(ziel.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (datei.Nummer() < 0) {
+    ursache = SchreibfehlerUrsache(errno);
+    return false;
+  }
+  struct stat offen {};
+  if (::fstat(datei.Nummer(), &offen) != 0 || !S_ISREG(offen.st_mode) || offen.st_dev != alt.st_dev ||
+      offen.st_ino != alt.st_ino) {
+    ursache = "wurde beim Speichern durch etwas anderes ersetzt";
+    return false;
+  }
+  std::string vorher;
+  if (const int nummer = AllesLesen(datei.Nummer(), vorher); nummer != 0) {
+    ursache = SchreibfehlerUrsache(nummer);
+    return false;
+  }
+  std::string kopie;
+  Deskriptor sicherung(TemporaereDateiAnlegen(ziel, 0600, kopie));
+  if (sicherung.Nummer() < 0) {
+    ursache = SchreibfehlerUrsache(errno);
+    return false;
+  }
+  const auto ohneKopie = [&](int nummer) {
+    sicherung.Schliessen();
+    ::unlink(kopie.c_str());
+    ursache = nummer != 0 ? SchreibfehlerUrsache(nummer) : std::string();
+    return nummer == 0;
+  };
+  int nummer = AllesSchreiben(sicherung.Nummer(), vorher, false);
+  if (nummer == 0) nummer = AufDerPlatte(sicherung.Nummer(), vorher.size());
+  if (nummer != 0) return ohneKopie(nummer);
+  if (bytes.size() > vorher.size() &&
+      ::fallocate(datei.Nummer(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    return ohneKopie(errno);
+  nummer = InhaltErsetzen(datei.Nummer(), bytes, true);
+  if (nummer == 0) {
+    ohneKopie(0);
+    OrdnerSyncen(ziel);
+    return true;
+  }
+  if (InhaltErsetzen(datei.Nummer(), vorher, false) == 0) return ohneKopie(nummer);
+  sicherung.Schliessen();
+  ursache = SchreibfehlerUrsache(nummer) + "; die bisherige Fassung liegt in „" + kopie + "“";
+  return false;
 }
 
 }  // namespace
@@ -185,11 +285,17 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
   // The bytes go into a new file beside the old one, which is put in the
   // old one's place only when every byte is on the disk: any failure before
   // leaves the old file as it was and takes the new one away. The new file
-  // gets the old one's permissions (a file not there yet: those the umask
-  // leaves), and is closed to others until then.
+  // gets the old one's owner, group and permissions (a file not there yet:
+  // the process's, and those the umask leaves), and is closed to others
+  // until then. A file that has further names, or whose owner or group this
+  // process cannot give the new file, is written in place instead
+  // (ImOrtSchreiben): replacing it would split its names or hand it to
+  // another owner.
   const std::string ziel = Schreibziel(pfad);
   struct stat alt {};
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
+  std::string imOrt;
+  if (vorhanden && alt.st_nlink > 1) return ImOrtSchreiben(ziel, alt, bytes, imOrt) || gescheitert(imOrt);
   std::string temporaer;
   Deskriptor datei(TemporaereDateiAnlegen(ziel, vorhanden ? 0600 : 0666, temporaer));
   if (datei.Nummer() < 0) return gescheitert(SchreibfehlerUrsache(errno));
@@ -198,14 +304,20 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
     ::unlink(temporaer.c_str());
     return gescheitert(SchreibfehlerUrsache(nummer));
   };
-  if (vorhanden && ::fchmod(datei.Nummer(), alt.st_mode & 07777) != 0) return verworfen(errno);
+  if (vorhanden) {
+    struct stat neu {};
+    if (::fstat(datei.Nummer(), &neu) != 0) return verworfen(errno);
+    if ((neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid) && ::fchown(datei.Nummer(), alt.st_uid, alt.st_gid) != 0) {
+      if (errno != EPERM) return verworfen(errno);
+      datei.Schliessen();
+      ::unlink(temporaer.c_str());
+      return ImOrtSchreiben(ziel, alt, bytes, imOrt) || gescheitert(imOrt);
+    }
+    // After the owner: a change of owner may clear the set-id bits.
+    if (::fchmod(datei.Nummer(), alt.st_mode & 07777) != 0) return verworfen(errno);
+  }
   if (const int nummer = AllesSchreiben(datei.Nummer(), bytes); nummer != 0) return verworfen(nummer);
-  // On the disk, and all of it: a file system may take bytes it cannot
-  // keep and say so only here.
-  if (::fsync(datei.Nummer()) != 0) return verworfen(errno);
-  struct stat neu {};
-  if (::fstat(datei.Nummer(), &neu) != 0) return verworfen(errno);
-  if (neu.st_size < 0 || static_cast<std::size_t>(neu.st_size) != bytes.size()) return verworfen(ENOSPC);
+  if (const int nummer = AufDerPlatte(datei.Nummer(), bytes.size()); nummer != 0) return verworfen(nummer);
   if (const int nummer = datei.Schliessen(); nummer != 0) {
     ::unlink(temporaer.c_str());
     return gescheitert(SchreibfehlerUrsache(nummer));
@@ -215,11 +327,8 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
     ::unlink(temporaer.c_str());
     return gescheitert(SchreibfehlerUrsache(nummer));
   }
-  // The new name on the disk as well. The file is in place already, so a
-  // folder that cannot be synced (some file systems refuse it) changes
-  // nothing about the answer.
-  Deskriptor ordnerFd(::open(std::filesystem::path(ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (ordnerFd.Nummer() >= 0) ::fsync(ordnerFd.Nummer());
+  // The new name on the disk as well.
+  OrdnerSyncen(ziel);
   return true;
 }
 

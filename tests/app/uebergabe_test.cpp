@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,14 +105,6 @@ std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
 }
 
 using testhilfe::MitDateigrenze;
-
-// The names in a folder, sorted.
-std::vector<std::string> Eintraege(const fs::path& ordner) {
-  std::vector<std::string> namen;
-  for (const auto& eintrag : fs::directory_iterator(ordner)) namen.push_back(eintrag.path().filename().string());
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
 
 // Runs `tun` and, should it still wait after five seconds, opens the pipe
 // `fifo` for writing and closes it again, which ends any wait for a writer
@@ -243,6 +236,35 @@ TEST_F(Uebergabe, ErgebnisSchreiben) {
   int dateien = 0;
   for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_)) ++dateien;
   EXPECT_EQ(dateien, 1);
+}
+
+// The hand-back of a practice's file that belongs to another user and has
+// a second name, by root (as CI runs the tests): the file keeps its owner,
+// group and mode, and both names hold the case handed back.
+TEST_F(Uebergabe, RueckgabeBehaeltBesitzerUndNamen) {
+  if (::geteuid() != 0) {
+    if (std::getenv("PLAVO_OHNE_ROOT") != nullptr) GTEST_SKIP() << "not root (PLAVO_OHNE_ROOT)";
+    FAIL() << "this test gives the file to another user and needs root, as CI runs it";
+  }
+  const std::string eingabe = "[Befund]\r\n19=f\r\n";
+  std::string b, p;
+  const fs::path datei = Uebergeben(eingabe, b, p);
+  fs::create_hard_link(datei, ordner_ / "zweit.ini");
+  ASSERT_EQ(::chown(datei.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(datei.c_str(), 0600), 0);
+  tErfassung e;
+  KuerzelUmschalten(e, "x", Position(19));
+  tRueckgabeFehler fehler;
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << fehler.ursache;
+  struct stat danach {};
+  ASSERT_EQ(::stat(datei.c_str(), &danach), 0);
+  EXPECT_EQ(danach.st_uid, 65534u);
+  EXPECT_EQ(danach.st_gid, 65534u);
+  EXPECT_EQ(danach.st_mode & 07777, 0600u);
+  EXPECT_EQ(danach.st_nlink, 2u);
+  EXPECT_EQ(Lesen(datei), "[Befund]\r\n19=x\r\n");
+  EXPECT_EQ(Lesen(ordner_ / "zweit.ini"), "[Befund]\r\n19=x\r\n");
+  EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{"fall.ini", "zweit.ini"}));
 }
 
 TEST_F(Uebergabe, AufrufInNeuemOrdner) {
