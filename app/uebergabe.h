@@ -8,10 +8,14 @@
 // comments passed over, lines before the first section passed over, a second
 // section of a name already read passed over with its lines, section and key
 // names without regard to case, a key repeated in a section read as its first
-// value. A line that begins with "[" but does not end with "]" (a header
-// followed by a comment, "[Befund] ; x", or one never closed, "[Befund") is
-// no header: reading takes no section there, and the key lines after it up
-// to the next header belong to no section (they are not read as keys of the
+// value. A header is what plattform::IniKopf takes, as the system's profile
+// functions read one: the name between "[" and the last "]", so a header
+// followed by a comment ("[Befund] ; vom Praxisprogramm") begins [Befund]
+// and is read and rewritten as that section. A line that begins with "[" but
+// holds no "]" ("[Befund"), or a header whose name holds "]" or ";"
+// ("[Befund]]", "[Befund ; x]": misspelt, no reader takes it by the name
+// meant), begins no section reading takes: the key lines after it up to the
+// next header belong to no section (they are not read as keys of the
 // section before it); the reader lists them as left out. Keys "1" to "32"
 // are chart positions (1..8 = 18..11, 9..16 = 21..28, 17..24 = 38..31,
 // 25..32 = 41..48), not tooth numbers.
@@ -62,10 +66,11 @@ struct tUngelesenerWert {
     keinZahn,       // its key is no chart position "1" to "32"
     zweiteSektion,  // stands in a second section of the name
     keinAbschnitt,  // stands under a line that begins a section the reader
-                    // does not take (`kopf`): a header followed by more
-                    // than its closing bracket ("[Befund] ; x"), or one
-                    // without it ("[Befund"); with an empty key and value,
-                    // such a line that no key line follows
+                    // does not take (`kopf`): one without its closing
+                    // bracket ("[Befund"), or a header whose name holds
+                    // "]" or ";" ("[Befund]]", "[Befund ; x]"); with an
+                    // empty key and value, such a line that no key line
+                    // follows
   };
   Grund grund = Grund::keinKuerzel;
   bool befund = true;      // from [Befund], else from [Therapie]

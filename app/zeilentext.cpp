@@ -143,7 +143,11 @@ void Zeilentext::Einordnen(Zeile& z) {
   const std::string_view t = IniTrimmen(z.text);
   z.sektion = sektionen_.empty() || fremdkopf_ != kKeineZeile ? -1 : static_cast<int>(sektionen_.size() - 1);
   if (t.empty() || t.front() == ';') return;
-  if (const std::optional<std::string_view> name = plattform::IniKopf(z.text)) {
+  const std::optional<std::string_view> name = plattform::IniKopf(z.text);
+  // A header whose name holds "]" or ";" ("[Befund]]", "[Befund ; x]") is one
+  // the practice misspelt: no reader takes it by the name it meant, so it is
+  // named with its values like a line that is no header.
+  if (name && name->find_first_of("];") == std::string_view::npos) {
     z.art = Zeile::Art::kopf;
     z.name = std::string(*name);
     const bool erste = Erste(z.name) < 0;
@@ -153,8 +157,8 @@ void Zeilentext::Einordnen(Zeile& z) {
     return;
   }
   if (t.front() == '[') {
-    // "[Befund] ; x", "[Befund": reading takes no section here, and the
-    // key lines up to the next header belong to none.
+    // "[Befund", "[Befund]]": reading takes no section here, and the key
+    // lines up to the next header belong to none.
     z.art = Zeile::Art::fremdkopf;
     z.name = FremderKopfName(t);
     z.sektion = -1;

@@ -6,10 +6,13 @@
 //
 // Lines end at CR, LF or CR LF. A line is trimmed of every byte up to the
 // blank; empty lines and ";" comments are nothing; what is a header is
-// plattform::IniKopf's rule (the INI text's own); a line that begins with "["
-// and is no header (`fremdkopf`: "[Befund", "[Befund] ; x") begins a section
-// that reading does not take, which ends the section before it; its key
-// lines belong to no section. Lines before the first section belong to none.
+// plattform::IniKopf's rule (the INI text's own: "[Befund] ; x" begins
+// [Befund]); a line that begins with "[" and is no header ("[Befund"), or a
+// header whose name holds "]" or ";" ("[Befund]]", "[Befund ; x]": misspelt,
+// no reader takes it by the name meant), is a `fremdkopf`: it begins a
+// section that reading does not take, which ends the section before it; its
+// key lines belong to no section. Lines before the first section belong to
+// none.
 // Section names compare without regard to case (UTF-8 umlauts too when the
 // text is UTF-8).
 #pragma once
@@ -29,9 +32,9 @@ std::string_view BlankTrimmen(std::string_view s);
 // One line of the kept text, with its line break, and what it is by the INI
 // rules of reading.
 struct Zeile {
-  // fremdkopf: a line that begins with "[" but is no header (more after its
-  // closing bracket, or none): it begins a section that reading does not
-  // take, so it ends the section before it.
+  // fremdkopf: a line that begins with "[" but is no header (no closing
+  // bracket), or a header of a name holding "]" or ";": it begins a section
+  // that reading does not take, so it ends the section before it.
   enum class Art : unsigned char { anderes, kopf, fremdkopf, eintrag };
   std::string text;   // without its line break
   std::string ende;   // "\r\n", "\n", "\r", or "" for a last line without one

@@ -15,8 +15,10 @@ std::string_view IniTrimmen(std::string_view s) {
 
 std::optional<std::string_view> IniKopf(std::string_view zeile) {
   const std::string_view t = IniTrimmen(zeile);
-  if (t.empty() || t.front() != '[' || t.back() != ']') return std::nullopt;
-  return IniTrimmen(t.substr(1, t.size() - 2));
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  const std::size_t zu = t.rfind(']');
+  if (zu == std::string_view::npos) return std::nullopt;
+  return IniTrimmen(t.substr(1, zu - 1));
 }
 
 // Two names are the same without regard to case exactly when their folded

@@ -17,6 +17,7 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 
 #include "platform/uhr.h"
 #include "tests/app/dateigrenze.h"
+#include "tests/app/profilleser.h"
 #include "tests/app/testordner.h"
 #include "tests/platform/leseeintraege.h"
 
@@ -104,6 +106,7 @@ std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
   return text.toLatin1().toStdString();
 }
 
+using testhilfe::ErsterAbschnittWert;
 using testhilfe::MitDateigrenze;
 
 // Runs `tun` and, should it still wait after five seconds, opens the pipe
@@ -920,8 +923,9 @@ TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
   EXPECT_TRUE(IstUebergabeText("\xEF\xBB\xBF[Befund]\r\n"));
 }
 
-// A line that begins with "[" but is no header ("[Befund] ; x": more after
-// the bracket; "[Befund": none) begins no section: its key lines are read
+// A line that begins with "[" but is no header ("[Befund": no closing
+// bracket), or a header whose name holds "]" or ";" ("[Befund]]",
+// "[Therapie ; Plan]"), begins no section: its key lines are read
 // as no section's, not as keys of the section before it, and the reader
 // lists them (or the line alone when no key line follows) with the line,
 // their tooth when the line's name is Befund or Therapie. A text whose only
@@ -935,23 +939,23 @@ TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
     std::string aufruf;
   };
   const Fall faelle[] = {
-      {"[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n", {}, {},
-       "B 3 3=k <[Befund] ; vom Praxisprogramm>;B 29 29=ww <[Befund] ; vom Praxisprogramm>;", "", ""},
+      {"[Befund]] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n", {}, {},
+       "B 3 3=k <[Befund]] ; vom Praxisprogramm>;B 29 29=ww <[Befund]] ; vom Praxisprogramm>;", "", ""},
       {"[Patient]\r\nName=Eva\r\n[Befund\r\n3=k\r\n", {}, {}, "B 3 3=k <[Befund>;", "Eva", ""},
-      {"[Therapie]\r\n29=K\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n", {}, {{29, "K"}},
-       "B 3 3=k <[Befund] ; x>;B 29 29=ww <[Befund] ; x>;", "", ""},
-      {"[Befund]\r\n19=f\r\n[Therapie] ; Plan\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[Therapie] ; Plan>;", "", ""},
+      {"[Therapie]\r\n29=K\r\n[Befund]] ; x\r\n3=k\r\n29=ww\r\n", {}, {{29, "K"}},
+       "B 3 3=k <[Befund]] ; x>;B 29 29=ww <[Befund]] ; x>;", "", ""},
+      {"[Befund]\r\n19=f\r\n[Therapie ; Plan]\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[Therapie ; Plan]>;", "", ""},
       {"[Befund]\r\n19=f\r\n[ Therapie ;\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[ Therapie ;>;", "", ""},
       {"[Befund]\r\n19=f\r\n[Befund ; leer\r\n", {{19, "f"}}, {}, "B 0 = <[Befund ; leer>;", "", ""},
       // Keys of another section's name name no tooth; they are not read
       // into [Patient] or [Programm] either.
       {"[Patient]\r\nVorname=Eva\r\n[Patient ; neu\r\nName=Max\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
        "B 0 Name=Max <[Patient ; neu> praxis;", "Eva  *?\?.?\?.?\?\?\? (?\?)", ""},
-      {"[Programm]\r\n[Programm] ; x\r\nAufruf=/tmp/anders.ini\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
-       "B 0 Aufruf=/tmp/anders.ini <[Programm] ; x> praxis;", "", ""},
+      {"[Programm]\r\n[Programm]] ; x\r\nAufruf=/tmp/anders.ini\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
+       "B 0 Aufruf=/tmp/anders.ini <[Programm]] ; x> praxis;", "", ""},
       // Comments and blank lines under such a line name nothing; the next
       // header ends it.
-      {"[Befund] ; x\r\n; 5=kw\r\n\r\n[Befund]\r\n5=kw\r\n", {{5, "kw"}}, {}, "B 0 = <[Befund] ; x>;", "", ""},
+      {"[Befund]] ; x\r\n; 5=kw\r\n\r\n[Befund]\r\n5=kw\r\n", {{5, "kw"}}, {}, "B 0 = <[Befund]] ; x>;", "", ""},
       // A header with blanks after its bracket is a header.
       {"[Befund]  \t\r\n19=f\r\n", {{19, "f"}}, {}, "", "", ""},
   };
@@ -973,6 +977,77 @@ TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
   }
 }
 
+// The spellings of a header, each in a file whose [Befund] (or [Therapie])
+// holds 16 "k" (or "K"), the chart changed to 16 "kw" (or "KV") and handed
+// back. Wants written out per spelling: what reading takes and leaves out,
+// the file afterwards, and what a reader taking the first section of the
+// name (as the profile functions do) then finds at 16: the chart's code,
+// never the file's old one. A header followed by a comment, with blanks or
+// tabs inside its brackets or in another case is that section, read and
+// rewritten in place; a misspelt one ("]]", a ";" or "]" inside the name)
+// or one never closed is named, left as it stands, and the chart's case
+// goes into a section of its own that such a reader finds first.
+TEST_F(Uebergabe, AbschnittskopfSchreibweisen) {
+  struct Fall {
+    std::string text;
+    std::vector<std::pair<int, const char*>> befunde, therapien;  // what reading takes
+    const char* ungelesen;  // "B|T position kopf;" each
+    std::vector<std::pair<const char*, int>> schema;  // the chart handed back
+    std::string zurueck;    // the file afterwards
+    const char* sektion;    // the section looked at by the reader
+    const char* wert;       // what it finds at key 3
+  };
+  const std::vector<std::pair<const char*, int>> kw = {{"kw", 3}};
+  const Fall faelle[] = {
+      {"[Befund]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[Befund]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund] ; vom Praxisprogramm\r\n3=k\r\n", {{3, "k"}}, {}, "", kw,
+       "[Befund] ; vom Praxisprogramm\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund];x\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[Befund];x\r\n3=kw\r\n", "Befund", "kw"},
+      {"\t[Befund]\t; x\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "\t[Befund]\t; x\r\n3=kw\r\n", "Befund", "kw"},
+      {"[ Befund ]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[ Befund ]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[\tBefund\t]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[\tBefund\t]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[BEFUND]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[BEFUND]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[befund] ; x\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[befund] ; x\r\n3=kw\r\n", "Befund", "kw"},
+      // Misspelt or never closed: named, and left as it stands.
+      {"[Befund]]\r\n3=k\r\n", {}, {}, "B 3 [Befund]];", kw, "[Befund]]\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n",
+       "Befund", "kw"},
+      {"[Befund]] ; x\r\n3=k\r\n", {}, {}, "B 3 [Befund]] ; x;", kw,
+       "[Befund]] ; x\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      {"[Befund ; x]\r\n3=k\r\n", {}, {}, "B 3 [Befund ; x];", kw, "[Befund ; x]\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n",
+       "Befund", "kw"},
+      {"[Befund] ; [alt]\r\n3=k\r\n", {}, {}, "B 3 [Befund] ; [alt];", kw,
+       "[Befund] ; [alt]\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      {"[Befund\r\n3=k\r\n", {}, {}, "B 3 [Befund;", kw, "[Befund\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      // A therapy section's header the same way.
+      {"[Befund]\r\n3=k\r\n[Therapie] ; Plan\r\n3=K\r\n", {{3, "k"}}, {{3, "K"}}, "", {{"k", 3}, {"KV", 3}},
+       "[Befund]\r\n3=k\r\n[Therapie] ; Plan\r\n3=KV\r\n", "Therapie", "KV"},
+      {"[Befund]\r\n3=k\r\n[ THERAPIE ]\r\n3=K\r\n", {{3, "k"}}, {{3, "K"}}, "", {{"k", 3}, {"KV", 3}},
+       "[Befund]\r\n3=k\r\n[ THERAPIE ]\r\n3=KV\r\n", "Therapie", "KV"},
+      {"[Befund]\r\n3=k\r\n[Therapie]]\r\n3=K\r\n", {{3, "k"}}, {}, "T 3 [Therapie]];", {{"k", 3}, {"KV", 3}},
+       "[Befund]\r\n3=k\r\n[Therapie]]\r\n3=K\r\n[Therapie]\r\n3=KV\r\n\r\n", "Therapie", "KV"},
+  };
+  for (const Fall& f : faelle) {
+    std::string b, p;
+    const fs::path datei = Uebergeben(f.text, b, p);
+    EXPECT_EQ(b, Reihe(f.befunde, '.')) << f.text;
+    std::string t;
+    UebergabeZuruecksetzen();
+    ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
+    EXPECT_EQ(t, Reihe(f.therapien, '+')) << f.text;
+    std::string liste;
+    for (const tUngelesenerWert& w : UebergabeUngelesen())
+      liste += std::string(w.befund ? "B " : "T ") + std::to_string(w.position) + " " + w.kopf + ";";
+    EXPECT_EQ(liste, f.ungelesen) << f.text;
+    tErfassung e;
+    for (const auto& [code, pos] : f.schema) KuerzelUmschalten(e, code, Position(pos));
+    tRueckgabeFehler fehler;
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << f.text << fehler.ursache;
+    const std::string zurueck = Lesen(datei);
+    EXPECT_EQ(zurueck, f.zurueck) << f.text;
+    EXPECT_EQ(ErsterAbschnittWert(zurueck, f.sektion, "3"), f.wert) << f.text;
+  }
+}
+
 // The hand-back leaves every line of a section reading does not take as it
 // stands: the section before it ends at its line (its keys are rewritten
 // there only), and the chart's findings go into a [Befund] of their own.
@@ -982,8 +1057,8 @@ TEST_F(Uebergabe, FremderAbschnittBleibtBeimSchreiben) {
     const char* zurueck;
   };
   const Fall faelle[] = {
-      {"[BEMA]\r\n01=x\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n",
-       "[Befund] ; x\r\n3=k\r\n29=ww\r\n[Befund]\r\n19=f\r\n\r\n"},
+      {"[BEMA]\r\n01=x\r\n[Befund]]\r\n3=k\r\n29=ww\r\n",
+       "[Befund]]\r\n3=k\r\n29=ww\r\n[Befund]\r\n19=f\r\n\r\n"},
       {"[Regelversorgung]\r\n3=K\r\n[Befund\r\n3=k\r\n",
        "[Regelversorgung]\r\n[Befund\r\n3=k\r\n[Befund]\r\n19=f\r\n\r\n"},
       {"[Befund]\r\n[Befund ; x\r\n3=k\r\n", "[Befund]\r\n19=f\r\n[Befund ; x\r\n3=k\r\n"},
