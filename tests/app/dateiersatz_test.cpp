@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/uebergabedatei.h"
+#include "tests/app/dateigrenze.h"
 #include "tests/app/testordner.h"
 
 namespace fs = std::filesystem;
@@ -51,24 +52,33 @@ class Dateiersatz : public ::testing::Test {
 
 void Abbrechen() { raise(SIGKILL); }
 
+// A text of several blocks.
+std::string GrosserText() {
+  std::string gross = "[Befund]\r\n";
+  for (int i = 0; i < 20000; ++i) gross += "Schluessel" + std::to_string(i) + "=Wert\r\n";
+  return gross;
+}
+
+// The text written to `datei` by a writer killed after its first block;
+// true when it was killed so.
+bool AbgebrochenSchreiben(const fs::path& datei, const std::string& text) {
+  const pid_t kind = fork();
+  if (kind < 0) return false;
+  if (kind == 0) {
+    SchreibSchrittSetzen(Abbrechen);
+    DateiAtomarSchreiben(datei.string(), text);
+    _exit(0);
+  }
+  int status = 0;
+  return waitpid(kind, &status, 0) == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 TEST_F(Dateiersatz, AbgebrochenerSchreiberLaesstAlteDateiGanz) {
   const fs::path datei = ordner_ / "fall.ini";
   const std::string alt = "[Befund]\r\n19=f\r\n";
   Schreiben(datei, alt);
-  // A text of several blocks; the writer is killed after the first.
-  std::string gross = "[Befund]\r\n";
-  for (int i = 0; i < 20000; ++i) gross += "Schluessel" + std::to_string(i) + "=Wert\r\n";
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    SchreibSchrittSetzen(Abbrechen);
-    DateiAtomarSchreiben(datei.string(), gross);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+  const std::string gross = GrosserText();
+  ASSERT_TRUE(AbgebrochenSchreiben(datei, gross));
   EXPECT_EQ(Lesen(datei), alt);
 
   // Uninterrupted, the new text replaces the old one whole.
@@ -119,49 +129,8 @@ TEST_F(Dateiersatz, SchreibfehlerNenntUrsache) {
   EXPECT_TRUE(SchreibfehlerUrsache(EIO).starts_with("kann nicht gespeichert werden (")) << SchreibfehlerUrsache(EIO);
 }
 
-// A piece of the test run in a child process, as `nutzer` when given (its
-// groups, group and user set in that order) and, when `grenze` is not 0,
-// unable to write a file beyond that many bytes; the text `tun` returns
-// comes back through a pipe ("abgestürzt" when the child ended otherwise).
-struct Nutzer {
-  uid_t uid = 0;
-  gid_t gid = 0;
-  std::vector<gid_t> gruppen;
-};
-std::string ImKind(const std::optional<Nutzer>& nutzer, rlim_t grenze, const std::function<std::string()>& tun) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return "keine Pipe";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    ::close(rohr[0]);
-    std::string antwort;
-    if (nutzer && (::setgroups(nutzer->gruppen.size(), nutzer->gruppen.data()) != 0 || ::setgid(nutzer->gid) != 0 ||
-                   ::setuid(nutzer->uid) != 0)) {
-      antwort = "kein Nutzerwechsel";
-    } else if (grenze != 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{grenze, grenze};
-      antwort = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? tun() : "keine Grenze";
-    } else {
-      antwort = tun();
-    }
-    std::size_t pos = 0;
-    while (pos < antwort.size()) {
-      const ssize_t n = ::write(rohr[1], antwort.data() + pos, antwort.size() - pos);
-      if (n <= 0) break;
-      pos += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(rohr[1]);
-  std::string antwort;
-  char puffer[4096];
-  for (ssize_t n = 0; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) antwort.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  int status = 0;
-  ::waitpid(kind, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? antwort : "abgestürzt";
-}
+using testhilfe::ImKind;
+using testhilfe::Nutzer;
 
 uid_t NutzerNummer(const char* name) {
   const passwd* p = ::getpwnam(name);
@@ -290,18 +259,7 @@ TEST_F(Dateiersatz, AbgebrochenImOrtBleibtDieKopie) {
   const std::string alt = "[Befund]\r\n19=f\r\n";
   Schreiben(datei, alt);
   fs::create_hard_link(datei, ordner_ / "zweit.ini");
-  std::string gross = "[Befund]\r\n";
-  for (int i = 0; i < 20000; ++i) gross += "Schluessel" + std::to_string(i) + "=Wert\r\n";
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    SchreibSchrittSetzen(Abbrechen);
-    DateiAtomarSchreiben(datei.string(), gross);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(AbgebrochenSchreiben(datei, GrosserText()));
   std::vector<std::string> kopien;
   for (const std::string& name : Eintraege(ordner_))
     if (name != "fall.ini" && name != "zweit.ini") kopien.push_back(name);
