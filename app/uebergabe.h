@@ -8,10 +8,14 @@
 // comments passed over, lines before the first section passed over, a second
 // section of a name already read passed over with its lines, section and key
 // names without regard to case, a key repeated in a section read as its first
-// value. A line that begins with "[" but does not end with "]" (a header
-// followed by a comment, "[Befund] ; x", or one never closed, "[Befund") is
-// no header: reading takes no section there, and the key lines after it up
-// to the next header belong to no section (they are not read as keys of the
+// value. A header is what plattform::IniKopf takes, as the system's profile
+// functions read one: the name between "[" and the last "]", so a header
+// followed by a comment ("[Befund] ; vom Praxisprogramm") begins [Befund]
+// and is read and rewritten as that section. A line that begins with "[" but
+// holds no "]" ("[Befund"), or a header whose name holds "]" or ";"
+// ("[Befund]]", "[Befund ; x]": misspelt, no reader takes it by the name
+// meant), begins no section reading takes: the key lines after it up to the
+// next header belong to no section (they are not read as keys of the
 // section before it); the reader lists them as left out. Keys "1" to "32"
 // are chart positions (1..8 = 18..11, 9..16 = 21..28, 17..24 = 38..31,
 // 25..32 = 41..48), not tooth numbers.
@@ -44,7 +48,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/dateiersatz.h"
 #include "app/erfassung.h"
+#include "app/uebergabedatei.h"
 #include "engine/driver/ergebnis.h"
 #include "platform/dateikodierung.h"
 #include "platform/dateilesen.h"
@@ -60,10 +66,11 @@ struct tUngelesenerWert {
     keinZahn,       // its key is no chart position "1" to "32"
     zweiteSektion,  // stands in a second section of the name
     keinAbschnitt,  // stands under a line that begins a section the reader
-                    // does not take (`kopf`): a header followed by more
-                    // than its closing bracket ("[Befund] ; x"), or one
-                    // without it ("[Befund"); with an empty key and value,
-                    // such a line that no key line follows
+                    // does not take (`kopf`): one without its closing
+                    // bracket ("[Befund"), or a header whose name holds
+                    // "]" or ";" ("[Befund]]", "[Befund ; x]"); with an
+                    // empty key and value, such a line that no key line
+                    // follows
   };
   Grund grund = Grund::keinKuerzel;
   bool befund = true;      // from [Befund], else from [Therapie]
@@ -195,44 +202,3 @@ void UebergabeZuruecksetzen();
 void BemaZeilenZusammenfassen(tBEMAx& zusammen, const tBEMAx& zeilen);
 bool BemaNummerSuchen(const tBEMAx& liste, std::string_view nummer, std::size_t& index);
 void BemaZeileZusammenfuehren(tBEMAx& liste, std::size_t index, std::string_view zahn, std::string_view anzahl);
-
-// The bytes of the regular file `pfad` (a link is followed). False, `text`
-// unchanged, when none lies there or it cannot be read. Never waits: the
-// file is opened without blocking and asked for its kind once open, so a
-// pipe, a device or a folder in its place is refused at once.
-// `ursache` (when given) receives, when the file is not read, a UTF-8 text
-// that follows the file's name in a message (LesefehlerUrsache), else is
-// emptied.
-bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache = nullptr);
-// The cause that follows a file's name when `pfad` was not read: "ist nicht
-// vorhanden", "ist ein Verweis ins Leere", "ist ein Ordner", "ist eine
-// Pipe", "ist ein Socket", "ist ein Gerät", "ist keine gewöhnliche Datei",
-// "ist nicht lesbar - Rechteproblem?" (no permission: EACCES, EPERM),
-// "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner", "ist ein
-// Verweis, der im Kreis oder über zu viele Verweise führt", "kann nicht
-// gelesen werden: der Name ist zu lang", else "kann nicht gelesen werden
-// (the system's text)".
-std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehler& fehler);
-// Replaces the file atomically by the bytes, creating its folder with all
-// missing parents. The bytes go into a new, hidden file in the same folder
-// (its name within the folder's limit of name length, so that any file name
-// the folder takes can be written), every
-// write checked (a write that stops short, at a full disk or a file size
-// limit, is a failure), synced to the disk and its size checked; only then
-// is it renamed over the file (a link to a regular file: over its target).
-// The replaced file's permissions are kept. False on any failure; the old
-// file then stays as it was, no new file is left behind, and `ursache` (when
-// given) receives a UTF-8 text that follows the file's name in a message
-// ("ist ein Ordner", "ist schreibgeschützt", "kann nicht angelegt werden:
-// „/a/b“ ist kein Ordner", "kann nicht gespeichert werden: der Datenträger
-// ist voll"). A path holding a NUL, or naming something other than a regular
-// file (a device, a pipe, a folder; a link to a regular file is one), is
-// refused.
-bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::string* ursache = nullptr);
-// The cause that follows a file's name for an error number of the system
-// (EACCES and EPERM: "ist schreibgeschützt"; ENOSPC, EDQUOT and EFBIG, a file
-// larger than the process may write: the disk is full; EROFS, EISDIR ...).
-std::string SchreibfehlerUrsache(int fehlernummer);
-// For tests: called after each written block of DateiAtomarSchreiben, before
-// the file is put in place (null: nothing).
-void SchreibSchrittSetzen(void (*schritt)());

@@ -36,29 +36,22 @@ void Utf8Anhaengen(std::string& aus, char32_t c) {
 // surrogate's value (ED A0 80 to ED BF BF) are read as that unit.
 bool Utf8Lesen(std::string_view s, std::size_t& pos, char32_t& c, bool surrogate = false) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
-  int folge = 0;
-  if (b0 < 0x80) {
-    c = b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    c = b0 & 0x1Fu;
-    folge = 1;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    c = b0 & 0x0Fu;
-    folge = 2;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    c = b0 & 0x07u;
-    folge = 3;
-  } else {
+  const std::size_t laenge = Utf8Sequenzlaenge(b0);
+  if (laenge == 0) {
     ++pos;
     return false;
   }
+  // The lead byte's own bits of the code point.
+  static constexpr unsigned kMaske[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  c = b0 & kMaske[laenge];
+  const int folge = static_cast<int>(laenge) - 1;
   if (pos + static_cast<std::size_t>(folge) >= s.size()) {
     ++pos;
     return false;
   }
   for (int i = 1; i <= folge; ++i) {
     const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
-    if ((b & 0xC0) != 0x80) {
+    if (!IstUtf8Folgebyte(b)) {
       ++pos;
       return false;
     }
@@ -210,6 +203,16 @@ bool Utf8ZuCp1252Streng(std::string_view utf8, std::string& ansi, std::size_t& f
   }
   return true;
 }
+
+std::size_t Utf8Sequenzlaenge(unsigned char byte) {
+  if (byte < 0x80) return 1;
+  if ((byte & 0xE0) == 0xC0) return 2;
+  if ((byte & 0xF0) == 0xE0) return 3;
+  if ((byte & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+bool IstUtf8Folgebyte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 bool IstUtf8(std::string_view bytes) {
   std::size_t pos = 0;

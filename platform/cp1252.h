@@ -5,6 +5,7 @@
 // same value, so every byte survives a round trip through UTF-8 or UTF-16.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ void Cp1252ZuUtf16Schreiben(std::string_view ansi, char16_t* ziel);
 // the code page lacks become "?".
 std::string Utf8ZuCp1252(std::string_view utf8);
 std::string Utf16ZuCp1252(std::u16string_view utf16);
+
+// The bytes of the UTF-8 sequence a byte begins, by its bit pattern: 1 for
+// ASCII, 2 for 110xxxxx, 3 for 1110xxxx, 4 for 11110xxx; 0 for a byte that
+// begins none (a continuation byte 10xxxxxx, or 11111xxx). Whether the
+// sequence is well-formed is the decoder's to judge.
+std::size_t Utf8Sequenzlaenge(unsigned char byte);
+// True for a continuation byte (10xxxxxx).
+bool IstUtf8Folgebyte(unsigned char byte);
 
 // True when the bytes are well-formed UTF-8 (pure ASCII is).
 bool IstUtf8(std::string_view bytes);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/cp1252.h"
+
 namespace plattform {
 namespace {
 
@@ -21,15 +23,13 @@ unsigned char Gross(unsigned char byte, unsigned char davor) {
   return byte;
 }
 
-bool IstFolgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IstFolgebyte(char c) { return IstUtf8Folgebyte(static_cast<unsigned char>(c)); }
 
-// The bytes of the character a lead byte begins (1 for any other byte).
+// The bytes of the character a lead byte begins: only C2 to F4 begin a
+// well-formed character of more than one byte (1 for any other byte).
 std::size_t Zeichenlaenge(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  if (byte >= 0xC2 && byte <= 0xDF) return 2;
-  if (byte >= 0xE0 && byte <= 0xEF) return 3;
-  if (byte >= 0xF0 && byte <= 0xF4) return 4;
-  return 1;
+  return byte >= 0xC2 && byte <= 0xF4 ? Utf8Sequenzlaenge(byte) : 1;
 }
 
 }  // namespace

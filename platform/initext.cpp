@@ -6,15 +6,20 @@
 #include "platform/kollation.h"
 
 namespace plattform {
-namespace {
 
-std::string_view Trimmen(std::string_view s) {
+std::string_view IniTrimmen(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
   return s;
 }
 
-}  // namespace
+std::optional<std::string_view> IniKopf(std::string_view zeile) {
+  const std::string_view t = IniTrimmen(zeile);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  const std::size_t zu = t.rfind(']');
+  if (zu == std::string_view::npos) return std::nullopt;
+  return IniTrimmen(t.substr(1, zu - 1));
+}
 
 // Two names are the same without regard to case exactly when their folded
 // forms are equal: for Windows-1252 that is GleichOhneFall's rule, for UTF-8
@@ -32,11 +37,11 @@ void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, Doppelt
   while (pos < text.size()) {
     std::size_t ende = text.find_first_of("\r\n", pos);
     if (ende == std::string_view::npos) ende = text.size();
-    const std::string_view zeile = Trimmen(text.substr(pos, ende - pos));
+    const std::string_view zeile = IniTrimmen(text.substr(pos, ende - pos));
     pos = ende + 1;
     if (zeile.empty() || zeile.front() == ';') continue;
-    if (zeile.front() == '[' && zeile.back() == ']') {
-      const std::string_view name = Trimmen(zeile.substr(1, zeile.size() - 2));
+    if (const std::optional<std::string_view> kopf = IniKopf(zeile)) {
+      const std::string_view name = *kopf;
       aktuell = Finden(name);
       if (aktuell != nullptr && doppelt == DoppelteSektion::verwerfen) {
         // Lines up to the next section are dropped.
@@ -48,9 +53,9 @@ void IniText::TextSetzen(std::string_view text, DoppelteSektion doppelt, Doppelt
     }
     if (aktuell == nullptr) continue;
     const std::size_t gleich = zeile.find('=');
-    const std::string_view schluessel = Trimmen(zeile.substr(0, gleich));
+    const std::string_view schluessel = IniTrimmen(zeile.substr(0, gleich));
     const std::string_view wert =
-        gleich == std::string_view::npos ? std::string_view() : Trimmen(zeile.substr(gleich + 1));
+        gleich == std::string_view::npos ? std::string_view() : IniTrimmen(zeile.substr(gleich + 1));
     std::string gefaltet = Gefaltet(schluessel);
     const auto erste = aktuell->ersteZeile.find(gefaltet);
     if (erste == aktuell->ersteZeile.end() || doppelterSchluessel == DoppelterSchluessel::behalten)

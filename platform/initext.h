@@ -1,5 +1,5 @@
 // An INI text held in memory: sections and keys found without regard to case,
-// values as text. Reading takes "[section]" lines and "key=value" lines;
+// values as text. Reading takes "[section]" lines (IniKopf) and "key=value" lines;
 // blank lines and lines beginning ";" are skipped, as are lines before the
 // first section; a line without "=" is a key with an empty value; keys and
 // values are trimmed. Writing keeps the order in which sections and keys first
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,19 @@
 #include <vector>
 
 namespace plattform {
+
+// The line without the bytes up to the blank (controls and blanks) at
+// either end: how every INI reader here trims lines and names.
+std::string_view IniTrimmen(std::string_view zeile);
+
+// The rule of what begins a section, the one every INI reader here follows,
+// as the system's profile functions read a header: the line, trimmed, begins
+// with "[" and holds a "]"; the section's name is what stands between the
+// "[" and the last "]", trimmed; what follows that "]" (a comment, "; vom
+// Praxisprogramm") is no part of it. So "[Befund] ; x" begins [Befund],
+// "[ Befund ]" too, and "[Befund]]" a section "Befund]". Nothing for any
+// other line ("[Befund" without its "]").
+std::optional<std::string_view> IniKopf(std::string_view zeile);
 
 // What reading does with a second section of a name already read: its lines
 // join the first section's (a later key value replacing an earlier one), or

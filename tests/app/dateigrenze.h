@@ -2,30 +2,48 @@
 // stops short or fails, as on a full disk.
 #pragma once
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace testhilfe {
 
-// `tun` run in a child process that may write no file beyond `grenze` bytes
+// A user a piece of a test runs as: its groups, its group, its user.
+struct Nutzer {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  std::vector<gid_t> gruppen;
+};
+
+// `tun` run in a child process, as `nutzer` when given (groups, group and
+// user set in that order; "kein Nutzerwechsel" when that fails) and, when
+// `grenze` is not 0, unable to write a file beyond that many bytes
 // (RLIMIT_FSIZE, with SIGXFSZ ignored, so a write past it stops short or
-// fails with EFBIG); the text it returns comes back through a pipe.
-// "abgestürzt" when the child ended otherwise, "keine Grenze" when the limit
-// could not be set.
-inline std::string MitDateigrenze(rlim_t grenze, const std::function<std::string()>& tun) {
+// fails with EFBIG; "keine Grenze" when the limit could not be set); the
+// text it returns comes back through a pipe. "abgestürzt" when the child
+// ended otherwise.
+inline std::string ImKind(const std::optional<Nutzer>& nutzer, rlim_t grenze, const std::function<std::string()>& tun) {
   int rohr[2];
   if (::pipe(rohr) != 0) return "keine Pipe";
   const pid_t kind = ::fork();
   if (kind == 0) {
     ::close(rohr[0]);
-    ::signal(SIGXFSZ, SIG_IGN);
+    std::string antwort;
     const rlimit limit{grenze, grenze};
-    const std::string antwort = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? tun() : "keine Grenze";
+    if (nutzer && (::setgroups(nutzer->gruppen.size(), nutzer->gruppen.data()) != 0 || ::setgid(nutzer->gid) != 0 ||
+                   ::setuid(nutzer->uid) != 0))
+      antwort = "kein Nutzerwechsel";
+    else if (grenze != 0 && (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+      antwort = "keine Grenze";
+    else
+      antwort = tun();
     std::size_t pos = 0;
     while (pos < antwort.size()) {
       const ssize_t n = ::write(rohr[1], antwort.data() + pos, antwort.size() - pos);
@@ -44,6 +62,12 @@ inline std::string MitDateigrenze(rlim_t grenze, const std::function<std::string
   if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return "abgestürzt";
   return antwort;
+}
+
+// `tun` run in a child process that may write no file beyond `grenze` bytes
+// (ImKind).
+inline std::string MitDateigrenze(rlim_t grenze, const std::function<std::string()>& tun) {
+  return ImKind(std::nullopt, grenze, tun);
 }
 
 }  // namespace testhilfe

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 inline std::filesystem::path EigenerTestordner() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -15,4 +17,12 @@ inline std::filesystem::path EigenerTestordner() {
   std::filesystem::remove_all(ordner);
   std::filesystem::create_directories(ordner);
   return ordner;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Eintraege(const std::filesystem::path& ordner) {
+  std::vector<std::string> namen;
+  for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) namen.push_back(eintrag.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
 }

@@ -17,8 +17,10 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +30,7 @@
 
 #include "platform/uhr.h"
 #include "tests/app/dateigrenze.h"
+#include "tests/app/profilleser.h"
 #include "tests/app/testordner.h"
 #include "tests/platform/leseeintraege.h"
 
@@ -103,15 +106,8 @@ std::string Kodiert(const QString& text, plattform::Dateikodierung kodierung) {
   return text.toLatin1().toStdString();
 }
 
+using testhilfe::ErsterAbschnittWert;
 using testhilfe::MitDateigrenze;
-
-// The names in a folder, sorted.
-std::vector<std::string> Eintraege(const fs::path& ordner) {
-  std::vector<std::string> namen;
-  for (const auto& eintrag : fs::directory_iterator(ordner)) namen.push_back(eintrag.path().filename().string());
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
 
 // Runs `tun` and, should it still wait after five seconds, opens the pipe
 // `fifo` for writing and closes it again, which ends any wait for a writer
@@ -245,6 +241,35 @@ TEST_F(Uebergabe, ErgebnisSchreiben) {
   EXPECT_EQ(dateien, 1);
 }
 
+// The hand-back of a practice's file that belongs to another user and has
+// a second name, by root (as CI runs the tests): the file keeps its owner,
+// group and mode, and both names hold the case handed back.
+TEST_F(Uebergabe, RueckgabeBehaeltBesitzerUndNamen) {
+  if (::geteuid() != 0) {
+    if (std::getenv("PLAVO_OHNE_ROOT") != nullptr) GTEST_SKIP() << "not root (PLAVO_OHNE_ROOT)";
+    FAIL() << "this test gives the file to another user and needs root, as CI runs it";
+  }
+  const std::string eingabe = "[Befund]\r\n19=f\r\n";
+  std::string b, p;
+  const fs::path datei = Uebergeben(eingabe, b, p);
+  fs::create_hard_link(datei, ordner_ / "zweit.ini");
+  ASSERT_EQ(::chown(datei.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(datei.c_str(), 0600), 0);
+  tErfassung e;
+  KuerzelUmschalten(e, "x", Position(19));
+  tRueckgabeFehler fehler;
+  ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << fehler.ursache;
+  struct stat danach {};
+  ASSERT_EQ(::stat(datei.c_str(), &danach), 0);
+  EXPECT_EQ(danach.st_uid, 65534u);
+  EXPECT_EQ(danach.st_gid, 65534u);
+  EXPECT_EQ(danach.st_mode & 07777, 0600u);
+  EXPECT_EQ(danach.st_nlink, 2u);
+  EXPECT_EQ(Lesen(datei), "[Befund]\r\n19=x\r\n");
+  EXPECT_EQ(Lesen(ordner_ / "zweit.ini"), "[Befund]\r\n19=x\r\n");
+  EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{"fall.ini", "zweit.ini"}));
+}
+
 TEST_F(Uebergabe, AufrufInNeuemOrdner) {
   const fs::path datei = ordner_ / "fall.ini";
   const fs::path ziel = ordner_ / "neu" / "tief" / "ERGEBNIS.AUS";
@@ -279,33 +304,6 @@ TEST_F(Uebergabe, FehlerBeimSpeichern) {
   EXPECT_EQ(fehler.ursache, "kann nicht angelegt werden: „" + (ordner_ / "blockiert").string() + "“ ist kein Ordner");
   EXPECT_EQ(Lesen(ordner_ / "blockiert"), "x");
   EXPECT_EQ(Lesen(ordner_ / "fall.ini"), eingabe);
-}
-
-void Abbrechen() { raise(SIGKILL); }
-
-TEST_F(Uebergabe, AbgebrochenerSchreiberLaesstAlteDateiGanz) {
-  const fs::path datei = ordner_ / "fall.ini";
-  const std::string alt = "[Befund]\r\n19=f\r\n";
-  Schreiben(datei, alt);
-  // A text of several blocks; the writer is killed after the first.
-  std::string gross = "[Befund]\r\n";
-  for (int i = 0; i < 20000; ++i) gross += "Schluessel" + std::to_string(i) + "=Wert\r\n";
-  const pid_t kind = fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
-    SchreibSchrittSetzen(Abbrechen);
-    DateiAtomarSchreiben(datei.string(), gross);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGKILL);
-  EXPECT_EQ(Lesen(datei), alt);
-
-  // Uninterrupted, the new text replaces the old one whole.
-  ASSERT_TRUE(DateiAtomarSchreiben(datei.string(), gross));
-  EXPECT_EQ(Lesen(datei), gross);
 }
 
 TEST_F(Uebergabe, BemaZusammenfassen) {
@@ -907,49 +905,6 @@ TEST_F(Uebergabe, GeaenderteDateiWirdNichtUeberschrieben) {
   EXPECT_EQ(Lesen(datei), "[Programm]\r\nAufruf=C:\\erg.aus\r\n[Patient]\r\nVorname=Erika\r\n[Befund]\r\n19=x\r\n");
 }
 
-// A save that fails names its cause, and nothing is left in the folder.
-TEST_F(Uebergabe, SchreibfehlerNenntUrsache) {
-  fs::create_directory(ordner_ / "ordner");
-  ASSERT_EQ(mkfifo((ordner_ / "fifo").c_str(), 0600), 0);
-  Schreiben(ordner_ / "datei", "x");
-  struct Fall {
-    fs::path pfad;
-    std::string ursache;
-  };
-  const Fall faelle[] = {
-      {ordner_ / "ordner", "ist ein Ordner"},
-      {ordner_ / "fifo", "ist keine gewöhnliche Datei"},
-      {ordner_ / "datei" / "aus.ini", "kann nicht angelegt werden: „" + (ordner_ / "datei").string() + "“ ist kein Ordner"},
-      {ordner_ / "datei" / "tief" / "aus.ini",
-       "kann nicht angelegt werden: „" + (ordner_ / "datei").string() + "“ ist kein Ordner"},
-  };
-  for (const Fall& f : faelle) {
-    std::string ursache;
-    EXPECT_FALSE(DateiAtomarSchreiben(f.pfad.string(), "neu", &ursache)) << f.pfad;
-    EXPECT_EQ(ursache, f.ursache) << f.pfad;
-  }
-  std::string ursache = "vorher";
-  EXPECT_FALSE(DateiAtomarSchreiben(std::string("a\0b", 3), "neu", &ursache));
-  EXPECT_EQ(ursache, "ist kein gültiger Dateiname");
-  EXPECT_TRUE(DateiAtomarSchreiben((ordner_ / "neu" / "aus.ini").string(), "neu", &ursache));
-  EXPECT_EQ(ursache, "");
-  EXPECT_EQ(Lesen(ordner_ / "datei"), "x");
-  int eintraege = 0;
-  for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner_)) ++eintraege;
-  EXPECT_EQ(eintraege, 4);  // ordner, fifo, datei, neu
-
-  // The causes the system reports.
-  const std::pair<int, const char*> nummern[] = {
-      {EACCES, "ist schreibgeschützt"},
-      {EPERM, "ist schreibgeschützt"},
-      {EROFS, "liegt auf einem schreibgeschützten Datenträger"},
-      {EISDIR, "ist ein Ordner"},
-      {ENOSPC, "kann nicht gespeichert werden: der Datenträger ist voll"},
-  };
-  for (const auto& [nummer, text] : nummern) EXPECT_EQ(SchreibfehlerUrsache(nummer), text) << nummer;
-  EXPECT_TRUE(SchreibfehlerUrsache(EIO).starts_with("kann nicht gespeichert werden (")) << SchreibfehlerUrsache(EIO);
-}
-
 // A text without any section is no hand-over: nothing is kept, and a
 // hand-back writes nothing.
 TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
@@ -968,8 +923,9 @@ TEST_F(Uebergabe, OhneSektionKeineUebergabe) {
   EXPECT_TRUE(IstUebergabeText("\xEF\xBB\xBF[Befund]\r\n"));
 }
 
-// A line that begins with "[" but is no header ("[Befund] ; x": more after
-// the bracket; "[Befund": none) begins no section: its key lines are read
+// A line that begins with "[" but is no header ("[Befund": no closing
+// bracket), or a header whose name holds "]" or ";" ("[Befund]]",
+// "[Therapie ; Plan]"), begins no section: its key lines are read
 // as no section's, not as keys of the section before it, and the reader
 // lists them (or the line alone when no key line follows) with the line,
 // their tooth when the line's name is Befund or Therapie. A text whose only
@@ -983,23 +939,23 @@ TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
     std::string aufruf;
   };
   const Fall faelle[] = {
-      {"[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n", {}, {},
-       "B 3 3=k <[Befund] ; vom Praxisprogramm>;B 29 29=ww <[Befund] ; vom Praxisprogramm>;", "", ""},
+      {"[Befund]] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n", {}, {},
+       "B 3 3=k <[Befund]] ; vom Praxisprogramm>;B 29 29=ww <[Befund]] ; vom Praxisprogramm>;", "", ""},
       {"[Patient]\r\nName=Eva\r\n[Befund\r\n3=k\r\n", {}, {}, "B 3 3=k <[Befund>;", "Eva", ""},
-      {"[Therapie]\r\n29=K\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n", {}, {{29, "K"}},
-       "B 3 3=k <[Befund] ; x>;B 29 29=ww <[Befund] ; x>;", "", ""},
-      {"[Befund]\r\n19=f\r\n[Therapie] ; Plan\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[Therapie] ; Plan>;", "", ""},
+      {"[Therapie]\r\n29=K\r\n[Befund]] ; x\r\n3=k\r\n29=ww\r\n", {}, {{29, "K"}},
+       "B 3 3=k <[Befund]] ; x>;B 29 29=ww <[Befund]] ; x>;", "", ""},
+      {"[Befund]\r\n19=f\r\n[Therapie ; Plan]\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[Therapie ; Plan]>;", "", ""},
       {"[Befund]\r\n19=f\r\n[ Therapie ;\r\n19=B\r\n", {{19, "f"}}, {}, "T 19 19=B <[ Therapie ;>;", "", ""},
       {"[Befund]\r\n19=f\r\n[Befund ; leer\r\n", {{19, "f"}}, {}, "B 0 = <[Befund ; leer>;", "", ""},
       // Keys of another section's name name no tooth; they are not read
       // into [Patient] or [Programm] either.
       {"[Patient]\r\nVorname=Eva\r\n[Patient ; neu\r\nName=Max\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
        "B 0 Name=Max <[Patient ; neu> praxis;", "Eva  *?\?.?\?.?\?\?\? (?\?)", ""},
-      {"[Programm]\r\n[Programm] ; x\r\nAufruf=/tmp/anders.ini\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
-       "B 0 Aufruf=/tmp/anders.ini <[Programm] ; x> praxis;", "", ""},
+      {"[Programm]\r\n[Programm]] ; x\r\nAufruf=/tmp/anders.ini\r\n[Befund]\r\n19=f\r\n", {{19, "f"}}, {},
+       "B 0 Aufruf=/tmp/anders.ini <[Programm]] ; x> praxis;", "", ""},
       // Comments and blank lines under such a line name nothing; the next
       // header ends it.
-      {"[Befund] ; x\r\n; 5=kw\r\n\r\n[Befund]\r\n5=kw\r\n", {{5, "kw"}}, {}, "B 0 = <[Befund] ; x>;", "", ""},
+      {"[Befund]] ; x\r\n; 5=kw\r\n\r\n[Befund]\r\n5=kw\r\n", {{5, "kw"}}, {}, "B 0 = <[Befund]] ; x>;", "", ""},
       // A header with blanks after its bracket is a header.
       {"[Befund]  \t\r\n19=f\r\n", {{19, "f"}}, {}, "", "", ""},
   };
@@ -1021,6 +977,77 @@ TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
   }
 }
 
+// The spellings of a header, each in a file whose [Befund] (or [Therapie])
+// holds 16 "k" (or "K"), the chart changed to 16 "kw" (or "KV") and handed
+// back. Wants written out per spelling: what reading takes and leaves out,
+// the file afterwards, and what a reader taking the first section of the
+// name (as the profile functions do) then finds at 16: the chart's code,
+// never the file's old one. A header followed by a comment, with blanks or
+// tabs inside its brackets or in another case is that section, read and
+// rewritten in place; a misspelt one ("]]", a ";" or "]" inside the name)
+// or one never closed is named, left as it stands, and the chart's case
+// goes into a section of its own that such a reader finds first.
+TEST_F(Uebergabe, AbschnittskopfSchreibweisen) {
+  struct Fall {
+    std::string text;
+    std::vector<std::pair<int, const char*>> befunde, therapien;  // what reading takes
+    const char* ungelesen;  // "B|T position kopf;" each
+    std::vector<std::pair<const char*, int>> schema;  // the chart handed back
+    std::string zurueck;    // the file afterwards
+    const char* sektion;    // the section looked at by the reader
+    const char* wert;       // what it finds at key 3
+  };
+  const std::vector<std::pair<const char*, int>> kw = {{"kw", 3}};
+  const Fall faelle[] = {
+      {"[Befund]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[Befund]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund] ; vom Praxisprogramm\r\n3=k\r\n", {{3, "k"}}, {}, "", kw,
+       "[Befund] ; vom Praxisprogramm\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund];x\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[Befund];x\r\n3=kw\r\n", "Befund", "kw"},
+      {"\t[Befund]\t; x\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "\t[Befund]\t; x\r\n3=kw\r\n", "Befund", "kw"},
+      {"[ Befund ]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[ Befund ]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[\tBefund\t]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[\tBefund\t]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[BEFUND]\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[BEFUND]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[befund] ; x\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[befund] ; x\r\n3=kw\r\n", "Befund", "kw"},
+      // Misspelt or never closed: named, and left as it stands.
+      {"[Befund]]\r\n3=k\r\n", {}, {}, "B 3 [Befund]];", kw, "[Befund]]\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n",
+       "Befund", "kw"},
+      {"[Befund]] ; x\r\n3=k\r\n", {}, {}, "B 3 [Befund]] ; x;", kw,
+       "[Befund]] ; x\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      {"[Befund ; x]\r\n3=k\r\n", {}, {}, "B 3 [Befund ; x];", kw, "[Befund ; x]\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n",
+       "Befund", "kw"},
+      {"[Befund] ; [alt]\r\n3=k\r\n", {}, {}, "B 3 [Befund] ; [alt];", kw,
+       "[Befund] ; [alt]\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      {"[Befund\r\n3=k\r\n", {}, {}, "B 3 [Befund;", kw, "[Befund\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      // A therapy section's header the same way.
+      {"[Befund]\r\n3=k\r\n[Therapie] ; Plan\r\n3=K\r\n", {{3, "k"}}, {{3, "K"}}, "", {{"k", 3}, {"KV", 3}},
+       "[Befund]\r\n3=k\r\n[Therapie] ; Plan\r\n3=KV\r\n", "Therapie", "KV"},
+      {"[Befund]\r\n3=k\r\n[ THERAPIE ]\r\n3=K\r\n", {{3, "k"}}, {{3, "K"}}, "", {{"k", 3}, {"KV", 3}},
+       "[Befund]\r\n3=k\r\n[ THERAPIE ]\r\n3=KV\r\n", "Therapie", "KV"},
+      {"[Befund]\r\n3=k\r\n[Therapie]]\r\n3=K\r\n", {{3, "k"}}, {}, "T 3 [Therapie]];", {{"k", 3}, {"KV", 3}},
+       "[Befund]\r\n3=k\r\n[Therapie]]\r\n3=K\r\n[Therapie]\r\n3=KV\r\n\r\n", "Therapie", "KV"},
+  };
+  for (const Fall& f : faelle) {
+    std::string b, p;
+    const fs::path datei = Uebergeben(f.text, b, p);
+    EXPECT_EQ(b, Reihe(f.befunde, '.')) << f.text;
+    std::string t;
+    UebergabeZuruecksetzen();
+    ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
+    EXPECT_EQ(t, Reihe(f.therapien, '+')) << f.text;
+    std::string liste;
+    for (const tUngelesenerWert& w : UebergabeUngelesen())
+      liste += std::string(w.befund ? "B " : "T ") + std::to_string(w.position) + " " + w.kopf + ";";
+    EXPECT_EQ(liste, f.ungelesen) << f.text;
+    tErfassung e;
+    for (const auto& [code, pos] : f.schema) KuerzelUmschalten(e, code, Position(pos));
+    tRueckgabeFehler fehler;
+    ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << f.text << fehler.ursache;
+    const std::string zurueck = Lesen(datei);
+    EXPECT_EQ(zurueck, f.zurueck) << f.text;
+    EXPECT_EQ(ErsterAbschnittWert(zurueck, f.sektion, "3"), f.wert) << f.text;
+  }
+}
+
 // The hand-back leaves every line of a section reading does not take as it
 // stands: the section before it ends at its line (its keys are rewritten
 // there only), and the chart's findings go into a [Befund] of their own.
@@ -1030,8 +1057,8 @@ TEST_F(Uebergabe, FremderAbschnittBleibtBeimSchreiben) {
     const char* zurueck;
   };
   const Fall faelle[] = {
-      {"[BEMA]\r\n01=x\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n",
-       "[Befund] ; x\r\n3=k\r\n29=ww\r\n[Befund]\r\n19=f\r\n\r\n"},
+      {"[BEMA]\r\n01=x\r\n[Befund]]\r\n3=k\r\n29=ww\r\n",
+       "[Befund]]\r\n3=k\r\n29=ww\r\n[Befund]\r\n19=f\r\n\r\n"},
       {"[Regelversorgung]\r\n3=K\r\n[Befund\r\n3=k\r\n",
        "[Regelversorgung]\r\n[Befund\r\n3=k\r\n[Befund]\r\n19=f\r\n\r\n"},
       {"[Befund]\r\n[Befund ; x\r\n3=k\r\n", "[Befund]\r\n19=f\r\n[Befund ; x\r\n3=k\r\n"},
@@ -1472,41 +1499,6 @@ TEST_F(Uebergabe, NamenBisZurGrenzeDesOrdners) {
       }
     }
   }
-}
-
-}  // namespace
-
-namespace {
-
-// What a file that is not read is named with: the cause after its name.
-TEST_F(Uebergabe, LesefehlerNenntDieUrsache) {
-  const fs::path o = ordner_;
-  ASSERT_NO_FATAL_FAILURE(LeseeintraegeAnlegen(o, "[Patient]\r\n"));
-  const std::string gesperrt = (o / "gesperrt").string();
-  plattform::LesesperreSetzen([gesperrt](const std::string& pfad) { return pfad == gesperrt; });
-
-  struct Fall {
-    std::string pfad;
-    const char* ursache;  // empty: read
-  };
-  const Fall faelle[] = {
-      {(o / "datei").string(), ""},
-      {(o / "fehlt").string(), "ist nicht vorhanden"},
-      {(o / "ins_leere").string(), "ist ein Verweis ins Leere"},
-      {(o / "kreis_a").string(), "ist ein Verweis, der im Kreis oder über zu viele Verweise führt"},
-      {(o / "datei" / "x").string(), "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner"},
-      {gesperrt, "ist nicht lesbar - Rechteproblem?"},
-      {(o / "ordner").string(), "ist ein Ordner"},
-      {(o / "rohr").string(), "ist eine Pipe"},
-      {"/dev/null", "ist ein Gerät"},
-      {(o / std::string(300, 'n')).string(), "kann nicht gelesen werden: der Name ist zu lang"},
-  };
-  for (const Fall& f : faelle) {
-    std::string text, ursache = "vorher";
-    EXPECT_EQ(UebergabeDateiLesen(f.pfad, text, &ursache), *f.ursache == '\0') << f.pfad;
-    EXPECT_EQ(ursache, f.ursache) << f.pfad;
-  }
-  plattform::LesesperreSetzen(nullptr);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ inline Ini Lesen(std::string_view text, plattform::DoppelteSektion doppelt, plat
     const std::string_view zeile = Trimmen(text.substr(pos, ende - pos));
     pos = ende + 1;
     if (zeile.empty() || zeile.front() == ';') continue;
-    if (zeile.front() == '[' && zeile.back() == ']') {
-      const std::string_view name = Trimmen(zeile.substr(1, zeile.size() - 2));
+    if (zeile.front() == '[' && zeile.find(']') != std::string_view::npos) {
+      // Up to the last "]"; what follows it is a comment.
+      const std::string_view name = Trimmen(zeile.substr(1, zeile.rfind(']') - 1));
       aktuell = Finden(ini, name);
       if (aktuell != nullptr && doppelt == plattform::DoppelteSektion::verwerfen) {
         aktuell = nullptr;

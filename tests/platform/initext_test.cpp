@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "tests/platform/initext_referenz.h"
@@ -29,6 +33,7 @@ std::string Zufallstext(std::mt19937& zufall) {
       "[A]",   "[a]",    " [ B ] ", "[\xE4]", "[\xC4]", "[]",    "[",     "]",     "[x]y",  "[\x81]",
       "k=v",   "K = w",  "\xF6=1",  "\xD6=2",  "x",      "=y",    " =  ",  ";c=1",  "; [A]", "\t\x01k2=\x1Fz ",
       "k=v=w", "\xFC\xDC=u", "\xDC\xFC=U", "a=",   "ab",     "[AB]",  "[Ab]",  "\xE9=e", "\xC9=E", "",
+      "[A] ; c", "[B]]", "[a ; c]",
   };
   static const char* const kEnden[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r"};
   std::string text;
@@ -131,6 +136,43 @@ TEST(IniText, LesenOhneFallUndSchreiben) {
   ini.SchluesselLoeschen("Befund", "2");
   EXPECT_EQ(ini.Sektionen(), (std::vector<std::string>{"Befund", "Therapie"}));
   EXPECT_EQ(ini.SektionsZeilen("befund"), (std::vector<std::string>{"1=k"}));
+}
+
+// What begins a section, as the system's profile functions read a header:
+// the name between the "[" and the last "]", trimmed, and nothing of what
+// follows that "]"; a line without "]" begins none. Each spelling with the
+// name it gives written out ("-": no header).
+TEST(IniText, Abschnittskopf) {
+  struct Fall {
+    const char* zeile;
+    const char* name;
+  };
+  const Fall faelle[] = {
+      {"[Befund]", "Befund"},
+      {"[Befund] ; vom Praxisprogramm", "Befund"},
+      {"[Befund];x", "Befund"},
+      {"[Befund] x", "Befund"},
+      {" \t[Befund]\t; x ", "Befund"},
+      {"[ Befund ]", "Befund"},
+      {"[\tBefund\t]", "Befund"},
+      {"[BEFUND]", "BEFUND"},
+      {"[Befund]]", "Befund]"},
+      {"[Befund] ; [alt]", "Befund] ; [alt"},
+      {"[Befund ; x]", "Befund ; x"},
+      {"[]", ""},
+      {"[Befund", "-"},
+      {"[Befund ; x", "-"},
+      {"Befund]", "-"},
+      {"; [Befund]", "-"},
+      {"", "-"},
+  };
+  for (const Fall& f : faelle) {
+    const std::optional<std::string_view> name = plattform::IniKopf(f.zeile);
+    EXPECT_EQ(name ? std::string(*name) : std::string("-"), f.name) << f.zeile;
+    // The reader takes the same: a key under the line is that section's.
+    const plattform::IniText ini(std::string(f.zeile) + "\r\n3=k\r\n");
+    EXPECT_EQ(ini.Sektionen(), name ? std::vector<std::string>{f.name} : std::vector<std::string>{}) << f.zeile;
+  }
 }
 
 TEST(IniText, DoppelteSektion) {

@@ -18,6 +18,7 @@
 #include "engine/foundation/zahnschema.h"
 #include "platform/hostordner.h"
 #include "tests/app/fenster/fenstertest.h"
+#include "tests/app/profilleser.h"
 
 #include <QTextBrowser>
 
@@ -46,6 +47,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 
 using fenstertest::DateiLesen;
+using testhilfe::ErsterAbschnittWert;
 
 // How a row of the sweep ends.
 enum class Ausgang {
@@ -464,9 +466,9 @@ class Rueckgabetest : public QObject {
       QTest::newRow(name) << QString::fromUtf8(abschnitte) << QString::fromUtf8(genannt)
                           << QString::fromUtf8(markiert) << QString::fromUtf8(z);
     };
-    zeile("Kommentar nach dem Kopf", "[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n",
-          "Zahn 16 unter Zeile „[Befund] ; vom Praxisprogramm“ (kein lesbarer Abschnittsanfang): Befundkürzel „k“"
-          "<br>Zahn 45 unter Zeile „[Befund] ; vom Praxisprogramm“ (kein lesbarer Abschnittsanfang): "
+    zeile("doppelte Klammer nach dem Kopf", "[Befund]] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n",
+          "Zahn 16 unter Zeile „[Befund]] ; vom Praxisprogramm“ (kein lesbarer Abschnittsanfang): Befundkürzel „k“"
+          "<br>Zahn 45 unter Zeile „[Befund]] ; vom Praxisprogramm“ (kein lesbarer Abschnittsanfang): "
           "Befundkürzel „ww“",
           "3 29", "");
     zeile("offener Kopf", "[Befund\r\n3=k\r\n29=ww\r\n",
@@ -475,11 +477,11 @@ class Rueckgabetest : public QObject {
     zeile("leerer Befund und Therapie", "[Befund]\r\n[Therapie]\r\n", "Die Übergabedatei enthält keinen Befund.",
           "", "");
     zeile("nur Kommentare", "[Befund]\r\n; 3=k\r\n", "Die Übergabedatei enthält keinen Befund.", "", "");
-    zeile("nicht in die Therapie", "[Therapie]\r\n29=K\r\n[Befund] ; x\r\n3=k\r\n29=ww\r\n",
-          "Zahn 45 unter Zeile „[Befund] ; x“ (kein lesbarer Abschnittsanfang): Befundkürzel „ww“", "3 29",
+    zeile("nicht in die Therapie", "[Therapie]\r\n29=K\r\n[Befund]] ; x\r\n3=k\r\n29=ww\r\n",
+          "Zahn 45 unter Zeile „[Befund]] ; x“ (kein lesbarer Abschnittsanfang): Befundkürzel „ww“", "3 29",
           "45 K");
-    zeile("Therapie mit Kommentar", "[Befund]\r\n19=f\r\n[Therapie] ; Plan\r\n19=B\r\n",
-          "Zahn 36 unter Zeile „[Therapie] ; Plan“ (kein lesbarer Abschnittsanfang): Therapiekürzel „B“", "19",
+    zeile("Therapie mit Semikolon im Namen", "[Befund]\r\n19=f\r\n[Therapie ; Plan]\r\n19=B\r\n",
+          "Zahn 36 unter Zeile „[Therapie ; Plan]“ (kein lesbarer Abschnittsanfang): Therapiekürzel „B“", "19",
           "36 f");
     zeile("Praxisabschnitt", "[Befund]\r\n19=f\r\n[Patient ; neu\r\nName=Max Roth\r\n",
           "Schlüssel „Name“ unter Zeile „[Patient ; neu“ (kein lesbarer Abschnittsanfang): Wert „Max Roth“", "",
@@ -518,7 +520,7 @@ class Rueckgabetest : public QObject {
   void FremderAbschnittBleibtStehen() {
     const std::string datei = Testdatei("kopf.ini");
     const std::string text =
-        "[Patient]\r\nName=Erika Muster\r\n[Befund] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n[Praxis]\r\nx=1\r\n";
+        "[Patient]\r\nName=Erika Muster\r\n[Befund]] ; vom Praxisprogramm\r\n3=k\r\n29=ww\r\n[Praxis]\r\nx=1\r\n";
     auto f = MitUebergabedatei(datei, text);
     QVERIFY(f->ZahnOffen(3) && f->ZahnOffen(29));
     Waehlen(f->Befundfelder[3], "k");
@@ -530,6 +532,50 @@ class Rueckgabetest : public QObject {
     const std::string zurueck = DateiLesen(datei);
     QVERIFY2(zurueck.rfind(text, 0) == 0, zurueck.c_str());
     QVERIFY2(zurueck.find("\r\n[Befund]\r\n3=k\r\n29=ww\r\n") != std::string::npos, zurueck.c_str());
+  }
+
+  // The spellings of the [Befund] header, each in a file with 16 "k": the
+  // user picks "kw" at 16, calculates and hands back. Wants per row written
+  // out: whether 16 is held at the start (a misspelt header is named), the
+  // line after the calculation, how the handed-back file begins, and that a
+  // reader taking the first section of each name (as the profile functions
+  // do) finds the chart's case there: "kw" at 16 and the therapy "K".
+  void AbschnittskopfSchreibweisen_data() {
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<bool>("gehalten");
+    QTest::addColumn<QString>("anfang");  // of the file after the hand-back, after [Patient]
+    const auto zeile = [](const char* name, const char* kopf, bool gehalten, const char* anfang) {
+      QTest::newRow(name) << QString::fromUtf8(kopf) << gehalten << QString::fromUtf8(anfang);
+    };
+    zeile("Kommentar", "[Befund] ; vom Praxisprogramm", false, "[Befund] ; vom Praxisprogramm\r\n3=kw\r\n");
+    zeile("Kommentar ohne Blank", "[Befund];x", false, "[Befund];x\r\n3=kw\r\n");
+    zeile("Blanks in den Klammern", "[ Befund ]", false, "[ Befund ]\r\n3=kw\r\n");
+    zeile("Tabs in den Klammern", "[\tBefund\t]", false, "[\tBefund\t]\r\n3=kw\r\n");
+    zeile("Grossbuchstaben", "[BEFUND]", false, "[BEFUND]\r\n3=kw\r\n");
+    zeile("doppelte Klammer", "[Befund]]", true, "[Befund]]\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+    zeile("Semikolon im Namen", "[Befund ; x]", true, "[Befund ; x]\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+    zeile("nicht geschlossen", "[Befund", true, "[Befund\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+  }
+  void AbschnittskopfSchreibweisen() {
+    QFETCH(QString, kopf);
+    QFETCH(bool, gehalten);
+    QFETCH(QString, anfang);
+    const std::string datei = Testdatei("kopf.ini");
+    const std::string patient = "[Patient]\r\nName=Erika Muster\r\n";
+    const std::string text = patient + kopf.toStdString() + "\r\n3=k\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    QCOMPARE(f->ZahnOffen(3), gehalten);
+    Waehlen(f->Befundfelder[3], "kw");
+    QVERIFY(!f->ZahnOffen(3));
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("16 kw K"));
+    QVERIFY(f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    const std::string zurueck = DateiLesen(datei);
+    QVERIFY2(zurueck.rfind(patient + anfang.toStdString(), 0) == 0, zurueck.c_str());
+    QCOMPARE(QString::fromStdString(ErsterAbschnittWert(zurueck, "Befund", "3")), QStringLiteral("kw"));
+    QCOMPARE(QString::fromStdString(ErsterAbschnittWert(zurueck, "Therapie", "3")), QStringLiteral("K"));
   }
 
   // In the hand-over mode the patient of the file stays on screen whatever

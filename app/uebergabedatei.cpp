@@ -1,0 +1,49 @@
+#include "app/uebergabedatei.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache) {
+  // Opened without waiting and asked for its kind once open: a pipe, a
+  // device or a folder put in the file's place is refused at once instead
+  // of blocking the window until someone writes to it.
+  plattform::Lesefehler fehler;
+  const bool gelesen = plattform::RegulaereDateiLesen(pfad, text, fehler);
+  if (ursache != nullptr) *ursache = gelesen ? std::string() : LesefehlerUrsache(pfad, fehler);
+  return gelesen;
+}
+
+std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehler& fehler) {
+  // Something that opened but is no file: what it is.
+  switch (fehler.art) {
+    case 0: break;
+    case S_IFDIR: return "ist ein Ordner";
+    case S_IFIFO: return "ist eine Pipe";
+    case S_IFSOCK: return "ist ein Socket";
+    case S_IFCHR:
+    case S_IFBLK: return "ist ein Gerät";
+    default: return "ist keine gewöhnliche Datei";
+  }
+  struct stat eintrag {};
+  switch (fehler.fehlernummer) {
+    case ENOENT:
+      // A link whose target is missing is there, but leads nowhere.
+      if (!pfad.empty() && ::lstat(pfad.c_str(), &eintrag) == 0 && S_ISLNK(eintrag.st_mode))
+        return "ist ein Verweis ins Leere";
+      return "ist nicht vorhanden";
+    case EACCES:
+    case EPERM: return "ist nicht lesbar - Rechteproblem?";
+    case ENOTDIR: return "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner";
+    case ELOOP: return "ist ein Verweis, der im Kreis oder über zu viele Verweise führt";
+    case ENAMETOOLONG: return "kann nicht gelesen werden: der Name ist zu lang";
+    case ENXIO:
+      // A socket cannot be opened; so is said what lies there.
+      if (::stat(pfad.c_str(), &eintrag) == 0 && S_ISSOCK(eintrag.st_mode)) return "ist ein Socket";
+      return "ist keine gewöhnliche Datei";
+    case EISDIR: return "ist ein Ordner";
+    default: break;
+  }
+  return std::string("kann nicht gelesen werden (") + std::strerror(fehler.fehlernummer) + ")";
+}

@@ -1,0 +1,25 @@
+// The hand-over file read from the disk without waiting, and the cause that
+// names why a file was not read.
+#pragma once
+
+#include <string>
+
+#include "platform/dateilesen.h"
+
+// The bytes of the regular file `pfad` (a link is followed). False, `text`
+// unchanged, when none lies there or it cannot be read. Never waits: the
+// file is opened without blocking and asked for its kind once open, so a
+// pipe, a device or a folder in its place is refused at once.
+// `ursache` (when given) receives, when the file is not read, a UTF-8 text
+// that follows the file's name in a message (LesefehlerUrsache), else is
+// emptied.
+bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache = nullptr);
+// The cause that follows a file's name when `pfad` was not read: "ist nicht
+// vorhanden", "ist ein Verweis ins Leere", "ist ein Ordner", "ist eine
+// Pipe", "ist ein Socket", "ist ein Gerät", "ist keine gewöhnliche Datei",
+// "ist nicht lesbar - Rechteproblem?" (no permission: EACCES, EPERM),
+// "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner", "ist ein
+// Verweis, der im Kreis oder über zu viele Verweise führt", "kann nicht
+// gelesen werden: der Name ist zu lang", else "kann nicht gelesen werden
+// (the system's text)".
+std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehler& fehler);
