@@ -159,22 +159,31 @@ std::string Ersetzt(std::string mund, const std::string& befund) {
   return mund;
 }
 
-// The outcome of one request against its want: "+" billed without a message,
-// else every message line of the codes and nothing calculated.
-void Pruefen(const std::string& anfrage, const std::string& soll) {
+// The answer to a request against its want: billed without a message when
+// no line is wanted, else every wanted line in the message and nothing
+// calculated.
+void Pruefen(const std::string& anfrage, const std::vector<std::string>& zeilen) {
   const ZeAntwort a = ZeFragen(anfrage);
   ASSERT_FALSE(a.dokument.empty()) << anfrage << ": refused: " << a.roh;
   const std::string meldung = Wert(a.dokument, "Meldung");
-  if (soll == "+") {
+  if (zeilen.empty()) {
     EXPECT_EQ(meldung, "") << anfrage;
     EXPECT_GT(Ergebniszeilen(a.dokument), 0u) << anfrage << ": nothing billed";
     return;
   }
-  for (const char code : soll) {
-    EXPECT_NE(meldung.find(Meldungszeilen().at(code)), std::string::npos)
-        << anfrage << ": wants \"" << Meldungszeilen().at(code) << "\", has \"" << meldung << "\"";
+  for (const std::string& zeile : zeilen) {
+    EXPECT_NE(meldung.find(zeile), std::string::npos) << anfrage << ": wants \"" << zeile << "\", has \"" << meldung
+                                                      << "\"";
   }
   EXPECT_EQ(Ergebniszeilen(a.dokument), 0u) << anfrage << ": calculated beside the message";
+}
+
+// The message lines of a cell of the wants ("+": none).
+std::vector<std::string> Sollzeilen(const std::string& codes) {
+  std::vector<std::string> zeilen;
+  if (codes == "+") return zeilen;
+  for (const char code : codes) zeilen.push_back(Meldungszeilen().at(code));
+  return zeilen;
 }
 
 class Reparaturwort : public AmErstenMaerz2026 {};
@@ -208,7 +217,7 @@ TEST_F(Reparaturwort, JedesWortAnJedemBefund) {
     const std::string mund = Ersetzt(z.mund, z.befund);
     for (std::size_t g = 0; g < Gruppen().size(); ++g) {
       for (const std::string& wort : Gruppen()[g].woerter) {
-        Pruefen(mund + " " + Gruppen()[g].zaehne + " >" + wort + " @kzv", soll[g]);
+        Pruefen(mund + " " + Gruppen()[g].zaehne + " >" + wort + " @kzv", Sollzeilen(soll[g]));
       }
     }
   }
@@ -242,16 +251,7 @@ TEST_F(Reparaturwort, MeldungBleibtInJedemQuadrantenUndBeimZweitenMal) {
   };
   for (const Fall& f : faelle) {
     for (int mal = 0; mal < 2; ++mal) {
-      const ZeAntwort a = ZeFragen(f.anfrage);
-      ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": refused: " << a.roh;
-      const std::string meldung = Wert(a.dokument, "Meldung");
-      if (*f.meldung == '\0') {
-        EXPECT_EQ(meldung, "") << f.anfrage;
-        EXPECT_GT(Ergebniszeilen(a.dokument), 0u) << f.anfrage;
-      } else {
-        EXPECT_NE(meldung.find(f.meldung), std::string::npos) << f.anfrage << ": " << meldung;
-        EXPECT_EQ(Ergebniszeilen(a.dokument), 0u) << f.anfrage;
-      }
+      Pruefen(f.anfrage, *f.meldung == '\0' ? std::vector<std::string>{} : std::vector<std::string>{f.meldung});
     }
   }
 }
