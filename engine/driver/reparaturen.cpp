@@ -136,14 +136,24 @@ std::string SymbolZaehne(const Ttextfeld& symbole, std::string_view symbol) {
 
 std::string FdiText(int position) { return std::to_string(PositionZuZahn(Position(position))); }
 
-// The checks of one entered tooth.
-void ReparaturzahnPruefen(char buchstabe, int p, const Tplan& f, std::string_view zaehne, std::string_view text,
-                          std::string& pruefzeichen, std::string& meldung) {
+// A place where nothing stands to work on: a missing tooth, one to be
+// extracted, an implant to be removed, a closed gap, a replaced tooth. (An
+// implant counted as missing, "fi", may carry a denture's anchor.)
+bool OhneEigenenZahn(std::string_view b) {
+  return b == "f" || b == "x" || b == "ix" || b == ")(" || b == "e" || b == "ew";
+}
+
+// The checks of one entered tooth. `wurzelstift` marks the rows of root
+// posts, which need a root: a crown or a telescope, never a pontic.
+void ReparaturzahnPruefen(char buchstabe, bool wurzelstift, int p, const Tplan& f, std::string_view zaehne,
+                          std::string_view text, std::string& pruefzeichen, std::string& meldung) {
   const std::string n = FdiText(p);
   const std::string_view b = OhneRand(f[p]);
   const std::size_t i = static_cast<std::size_t>(p - 1);
   switch (buchstabe) {
     case 'e':
+    case 'r':
+      // The denture's words, its cleaning among them, at its teeth.
       pruefzeichen[i] = 'e';
       if (b != "e" && b != "i" && b != "r") {
         pruefzeichen[i] = '-';
@@ -151,12 +161,15 @@ void ReparaturzahnPruefen(char buchstabe, int p, const Tplan& f, std::string_vie
       }
       break;
     case 'E':
-      if (b == "e") MeldungAnhaengen(meldung, "Zahn " + n + " ist ersetzt!");
+      // A clasp or bar holds on a tooth that stands, never on a pontic.
+      if (b == "e" || b == "ew") {
+        MeldungAnhaengen(meldung, "Zahn " + n + " ist ersetzt!");
+      } else if (OhneEigenenZahn(b) || b == "b") {
+        MeldungAnhaengen(meldung, "Zahn " + n + " kann nicht verwendet werden!");
+      }
       break;
     case 's':
-      if (b == "e" || b == "x" || b == "ix" || b == "f") {
-        MeldungAnhaengen(meldung, "Zahn " + n + " kann nicht eingeschliffen werden!");
-      }
+      if (OhneEigenenZahn(b)) MeldungAnhaengen(meldung, "Zahn " + n + " kann nicht eingeschliffen werden!");
       break;
     case 'x':
     case 'a':
@@ -188,7 +201,7 @@ void ReparaturzahnPruefen(char buchstabe, int p, const Tplan& f, std::string_vie
       if (!EnthaeltOhneFall(b, "o")) MeldungAnhaengen(meldung, "Zahn " + n + " hat kein Geschiebe!");
       break;
     case 'v':
-      if (!BeginntMitOhneFall(b, "k") && !GleichOhneFall(b, "b") && !GleichOhneFall(b, "t")) {
+      if (!BeginntMitOhneFall(b, "k") && (wurzelstift || !GleichOhneFall(b, "b")) && !GleichOhneFall(b, "t")) {
         MeldungAnhaengen(meldung, "Zahn " + n + " kann nicht verwendet werden!");
       }
       break;
@@ -197,10 +210,10 @@ void ReparaturzahnPruefen(char buchstabe, int p, const Tplan& f, std::string_vie
 }
 
 // The checks of the teeth entered for one element; `pruefzeichen` receives
-// per position "e" (a replaced tooth) or "-" (not replaced) for the letter
-// "e", "?" elsewhere.
-void ReparatureingabePruefen(char buchstabe, std::string_view zaehne, std::string_view text, const Tplan& f,
-                             int erste, int letzte, Tplan& buchstaben, std::string& pruefzeichen,
+// per position "e" (a replaced tooth) or "-" (not replaced) for the letters
+// "e" and "r", "?" elsewhere.
+void ReparatureingabePruefen(char buchstabe, bool wurzelstift, std::string_view zaehne, std::string_view text,
+                             const Tplan& f, int erste, int letzte, Tplan& buchstaben, std::string& pruefzeichen,
                              std::string& meldung) {
   // Relining with border moulding needs a reduced residual dentition.
   if (buchstabe == 'u') {
@@ -232,7 +245,7 @@ void ReparatureingabePruefen(char buchstabe, std::string_view zaehne, std::strin
   constexpr std::string_view kMaskenbuchstaben = "xbkvtoe";
   for (const Position p : positionen) {
     if (p < erste || p > letzte) continue;
-    ReparaturzahnPruefen(buchstabe, p, f, zaehne, text, pruefzeichen, meldung);
+    ReparaturzahnPruefen(buchstabe, wurzelstift, p, f, zaehne, text, pruefzeichen, meldung);
     if (meldung.empty() && kMaskenbuchstaben.find(buchstabe) != std::string_view::npos &&
         buchstaben[p].find(buchstabe) == std::string::npos) {
       buchstaben[p] += buchstabe;
@@ -265,14 +278,15 @@ void ReparatursatzEintragen(trepsaetze& saetze, const Reparaturelement& zeile, c
 }
 
 // A table row with the parts the analysis reads taken apart once: the
-// prerequisite question, the display text, the option word and whether the
-// row is an extension.
+// prerequisite question, the display text, the option word, whether the row
+// is an extension and whether it is a root post.
 struct Elementteile {
   const Reparaturelement* element = nullptr;
   std::string frage;
   std::string text;
   std::string wort;
   bool erweiterung = false;
+  bool wurzelstift = false;
 };
 
 // The rows of each repair letter (a one-character "Funkt."), in table order;
@@ -289,11 +303,23 @@ const std::vector<Elementteile>& ZeilenDesBuchstabens(char buchstabe) {
       t.text = gleich == std::string::npos ? zeile.behandlungselement : zeile.behandlungselement.substr(gleich + 1);
       t.wort = gleich == std::string::npos ? std::string() : Getrimmt(zeile.behandlungselement.substr(0, gleich));
       t.erweiterung = GleichEinemOhneFall(zeile.symbol, {"ERWEITERUNG_MG", "ERWEITERUNG", "MOGU_BASISTEIL_ERWEITERN"});
+      t.wurzelstift = GleichEinemOhneFall(zeile.symbol, {"WSK_%", "WSA_%", "WSG_%"});
       z[static_cast<unsigned char>(zeile.funktion[0])].push_back(std::move(t));
     }
     return z;
   }();
   return jeBuchstabe[static_cast<unsigned char>(buchstabe)];
+}
+
+// The kept replaced teeth of a denture's word carry its letter in the mask
+// (unless a message stands), wherever the teeth dropped stood among them.
+void ErsetzteZaehneMarkieren(char buchstabe, const std::string& pruefzeichen, Analyse& a) {
+  if (buchstabe != 'e' || !a.meldung.empty()) return;
+  for (int p = 1; p <= 32; ++p) {
+    if (pruefzeichen[static_cast<std::size_t>(p - 1)] == 'e' && a.buchstaben[p].find('e') == std::string::npos) {
+      a.buchstaben[p] += 'e';
+    }
+  }
 }
 
 // One jaw: which letters apply, then every table row of each letter.
@@ -357,9 +383,10 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
 
       // Entered teeth are checked; without them no position is marked.
       std::string pruefzeichen;
+      const std::string meldungVorher = a.meldung;
       if (!IstLeer(zaehne)) {
-        ReparatureingabePruefen(buchstabe.zeichen, zaehne, text, f, erste, letzte, a.buchstaben, pruefzeichen,
-                                a.meldung);
+        ReparatureingabePruefen(buchstabe.zeichen, teile.wurzelstift, zaehne, text, f, erste, letzte, a.buchstaben,
+                                pruefzeichen, a.meldung);
       }
 
       // An extension takes the missing teeth the standard care replaces, in
@@ -376,12 +403,15 @@ void ReparaturartenPruefen(int erste, int letzte, std::string_view vorbereitet, 
         zaehne = Getrimmt(MarkierteZaehne(maske, 'X'));
       }
 
-      // The record, when the letter applies.
+      // The record, when the letter applies. A denture's word given over
+      // teeth of which some are replaced keeps the replaced ones; the lines
+      // this row wrote for the others go, the lines of other rows stay.
       if (buchstabe.gilt) {
-        if (buchstabe.zeichen == 'e' && !IstLeer(zaehne) && pruefzeichen.find('-') != std::string::npos &&
-            pruefzeichen.find('e') != std::string::npos) {
+        if ((buchstabe.zeichen == 'e' || buchstabe.zeichen == 'r') && !IstLeer(zaehne) &&
+            pruefzeichen.find('-') != std::string::npos && pruefzeichen.find('e') != std::string::npos) {
           zaehne = Getrimmt(MarkierteZaehne(pruefzeichen, 'e'));
-          a.meldung.clear();
+          a.meldung = meldungVorher;
+          ErsetzteZaehneMarkieren(buchstabe.zeichen, pruefzeichen, a);
         }
         ReparatursatzEintragen(a.saetze, zeile, text, zaehne, teile.frage, teile.wort);
       }
