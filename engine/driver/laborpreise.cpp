@@ -4,6 +4,7 @@
 // of their lines by number; the other tables are searched line by line.
 #include "engine/driver/laborpreise.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -19,25 +20,43 @@
 
 namespace {
 
-// Region prefix and the file of its price list, in the order of the test.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kRegionen{{
-    {"sachsenan", "bel_san"}, {"baden", "bel_bw"},  {"bayer", "bel_by"},   {"berli", "bel_be"},
-    {"brand", "bel_bbg"},     {"breme", "bel_hb"},  {"hambu", "bel_hh"},   {"hesse", "bel_hs"},
-    {"meckl", "bel_mvo"},     {"nordr", "bel_nr"},  {"niede", "bel_ns"},   {"rhein", "bel_rp"},
-    {"saarl", "bel_saa"},     {"sachs", "bel_sa"},  {"schle", "bel_sh"},   {"th\xFCri", "bel_th"},
-    {"westf", "bel_wl"},
+// Region prefix, the file of its price list and the association's name, in
+// the order of the test.
+struct TRegion {
+  std::string_view praefix;
+  std::string_view datei;
+  std::string_view name;
+};
+constexpr std::array<TRegion, 17> kRegionen{{
+    {"sachsenan", "bel_san", "Sachsen-Anhalt"},
+    {"baden", "bel_bw", "Baden-W\xFCrttemberg"},
+    {"bayer", "bel_by", "Bayern"},
+    {"berli", "bel_be", "Berlin"},
+    {"brand", "bel_bbg", "Brandenburg"},
+    {"breme", "bel_hb", "Bremen"},
+    {"hambu", "bel_hh", "Hamburg"},
+    {"hesse", "bel_hs", "Hessen"},
+    {"meckl", "bel_mvo", "Mecklenburg-Vorpommern"},
+    {"nordr", "bel_nr", "Nordrhein"},
+    {"niede", "bel_ns", "Niedersachsen"},
+    {"rhein", "bel_rp", "Rheinland-Pfalz"},
+    {"saarl", "bel_saa", "Saarland"},
+    {"sachs", "bel_sa", "Sachsen"},
+    {"schle", "bel_sh", "Schleswig-Holstein"},
+    {"th\xFCri", "bel_th", "Th\xFCringen"},
+    {"westf", "bel_wl", "Westfalen-Lippe"},
 }};
 
 // The regions without a prefix of their own take the list of "baden".
 constexpr std::size_t kStandardregion = 1;
-static_assert(kRegionen[kStandardregion].first == "baden");
+static_assert(kRegionen[kStandardregion].praefix == "baden");
 
 // The place in kRegionen of the region's list: "-" removed, the first prefix
 // it begins with.
 std::size_t Regionsnummer(std::string_view region) {
   const std::string ohneStrich = AllesErsetzen(region, "-", "");
   for (std::size_t i = 0; i < kRegionen.size(); ++i) {
-    if (plattform::BeginntMitOhneFall(ohneStrich, kRegionen[i].first)) return i;
+    if (plattform::BeginntMitOhneFall(ohneStrich, kRegionen[i].praefix)) return i;
   }
   return kStandardregion;
 }
@@ -55,7 +74,7 @@ const std::array<TPreisliste, kRegionen.size()>& Preislisten() {
   static const std::array<TPreisliste, kRegionen.size()> listen = [] {
     std::array<TPreisliste, kRegionen.size()> l;
     for (std::size_t r = 0; r < kRegionen.size(); ++r) {
-      l[r].zeilen = EingebetteteDatei("engine/katalog/belpreise/" + std::string(kRegionen[r].second) + ".csv");
+      l[r].zeilen = EingebetteteDatei("engine/katalog/belpreise/" + std::string(kRegionen[r].datei) + ".csv");
       for (std::size_t i = 1; i < l[r].zeilen.size(); ++i) {
         const std::string_view zeile = l[r].zeilen[i];
         const std::size_t komma = zeile.find(',');
@@ -117,6 +136,11 @@ const std::vector<TRegionalfaktor>& Regionalfaktoren() {
 }
 
 }  // namespace
+
+bool KzvBekannt(std::string_view kzv) {
+  return std::any_of(kRegionen.begin(), kRegionen.end(),
+                     [&](const TRegion& r) { return plattform::GleichOhneFall(kzv, r.name); });
+}
 
 std::string BelPreislisteKopf(std::string_view region) {
   const auto liste = Preislisten()[Regionsnummer(region)].zeilen;

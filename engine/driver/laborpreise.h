@@ -31,6 +31,16 @@
 // "baden" ("BELNR,PREIS-BW").
 std::string BelPreislisteKopf(std::string_view region);
 
+// Whether the text names one of the 17 regional associations whole, as
+// written ("Baden-Württemberg", "Bayern", "Berlin", "Brandenburg", "Bremen",
+// "Hamburg", "Hessen", "Mecklenburg-Vorpommern", "Niedersachsen",
+// "Nordrhein", "Rheinland-Pfalz", "Saarland", "Sachsen", "Sachsen-Anhalt",
+// "Schleswig-Holstein", "Thüringen", "Westfalen-Lippe"), compared without
+// regard to case. A name cut short ("Nord", "Nordrhei"), run on or unknown
+// names none, though its prefix may choose a list: the practice's region is
+// then not known.
+bool KzvBekannt(std::string_view kzv);
+
 // The regional price of the BEL number: `preis` starts at 0, `text` empty. The
 // first data line that begins with nummer + "," and has at least two items
 // gives the price (and the text when it has exactly three items); without a

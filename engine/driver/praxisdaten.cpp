@@ -35,6 +35,7 @@
 
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/driver/hinweistexte.h"
+#include "engine/driver/laborpreise.h"
 #include "engine/foundation/dateien.h"
 #include "engine/foundation/isodatum.h"
 #include "engine/foundation/laborkatalog.h"
@@ -182,15 +183,24 @@ std::string PraxisdateiText(const std::string& datei) {
   return text;
 }
 
-// The name=value lines of a practice XML file that is there. A file that is
-// not a whole document (its root element does not close: an empty file, one
-// of blanks, the declaration alone or cut inside it, a file ending before the
-// root's closing tag, one with no root element at all) is incomplete, as one
-// read while the practice program writes it anew (emptied, then written) is:
-// nothing of it may pass as the whole, nor as a file without data.
+// The name=value lines of a practice XML file that is there, whatever its
+// line layout. A file that is not a whole document (its root element does
+// not close: an empty file, one of blanks, the declaration alone or cut
+// inside it, a file ending before the root's closing tag, one with no root
+// element at all) is incomplete, as one read while the practice program
+// writes it anew (emptied, then written) is; a whole one the reader cannot
+// take as written (text outside its elements, a second root) cannot be read:
+// nothing of either may pass as the whole, nor as a file without data.
 Ttextfeld PraxisXmlZeilen(const std::string& datei) {
   Ttextfeld zeilen;
-  if (XmlTextZerlegen(PraxisdateiText(datei), zeilen) == XmlStand::abgebrochen) Unvollstaendig(datei);
+  switch (XmlTextZerlegen(PraxisdateiText(datei), zeilen)) {
+    case XmlStand::abgebrochen:
+      Unvollstaendig(datei);
+    case XmlStand::keinXml:
+      throw PraxisdateiUnverstaendlich(plattform::Utf8ZuCp1252(datei));
+    case XmlStand::ganz:
+      break;
+  }
   return zeilen;
 }
 
@@ -239,13 +249,9 @@ void LesbarkeitPruefen(const std::string& datei) {
   if (!plattform::RegulaereDateiLesen(datei, nichts, 0)) Unlesbar(datei);
 }
 
-// The lines of a profile file; none when it cannot be read or is empty (its
-// caption is then "???").
-Ttextfeld DateiZeilen(const std::string& datei) {
-  std::string text;
-  if (datei.empty() || !DateiTextLesen(datei, text)) return {};
-  return TextZuZeilen(text);
-}
+// The lines of a profile file; none when it is empty (its caption is then
+// "???"). A file that cannot be read stops the import (PraxisdateiUnlesbar).
+Ttextfeld DateiZeilen(const std::string& datei) { return TextZuZeilen(PraxisdateiText(datei)); }
 
 // A folder below the practice folder, found without regard to case, with a
 // trailing "/"; empty when there is none.
@@ -257,8 +263,11 @@ std::string UnterOrdner(std::string_view ordner, std::string_view relativ) {
 }
 
 // The files of the folder tree, sorted by the word sort without regard to case.
-// A folder of the tree whose entries cannot be listed stops the import
-// (PraxisdateiUnlesbar): its profiles would count as gone.
+// Every entry of the tree stands for a profile, so each must be a regular
+// file that opens for reading (checked on every import, also while the list
+// of files is unchanged): a sub-folder, a pipe, a device or a dangling link
+// in the tree, and a folder of it whose entries cannot be listed, stop the
+// import (PraxisdateiUnlesbar), since the profile would count as gone.
 Ttextfeld DateienDesBaums(const std::string& ordner) {
   Ttextfeld alle;
   if (ordner.empty()) return alle;
@@ -267,11 +276,9 @@ Ttextfeld DateienDesBaums(const std::string& ordner) {
   Ttextfeld dateien;
   for (const std::string& pfad : alle) {
     std::error_code fehler;
-    if (fs::is_regular_file(pfad, fehler)) {
-      dateien.push_back(pfad);
-    } else if (fs::is_directory(pfad, fehler) && !plattform::OrdnerLesbar(pfad)) {
-      Unlesbar(pfad);
-    }
+    if (!fs::is_regular_file(pfad, fehler)) Unlesbar(pfad);
+    LesbarkeitPruefen(pfad);
+    dateien.push_back(pfad);
   }
   std::sort(dateien.begin(), dateien.end(),
             [](const std::string& a, const std::string& b) { return plattform::KollationOhneFall(a, b) < 0; });
@@ -347,17 +354,9 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
     }
   }
   // A file that cannot be read, or that is cut off, stores nothing, its
-  // stamp neither, so it is read as soon as it can be.
+  // stamp neither, so it is read as soon as it can be. A whole file without
+  // prices empties the table.
   const XmlWerte xml(datei);
-  // A whole document the reader takes nothing from (no declaration line at
-  // its start, or no line after it) names no prices that could be relied on:
-  // the table keeps its rows and the stamp stays, so the file is read again;
-  // the cost unit gets no practice-lab prices, as it would from a fresh
-  // database.
-  if (xml.Zeilen().empty()) {
-    PebTabelleSetzen(LeeresGitter(kDefPeb));
-    return;
-  }
   // Every line "p<number>" with a BEB text, else a BEL text (the number with
   // blanks for "-"), gives the row of the number as written; a number given
   // twice keeps its place and takes the later values.
@@ -559,19 +558,25 @@ void VerbandImportieren(int db, std::string_view ordner, std::string_view schlue
   // request with a fresh database.
   if (datei.empty()) throw VerbandUnbekannt();
   LesbarkeitPruefen(datei);
-  // Unchanged file: the stored association and lab rate.
+  // Unchanged file: the stored association and lab rate, when the stored
+  // association is one the engine knows (a copy stored by an older import
+  // may name none).
   const std::string stempel = Zeitstempel(datei);
   if (StempelGleich(db, schluessel, "KZV-ZEITSTEMPEL", stempel)) {
-    KzvBereichSetzen(Gespeichert(db, schluessel, "KZV"));
+    const std::string kzv = Gespeichert(db, schluessel, "KZV");
+    if (!KzvBekannt(kzv)) throw VerbandUnbekannt();
+    KzvBereichSetzen(kzv);
     LaborsatzSetzen(Gespeichert(db, schluessel, "LABORSATZ"));
     return;
   }
-  // Else the file's section; a file without an association leaves it unknown
-  // as a missing file does, and stores nothing.
+  // Else the file's section; a file without an association, or with one
+  // the engine does not know by its whole name ("Nord", "Nordrhei",
+  // "Gibtsnicht": its prefix might choose another region's price list),
+  // leaves it unknown as a missing file does, and stores nothing.
   const plattform::IniText ini(PraxisdateiText(datei));
   const std::string kzv = ini.Lesen("Therapierechner", "KZV", "");
   const std::string satz = ini.Lesen("Therapierechner", "BEB-Satz", "75");
-  if (IstLeer(kzv)) throw VerbandUnbekannt();
+  if (!KzvBekannt(kzv)) throw VerbandUnbekannt();
   ZadaParameterSetzen(db, schluessel, "KZV", kzv);
   ZadaParameterSetzen(db, schluessel, "LABORSATZ", satz);
   ZadaParameterSetzen(db, schluessel, "KZV-ZEITSTEMPEL", stempel);

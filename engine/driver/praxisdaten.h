@@ -50,9 +50,14 @@
 // a whole. So is an XML file of the practice that is not a whole document
 // (its root element does not close: empty, blanks, the declaration alone, or
 // cut off anywhere before the root's closing tag, as a file read while the
-// practice program is still writing it is). Errors of the database
-// (SqliteFehler) pass through the import. State (the database handle, the
-// profile text, the keys whose tables exist) lives in
+// practice program is still writing it is) or one the reader cannot take as
+// written (text outside its elements, a second root), an entry of a profile
+// folder that is no regular file, and an association the engine does not
+// know by its whole name. An XML file is read whatever its line layout
+// (xml.h): the declaration on its own line, on the root's or missing, every
+// element on one line, a value on a line of its own, LF, CR or CR LF.
+// Errors of the database (SqliteFehler) pass through the import. State (the
+// database handle, the profile text, the keys whose tables exist) lives in
 // Motorzustand().praxisdaten; engine calls come one at a time.
 #pragma once
 
@@ -159,8 +164,9 @@ class PraxisdatenUnbrauchbar : public std::runtime_error {
 };
 
 // A practice data file that is there but cannot be read (no read permission,
-// a read error; a folder, a pipe, a device or a dangling link in its place),
-// or a data folder that cannot be listed: its prices are unknown, so the
+// a read error; a folder, a pipe, a device or a dangling link in its place;
+// in a profile folder any entry but a regular file), or a data folder that
+// cannot be listed: its prices are unknown, so the
 // request must not go on as if the practice had none, nor with the copy of an
 // earlier import. Nothing of the file is stored, so it is read again as soon
 // as it can be.
@@ -183,9 +189,21 @@ class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
       : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.") {}
 };
 
+// A practice XML file that is a whole document but not one the reader can
+// take as written: text outside its elements (before or after the root, or
+// beside the elements of an element), a second root, an element left open, a
+// CDATA section (XmlStand::keinXml). Nothing of the file is stored.
+class PraxisdateiUnverstaendlich : public PraxisdatenUnbrauchbar {
+ public:
+  explicit PraxisdateiUnverstaendlich(const std::string& datei)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei +
+                               "\" kann nicht so gelesen werden, wie sie geschrieben ist.") {}
+};
+
 // The association file ("tellbrix.ini", with a key "merovia.ini") is missing
-// or names no association: the region, and with it the BEL price list, of the
-// practice is unknown.
+// or names no association the engine knows by its whole name (KzvBekannt:
+// "KZV=", "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and
+// with it the BEL price list, of the practice is unknown.
 class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
  public:
   VerbandUnbekannt() : PraxisdatenUnbrauchbar("Die Praxisdaten nennen keine KZV.") {}
@@ -203,8 +221,10 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // when it is unchanged since its import) or a data folder that cannot be
 // listed; PraxisdateiUnvollstaendig for an XML file that is not a whole
 // document (its root element does not close, also an empty one), or a
-// materials file that holds fewer materials than it counts; VerbandUnbekannt
-// when the association file is missing or names no association. What was handed on before such an error is
+// materials file that holds fewer materials than it counts;
+// PraxisdateiUnverstaendlich for a whole XML file the reader cannot take as
+// written; VerbandUnbekannt when the association file is missing or names no
+// association the engine knows. What was handed on before such an error is
 // incomplete.
 //
 // The result: the hint keys for a named lab whose price lists are not used
@@ -216,8 +236,8 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 //   "laborfehlt|<lab>"         the lab has neither "bel.xml" nor "lap.xml"
 //                              (its folder is missing or holds neither);
 //   "laborliste|<lab>|<file>"  the lab's "bel.xml" or "lap.xml" is a whole
-//                              document but yields no price (no element, or
-//                              no declaration line: it reads as empty).
+//                              document but yields no price (no element
+//                              with a value).
 // "<lab>" is the lab name as HTML text ("&", "<", ">", the double quote, "|"
 // and "%" as character references), so that it stands in a hint text as
 // written.
@@ -242,5 +262,6 @@ void PraxisdatenVerwerfen();
 // first file exists; false also for a key that is not valid. Throws
 // PraxisdateiUnlesbar for either file when it is there but cannot be read,
 // PraxisdateiUnvollstaendig when it is not a whole document (its root element
-// does not close, also an empty file): no field is then filled from it.
+// does not close, also an empty file), PraxisdateiUnverstaendlich when the
+// reader cannot take it as written: no field is then filled from it.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

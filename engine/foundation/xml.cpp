@@ -1,13 +1,16 @@
-// Line-wise XML reading. A line is taken apart from the left, element by
-// element: "<" tag ">" value "<" rest-of-closing-tag ">"; the first element
-// that does not fit this form ends the line. Every text is a std::string with
-// its own length, so a byte 0 in a file or in a decoded value is kept.
+// XML reading without a document tree. A document is taken apart into
+// character data and tags, whatever its lines: an element that holds only
+// text gives tag=value, an element that holds elements is walked into. A
+// single line is taken apart from the left, element by element, by
+// XmlZeileZerlegen. Every text is a std::string with its own length, so a
+// byte 0 in a file or in a decoded value is kept.
 #include "engine/foundation/xml.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/dateilesen.h"
@@ -38,23 +41,114 @@ bool DateiTextLesen(const std::string& dateiname, std::string& text) {
 
 namespace {
 
-// The lines of a text broken at CR, LF or CR LF; a break at the very end
-// opens no further line.
-Ttextfeld InZeilen(std::string_view text) {
-  Ttextfeld zeilen;
-  std::size_t anfang = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      zeilen.emplace_back(text.substr(anfang, i - anfang));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      anfang = ++i;
+constexpr std::size_t npos = std::string_view::npos;
+
+// What the reader takes a text apart into: character data, and the markup
+// from a "<" to its ">": an opening tag, a closing tag, an empty-element tag,
+// or markup it does not read (a CDATA section). `inhalt` is the text, or the
+// text of a tag between "<" or "</" and ">".
+enum class Teilart { text, anfang, ende, leer, unbekannt };
+struct Teil {
+  Teilart art;
+  std::string inhalt;
+};
+
+// The pieces of a text in order. Comments, processing instructions and
+// "<!...>" declarations are left out, and the character data on either side
+// of one joined, as the document means them. The declaration at the start
+// ends with its "?>", or else with its line. A text cut inside a markup item
+// ends with a piece the reader does not read.
+std::vector<Teil> Teile(std::string_view t) {
+  std::vector<Teil> teile;
+  const auto textAnfuegen = [&](std::string_view stueck) {
+    if (!teile.empty() && teile.back().art == Teilart::text) {
+      teile.back().inhalt += stueck;
     } else {
-      ++i;
+      teile.push_back({Teilart::text, std::string(stueck)});
+    }
+  };
+  std::size_t p = 0;
+  if (AsciiGross(t.substr(0, 5)) == "<?XML") {
+    const std::size_t zeilenende = t.find_first_of("\r\n");
+    const std::size_t deklaration = t.find("?>");
+    if (deklaration < zeilenende) {
+      p = deklaration + 2;
+    } else if (zeilenende != npos) {
+      p = zeilenende;
+    } else {
+      return teile;
     }
   }
-  if (anfang < text.size()) zeilen.emplace_back(text.substr(anfang));
-  return zeilen;
+  while (p < t.size()) {
+    if (t[p] != '<') {
+      const std::size_t ende = std::min(t.find('<', p), t.size());
+      textAnfuegen(t.substr(p, ende - p));
+      p = ende;
+      continue;
+    }
+    const std::string_view rest = t.substr(p);
+    // Just past the first `schluss` from p + von on; npos when the text ends
+    // before it.
+    const auto hinter = [&](std::string_view schluss, std::size_t von) {
+      const std::size_t e = t.find(schluss, p + von);
+      return e == npos ? npos : e + schluss.size();
+    };
+    std::size_t weiter = npos;
+    if (rest.starts_with("<!--")) {
+      weiter = hinter("-->", 4);
+    } else if (rest.starts_with("<?")) {
+      weiter = hinter("?>", 2);
+    } else if (rest.starts_with("<![CDATA[")) {
+      teile.push_back({Teilart::unbekannt, {}});
+      weiter = hinter("]]>", 9);
+    } else if (rest.starts_with("<!")) {
+      weiter = hinter(">", 2);
+    } else if (rest.starts_with("</")) {
+      weiter = hinter(">", 2);
+      if (weiter != npos) teile.push_back({Teilart::ende, std::string(t.substr(p + 2, weiter - 1 - (p + 2)))});
+    } else {
+      weiter = hinter(">", 1);
+      if (weiter != npos) {
+        const bool leer = weiter - 2 > p && t[weiter - 2] == '/';
+        teile.push_back({leer ? Teilart::leer : Teilart::anfang, std::string(t.substr(p + 1, weiter - 1 - (p + 1)))});
+      }
+    }
+    // Cut inside a markup item: nothing after it is read, and the text is
+    // not one the reader takes as written.
+    if (weiter == npos) {
+      teile.push_back({Teilart::unbekannt, {}});
+      break;
+    }
+    p = weiter;
+  }
+  return teile;
+}
+
+// A text spread over lines (an element's value written on a line of its own,
+// a tag broken over lines) as it reads on one line: every run of blanks,
+// tabs and line breaks that holds a line break becomes one blank, and the
+// text is trimmed. A text within one line stays as written.
+std::string Entzeilt(std::string_view text) {
+  if (text.find_first_of("\r\n") == npos) return std::string(text);
+  std::string aus;
+  aus.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!IstBisLeerzeichen(text[i])) {
+      aus += text[i++];
+      continue;
+    }
+    std::size_t j = i;
+    bool umbruch = false;
+    for (; j < text.size() && IstBisLeerzeichen(text[j]); ++j) umbruch = umbruch || text[j] == '\r' || text[j] == '\n';
+    if (umbruch) {
+      aus += ' ';
+    } else {
+      aus.append(text.substr(i, j - i));
+    }
+    i = j;
+  }
+  return Getrimmt(aus);
 }
 
 // Every "&amp;amp;" (without regard to case) becomes "&amp;": a value whose
@@ -226,25 +320,66 @@ XmlStand XmlTextZerlegen(const std::string& text, Ttextfeld& zeilen) {
   zeilen.clear();
   // Whether the text is a whole document is asked first: nothing, blanks,
   // the declaration alone or cut inside it hold no root element that closes,
-  // so such a text is cut off like one that ends inside its root, however
-  // few lines it has.
+  // so such a text is cut off like one that ends inside its root.
   const bool ganz = XmlWurzelGeschlossen(text);
-  const Ttextfeld dateizeilen = InZeilen(text);
-  // The declaration line must be there, and at least one line after it; a
-  // whole document without them reads as empty.
-  if (dateizeilen.size() < 2 || !AsciiGross(std::string_view(dateizeilen[0]).substr(0, 5)).starts_with("<?XML")) {
-    return ganz ? XmlStand::keinXml : XmlStand::abgebrochen;
-  }
-  // The declaration line itself is never scanned for elements.
-  for (std::size_t i = 1; i < dateizeilen.size(); ++i) {
-    std::string zeile = dateizeilen[i];
-    std::string tag;
-    std::string wert;
-    while (XmlZeileZerlegen(zeile, tag, wert)) {
-      zeilen.push_back(tag + "=" + wert);
+  const std::vector<Teil> teile = Teile(text);
+  // Every element that holds only text gives a line, whatever stands around
+  // it; an element that holds elements is walked into.
+  bool verstanden = true;
+  int tiefe = 0;
+  bool wurzelZu = false;
+  const auto elementEnde = [&] {
+    if (tiefe == 0) wurzelZu = true;
+  };
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    const Teil& teil = teile[i];
+    switch (teil.art) {
+      case Teilart::text:
+        // Text outside an element of text: before or after the root, or
+        // beside the elements of a container.
+        if (!IstLeer(teil.inhalt)) verstanden = false;
+        break;
+      case Teilart::anfang: {
+        // A second root after the first has closed.
+        if (wurzelZu) verstanden = false;
+        const bool leer = i + 1 < teile.size() && teile[i + 1].art == Teilart::ende;
+        const bool mitText =
+            i + 2 < teile.size() && teile[i + 1].art == Teilart::text && teile[i + 2].art == Teilart::ende;
+        if (leer || mitText) {
+          // An element without text, or with blanks alone, has no value:
+          // "<a></a>" gives no line, as "<a>", a line break and "</a>" do.
+          if (mitText && !IstLeer(teile[i + 1].inhalt)) {
+            const std::string wert = DoppeltesAmpKuerzen(Entzeilt(teile[i + 1].inhalt));
+            zeilen.push_back(Entzeilt(teil.inhalt) + "=" + XmlEntitaetenDekodieren(wert));
+          }
+          i += mitText ? 2 : 1;
+          elementEnde();
+        } else {
+          ++tiefe;
+        }
+        break;
+      }
+      case Teilart::leer:
+        if (wurzelZu) verstanden = false;
+        elementEnde();
+        break;
+      case Teilart::ende:
+        // A closing tag without its opening one.
+        if (tiefe == 0) {
+          verstanden = false;
+        } else {
+          --tiefe;
+          elementEnde();
+        }
+        break;
+      case Teilart::unbekannt:
+        verstanden = false;
+        break;
     }
   }
-  return ganz ? XmlStand::ganz : XmlStand::abgebrochen;
+  if (!ganz) return XmlStand::abgebrochen;
+  // The root must have closed by the counting of elements too.
+  return verstanden && wurzelZu && tiefe == 0 ? XmlStand::ganz : XmlStand::keinXml;
 }
 
 bool XmlWurzelGeschlossen(std::string_view text) {

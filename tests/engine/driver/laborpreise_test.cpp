@@ -54,6 +54,56 @@ TEST_F(Laborpreise, ListeNachRegion) {
   EXPECT_EQ(listen, 17);
 }
 
+// The practice's association is known only by its whole name, in any letter
+// case; each known name chooses its own list. A name cut at any length, run
+// on, or unknown names no association, though a prefix of it may choose a
+// list ("Nordr" that of Nordrhein); the one cut that is itself a whole name
+// ("Sachsen" of "Sachsen-Anhalt") is that association.
+TEST_F(Laborpreise, KzvNurMitGanzemNamen) {
+  struct Fall {
+    const char* name;
+    const char* kopf;
+    const char* gross;
+    const char* klein;
+  };
+  const Fall faelle[] = {
+      {"Baden-W\xFCrttemberg", "BELNR,PREIS-BW", "BADEN-W\xDCRTTEMBERG", "baden-w\xFCrttemberg"},
+      {"Bayern", "BELNR,PREIS-BY[11]", "BAYERN", "bayern"},
+      {"Berlin", "BELNR,PREIS-BE", "BERLIN", "berlin"},
+      {"Brandenburg", "BELNR,PREIS-BBG", "BRANDENBURG", "brandenburg"},
+      {"Bremen", "BELNR,PREIS-HB", "BREMEN", "bremen"},
+      {"Hamburg", "BELNR,PREIS-HH[32]", "HAMBURG", "hamburg"},
+      {"Hessen", "BELNR,PREIS-HS[20]", "HESSEN", "hessen"},
+      {"Mecklenburg-Vorpommern", "BELNR,PREIS-MVO[52]", "MECKLENBURG-VORPOMMERN", "mecklenburg-vorpommern"},
+      {"Niedersachsen", "BELNR,PREIS-NS[4]", "NIEDERSACHSEN", "niedersachsen"},
+      {"Nordrhein", "BELNR,PREIS-NR", "NORDRHEIN", "nordrhein"},
+      {"Rheinland-Pfalz", "BELNR,PREIS-RP[6]", "RHEINLAND-PFALZ", "rheinland-pfalz"},
+      {"Saarland", "BELNR,PREIS-SAA[35]", "SAARLAND", "saarland"},
+      {"Sachsen", "BELNR,PREIS-SA", "SACHSEN", "sachsen"},
+      {"Sachsen-Anhalt", "BELNR,PREIS-SAN", "SACHSEN-ANHALT", "sachsen-anhalt"},
+      {"Schleswig-Holstein", "BELNR,PREIS-SH[36]", "SCHLESWIG-HOLSTEIN", "schleswig-holstein"},
+      {"Th\xFCringen", "BELNR,PREIS-TH[55]", "TH\xDCRINGEN", "th\xFCringen"},
+      {"Westfalen-Lippe", "BELNR,PREIS-WL", "WESTFALEN-LIPPE", "westfalen-lippe"},
+  };
+  for (const Fall& f : faelle) {
+    for (const char* name : {f.name, f.gross, f.klein}) {
+      EXPECT_TRUE(KzvBekannt(name)) << name;
+      EXPECT_EQ(BelPreislisteKopf(name), f.kopf) << name;
+    }
+    const std::string ganz = f.name;
+    for (std::size_t n = 0; n < ganz.size(); ++n) {
+      const std::string teil = ganz.substr(0, n);
+      EXPECT_EQ(KzvBekannt(teil), teil == "Sachsen") << "cut: " << teil;
+    }
+    EXPECT_FALSE(KzvBekannt(ganz + "x")) << ganz << "x";
+    EXPECT_FALSE(KzvBekannt(ganz + "-Nord")) << ganz << "-Nord";
+  }
+  for (const char* name : {"Nord", "Gibtsnicht", "Ausland", "NR", "Nordrhein-Westfalen", "Sachsen Anhalt",
+                           "SachsenAnhalt", "Baden-Wuerttemberg", " Bayern", "Bayern "}) {
+    EXPECT_FALSE(KzvBekannt(name)) << name;
+  }
+}
+
 // Prices of the published lists, to the cent; the Saxony-Anhalt UKPS rows
 // come from the list of Saxony; numbers no list holds have no price.
 TEST_F(Laborpreise, VeroeffentlichtePreise) {

@@ -1673,7 +1673,7 @@ TEST_F(Praxisdaten, NeueinfuhrHinterlaesstGenauDieZeilenDerDatei) {
 // table, nor leaves half of one.
 TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
   const fs::path daten = basis / "praxis" / "Daten";
-  enum class Erwartet { unvollstaendig, unlesbar, sqlFehler, keinFehler };
+  enum class Erwartet { unvollstaendig, unverstaendlich, unlesbar, sqlFehler };
   struct Fall {
     const char* name;
     const char* tabelle;
@@ -1716,12 +1716,12 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
          Beruehren(daten / "beb.xml");
        },
        Erwartet::unvollstaendig},
-      {"practice-lab prices: whole, without the declaration line", "PEB", "PEB-ZEITSTEMPEL",
+      {"practice-lab prices: whole, text before the root", "PEB", "PEB-ZEITSTEMPEL",
        [&](int) {
-         Schreiben(daten / "beb.xml", "<praxislabor>\r\n<p0001>25,00</p0001>\r\n</praxislabor>\r\n");
+         Schreiben(daten / "beb.xml", "Preise\r\n<praxislabor>\r\n<p0001>25,00</p0001>\r\n</praxislabor>\r\n");
          Beruehren(daten / "beb.xml");
        },
-       Erwartet::keinFehler},
+       Erwartet::unverstaendlich},
       {"practice-lab prices: the write fails half-way", "PEB", "PEB-ZEITSTEMPEL",
        [&](int db) {
          SqlAusfuehren(db, "CREATE TRIGGER halt BEFORE INSERT ON PEB WHEN NEW.L_ZAL='0010' "
@@ -1774,9 +1774,8 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
       case Erwartet::sqlFehler:
         EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), SqliteFehler) << f.name;
         break;
-      case Erwartet::keinFehler:
-        EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, "", wahl, "")) << f.name;
-        EXPECT_EQ(Motorzustand().kosten.pebTabelle.rowcount(), 0) << f.name << ": as from a fresh database";
+      case Erwartet::unverstaendlich:
+        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnverstaendlich) << f.name;
         break;
     }
     plattform::LesesperreSetzen(nullptr);
@@ -1792,17 +1791,19 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
 
 // A named lab whose price lists are not used gets a hint that names it and
 // says why; its lab items are priced as without the lab. A lab that is read
-// gets none, in a second request from the stored lists too. The lists that
-// yield no price are whole documents: one without elements, one without its
-// declaration line; a list that is no whole document leaves the practice's
-// data unused altogether (LeereOderAngefangeneXmlDateiIstUnvollstaendig).
+// gets none, in a second request from the stored lists too, also from a list
+// written on one line without its declaration. The lists that yield no price
+// are whole documents: one without elements, one whose element has no value;
+// a list that is no whole document leaves the practice's data unused
+// altogether (LeereOderAngefangeneXmlDateiIstUnvollstaendig).
 TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   const fs::path labor = basis / "praxis" / "Daten" / "LAB";
   Schreiben(labor / "Kaputt" / "bel.xml", kXml + "<bel>\r\n</bel>\r\n");
   Schreiben(labor / "Kaputt" / "lap.xml", kXml + "<lap>\r\n<p0001>19,00</p0001>\r\n</lap>\r\n");
-  Schreiben(labor / "Beide" / "bel.xml", "<bel>\r\n<p001-0>1,00</p001-0>\r\n</bel>\r\n");
+  Schreiben(labor / "Beide" / "bel.xml", "<bel>\r\n<p001-0></p001-0>\r\n</bel>\r\n");
   Schreiben(labor / "Beide" / "lap.xml", kXml + "<lap/>\r\n");
+  Schreiben(labor / "OhneKopf" / "bel.xml", "<bel><p001-0>1,00</p001-0></bel>");
   fs::create_directories(labor / "Leer");
   struct Fall {
     const char* kode;
@@ -1817,6 +1818,7 @@ TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
       {"(&Leer)", "8,4300", "laborfehlt|Leer", "keine Preisliste des Labors \x84Leer\x93"},
       {"(&Kaputt)", "8,4300", "laborliste|Kaputt|bel.xml", "Die Preisliste bel.xml des Labors \x84Kaputt\x93"},
       {"(&Beide)", "8,4300", "laborliste|Beide|bel.xml,laborliste|Beide|lap.xml", "Preisliste lap.xml"},
+      {"(&OhneKopf)", "1,0000", nullptr, nullptr},
       {"(& Zahnwerk)", "8,7500", "laborohnename", "Nach \x84&amp;\x93 steht kein Laborname"},
       {"(+praxis&)", "8,7500", "laborohnename", "Labor ohne Namen"},
       {"(+praxis&a/b)", "8,4300", "laborname|a/b", "Der Laborname \x84" "a/b\x93"},
@@ -2047,10 +2049,10 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
 
 // A practice XML file read in the moment the practice program writes it
 // anew (emptied, then written): nothing, blanks, the declaration line alone
-// or cut inside it; or a file without any element. The request uses none of
-// the practice's data and says so: the lab prices are the regional ones,
-// never a list emptied under a new stamp, and no practice record goes out
-// without its practitioner or address. The stored lists, rates and stamps
+// or cut inside it; or a file without any element, or with text before its
+// root. The request uses none of the practice's data and says so: the lab
+// prices are the regional ones, never a list emptied under a new stamp, and
+// no practice record goes out without its practitioner or address. The stored lists, rates and stamps
 // stay as the last whole import left them; the whole file, written again,
 // brings the practice's prices, practitioner and address back.
 TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
@@ -2062,6 +2064,7 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       {"the declaration without its line break", kXml.substr(0, kXml.size() - 2)},
       {"cut in the declaration", "<?xml vers"},
       {"no element", "kein XML\r\nnur Unsinn\r\n"},
+      {"text before a whole root", "Kopie\r\n<liste>\r\n<p102-1>1,00</p102-1>\r\n</liste>\r\n"},
   };
   struct Fall {
     const char* datei;  // below the practice folder
@@ -2121,6 +2124,318 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       EXPECT_EQ(datensatz(b.dokument), praxisdatensatz) << name;
     }
   }
+}
+
+// The fixture file's text in another line layout; `ganz` is the file as the
+// practice software writes it: the declaration on a line of its own, one
+// element a line, CR LF.
+struct Layout {
+  const char* name;
+  std::function<std::string(const std::string&)> aus;
+};
+
+std::string OhneDeklaration(const std::string& t) { return t.substr(t.find("\r\n") + 2); }
+
+// Every element of a line "<x>v</x>" with its value on a line of its own.
+std::string WerteAufEigenerZeile(const std::string& t) {
+  std::string aus;
+  for (std::size_t p = 0; p < t.size();) {
+    const std::size_t e = t.find("\r\n", p);
+    const std::string zeile = t.substr(p, e - p);
+    p = e + 2;
+    const std::size_t auf = zeile.find('>');
+    const std::size_t zu = zeile.rfind("</");
+    const bool element = zeile.starts_with("<") && !zeile.starts_with("<?") && auf != std::string::npos &&
+                         zu != std::string::npos && zu > auf;
+    aus += element ? zeile.substr(0, auf + 1) + "\r\n" + zeile.substr(auf + 1, zu - auf - 1) + "\r\n" + zeile.substr(zu)
+                   : zeile;
+    aus += "\r\n";
+  }
+  return aus;
+}
+
+const Layout kLayouts[] = {
+    {"CR LF, as written", [](const std::string& t) { return t; }},
+    {"LF", [](const std::string& t) { return AllesErsetzen(t, "\r\n", "\n"); }},
+    {"CR", [](const std::string& t) { return AllesErsetzen(t, "\r\n", "\r"); }},
+    {"the root on the declaration's line",
+     [](const std::string& t) { return t.substr(0, t.find("\r\n")) + OhneDeklaration(t); }},
+    {"without the declaration", OhneDeklaration},
+    {"all on one line", [](const std::string& t) { return AllesErsetzen(t, "\r\n", ""); }},
+    {"all on one line, without the declaration",
+     [](const std::string& t) { return AllesErsetzen(OhneDeklaration(t), "\r\n", ""); }},
+    {"values on lines of their own", WerteAufEigenerZeile},
+    {"values on lines of their own, LF",
+     [](const std::string& t) { return AllesErsetzen(WerteAufEigenerZeile(t), "\r\n", "\n"); }},
+};
+
+// Every XML file of the practice in every line layout the practice software
+// may write it (kLayouts): the declaration on its own line, on the root's
+// line or missing, every element on one line, each value on a line of its
+// own, lines ending in CR LF, LF or CR. Each is used as written: imported
+// under its own stamp with exactly the data the fixture names, written out
+// per file, and a request prices with the practice's lists without the hint.
+// A whole file the reader cannot take as written (text before its root, a
+// second root after it) is refused, and nothing of it is stored.
+TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  // No work factors: their table is written on every import.
+  fs::remove(basis / "praxis" / "Daten" / "techfakt12.txt");
+  fs::remove(basis / "praxis" / "Daten" / "Ein" / "Praxis2" / "techfakt12.txt");
+  enum class Art { material, praxislabor, bel, lap, behandler, stempel };
+  struct Fall {
+    const char* datei;       // below the practice folder
+    const char* schluessel;  // the practice key
+    const char* labor;       // the lab name
+    Art art;
+    const char* stempel;  // its PARAMETER stamp, or nullptr: not read by the import
+    Ttextfeld soll;       // what the file yields (`ergibt` below)
+    const char* krone;    // BEL 102 1 in "16 ww 16 K (+praxis[ &lab]) @kzv", nullptr: no request
+  };
+  const Fall faelle[] = {
+      {"Daten/MAT/abfo.xml", "", "", Art::material, "MAT-ZEITSTEMPEL",
+       {"alginat|Alginat-Abformmasse, Beutel 500 g|AL-500|4,80",
+        "silikon|Pr\xE4zisionsabformung Silikon, je Abdruck|SI-220|12,40",
+        "ANAEST|An\xE4sthesie-Zylinderampulle|AN-017|0,95"},
+       "98,40"},
+      {"Daten/beb.xml", "", "", Art::praxislabor, "PEB-ZEITSTEMPEL",
+       {"0001|Modell aus Hartgips|18,50", "0010|S\xE4gemodell|32,00", "001-0|Modell|9,20"}, "98,40"},
+      {"Daten/bel.xml", "", "", Art::bel, "BEL-ZEITSTEMPEL/", {"p001-0=8,75", "p102-1=98,40", "a102-1=1"}, "98,40"},
+      {"Daten/lap.xml", "", "", Art::lap, "LAP-ZEITSTEMPEL/", {"p0001=21,00", "k0002=0010", "n0003=0004"}, "98,40"},
+      {"Daten/LAB/A/bel.xml", "", "A", Art::bel, "BEL-ZEITSTEMPEL/A", {"p102-1=111,11"}, "111,11"},
+      {"Daten/LAB/A/lap.xml", "", "A", Art::lap, "LAP-ZEITSTEMPEL/A", {"p0001=11,11"}, "111,11"},
+      {"Daten/LAB/B/bel.xml", "", "B", Art::bel, "BEL-ZEITSTEMPEL/B", {"p102-1=222,22"}, "222,22"},
+      {"Daten/LAB/B/lap.xml", "", "B", Art::lap, "LAP-ZEITSTEMPEL/B", {"p0001=22,22"}, "222,22"},
+      {"Daten/LAB/Zahnwerk/bel.xml", "", "Zahnwerk", Art::bel, "BEL-ZEITSTEMPEL/Zahnwerk",
+       {"p001-0=7,90", "p102-1=104,00"}, "104,00"},
+      {"Daten/LAB/Zahnwerk/lap.xml", "", "Zahnwerk", Art::lap, "LAP-ZEITSTEMPEL/Zahnwerk", {"p0001=19,80"}, "104,00"},
+      {"Daten/BEH/1/KZV.xml", "", "", Art::behandler, "BEH-ZEITSTEMPEL",
+       {"Dr. Jana Albers", "Zahn\xE4rztin", "Praxisgemeinschaft", "320", "Stundensatz 320"}, "98,40"},
+      {"Daten/BEH/1/Stempel.xml", "", "", Art::stempel, nullptr,
+       {"Zahnarztpraxis Dr. Jana Albers", "K\xF6nigsallee 12a", "12a", "40212", "D\xFCsseldorf", "Dr. Timo Brandt",
+        "0211 555 0101", "0211 555 0102"},
+       "98,40"},
+      {"Daten/Ein/Praxis2/MAT/abfo.xml", "Praxis2", "", Art::material, "MAT-ZEITSTEMPEL",
+       {"alginat|Alginat, Gro\xDFpackung|AL-1000|3,90"}, nullptr},
+      {"Daten/Ein/Praxis2/beb.xml", "Praxis2", "", Art::praxislabor, "PEB-ZEITSTEMPEL",
+       {"0002|Modell aus Superhartgips|24,00"}, nullptr},
+      {"Daten/Ein/Praxis2/BEH/1/KZV.xml", "Praxis2", "", Art::behandler, "BEH-ZEITSTEMPEL",
+       {"Dr. Felix Huber", "", "keine Praxisgemeinschaft", "280", "Stundensatz 280"}, nullptr},
+      {"Daten/Ein/Praxis2/BEH/1/Stempel.xml", "Praxis2", "", Art::stempel, nullptr,
+       {"Zahnarztpraxis am Markt", "Marktplatz 3", "3", "80331", "M\xFCnchen", "", "", ""}, nullptr},
+  };
+  // A first request opens the database.
+  ASSERT_FALSE(ZeFragen("16 ww 16 K @kzv").dokument.empty());
+  const int db = Motorzustand().praxisdaten.zada;
+  std::string wahl;
+  // What the file gave the import and the practice record.
+  const auto ergibt = [&](const Fall& f) -> Ttextfeld {
+    const std::string tabelle = std::string(f.schluessel) + (IstLeer(f.schluessel) ? "" : "_");
+    Tpraxis p;
+    switch (f.art) {
+      case Art::material: {
+        const std::vector<std::string> r =
+            Reihen(db, "select M_TYP,M_BEZ,M_PLU,M_PREIS from " + tabelle + "MAT where xSNR<>1 order by xSNR;");
+        return Ttextfeld(r.begin(), r.end());
+      }
+      case Art::praxislabor: {
+        const std::vector<std::string> r =
+            Reihen(db, "select L_ZAL,L_BEZ,L_EUR from " + tabelle + "PEB where xSNR<>1 order by xSNR;");
+        return Ttextfeld(r.begin(), r.end());
+      }
+      case Art::bel:
+        return Motorzustand().kosten.belDaten;
+      case Art::lap:
+        return Motorzustand().kosten.lapDaten;
+      case Art::behandler:
+        PraxisLesen(praxis, f.schluessel, p);
+        return {p.behname, p.behbez, p.praxisgemeinschaft ? "Praxisgemeinschaft" : "keine Praxisgemeinschaft",
+                p.stundensatz, "Stundensatz " + std::to_string(Motorzustand().kosten.stundensatz)};
+      case Art::stempel:
+        PraxisLesen(praxis, f.schluessel, p);
+        return {p.zahnarzt, p.strasse, p.hnr, p.plz, p.ort, p.partner, p.telefon, p.fax};
+    }
+    return {};
+  };
+  const auto gespeicherterStempel = [&](const Fall& f) {
+    std::string wert;
+    ZadaParameterLesen(db, f.schluessel, f.stempel, wert);
+    return wert;
+  };
+  int sekunde = 0;
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    std::string ganz;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << f.datei;
+    const auto zeit = fs::last_write_time(pfad);
+    const auto schreiben = [&](const std::string& inhalt) {
+      Schreiben(pfad, inhalt);
+      fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+    };
+    const std::string kode = std::string("+praxis") + (IstLeer(f.labor) ? "" : std::string(" &") + f.labor);
+    for (const Layout& layout : kLayouts) {
+      const std::string name = std::string(f.datei) + ", " + layout.name;
+      schreiben(layout.aus(ganz));
+      EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
+      if (f.stempel) {
+        EXPECT_EQ(gespeicherterStempel(f), Zeitstempel(pfad.string())) << name;
+      }
+      EXPECT_EQ(ergibt(f), f.soll) << name;
+      if (f.krone) {
+        const ZeAntwort a = ZeFragen("16 ww 16 K (" + kode + ") @kzv");
+        ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
+        EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument)) << name;
+        EXPECT_EQ(Wert(a.dokument, "KOM-OK").find("labor"), std::string::npos) << name;
+        EXPECT_EQ(KronenLaborpreis(a.dokument), f.krone) << name;
+      }
+    }
+    // Whole, but not as the reader can take it as written.
+    const std::pair<const char*, std::string> unverstaendlich[] = {
+        {"text before the root", ganz.substr(0, ganz.find("\r\n") + 2) + "Kopie\r\n" + OhneDeklaration(ganz)},
+        {"a second root after it", ganz + "<p0001>1,00</p0001>\r\n"},
+    };
+    for (const auto& [was, inhalt] : unverstaendlich) {
+      const std::string name = std::string(f.datei) + ", " + was;
+      schreiben(ganz);
+      PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor);
+      const std::vector<std::string> gespeichert = Importstand();
+      const std::string stempel = f.stempel ? gespeicherterStempel(f) : "";
+      schreiben(inhalt);
+      if (f.stempel) {
+        EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnverstaendlich)
+            << name;
+        EXPECT_EQ(gespeicherterStempel(f), stempel) << name;
+      }
+      if (f.art == Art::behandler || f.art == Art::stempel) {
+        Tpraxis p;
+        EXPECT_THROW(PraxisLesen(praxis, f.schluessel, p), PraxisdateiUnverstaendlich) << name;
+      }
+      EXPECT_EQ(Importstand(), gespeichert) << name;
+    }
+    schreiben(ganz);
+  }
+}
+
+// Every entry of a profile folder stands for a profile: a pipe, a folder
+// (empty or holding files) or a dangling link in place of a profile file
+// cannot be read as one. The request uses none of the practice's data and
+// says so, as for every other practice file that is there but cannot be
+// read; the stored profiles stay. The file back, the profiles count again.
+TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* was;
+    const char* datei;  // below the practice folder
+    std::function<void(const fs::path&)> anlegen;
+  };
+  const Fall faelle[] = {
+      {"a pipe", "Daten/PRO/12.j", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"an empty folder", "Daten/PRO/12.j", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a folder holding a profile", "Daten/PRO/12.j",
+       [](const fs::path& p) { Schreiben(p / "13.j", "Titel\r\n"); }},
+      {"a dangling link", "Daten/PRO/12.j", [&](const fs::path& p) { fs::create_symlink(basis / "fehlt", p); }},
+      {"a folder among the other profiles", "Daten/SOW/20.j", [](const fs::path& p) { fs::create_directory(p); }},
+  };
+  const auto profile = [] {
+    return Reihen(Motorzustand().praxisdaten.zada, "select P_WNK,P_BEZ,P_LOW from PRO where xSNR<>1 order by xSNR;");
+  };
+  const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    const ZeAntwort vorher = ZeFragen(anfrage);
+    ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << f.was;
+    ASSERT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j") << f.was;
+    const std::vector<std::string> gespeichert = Importstand();
+    const std::vector<std::string> gespeicherteProfile = profile();
+    const fs::path beiseite = basis / "beiseite";
+    fs::rename(pfad, beiseite);
+    f.anlegen(pfad);
+    // Twice: the list of files changed, then the same list again.
+    for (int mal = 1; mal <= 2; ++mal) {
+      const std::string name = std::string(f.was) + ", request " + std::to_string(mal);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
+      EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
+      EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
+      EXPECT_EQ(Wert(a.dokument, "PRAXIS"), "") << name;
+      EXPECT_EQ(ProfildatenLesen(), "") << name;
+      EXPECT_EQ(Importstand(), gespeichert) << name;
+      EXPECT_EQ(profile(), gespeicherteProfile) << name;
+    }
+    fs::remove_all(pfad);
+    fs::rename(beiseite, pfad);
+    const ZeAntwort b = ZeFragen(anfrage);
+    EXPECT_FALSE(HatPraxisdatenHinweis(b.dokument)) << f.was;
+    EXPECT_EQ(KronenLaborpreis(b.dokument), "98,40") << f.was;
+    EXPECT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j") << f.was;
+  }
+}
+
+// The practice's association from "tellbrix.ini": named whole, in any letter
+// case, it chooses its region's BEL list (013 0 at the Nordrhein 27,33, with
+// the practice's own 98,40 for 102 1). Cut at any length, run on or unknown
+// it names no region the engine knows, though a prefix might choose a list
+// ("Nordr"): the request uses none of the practice's data and says so (013 0
+// at 28,48, the list of an unknown region, 102 1 at 104,55), as with "KZV="
+// alone, in a second request too, and nothing of the file is stored. A
+// stored copy of an unknown association under the file's stamp is not used
+// either.
+TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    std::string kzv;
+    const char* modell;  // BEL 013 0
+    const char* krone;   // BEL 102 1
+  };
+  std::vector<Fall> faelle = {
+      {"Nordrhein", "27,33", "98,40"},          {"NORDRHEIN", "27,33", "98,40"},
+      {"nordrhein", "27,33", "98,40"},          {"nORDrHEIN", "27,33", "98,40"},
+      {"Bayern", "8,77", "98,40"},              {"Sachsen", "27,15", "98,40"},
+      {"sachsen-anhalt", "22,61", "98,40"},     {"TH\xDCRINGEN", "27,52", "98,40"},
+      {"Gibtsnicht", "28,48", "104,55"},        {"Nordrhein-Westfalen", "28,48", "104,55"},
+      {"NordrheinX", "28,48", "104,55"},        {"Sachsen Anhalt", "28,48", "104,55"},
+  };
+  // "Nordrhein" cut at every length, down to "KZV=" alone.
+  for (std::size_t n = 0; n < std::string("Nordrhein").size(); ++n) {
+    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55"});
+  }
+  const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  const fs::path ini = basis / "praxis" / "tellbrix.ini";
+  int sekunde = 0;
+  const auto schreiben = [&](const std::string& kzv) {
+    const auto zeit = fs::last_write_time(ini);
+    Schreiben(ini, "[Allgemein]\r\nVersion=7.4\r\n\r\n[Therapierechner]\r\nKZV=" + kzv + "\r\nBEB-Satz=82\r\n");
+    fs::last_write_time(ini, zeit + std::chrono::seconds(++sekunde));
+  };
+  for (const Fall& f : faelle) {
+    const bool bekannt = std::string(f.krone) == "98,40";
+    // The whole name first: stored with its stamp.
+    schreiben("Nordrhein");
+    ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument)) << f.kzv;
+    const std::vector<std::string> gespeichert = Importstand();
+    schreiben(f.kzv);
+    for (int mal = 1; mal <= 2; ++mal) {
+      const std::string name = "KZV=" + f.kzv + ", request " + std::to_string(mal);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
+      EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
+      EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), !bekannt) << name;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), f.modell) << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), f.krone) << name;
+      EXPECT_EQ(Motorzustand().kosten.kzvBereich, bekannt ? f.kzv : "") << name;
+      if (!bekannt) {
+        EXPECT_EQ(Importstand(), gespeichert) << name;
+      }
+    }
+  }
+  // A copy stored by an older import under the file's stamp.
+  schreiben("Nordrhein");
+  ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument));
+  ZadaParameterSetzen(Motorzustand().praxisdaten.zada, "", "KZV", "Nord");
+  const ZeAntwort a = ZeFragen(anfrage);
+  EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
+  EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48");
 }
 
 }  // namespace

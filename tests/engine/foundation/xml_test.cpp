@@ -110,16 +110,15 @@ TEST(Xml, ZeileZerlegenLaesstRestStehen) {
 
 TEST(Xml, DateiLesen) {
   const std::string pfad = Datei("gut.xml",
-                                 "<?XML version=\"1.0\"?><x>nie</x>\r\n"
-                                 "<Patient>\r\n"
+                                 "<?XML version=\"1.0\"?><Patient>\r\n"
                                  "  <Name>M\xFCller &amp; S\xF6hne</Name>\r\n"
-                                 "<Nr>0815</Nr><Leer></Leer>\n"
+                                 "<Nr>0815</Nr><Leer></Leer><Blank> </Blank>\n"
                                  "<Wert>a&#0;b</Wert>\r"
                                  "<Roh>p\0q</Roh>\n"s
                                  "</Patient>\n");
   Ttextfeld zeilen = {"alt"};
   XmlLesen(pfad, zeilen);
-  const Ttextfeld erwartet = {"Name=M\xFCller & S\xF6hne", "Nr=0815", "Leer=", "Wert=a\0b"s, "Roh=p\0q"s};
+  const Ttextfeld erwartet = {"Name=M\xFCller & S\xF6hne", "Nr=0815", "Wert=a\0b"s, "Roh=p\0q"s};
   EXPECT_EQ(zeilen, erwartet);
 }
 
@@ -146,10 +145,9 @@ TEST(Xml, DateienOhneErgebnis) {
     std::string inhalt;
   };
   const Fall faelle[] = {
-      {"nur eine Zeile", "<?xml version=\"1.0\"?><a>1</a>"},
-      {"ohne Deklaration", "<a>1</a>\n<b>2</b>\n"},
-      {"Deklaration nicht am Anfang", " <?xml?>\n<b>2</b>\n"},
       {"leer", ""},
+      {"nur die Deklaration", "<?xml version=\"1.0\"?>\r\n"},
+      {"kein Element", "kein XML\r\n"},
   };
   for (const auto& f : faelle) {
     Ttextfeld zeilen = {"alt"};
@@ -161,6 +159,61 @@ TEST(Xml, DateienOhneErgebnis) {
   EXPECT_TRUE(zeilen.empty());
   XmlLesen(testing::TempDir(), zeilen);
   EXPECT_TRUE(zeilen.empty());
+}
+
+// One document in every layout the practice software may write it: the
+// same lines, and a whole document the reader takes as written.
+TEST(Xml, JedesLayoutLiestGleich) {
+  const std::string kopf = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+  struct Fall {
+    const char* was;
+    std::string text;
+  };
+  const Fall faelle[] = {
+      {"one element a line, CR LF",
+       kopf + "\r\n<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
+      {"one element a line, LF", kopf + "\n<bel>\n<p001-0>8,75</p001-0>\n<p102-1>98,40</p102-1>\n<a102-1>1</a102-1>\n</bel>\n"},
+      {"one element a line, CR", kopf + "\r<bel>\r<p001-0>8,75</p001-0>\r<p102-1>98,40</p102-1>\r<a102-1>1</a102-1>\r</bel>\r"},
+      {"all on one line", kopf + "<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1><a102-1>1</a102-1></bel>"},
+      {"all on one line after the declaration's",
+       kopf + "\r\n<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1><a102-1>1</a102-1></bel>\r\n"},
+      {"without the declaration", "<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
+      {"without the declaration, on one line", "<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1><a102-1>1</a102-1></bel>"},
+      {"root on the declaration's line",
+       kopf + "<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
+      {"values on lines of their own",
+       kopf + "\r\n<bel>\r\n<p001-0>\r\n8,75\r\n</p001-0>\r\n<p102-1>\r\n98,40\r\n</p102-1>\r\n<a102-1>\r\n1\r\n</a102-1>\r\n</bel>\r\n"},
+      {"values indented on lines of their own, LF",
+       kopf + "\n<bel>\n  <p001-0>\n    8,75\n  </p001-0>\n  <p102-1>\n    98,40\n  </p102-1>\n  <a102-1>\n    1\n  </a102-1>\n</bel>\n"},
+      {"tags broken over lines",
+       kopf + "\r\n<bel\r\n>\r\n<p001-0\r\n>8,75</p001-0\r\n>\r\n<p102-1>98,40</p102-1><a102-1>1</a102-1\r\n></bel\r\n>"},
+      {"a comment and an instruction between the elements",
+       kopf + "\r\n<!-- Preise -->\r\n<bel>\r\n<p001-0>8,75</p001-0><!-- x -->\r\n<?pi y?><p102-1>98,<!-- z -->40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
+      {"the declaration without its end", "<?xml version=\"1.0\"\r\n<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>"},
+  };
+  for (const Fall& f : faelle) {
+    Ttextfeld zeilen = {"alt"};
+    EXPECT_EQ(XmlTextZerlegen(f.text, zeilen), XmlStand::ganz) << f.was;
+    EXPECT_EQ(zeilen, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"})) << f.was;
+  }
+  // A value within its line stays as written; over lines it reads as on one.
+  struct Wert {
+    std::string text;
+    Ttextfeld zeilen;
+  };
+  const Wert werte[] = {
+      {"<a>\r\n<h>12a </h>\r\n</a>", {"h=12a "}},
+      {"<a>\r\n<h>\r\n 12a \r\n</h>\r\n</a>", {"h=12a"}},
+      {"<a><n>Zahn\r\n  \xE4rztin</n></a>", {"n=Zahn \xE4rztin"}},
+      {"<a><n>\r\n\r\n</n><m></m><o> </o></a>", {}},
+      {"<a><n>&lt;\r\n&amp;amp;</n></a>", {"n=< &"}},
+      {"<a><n>x</n><e/><b><c>1</c></b></a>", {"n=x", "c=1"}},
+  };
+  for (const Wert& w : werte) {
+    Ttextfeld zeilen;
+    EXPECT_EQ(XmlTextZerlegen(w.text, zeilen), XmlStand::ganz) << Sichtbar(w.text);
+    EXPECT_EQ(zeilen, w.zeilen) << Sichtbar(w.text);
+  }
 }
 
 TEST(Xml, KleineHelfer) {
@@ -201,9 +254,19 @@ TEST(Xml, AbgeschnittenerText) {
       {"a longer name does not close it", kopf + "<beb>\r\n<p1>1</p1>\r\n</bebx>\r\n", abgebrochen, 1},
       {"a closing tag in a comment does not close it", kopf + "<beb>\r\n<!-- </beb> -->\r\n", abgebrochen, 0},
       {"cut in a comment", kopf + "<beb>\r\n<!-- </beb>", abgebrochen, 0},
-      {"no declaration, root cut off", "<beb>\r\n<p0001>1</p0001>\r\n", abgebrochen, 0},
-      {"no declaration, root closed", "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n", keinXml, 0},
-      {"whole on one line", "<?xml version=\"1.0\"?><beb><p0001>1</p0001></beb>", keinXml, 0},
+      {"no declaration, root cut off", "<beb>\r\n<p0001>1</p0001>\r\n", abgebrochen, 1},
+      {"no declaration, root closed", "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n", ganz, 1},
+      {"whole on one line", "<?xml version=\"1.0\"?><beb><p0001>1</p0001></beb>", ganz, 1},
+      // Whole by its root, but not as the reader can take it as written.
+      {"text before the root", "Kopie\r\n<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n", keinXml, 1},
+      {"text after the root", kopf + "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n1</p0001>\r\n", keinXml, 1},
+      {"a second root", kopf + "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n<p0010>2</p0010>\r\n", keinXml, 2},
+      {"text beside the elements", kopf + "<beb>\r\n18,50\r\n<p0001>1</p0001>\r\n</beb>\r\n", keinXml, 1},
+      {"text and an element in one element", kopf + "<beb>\r\n<p0001>1<b>2</b></p0001>\r\n</beb>\r\n", keinXml, 1},
+      {"an element left open", kopf + "<beb>\r\n<p0001>\r\n<p0010>2</p0010>\r\n</beb>\r\n", keinXml, 1},
+      {"a closing tag without its opening one", kopf + "<beb>\r\n</p0001>\r\n</beb>\r\n", keinXml, 0},
+      {"a CDATA section", kopf + "<beb>\r\n<p0001><![CDATA[1]]></p0001>\r\n</beb>\r\n", keinXml, 0},
+      {"cut in a comment after the root", kopf + "<beb>\r\n</beb>\r\n<!-- x", keinXml, 0},
       // Not a whole document however few lines it has: nothing, blanks, the
       // declaration alone or cut inside it, text without any element.
       {"nothing", "", abgebrochen, 0},
