@@ -15,13 +15,9 @@
 
 namespace {
 
-class Brueckenkronen : public EigenerHostordner {
+class Brueckenkronen : public EigenerHostordnerAmErstenMaerz2026 {
  protected:
-  Brueckenkronen() : EigenerHostordner("brueckenkronen") {}
-  void SetUp() override {
-    EigenerHostordner::SetUp();
-    plattform::HeuteSetzen({2026, 3, 1});
-  }
+  Brueckenkronen() : EigenerHostordnerAmErstenMaerz2026("brueckenkronen") {}
 };
 
 // What sets the bridge again: "-" when the plausibility check refuses the

@@ -530,13 +530,9 @@ TEST_F(Brueckenreparatur, Goz2030EinmalJeSitzungUndRegionUeberAlleLeistungen) {
 
 // The engine without practice data, so that a sweep asks quickly: its state
 // is reset once for the whole test.
-class BrueckengliedOhnePraxis : public EigenerHostordner {
+class BrueckengliedOhnePraxis : public EigenerHostordnerAmErstenMaerz2026 {
  protected:
-  BrueckengliedOhnePraxis() : EigenerHostordner("brueckenglied") {}
-  void SetUp() override {
-    EigenerHostordner::SetUp();
-    plattform::HeuteSetzen({2026, 3, 1});
-  }
+  BrueckengliedOhnePraxis() : EigenerHostordnerAmErstenMaerz2026("brueckenglied") {}
 };
 
 // No anaesthesia at a pontic, whatever word renews its veneer: every veneer

@@ -149,29 +149,6 @@ TEST(Befundkronen, MehrspannigUndAnker) {
       {"HatMehrAlsZweiAnker", "14", Befunde(". . . k b k b k . . . . . . . ."), "ja"},
       {"HatMehrAlsZweiAnker", "11", Befunde(". . . k b k b k . . . . . . . ."), "ja"},
       {"HatMehrAlsZweiAnker", "21", Befunde(". . . k b k b k . . . . . . . ."), "nein"},
-      // A row of crowns set again with the bridge joins it on either side
-      // of its pontics: k b k k and k k b k both have three crowns, in either
-      // half of a jaw, and every tooth of the bridge answers alike; a crown
-      // that merely stands beside an anchor joins no bridge.
-      {"HatMehrAlsZweiAnker", "14", Verbunden(". . . k b k k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "14", Verbunden(". . . k k b k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "15", Verbunden(". . . k k b k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "12", Verbunden(". . . k k b k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "23", Verbunden(". . . . . . . . . . k k b k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "26", Verbunden(". . . . . . . . . . k b k k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "43", Verbunden(kLeer, ". . . . . . . . . . k k b k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "33", Verbunden(kLeer, ". . k b k k . . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "44", Verbunden(kLeer, ". . . . . . . . . . . k b k . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "22", Verbunden(". . . . . . . . . k k k b k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "14", Befunde(". . . k b k k . . . . . . . . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "14", Befunde(". . . k k b k . . . . . . . . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "15", Befunde(". . . k k b k . . . . . . . . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "12", Befunde(". . . k k b k . . . . . . . . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "23", Befunde(". . . . . . . . . . k k b k . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "26", Befunde(". . . . . . . . . . k b k k . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "43", Befunde(kLeer, ". . . . . . . . . . k k b k . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "33", Befunde(kLeer, ". . k b k k . . . . . . . . . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "22", Befunde(". . . . . . . . . k k k b k . ."), "nein"},
       // A pontic at a bridge's free end set again with it counts without a
       // standard care of its own: the bridge 18-13 has three crowns at 18 too.
       {"HatMehrAlsZweiAnker", "18",
@@ -197,6 +174,37 @@ TEST(Befundkronen, MehrspannigUndAnker) {
        },
        "nein"},
   });
+}
+
+// A row of crowns set again with the bridge joins it on either side of its
+// pontics: k b k k and k k b k both have three crowns, in either half of a
+// jaw, and every tooth of the bridge answers alike; the same crowns merely
+// standing beside an anchor join no bridge.
+TEST(Befundkronen, GeschienteKronenNurMitDerBruecke) {
+  struct Reihe {
+    const char* zahn;
+    const char* oben;
+    const char* unten;
+    const char* verbunden;
+  };
+  const Reihe reihen[] = {
+      {"14", ". . . k b k k . . . . . . . . .", kLeer, "ja"},
+      {"14", ". . . k k b k . . . . . . . . .", kLeer, "ja"},
+      {"15", ". . . k k b k . . . . . . . . .", kLeer, "ja"},
+      {"12", ". . . k k b k . . . . . . . . .", kLeer, "ja"},
+      {"23", ". . . . . . . . . . k k b k . .", kLeer, "ja"},
+      {"26", ". . . . . . . . . . k b k k . .", kLeer, "ja"},
+      {"43", kLeer, ". . . . . . . . . . k k b k . .", "ja"},
+      {"33", kLeer, ". . k b k k . . . . . . . . . .", "ja"},
+      {"44", kLeer, ". . . . . . . . . . . k b k . .", "nein"},
+      {"22", ". . . . . . . . . k k k b k . .", kLeer, "ja"},
+  };
+  std::vector<Fall> faelle;
+  for (const Reihe& r : reihen) {
+    faelle.push_back({"HatMehrAlsZweiAnker", r.zahn, Verbunden(r.oben, r.unten), r.verbunden});
+    faelle.push_back({"HatMehrAlsZweiAnker", r.zahn, Befunde(r.oben, r.unten), "nein"});
+  }
+  AllePruefen(faelle);
 }
 
 TEST(Befundkronen, Ausdehnung) {
