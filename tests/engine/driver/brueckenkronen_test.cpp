@@ -34,7 +34,7 @@ std::string Wiedereinsetzen(const std::string& anfrage) {
     nummern += (nummern.empty() ? "" : " ") + Feldwert(zeile, "Nummer") + (anzahl == "1" ? "" : "x" + anzahl);
   };
   for (const auto& zeile : ZeilenMitNamen(a.dokument, "BEMA-Pflicht")) {
-    if (Feldwert(zeile, "Nummer").starts_with("95")) anhaengen(zeile);
+    if (Feldwert(zeile, "Nummer") == "95a" || Feldwert(zeile, "Nummer") == "95b") anhaengen(zeile);
   }
   for (const auto& zeile : ZeilenMitNamen(a.dokument, "GOZ-ZE")) {
     if (Feldwert(zeile, "Nummer") == "5100") anhaengen(zeile);
@@ -68,6 +68,9 @@ struct Soll {
   const char* zweiMit;
   const char* dreiOhne;
   const char* dreiMit;
+  // A unit of the bridge: taken off for the lab, the bridge goes whole, and
+  // the unit with it as though named.
+  bool einheit = false;
 };
 
 const Soll kSoll[] = {
@@ -87,13 +90,13 @@ const Soll kSoll[] = {
     {"ur", "-", "-", "-", "-"},
     {"nb", "-", "-", "-", "-"},
     // A pontic beyond the anchor makes the bridge a free-end bridge; named
-    // with the bridge word it is billed privately, as a free-end bridge on
-    // one anchor earns no subsidy there.
-    {"b", "95a", "5100", "95b", "5100"},
-    {"bw", "95a", "5100", "95b", "5100"},
-    {"sb", "95a", "5100", "95b", "5100"},
-    {"sbw", "95a", "5100", "95b", "5100"},
-    {"ab", "95a", "5100", "95b", "5100"},
+    // with the bridge word, or taken off for the lab with it, it is billed
+    // privately, as a free-end bridge on one anchor earns no subsidy there.
+    {"b", "95a", "5100", "95b", "5100", true},
+    {"bw", "95a", "5100", "95b", "5100", true},
+    {"sb", "95a", "5100", "95b", "5100", true},
+    {"sbw", "95a", "5100", "95b", "5100", true},
+    {"ab", "95a", "5100", "95b", "5100", true},
     // Every other finding is no unit of a bridge: named with the bridge
     // word, the repair's input check answers "ist nicht Teil einer Brücke".
     {"ww", "95a", "Meldung", "95b", "Meldung"},
@@ -139,11 +142,11 @@ struct Abweichung {
 const Abweichung kAnDenEnden[] = {
     // A free-end pontic at an incisor or a wisdom tooth keeps the subsidy:
     // the bridge is set again as its crowns say.
-    {"b", {1, 2, 8}, {"b", "95a", "95a", "95b", "95b"}},
-    {"bw", {1, 2, 8}, {"bw", "95a", "95a", "95b", "95b"}},
-    {"sb", {1, 2, 8}, {"sb", "95a", "95a", "95b", "95b"}},
-    {"sbw", {1, 2, 8}, {"sbw", "95a", "95a", "95b", "95b"}},
-    {"ab", {1, 2, 8}, {"ab", "95a", "95a", "95b", "95b"}},
+    {"b", {1, 2, 8}, {"b", "95a", "95a", "95b", "95b", true}},
+    {"bw", {1, 2, 8}, {"bw", "95a", "95a", "95b", "95b", true}},
+    {"sb", {1, 2, 8}, {"sb", "95a", "95a", "95b", "95b", true}},
+    {"sbw", {1, 2, 8}, {"sbw", "95a", "95a", "95b", "95b", true}},
+    {"ab", {1, 2, 8}, {"ab", "95a", "95a", "95b", "95b", true}},
     // A closed gap or a gap at the end of the jaw is refused by the
     // plausibility check.
     {")(", {8}, {")(", "-", "-", "-", "-"}},
@@ -163,8 +166,9 @@ const Soll& SollFuer(const Soll& s, int zahn) {
 
 // The request of a bridge in quadrant q with `befund` at its tooth `neben`
 // (a quadrant's tooth number), named with the bridge word or not, written in
-// the order of the quadrant's teeth.
-std::string Anfrage(const Bruecke& b, int q, int neben, const char* befund, bool benannt) {
+// the order of the quadrant's teeth; `imLabor`: the veneer of its first
+// pontic renewed in the lab, so the bridge is taken off for the lab.
+std::string Anfrage(const Bruecke& b, int q, int neben, const char* befund, bool benannt, bool imLabor) {
   std::string befunde;
   std::string zaehne;
   const int letzter = b.erster + static_cast<int>(b.kuerzel.size()) - 1;
@@ -174,11 +178,13 @@ std::string Anfrage(const Bruecke& b, int q, int neben, const char* befund, bool
     befunde += zahn + " " + (inBruecke ? b.kuerzel[static_cast<std::size_t>(i - b.erster)] : befund) + " ";
     if (inBruecke || benannt) zaehne += (zaehne.empty() ? "" : ",") + zahn;
   }
-  return befunde + zaehne + " >wdeb @kzv";
+  const std::string laborwort = imLabor ? " " + std::to_string(q * 10 + b.erster + 1) + " >ernvvl" : "";
+  return befunde + zaehne + " >wdeb" + laborwort + " @kzv";
 }
 
 // Every finding beyond each end of bridges of three to six units, in all four
-// quadrants, named with the bridge word and not.
+// quadrants, named with the bridge word and not, the bridge set again in the
+// mouth or taken off for the lab.
 TEST_F(Brueckenkronen, JederBefundNebenDerBrueckeInAllenQuadranten) {
   int gefragt = 0;
   for (const Soll& s : kSoll) {
@@ -187,17 +193,20 @@ TEST_F(Brueckenkronen, JederBefundNebenDerBrueckeInAllenQuadranten) {
       for (const int q : {1, 2, 3, 4}) {
         for (const int neben : {b.erster - 1, letzter + 1}) {
           for (const bool benannt : {false, true}) {
-            const std::string anfrage = Anfrage(b, q, neben, s.befund, benannt);
             const Soll& w = SollFuer(s, neben);
-            const char* soll = b.dreiAnker ? (benannt ? w.dreiMit : w.dreiOhne) : (benannt ? w.zweiMit : w.zweiOhne);
-            EXPECT_EQ(Wiedereinsetzen(anfrage), soll) << anfrage;
-            ++gefragt;
+            for (const bool imLabor : {false, true}) {
+              const bool mit = benannt || (imLabor && w.einheit);
+              const char* soll = b.dreiAnker ? (mit ? w.dreiMit : w.dreiOhne) : (mit ? w.zweiMit : w.zweiOhne);
+              const std::string anfrage = Anfrage(b, q, neben, s.befund, benannt, imLabor);
+              EXPECT_EQ(Wiedereinsetzen(anfrage), soll) << anfrage;
+              ++gefragt;
+            }
           }
         }
       }
     }
   }
-  EXPECT_EQ(gefragt, 45 * 4 * 4 * 2 * 2);
+  EXPECT_EQ(gefragt, 45 * 4 * 4 * 2 * 2 * 2);
 }
 
 // The requests of the report and their mirrors, with the teeth the rows
