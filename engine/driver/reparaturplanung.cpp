@@ -9,6 +9,7 @@
 #include "engine/driver/hinweistexte.h"
 #include "engine/driver/reparaturen.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/rules/befundkronen.h"
 #include "engine/subsidy/festzuschussbefund.h"
 #include "engine/subsidy/freiendenbruecken.h"
 #include "engine/subsidy/hinweisauswertung.h"
@@ -673,9 +674,14 @@ void EinflueglerHinweiseStreichen(Hinweisliste& hinweise, const Tplan& befund, s
 
 }  // namespace
 
-Tplan KronenreparaturenMitDerBruecke(const Ttextfeld& eingegeben, const Ttextfeld& symbole,
-                                     const Tplanungselemente& elemente) {
+Tplan ReparaturLaborliste(const Ttextfeld& eingegeben, const Ttextfeld& symbole, const Tplanungselemente& elemente,
+                          const Tplan& befund) {
   Tplan labor;
+  const auto eintragen = [&labor](int p, std::string_view item) {
+    std::string& eintrag = labor[p];
+    if (!eintrag.empty()) eintrag += ',';
+    eintrag += item;
+  };
   const auto zaehneVon = [](const Ttextfeld& liste) {
     std::vector<int> positionen;
     for (const std::string& zeile : liste) {
@@ -691,7 +697,20 @@ Tplan KronenreparaturenMitDerBruecke(const Ttextfeld& eingegeben, const Ttextfel
     const auto& plan = elemente[p].plan;
     const bool brueckeImLabor = std::any_of(
         plan.begin(), plan.end(), [](const std::string& item) { return BeginntMitOhneFall(item, "WDR_B_"); });
-    if (brueckeImLabor) labor[p] = "kronenreparatur";
+    if (brueckeImLabor) eintragen(p, "kronenreparatur");
+  }
+  // The units a bridge element sets again or mends, wherever it stands
+  // among the position's elements.
+  const auto istBrueckenelement = [](const std::string& item) {
+    return BeginntMitOhneFall(item, "WDE_B_") || BeginntMitOhneFall(item, "WDR_B_");
+  };
+  for (int p = 1; p <= 32; ++p) {
+    if (EintragIstLeer(befund[p])) continue;
+    const Tplanungselement& element = elemente[p];
+    if (std::any_of(element.plan.begin(), element.plan.end(), istBrueckenelement) ||
+        std::any_of(element.ueberlauf.begin(), element.ueberlauf.end(), istBrueckenelement)) {
+      eintragen(p, kMitDerBrueckeImLabor);
+    }
   }
   return labor;
 }
@@ -721,8 +740,9 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   Tplanungselemente elemente;
   const Ttextfeld eingegeben = symbole;
   PlanungselementeBilden(symbole, verblendung, f, elemente);
-  // The crowns whose repair the lab makes with their bridge.
-  const Tplan labor = KronenreparaturenMitDerBruecke(eingegeben, symbole, elemente);
+  // The crowns whose repair the lab makes with their bridge, and the units
+  // of every bridge set again or mended.
+  const Tplan labor = ReparaturLaborliste(eingegeben, symbole, elemente, f);
 
   // The repaired state and its plan, on copies of the case's records.
   Trili3 riliKopie = rili;

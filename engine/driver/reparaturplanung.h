@@ -68,15 +68,25 @@ void ReparaturAblehnungMelden(std::string_view ablehnung, std::string_view repar
 
 // --- Steps (for tests) --------------------------------------------------------
 
-// The lab list of the repair base: "kronenreparatur" at every crown named
-// with the crown repair "WDE_K_R" in the entered symbol list `eingegeben`
-// that the planned list `symbole` (as PlanungselementeBilden rewrote it) no
-// longer names there and whose planned elements (the three of `plan`)
-// hold a bridge's lab element ("WDR_B_..."): the crown goes to the lab with its bridge, which sets it
-// again, and the lab still mends the crown (the bridge's lab element bills
-// the lab lines of the crown repair there). Empty elsewhere.
-Tplan KronenreparaturenMitDerBruecke(const Ttextfeld& eingegeben, const Ttextfeld& symbole,
-                                     const Tplanungselemente& elemente);
+// The lab list of the repair base, from the entered symbol list
+// `eingegeben`, the planned list `symbole` (as PlanungselementeBilden rewrote
+// it), the planning elements and the findings:
+// - "kronenreparatur" at every crown named with the crown repair "WDE_K_R"
+//   in `eingegeben` that `symbole` no longer names there and whose planned
+//   elements (the three of `plan`) hold a bridge's lab element
+//   ("WDR_B_..."): the crown goes to the lab with its bridge, which sets it
+//   again, and the lab still mends the crown (the bridge's lab element bills
+//   the lab lines of the crown repair there);
+// - kMitDerBrueckeImLabor at every position with a finding whose planned
+//   elements (all of them) hold a bridge element ("WDE_B_..." or
+//   "WDR_B_..."): an anchor or pontic of a bridge set again or mended, or a
+//   crown splinted beyond an anchor and named with the bridge, which leaves
+//   the mouth with it. The rules count the crowns among them as the
+//   bridge's (95a or 95b); a crown that merely stands beside an anchor
+//   carries no bridge element.
+// Items of one position are joined by ","; empty elsewhere.
+Tplan ReparaturLaborliste(const Ttextfeld& eingegeben, const Ttextfeld& symbole, const Tplanungselemente& elemente,
+                          const Tplan& befund);
 
 // The elements of every position from the symbol list and the findings
 // (`befund`, 32 entries): the list is rewritten with alternatives split and

@@ -55,17 +55,17 @@ int NaechsteOhneLuecke(const std::string& t, int i, int schritt, const Grenzen& 
   return 0;
 }
 
-// The anchors of the bridge that chart position p belongs to, 0 when it
+// The crowns of the bridge that chart position p belongs to, 0 when it
 // belongs to none (of two bridges that share a splinted crown, the one with
-// more anchors). A bridge is a run of pontics "b" (over closed gaps, and
-// over crowns with a pontic on both sides, which are its inner anchors) with
-// the crown next to each end of the run and the crowns splinted beyond that
-// crown, as long as they border no pontic of their own: two bridges whose
-// anchor crowns stand side by side stay two bridges, each with its anchors.
-// A crown beyond the anchor that `einzeln` marks (non-blank) is a single
-// crown and ends the walk. The jaw's first and last positions count like any
-// other.
-int AnkerDerBruecke(const std::string& t, int p, const Grenzen& g, std::string_view einzeln = {}) {
+// more crowns). A bridge is a run of pontics "b" (over closed gaps, and over
+// crowns with a pontic on both sides, which are its inner anchors) with the
+// crown next to each end of the run, and beyond that crown the crowns that
+// `verbunden` marks (non-blank) as set again with a bridge, as long as they
+// border no pontic of their own: two bridges whose anchor crowns stand side
+// by side stay two bridges, each with its anchors, and a crown that merely
+// stands beside an anchor is none of the bridge's, whatever its finding. The
+// jaw's first and last positions count like any other.
+int KronenDerBruecke(const std::string& t, int p, const Grenzen& g, std::string_view verbunden) {
   std::string glieder = t;
   InnereAnkerUmschreiben(glieder);
   int meiste = 0;
@@ -82,21 +82,21 @@ int AnkerDerBruecke(const std::string& t, int p, const Grenzen& g, std::string_v
       e = j;
     }
     bool enthalten = p >= a && p <= e && BuchstabeAn(glieder, p) == 'b';
-    int anker = 0;
-    for (int j = a; j <= e; ++j) anker += BuchstabeAn(glieder, j) == 'b' && BuchstabeAn(t, j) == 'k' ? 1 : 0;
+    int kronen = 0;
+    for (int j = a; j <= e; ++j) kronen += BuchstabeAn(glieder, j) == 'b' && BuchstabeAn(t, j) == 'k' ? 1 : 0;
     // The anchor crowns on either side of the run.
     for (const int schritt : {-1, +1}) {
       int j = NaechsteOhneLuecke(t, schritt < 0 ? a : e, schritt, g);
       for (bool erste = true; j != 0 && BuchstabeAn(t, j) == 'k'; erste = false) {
         const int weiter = NaechsteOhneLuecke(t, j, schritt, g);
         if (!erste && weiter != 0 && BuchstabeAn(t, weiter) == 'b') break;
-        if (!erste && BuchstabeAn(einzeln, j) != ' ') break;
-        ++anker;
+        if (!erste && BuchstabeAn(verbunden, j) == ' ') break;
+        ++kronen;
         enthalten = enthalten || j == p;
         j = weiter;
       }
     }
-    if (enthalten) meiste = std::max(meiste, anker);
+    if (enthalten) meiste = std::max(meiste, kronen);
     a = e + 1;
   }
   return meiste;
@@ -246,24 +246,19 @@ bool IstMehrspannigeBruecke(std::string_view zahn, const Tkiefer& kiefer) {
 bool HatMehrAlsZweiAnker(std::string_view zahn, const Tkiefer& kiefer) {
   const int p = ZahnPositionLesen(zahn);
   if (p < 1 || p > 32) return false;
-  // The letters of positions with a finding and a standard care.
+  // The positions the repair sets again or mends with a bridge.
+  std::string verbunden(32, ' ');
+  for (int j = 1; j <= 32; ++j) {
+    if (EnthaeltOhneFall(kiefer.labor[j], kMitDerBrueckeImLabor)) An(verbunden, j) = 'x';
+  }
+  // The letters of positions with a finding and a standard care, or set
+  // again with a bridge (a pontic at a bridge's free end may have no
+  // standard care of its own, and is still a unit of its bridge).
   std::string t = BefundbuchstabenLesen(kiefer);
   for (int j = 1; j <= 32; ++j) {
-    if (IstLeer(kiefer.befu[j]) || IstLeer(kiefer.rv[j])) An(t, j) = ' ';
+    if (IstLeer(kiefer.befu[j]) || (IstLeer(kiefer.rv[j]) && BuchstabeAn(verbunden, j) == ' ')) An(t, j) = ' ';
   }
-  // A crown planned with the single-crown letter "k" and without the bridge
-  // letter "b" (re-cemented or mended on its own) is splinted to no bridge.
-  std::string einzeln(32, ' ');
-  for (int j = 1; j <= 32; ++j) {
-    bool krone = false;
-    bool bruecke = false;
-    for (const std::string* buchstaben : {&kiefer.halt, &kiefer.plan, &kiefer.wurz}) {
-      krone = krone || BuchstabeAn(*buchstaben, j) == 'k';
-      bruecke = bruecke || BuchstabeAn(*buchstaben, j) == 'b';
-    }
-    if (krone && !bruecke) An(einzeln, j) = 'k';
-  }
-  return AnkerDerBruecke(t, p, GrenzenVon(p), einzeln) > 2;
+  return KronenDerBruecke(t, p, GrenzenVon(p), verbunden) > 2;
 }
 
 bool BrueckeNurImVerblendbereichVerblendet(std::string_view zahn, const Tkiefer& kiefer) {

@@ -1,9 +1,10 @@
 // Crowns and bridges in the findings: whether a tooth carries a single crown
 // or belongs to a bridge as the findings record it, whether that bridge is
-// multi-span, has more than two abutments (counting the positions with a
-// standard care; a crown splinted beyond an abutment counts unless the
-// letters of its planned elements hold "k" and no "b", a crown repaired on
-// its own), or is veneered only inside the veneering zone; and
+// multi-span, has more than two crowns (counting the positions with a
+// standard care or set again with a bridge: its abutments, and beyond an
+// abutment the crowns the lab list marks as set again or mended with the
+// bridge), or is veneered only
+// inside the veneering zone; and
 // "Kasseneinzelkrone", which reads the plan letters. The
 // conditions are declared in bedingungsfamilien.h; this header adds the
 // helpers they share.
@@ -22,6 +23,12 @@
 
 #include "engine/foundation/planung.h"
 #include "engine/rules/bedingungsfamilien.h"
+
+// The mark of the lab list at a unit of a bridge that a repair sets again or
+// mends as one piece: its anchors and pontics, and the crowns splinted beyond
+// an anchor and named with the bridge. A crown beyond an anchor without it is
+// no crown of the bridge.
+inline constexpr std::string_view kMitDerBrueckeImLabor = "mitbruecke";
 
 // The finding-letter text of the record.
 std::string BefundbuchstabenLesen(const Tkiefer& kiefer);

@@ -40,8 +40,8 @@ struct Antwort {
   Liste material;    // fine impression material
 };
 
-Antwort Fragen(const std::string& anfrage) {
-  MotorzustandZuruecksetzen();
+// The answer to a request in the engine as it stands.
+Antwort Auslesen(const std::string& anfrage) {
   const ZeAntwort a = ZeFragen(anfrage);
   EXPECT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
   EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << anfrage;
@@ -54,6 +54,12 @@ Antwort Fragen(const std::string& anfrage) {
   for (const std::string& zeile : Reihen(a.dokument, "GOZ-KC", {"0090|", "0100|"})) antwort.anaesthesie.push_back(zeile);
   antwort.material = Reihen(a.dokument, "MAT", {"feinabf"});
   return antwort;
+}
+
+// The answer to a request in a freshly reset engine.
+Antwort Fragen(const std::string& anfrage) {
+  MotorzustandZuruecksetzen();
+  return Auslesen(anfrage);
 }
 
 using Brueckenreparatur = AmErstenMaerz2026;
@@ -462,7 +468,8 @@ TEST_F(Brueckenreparatur, KroneMitDemBrueckenwortGespiegeltGleich) {
 // Anaesthesia (BEMA I or L1, GOZ 0090 or 0100) and the fine impression
 // material stand at the teeth the repair treats: the anchors and crowns of a
 // bridge set again or taken to the lab, never a pontic that has no tooth to
-// anaesthetise; a pontic whose own veneer is renewed is treated itself.
+// anaesthetise, not even where its own veneer is renewed (the material
+// stands there then).
 TEST_F(Brueckenreparatur, AnaesthesieNurAnBehandeltenZaehnen) {
   struct Fall {
     std::string anfrage;
@@ -485,8 +492,8 @@ TEST_F(Brueckenreparatur, AnaesthesieNurAnBehandeltenZaehnen) {
       {"14 k 13 b 12 b 11 b 21 b 22 b 23 b 24 k 14 >ernvvl @kzv", {"i-ze|2|14,24"}, {"feinabf|2|14,24"}},
       // A pontic whose own veneer is renewed, in the mouth and in the lab.
       {"14 k 13 b 12 b 11 b 21 b 22 b 23 b 24 k 14,13,12,11,21,22,23,24 >wdebad 12 >ernvvm @kzv",
-       {"i-ze|3|14,12,24"}, {"feinabf|3|14,12,24"}},
-      {"13 k 12 b 11 b 21 k 12 >ernvvl @kzv", {"i-ze|3|13,12,21"}, {"feinabf|3|13,12,21"}},
+       {"i-ze|2|14,24"}, {"feinabf|3|14,12,24"}},
+      {"13 k 12 b 11 b 21 k 12 >ernvvl @kzv", {"i-ze|2|13,21"}, {"feinabf|3|13,12,21"}},
       // Billed privately: GOZ 0090 in the upper, 0100 in the lower jaw.
       {"21 k 22 k 23 b 21,22,23 >wdeb 22 >wustad @kzv", {"0090|3|21,22"}, {"feinabf|2|21,22"}},
       {"11 k 12 k 13 b 11,12,13 >wdeb 12 >wustad @kzv", {"0090|3|12,11"}, {"feinabf|2|12,11"}},
@@ -519,6 +526,89 @@ TEST_F(Brueckenreparatur, Goz2030EinmalJeSitzungUndRegionUeberAlleLeistungen) {
       {"23 k 23 >wustad 23 >ernvvm @kzv", {"2030|2|23", "2197|1|23"}},
   };
   for (const Fall& f : faelle) EXPECT_EQ(Fragen(f.anfrage).adhaesiv, f.adhaesiv) << f.anfrage;
+}
+
+// The engine without practice data, so that a sweep asks quickly: its state
+// is reset once for the whole test.
+class BrueckengliedOhnePraxis : public EigenerHostordnerAmErstenMaerz2026 {
+ protected:
+  BrueckengliedOhnePraxis() : EigenerHostordnerAmErstenMaerz2026("brueckenglied") {}
+};
+
+// No anaesthesia at a pontic, whatever word renews its veneer: every veneer
+// word at each pontic of bridges of three to six units in all four
+// quadrants, alone or beside every bridge word naming the whole bridge. A
+// veneer renewed in the mouth at the pontic alone treats no tooth; set again
+// with the bridge word, or taken off for the lab, the bridge has its anchors
+// anaesthetised, and only them: once, or twice where the adhesive bridge
+// word fixes the bridge from the lab in an appointment of its own.
+TEST_F(BrueckengliedOhnePraxis, KeineAnaesthesieAmBrueckenglied) {
+  struct Bruecke {
+    std::vector<const char*> kuerzel;
+    int erster;                   // the quadrant's tooth of its first code
+    std::vector<int> glieder;     // the quadrant's teeth of its pontics
+    const char* anker[4];         // the anchors' anaesthesia in quadrants 1 to 4
+    const char* ankerZweimal[4];  // the same in two appointments
+  };
+  const Bruecke bruecken[] = {
+      {{"k", "b", "k"},
+       4,
+       {5},
+       {"i-ze|2|16,14", "i-ze|2|24,26", "l1-ze|1|36,34", "l1-ze|1|44,46"},
+       {"i-ze|4|16,14", "i-ze|4|24,26", "l1-ze|2|36,34", "l1-ze|2|44,46"}},
+      {{"k", "b", "b", "k"},
+       3,
+       {4, 5},
+       {"i-ze|2|16,13", "i-ze|2|23,26", "l1-ze|1|36,33", "l1-ze|1|43,46"},
+       {"i-ze|4|16,13", "i-ze|4|23,26", "l1-ze|2|36,33", "l1-ze|2|43,46"}},
+      {{"k", "b", "k", "b", "k"},
+       3,
+       {4, 6},
+       {"i-ze|3|17,15,13", "i-ze|3|23,25,27", "l1-ze|1|37,35,33", "l1-ze|1|43,45,47"},
+       {"i-ze|6|17,15,13", "i-ze|6|23,25,27", "l1-ze|2|37,35,33", "l1-ze|2|43,45,47"}},
+      {{"k", "b", "b", "b", "b", "k"},
+       2,
+       {3, 4, 5, 6},
+       {"i-ze|2|17,12", "i-ze|2|22,27", "l1-ze|1|37,32", "l1-ze|1|42,47"},
+       {"i-ze|4|17,12", "i-ze|4|22,27", "l1-ze|2|37,32", "l1-ze|2|42,47"}},
+  };
+  struct Verblendwort {
+    const char* wort;
+    bool imLabor;
+  };
+  const Verblendwort verblendwoerter[] = {{"ernvvm", false}, {"ernvom", false}, {"ernvvl", true}, {"ernvol", true}};
+  const std::string brueckenwoerter[] = {"", "wdeb", "wdebvv", "wdebvo", "wdebad"};
+  int gefragt = 0;
+  for (const Bruecke& b : bruecken) {
+    for (const int q : {1, 2, 3, 4}) {
+      std::string befunde;
+      std::string zaehne;
+      for (std::size_t i = 0; i < b.kuerzel.size(); ++i) {
+        const std::string zahn = std::to_string(q * 10 + b.erster + static_cast<int>(i));
+        befunde += zahn + " " + b.kuerzel[i] + " ";
+        zaehne += (zaehne.empty() ? "" : ",") + zahn;
+      }
+      const std::size_t k = static_cast<std::size_t>(q - 1);
+      for (const int glied : b.glieder) {
+        for (const Verblendwort& v : verblendwoerter) {
+          for (const std::string& brueckenwort : brueckenwoerter) {
+            std::string anfrage = befunde;
+            if (!brueckenwort.empty()) anfrage += zaehne + " >" + brueckenwort + " ";
+            anfrage += std::to_string(q * 10 + glied) + " >" + v.wort + " @kzv";
+            Liste soll;
+            if (v.imLabor && brueckenwort == "wdebad") {
+              soll = {b.ankerZweimal[k]};
+            } else if (v.imLabor || !brueckenwort.empty()) {
+              soll = {b.anker[k]};
+            }
+            EXPECT_EQ(Auslesen(anfrage).anaesthesie, soll) << anfrage;
+            ++gefragt;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(gefragt, 9 * 4 * 4 * 5);
 }
 
 }  // namespace

@@ -79,6 +79,17 @@ class EigenerHostordner : public ::testing::Test {
   std::filesystem::path host_;
 };
 
+// An empty host folder of its own (as EigenerHostordner) with the clock at
+// 1.3.2026, for tests that ask many requests.
+class EigenerHostordnerAmErstenMaerz2026 : public EigenerHostordner {
+ protected:
+  explicit EigenerHostordnerAmErstenMaerz2026(const char* name) : EigenerHostordner(name) {}
+  void SetUp() override {
+    EigenerHostordner::SetUp();
+    plattform::HeuteSetzen({2026, 3, 1});
+  }
+};
+
 // The answer of ZE to the request, unpacked when it is a packed document.
 struct ZeAntwort {
   std::string roh;       // the answer as ZE gave it

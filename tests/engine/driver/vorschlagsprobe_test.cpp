@@ -273,13 +273,9 @@ std::vector<std::string> ErzeugteImplantatAnfragen() {
 
 // --- The check -----------------------------------------------------------------
 
-class Vorschlagsprobe : public EigenerHostordner {
+class Vorschlagsprobe : public EigenerHostordnerAmErstenMaerz2026 {
  protected:
-  Vorschlagsprobe() : EigenerHostordner("vorschlagsprobe") {}
-  void SetUp() override {
-    EigenerHostordner::SetUp();
-    plattform::HeuteSetzen({2026, 3, 1});
-  }
+  Vorschlagsprobe() : EigenerHostordnerAmErstenMaerz2026("vorschlagsprobe") {}
 
   // A request asked findings-only and its proposal written back as therapy.
   struct Rueckfrage {

@@ -37,6 +37,18 @@ std::function<Kieferbild()> Befunde(const char* oben, const char* unten = kLeer)
   };
 }
 
+// The same findings, every one set again with its bridge by a repair (the
+// lab list's mark): crowns beyond an anchor are splinted to the bridge.
+std::function<Kieferbild()> Verbunden(const char* oben, const char* unten = kLeer) {
+  return [=] {
+    Kieferbild b = Befunde(oben, unten)();
+    for (int p = 1; p <= 32; ++p) {
+      if (!b.kiefer.befu[p].empty()) b.kiefer.labor[p] = std::string(kMitDerBrueckeImLabor);
+    }
+    return b;
+  };
+}
+
 std::function<Kieferbild()> Plan(const char* oben, const char* unten = kLeer) {
   return [=] {
     Kieferbild b;
@@ -81,9 +93,10 @@ TEST(Befundkronen, Einzelkrone) {
   });
 }
 
-// The anchors are counted per bridge, the jaw's last positions included: a
-// crown at 18, 28, 38 or 48 is an anchor like any other, and two bridges
-// whose anchor crowns stand side by side keep their own two anchors each.
+// The crowns are counted per bridge, the jaw's last positions included: a
+// crown at 18, 28, 38 or 48 is one like any other, and two bridges whose
+// anchor crowns stand side by side keep their own two anchors each. A crown
+// beyond an anchor counts when set again with the bridge.
 TEST(Befundkronen, AnkerJeBrueckeBisZumKieferende) {
   // 45 k 46 k 47 b 48 k; 18 k 17 k 16 b 15 k; 38 k 37 b 36 k.
   constexpr const char* kBis48 = ". . . . . . . . . . . . k k b k";
@@ -111,7 +124,10 @@ TEST(Befundkronen, AnkerJeBrueckeBisZumKieferende) {
   std::vector<Fall> faelle;
   for (const Gruppe& g : gruppen) {
     for (const char* zahn : g.zaehne) {
-      faelle.push_back({"HatMehrAlsZweiAnker", zahn, Befunde(g.oben, g.unten), g.erwartet});
+      faelle.push_back({"HatMehrAlsZweiAnker", zahn, Verbunden(g.oben, g.unten), g.erwartet});
+      // Not set again with the bridge, the crown beyond its anchor is none
+      // of its: every bridge here has two anchors of its own.
+      faelle.push_back({"HatMehrAlsZweiAnker", zahn, Befunde(g.oben, g.unten), "nein"});
     }
   }
   AllePruefen(faelle);
@@ -133,19 +149,22 @@ TEST(Befundkronen, MehrspannigUndAnker) {
       {"HatMehrAlsZweiAnker", "14", Befunde(". . . k b k b k . . . . . . . ."), "ja"},
       {"HatMehrAlsZweiAnker", "11", Befunde(". . . k b k b k . . . . . . . ."), "ja"},
       {"HatMehrAlsZweiAnker", "21", Befunde(". . . k b k b k . . . . . . . ."), "nein"},
-      // A row of crowns joins the bridge on either side of its pontics:
-      // k b k k and k k b k both have three anchors, in either half of a jaw,
-      // and every tooth of the bridge answers alike.
-      {"HatMehrAlsZweiAnker", "14", Befunde(". . . k b k k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "14", Befunde(". . . k k b k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "15", Befunde(". . . k k b k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "12", Befunde(". . . k k b k . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "23", Befunde(". . . . . . . . . . k k b k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "26", Befunde(". . . . . . . . . . k b k k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "43", Befunde(kLeer, ". . . . . . . . . . k k b k . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "33", Befunde(kLeer, ". . k b k k . . . . . . . . . ."), "ja"},
-      {"HatMehrAlsZweiAnker", "44", Befunde(kLeer, ". . . . . . . . . . . k b k . ."), "nein"},
-      {"HatMehrAlsZweiAnker", "22", Befunde(". . . . . . . . . k k k b k . ."), "ja"},
+      // A pontic at a bridge's free end set again with it counts without a
+      // standard care of its own: the bridge 18-13 has three crowns at 18 too.
+      {"HatMehrAlsZweiAnker", "18",
+       [] {
+         Kieferbild b = Verbunden("b k b k b k . . . . . . . . . .")();
+         b.kiefer.rv[1] = "";
+         return b;
+       },
+       "ja"},
+      {"HatMehrAlsZweiAnker", "18",
+       [] {
+         Kieferbild b = Befunde("b k b k b k . . . . . . . . . .")();
+         b.kiefer.rv[1] = "";
+         return b;
+       },
+       "nein"},
       // Without a standard-care entry a finding does not count.
       {"HatMehrAlsZweiAnker", "14",
        [] {
@@ -155,6 +174,37 @@ TEST(Befundkronen, MehrspannigUndAnker) {
        },
        "nein"},
   });
+}
+
+// A row of crowns set again with the bridge joins it on either side of its
+// pontics: k b k k and k k b k both have three crowns, in either half of a
+// jaw, and every tooth of the bridge answers alike; the same crowns merely
+// standing beside an anchor join no bridge.
+TEST(Befundkronen, GeschienteKronenNurMitDerBruecke) {
+  struct Reihe {
+    const char* zahn;
+    const char* oben;
+    const char* unten;
+    const char* verbunden;
+  };
+  const Reihe reihen[] = {
+      {"14", ". . . k b k k . . . . . . . . .", kLeer, "ja"},
+      {"14", ". . . k k b k . . . . . . . . .", kLeer, "ja"},
+      {"15", ". . . k k b k . . . . . . . . .", kLeer, "ja"},
+      {"12", ". . . k k b k . . . . . . . . .", kLeer, "ja"},
+      {"23", ". . . . . . . . . . k k b k . .", kLeer, "ja"},
+      {"26", ". . . . . . . . . . k b k k . .", kLeer, "ja"},
+      {"43", kLeer, ". . . . . . . . . . k k b k . .", "ja"},
+      {"33", kLeer, ". . k b k k . . . . . . . . . .", "ja"},
+      {"44", kLeer, ". . . . . . . . . . . k b k . .", "nein"},
+      {"22", ". . . . . . . . . k k k b k . .", kLeer, "ja"},
+  };
+  std::vector<Fall> faelle;
+  for (const Reihe& r : reihen) {
+    faelle.push_back({"HatMehrAlsZweiAnker", r.zahn, Verbunden(r.oben, r.unten), r.verbunden});
+    faelle.push_back({"HatMehrAlsZweiAnker", r.zahn, Befunde(r.oben, r.unten), "nein"});
+  }
+  AllePruefen(faelle);
 }
 
 TEST(Befundkronen, Ausdehnung) {
