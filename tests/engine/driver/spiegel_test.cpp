@@ -353,8 +353,10 @@ std::vector<std::string> Abrechnung(const std::string& dokument) {
 }
 
 // A message with its tooth numbers (optionally) mirrored, in a form that
-// does not depend on the order of the teeth: its lines (split at "<br>") with
-// "#" for each tooth number, sorted, and the tooth numbers, sorted.
+// does not depend on the order of the teeth: its lines (split at "<br>",
+// without their HTML tags) with "#" for each tooth number, sorted, and the
+// tooth numbers, sorted. A number that names no tooth ("ZE-Richtlinie 35")
+// stays as it is.
 std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const std::string& meldung, bool spiegeln) {
   std::string text;
   std::vector<int> zaehne;
@@ -363,7 +365,7 @@ std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const st
     std::size_t j = i;
     while (j < meldung.size() && (std::isdigit(static_cast<unsigned char>(meldung[j])) != 0) == ziffer) ++j;
     const std::string teil = meldung.substr(i, j - i);
-    const int zahn = ziffer ? ZahnLesen(teil) : 0;
+    const int zahn = ziffer && !text.ends_with("Richtlinie ") ? ZahnLesen(teil) : 0;
     if (zahn != 0) {
       zaehne.push_back(spiegeln ? ZahnGespiegelt(zahn) : zahn);
       text += '#';
@@ -375,7 +377,13 @@ std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const st
   std::vector<std::string> zeilen;
   for (std::size_t von = 0;;) {
     const std::size_t bis = text.find("<br>", von);
-    zeilen.push_back(text.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+    std::string zeile = text.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
+    for (std::size_t auf = zeile.find('<'); auf != std::string::npos; auf = zeile.find('<', auf)) {
+      const std::size_t zu = zeile.find('>', auf);
+      if (zu == std::string::npos) break;
+      zeile.erase(auf, zu - auf + 1);
+    }
+    zeilen.push_back(zeile);
     if (bis == std::string::npos) break;
     von = bis + 4;
   }
