@@ -531,6 +531,36 @@ TEST_F(Spiegel, MetallBeiderSeiten) {
   }
 }
 
+// The cast base of a jaw stands in the plan at the jaw's first position
+// without a retention element (18 or 38), whichever teeth the case has: it
+// bills no excision (GOZ 3070), which would fall on that tooth and ask for
+// its finding, so that a case and its mirror bill the excision alike, at the
+// crowns that are not to be renewed (45 and 35 here).
+TEST_F(Spiegel, ExzisionNichtAnDerModellgussbasis) {
+  struct Exzision {
+    const char* anfrage;
+    const char* spiegel;
+    std::vector<std::string> goz;  // the GOZ-KC rows of 3070, "number xcount"
+  };
+  const Exzision faelle[] = {
+      {"48 pw KM 47 x BM 46 f BM 45 k KM @fez", "38 pw KM 37 x BM 36 f BM 35 k KM @fez", {"3070 x1"}},
+      {"36 f @fez", "46 f @fez", {}},
+      {"18 ww 17 f 16 x 15 k 33 skw 34 sb 35 sk 36 f 37 ww @fez",
+       "28 ww 27 f 26 x 25 k 43 skw 44 sb 45 sk 46 f 47 ww @fez", {}},
+  };
+  for (const Exzision& f : faelle) {
+    for (const char* anfrage : {f.anfrage, f.spiegel}) {
+      const ZeAntwort a = Fragen({"2026-03-01", anfrage});
+      ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+      std::vector<std::string> zeilen;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "GOZ-KC")) {
+        if (Feldwert(z, "Nummer") == "3070") zeilen.push_back("3070 x" + Feldwert(z, "Anzahl"));
+      }
+      EXPECT_EQ(zeilen, f.goz) << anfrage;
+    }
+  }
+}
+
 TEST_F(Spiegel, AufgenommeneAnfragen) {
   const std::vector<Fall> faelle = sollanfragen::Faelle();
   const int verglichen = Vergleichen(faelle);
