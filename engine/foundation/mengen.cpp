@@ -5,8 +5,11 @@
 // stretch of neighbouring marked positions within the range looked at.
 //
 // Sums over the per-tooth value tables (engine/mengen/zahnwerte.csv) are
-// formed in position order in long double and rounded to the nearest integer,
-// ties to even.
+// formed exactly, in thousandths (every table value has one decimal, every
+// factor at most three), and rounded to the nearest integer, ties to even. A
+// sum of decimal fractions in binary floating point depends on its order:
+// 4.3 + 4.3 + 3.9 and 3.9 + 4.3 + 4.3 fall on either side of 12.5, so a bridge
+// and its left-right mirror would weigh 12 and 13 grams.
 #include "engine/foundation/mengen.h"
 
 #include <algorithm>
@@ -30,10 +33,32 @@ constexpr int kMaskenLaenge = 56;
 
 // --- The per-tooth value tables ---
 
+// A per-tooth value in thousandths; whole numbers, so sums of them are exact
+// in long double far beyond any quantity.
+using Tausendstel = long double;
+
 struct Zahnwerte {
   // Index 0..31 = chart position 1..32.
-  std::array<long double, 32> G{}, V{}, M{}, C{}, R{}, W{}, T{};
+  std::array<Tausendstel, 32> G{}, V{}, M{}, C{}, R{}, W{}, T{};
 };
+
+// A table value as written ("4.3", "12", "0.25") in thousandths; false for a
+// text that is no decimal number of at most three decimals.
+bool TausendstelLesen(std::string_view text, Tausendstel& wert) {
+  const std::size_t punkt = text.find('.');
+  const std::string_view ganz = text.substr(0, punkt);
+  const std::string_view bruch = punkt == std::string_view::npos ? std::string_view() : text.substr(punkt + 1);
+  const auto ziffern = [](std::string_view t) {
+    return t.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (ganz.empty() || ganz.size() > 6 || bruch.size() > 3 || !ziffern(ganz) || !ziffern(bruch)) return false;
+  if (punkt != std::string_view::npos && bruch.empty()) return false;
+  long long zahl = 0;
+  for (const char c : ganz) zahl = zahl * 10 + (c - '0');
+  for (std::size_t i = 0; i < 3; ++i) zahl = zahl * 10 + (i < bruch.size() ? bruch[i] - '0' : 0);
+  wert = static_cast<Tausendstel>(zahl);
+  return true;
+}
 
 const Zahnwerte& ZahnwerteTabelle() {
   static const Zahnwerte werte = [] {
@@ -44,15 +69,12 @@ const Zahnwerte& ZahnwerteTabelle() {
     };
     if (zeilen.size() != 33) fehler(0, "expected a header and 32 lines");
     Zahnwerte w;
-    std::array<std::array<long double, 32>*, 7> spalten = {&w.G, &w.V, &w.M, &w.C, &w.R, &w.W, &w.T};
+    std::array<std::array<Tausendstel, 32>*, 7> spalten = {&w.G, &w.V, &w.M, &w.C, &w.R, &w.W, &w.T};
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
       const Ttextfeld f = TextTeilenAn(zeilen[i], ',');
       if (f.size() != 8 || TextZuZahl(f[0]) != static_cast<int>(i)) fehler(i + 1, "bad line");
       for (std::size_t s = 0; s < spalten.size(); ++s) {
-        if (f[s + 1].empty() || f[s + 1].find_first_not_of("0123456789.") != std::string::npos) {
-          fehler(i + 1, "not a number: " + f[s + 1]);
-        }
-        (*spalten[s])[i - 1] = TextZuZahlReal(f[s + 1]);
+        if (!TausendstelLesen(f[s + 1], (*spalten[s])[i - 1])) fehler(i + 1, "not a number: " + f[s + 1]);
       }
     }
     return w;
@@ -135,6 +157,11 @@ int Begrenzt(long double wert) {
 }
 
 int AlsZahl(long double wert) { return Begrenzt(Runden(wert)); }
+
+// An exact sum in thousandths as a quantity: the nearest whole number, ties
+// to even. The quotient is correctly rounded, so it lands on a half exactly
+// when the sum does.
+int TausendstelAlsZahl(Tausendstel summe) { return AlsZahl(summe / 1000.0L); }
 
 bool BeginntMitOhneFall(std::string_view text, char zeichen) {
   return !text.empty() && plattform::GrossZeichen(text.front()) == plattform::GrossZeichen(zeichen);
@@ -442,15 +469,17 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
     const Bereich alle{1, kMaskenLaenge};
     const Zahnwerte& werte = ZahnwerteTabelle();
     // Sum of a table over the marked positions.
-    const auto tabellensumme = [&](const std::array<long double, 32>& tabelle, bool mitS) {
-      long double summe = 0.0L;
+    // (A superstructure weighs 1.75 times the tooth's value: 7/4 of a
+    // multiple of 100 thousandths is still whole.)
+    const auto tabellensumme = [&](const std::array<Tausendstel, 32>& tabelle, bool mitS) {
+      Tausendstel summe = 0.0L;
       for (int p = 1; p <= 32; ++p) {
         if (!Markiert(maske, p)) continue;
-        long double w = tabelle[static_cast<std::size_t>(p - 1)];
-        if (mitS && BeginntMitOhneFall(kiefer.tp[p], 'S')) w *= 1.75L;
+        Tausendstel w = tabelle[static_cast<std::size_t>(p - 1)];
+        if (mitS && BeginntMitOhneFall(kiefer.tp[p], 'S')) w = w * 7.0L / 4.0L;
         summe += w;
       }
-      return AlsZahl(summe);
+      return TausendstelAlsZahl(summe);
     };
 
     switch (buchstabe) {
@@ -675,13 +704,14 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
         anzahl = tabellensumme(werte.V, true);
         break;
       case 'R': {
-        long double summe = 0.0L;
+        // An implant counts 1.25 times the number in its therapy.
+        Tausendstel summe = 300.0L;
         for (int p = 1; p <= 32; ++p) {
           if (!Markiert(maske, p)) continue;
-          summe += BeginntMitOhneFall(kiefer.tp[p], 'I') ? 1.25L * ZiffernZahl(kiefer.tp[p])
+          summe += BeginntMitOhneFall(kiefer.tp[p], 'I') ? 1250.0L * ZiffernZahl(kiefer.tp[p])
                                                           : werte.R[static_cast<std::size_t>(p - 1)];
         }
-        anzahl = AlsZahl(summe + 0.3L);
+        anzahl = TausendstelAlsZahl(summe);
         break;
       }
       case 'c':
@@ -694,14 +724,14 @@ int AnzahlNachModus(std::string& zahnliste, std::string& modus, std::string& sch
         anzahl = tabellensumme(werte.T, false);
         break;
       case 't': {
-        long double summe = 0.0L;
+        Tausendstel summe = 0.0L;
         for (int p = 1; p <= 32; ++p) {
           if (!Markiert(maske, p)) continue;
           const auto i = static_cast<std::size_t>(p - 1);
-          summe += werte.G[i] + werte.V[i] + 0.6L;
+          summe += werte.G[i] + werte.V[i] + 600.0L;
         }
         if (kiefer.leichte_tele) summe /= 2.0L;
-        anzahl = AlsZahl(summe);
+        anzahl = TausendstelAlsZahl(summe);
         break;
       }
       default:

@@ -117,8 +117,20 @@ bool NieZusammenfassen(std::string_view modus) {
   return !modus.empty() && std::string_view("123456").find(modus) != std::string_view::npos;
 }
 
-// Two modes of one position that must stay in separate rows.
+// A mode that weighs each tooth by a value table of its own (crowns,
+// veneered crowns, pontics, ... of an alloy).
+bool WiegtNachTabelle(std::string_view modus) {
+  return !modus.empty() && std::string_view("gmvRcCTt").find(modus.front()) != std::string_view::npos;
+}
+
+// Two modes of one position that must stay in separate rows. A row counts
+// all its teeth by its one mode, so a line that weighs its teeth by a table
+// joins only a row of the same mode: the alloy of a bridge's pontics is
+// weighed by the pontic table, not by the crown table of its anchors
+// because an anchor's line happened to come first, and a bridge and its
+// left-right mirror weigh alike whichever element the jaw's walk meets first.
 bool ModiUnvertraeglich(std::string_view leistung, std::string_view a, std::string_view b) {
+  if (a != b && (WiegtNachTabelle(a) || WiegtNachTabelle(b))) return true;
   auto paar = [&](std::string_view x, std::string_view y) {
     return (plattform::GleichOhneFall(a, x) && plattform::GleichOhneFall(b, y)) ||
            (plattform::GleichOhneFall(a, y) && plattform::GleichOhneFall(b, x));

@@ -102,14 +102,13 @@ bool Anker(const Tbefund& f, int p, int schritt) {
 bool AnkerLinks(const Tbefund& f, int p) { return Anker(f, p, -1); }
 bool AnkerRechts(const Tbefund& f, int p) { return Anker(f, p, +1); }
 
-// Anchors that are renewed anyway; on the side towards 16 an implant "i"
-// counts as well.
-bool ErneuerungsankerLinks(const Tbefund& f, int p) {
-  return UeberLueckenschluesseEiner(f, p, -1, {"kw", "pw", "tw", "sw", "wsk", "wsg", "wsa", "x", "fi", "ix"});
+// Anchors that are renewed anyway, an implant "i" among them, on either
+// side of the pontics alike.
+bool Erneuerungsanker(const Tbefund& f, int p, int schritt) {
+  return UeberLueckenschluesseEiner(f, p, schritt, {"kw", "pw", "tw", "i", "sw", "wsk", "wsg", "wsa", "x", "fi", "ix"});
 }
-bool ErneuerungsankerRechts(const Tbefund& f, int p) {
-  return UeberLueckenschluesseEiner(f, p, +1, {"kw", "pw", "tw", "i", "sw", "wsk", "wsg", "wsa", "x", "fi", "ix"});
-}
+bool ErneuerungsankerLinks(const Tbefund& f, int p) { return Erneuerungsanker(f, p, -1); }
+bool ErneuerungsankerRechts(const Tbefund& f, int p) { return Erneuerungsanker(f, p, +1); }
 
 bool IstFehlstelle(const Tbefund& f, int p) { return GleichEinemOhneFall(An(f, p), {"f", "x", ")(", "ix"}); }
 
@@ -364,17 +363,14 @@ void LueckenschlussOhneNachbarPruefen(const Tbefund& f, bool oberkiefer, std::st
       ZahnAnfuegen(zaehne, oberkiefer, p);
       gefunden = true;
     }
-  // Failing those: closed gaps of the half towards 16 without a tooth beyond.
-  if (!gefunden)
-    for (int p = 16; p >= 9; --p)
-      if (IstLueckenschluss(f[p]) && !ZahnRechtsVorhanden(f, p + 1)) {
-        ZahnAnfuegen(zaehne, oberkiefer, p);
-        gefunden = true;
-      }
-  // Failing those: closed gaps of the half towards 1 without a tooth beyond.
-  if (!gefunden)
-    for (int p = 1; p <= 8; ++p)
-      if (IstLueckenschluss(f[p]) && !ZahnLinksVorhanden(f, p - 1)) ZahnAnfuegen(zaehne, oberkiefer, p);
+  // Failing those: the closed gaps of either half without a tooth beyond them
+  // towards the jaw's end, both halves alike (the mirror of a case names the
+  // mirrored teeth).
+  if (gefunden) return;
+  for (int p = 16; p >= 9; --p)
+    if (IstLueckenschluss(f[p]) && !ZahnRechtsVorhanden(f, p + 1)) ZahnAnfuegen(zaehne, oberkiefer, p);
+  for (int p = 1; p <= 8; ++p)
+    if (IstLueckenschluss(f[p]) && !ZahnLinksVorhanden(f, p - 1)) ZahnAnfuegen(zaehne, oberkiefer, p);
 }
 
 void WurzelkappenImRestgebissPruefen(const Tbefund& f, bool oberkiefer, std::string& zaehne) {

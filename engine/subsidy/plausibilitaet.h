@@ -97,8 +97,8 @@ void MehrfacherLueckenschlussPruefen(const Tbefund& befund, bool oberkiefer, std
 // position 1 (up to 15) or from position 16 (down to 2) holding more than one.
 void FreiendLueckenschluessePruefen(const Tbefund& befund, bool oberkiefer, std::string& zaehne);
 // Code 12, only with ")(": closed gaps without a tooth reached on either side;
-// failing those, closed gaps at 16..9 without a tooth towards 16; failing
-// those, closed gaps at 1..8 without a tooth towards 1.
+// failing those, the closed gaps at 16..9 without a tooth towards 16 and at
+// 1..8 without a tooth towards 1.
 void LueckenschlussOhneNachbarPruefen(const Tbefund& befund, bool oberkiefer, std::string& zaehne);
 // Code 8, only with "r" or "rw": every root cap when fewer than 10 teeth are
 // missing, to be extracted or replaced.

@@ -1,7 +1,9 @@
 // Left and right of the jaw are billed alike: a request and its mirror (the
 // same request with the quadrants 1<->2 and 3<->4 swapped) must give the same
-// subsidy numbers, BEMA, GOZ, BEL and BEB numbers with the same counts, the
-// same repair words, and the same message with mirrored teeth.
+// subsidies with their amounts, BEMA, GOZ, BEL, BEB, lab-part and material
+// numbers with the same counts, the same metal rows (alloy, class, grams), the
+// same cost lines with their amounts and sums, the same repair words, and the
+// same message with mirrored teeth.
 //
 // The requests: every request of the recorded answers that names its teeth in
 // a way that mirrors tooth by tooth, at the dates of the recorded answers, and
@@ -16,8 +18,8 @@
 // (which the parser spreads over the following chart positions, so in one
 // direction only) is left out.
 //
-// Rows are compared as multisets of number and count, since their order and
-// their tooth texts follow the chart order. The host folder is an empty folder
+// Rows are compared as multisets of their values without their teeth, since
+// their order and their tooth texts follow the chart order. The host folder is an empty folder
 // of its own and no practice software is configured or searched for, so no
 // practice data of the machine enter the answers.
 #include <gtest/gtest.h>
@@ -307,23 +309,54 @@ std::vector<std::string> ErzeugteAnfragen() {
 
 // --- Reading and comparing the answers ----------------------------------------
 
-// The rows that must agree, as "array number xcount", sorted.
+// The rows that must agree, sorted: each row of the billing arrays as the
+// array's name and the row's values but its teeth (number and count, the
+// subsidy's amount, the fee's single rate and factor), the metal rows with
+// their alloy, grams and name, and the cost lines with their amounts, rates
+// and sums.
 std::vector<std::string> Abrechnung(const std::string& dokument) {
+  struct Feld {
+    const char* name;
+    std::vector<const char*> spalten;
+  };
+  const Feld felder[] = {
+      {"Festzuschuesse", {"Nummer", "Anzahl", "Satz"}},
+      {"BEMA-Pflicht", {"Nummer", "Anzahl"}},
+      {"BEMA-Wahl", {"Nummer", "Anzahl"}},
+      {"BEMA-Nachtrag", {"Nummer", "Anzahl"}},
+      {"BEMA-Begleit", {"Nummer", "Anzahl"}},
+      {"BEMA-MKV", {"Nummer", "Anzahl"}},
+      {"GOZ-ZE", {"Nummer", "Anzahl", "E-Satz", "R-Faktor"}},
+      {"GOZ-KC", {"Nummer", "Anzahl", "E-Satz", "R-Faktor"}},
+      {"GOZ-GA", {"Nummer", "Anzahl", "E-Satz", "R-Faktor"}},
+      {"GOZ-MKV", {"Nummer", "Anzahl", "E-Satz", "R-Faktor"}},
+      {"BEL", {"Nummer", "Anzahl"}},
+      {"BEB", {"Nummer", "Anzahl"}},
+      {"PEL", {"Nummer", "Anzahl"}},
+      {"PEB", {"Nummer", "Anzahl"}},
+      {"LAB", {"Kuerzel", "Anzahl"}},
+      {"MAT", {"Kuerzel", "Anzahl"}},
+      {"MET", {"Kuerzel", "Nummer", "Anzahl", "Text"}},
+      {"Reparaturen", {"Kode"}},
+      {"ZADA", {"gruppe", "Kuerzel", "Anzahl", "Faktor", "satz", "euro", "textus"}},
+  };
   std::vector<std::string> zeilen;
-  for (const char* feld : {"Festzuschuesse", "BEMA-Pflicht", "BEMA-Wahl", "BEMA-Nachtrag", "BEMA-Begleit", "BEMA-MKV",
-                           "GOZ-ZE", "GOZ-KC", "GOZ-GA", "GOZ-MKV", "BEL", "BEB", "PEL", "PEB"}) {
-    for (const auto& zeile : ZeilenMitNamen(dokument, feld)) {
-      zeilen.push_back(std::string(feld) + " " + Feldwert(zeile, "Nummer") + " x" + Feldwert(zeile, "Anzahl"));
+  for (const Feld& feld : felder) {
+    for (const auto& zeile : ZeilenMitNamen(dokument, feld.name)) {
+      std::string text = feld.name;
+      for (const char* spalte : feld.spalten) text += std::string(" ") + spalte + "=" + Feldwert(zeile, spalte);
+      zeilen.push_back(text);
     }
   }
-  for (const auto& zeile : ZeilenMitNamen(dokument, "Reparaturen")) zeilen.push_back("Reparaturen " + Feldwert(zeile, "Kode"));
   std::sort(zeilen.begin(), zeilen.end());
   return zeilen;
 }
 
 // A message with its tooth numbers (optionally) mirrored, in a form that
-// does not depend on the order of the teeth: its lines (split at "<br>") with
-// "#" for each tooth number, sorted, and the tooth numbers, sorted.
+// does not depend on the order of the teeth: its lines (split at "<br>",
+// without their HTML tags) with "#" for each tooth number, sorted, and the
+// tooth numbers, sorted. A number that names no tooth ("ZE-Richtlinie 35")
+// stays as it is.
 std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const std::string& meldung, bool spiegeln) {
   std::string text;
   std::vector<int> zaehne;
@@ -332,7 +365,7 @@ std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const st
     std::size_t j = i;
     while (j < meldung.size() && (std::isdigit(static_cast<unsigned char>(meldung[j])) != 0) == ziffer) ++j;
     const std::string teil = meldung.substr(i, j - i);
-    const int zahn = ziffer ? ZahnLesen(teil) : 0;
+    const int zahn = ziffer && !text.ends_with("Richtlinie ") ? ZahnLesen(teil) : 0;
     if (zahn != 0) {
       zaehne.push_back(spiegeln ? ZahnGespiegelt(zahn) : zahn);
       text += '#';
@@ -344,7 +377,13 @@ std::pair<std::vector<std::string>, std::vector<int>> MeldungGespiegelt(const st
   std::vector<std::string> zeilen;
   for (std::size_t von = 0;;) {
     const std::size_t bis = text.find("<br>", von);
-    zeilen.push_back(text.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+    std::string zeile = text.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
+    for (std::size_t auf = zeile.find('<'); auf != std::string::npos; auf = zeile.find('<', auf)) {
+      const std::size_t zu = zeile.find('>', auf);
+      if (zu == std::string::npos) break;
+      zeile.erase(auf, zu - auf + 1);
+    }
+    zeilen.push_back(zeile);
     if (bis == std::string::npos) break;
     von = bis + 4;
   }
@@ -443,6 +482,81 @@ TEST(SpiegelAnfrage, ZaehneUndGruppen) {
     EXPECT_EQ(geht, f.aus != nullptr) << f.ein;
     if (geht && f.aus != nullptr) {
       EXPECT_EQ(spiegel, f.aus) << f.ein;
+    }
+  }
+}
+
+// The metal of a bridge and of its mirror, written out: its alloy, class and
+// grams in the metal list, and its cost line (grams of the chosen alloy with
+// two decimals, price per gram, amount). The anchors weigh by the crown or
+// veneer table, the pontics by the pontic table, each sum exact and rounded
+// to the nearest gram, a half to the even gram.
+TEST_F(Spiegel, MetallBeiderSeiten) {
+  struct Metall {
+    const char* anfrage;
+    const char* spiegel;
+    const char* zeile;       // MET: Kuerzel Nummer Anzahl
+    const char* kosten;      // ZADA: Anzahl satz euro
+  };
+  const Metall faelle[] = {
+      // 37 and 35 by the crown table (4.3 + 3.9 = 8.2), 36 by the pontic
+      // table (3.2): 8 + 3 grams.
+      {"36 f @kzv", "46 f @kzv", "goldguss EM 11", "11,00 71,0000 781,00"},
+      // 17 by the crown table (4.5), 16 by the pontic table (3.5), 15 by the
+      // veneer table (3.5): 4 + 4 + 4 grams, billed as veneering alloy.
+      {"16 f @kzv", "26 f @kzv", "goldverb EM 12", "12,00 82,0000 984,00"},
+      // 11 reference grams times 11/18.
+      {"36 f +spar @kzv", "46 f +spar @kzv", "goldguss SPAR 7", "6,72 60,0000 403,33"},
+      // 12 reference grams times 14/18.
+      {"16 f +reduz @kzv", "26 f +reduz @kzv", "goldverb REDUZ 9", "9,33 76,0000 709,33"},
+      // 4 + 4 grams as above, 15 to 13 by the veneer table (3.5 + 3.5 + 2.8).
+      {"14 f 16 f @kzv", "24 f 26 f @kzv", "goldverb EM 18", "18,00 82,0000 1476,00"},
+  };
+  for (const Metall& f : faelle) {
+    for (const char* anfrage : {f.anfrage, f.spiegel}) {
+      const ZeAntwort a = Fragen({"2026-03-01", anfrage});
+      ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+      std::vector<std::string> zeilen;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "MET")) {
+        zeilen.push_back(Feldwert(z, "Kuerzel") + " " + Feldwert(z, "Nummer") + " " + Feldwert(z, "Anzahl"));
+      }
+      EXPECT_EQ(zeilen, std::vector<std::string>{f.zeile}) << anfrage;
+      std::vector<std::string> kosten;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "ZADA")) {
+        if (Feldwert(z, "gruppe") != "MET") continue;
+        kosten.push_back(Feldwert(z, "Anzahl") + " " + Feldwert(z, "satz") + " " + Feldwert(z, "euro"));
+      }
+      EXPECT_EQ(kosten, std::vector<std::string>{f.kosten}) << anfrage;
+    }
+  }
+}
+
+// The cast base of a jaw stands in the plan at the jaw's first position
+// without a retention element (18 or 38), whichever teeth the case has: it
+// bills no excision (GOZ 3070), which would fall on that tooth and ask for
+// its finding, so that a case and its mirror bill the excision alike, at the
+// crowns that are not to be renewed (45 and 35 here).
+TEST_F(Spiegel, ExzisionNichtAnDerModellgussbasis) {
+  struct Exzision {
+    const char* anfrage;
+    const char* spiegel;
+    std::vector<std::string> goz;  // the GOZ-KC rows of 3070, "number xcount"
+  };
+  const Exzision faelle[] = {
+      {"48 pw KM 47 x BM 46 f BM 45 k KM @fez", "38 pw KM 37 x BM 36 f BM 35 k KM @fez", {"3070 x1"}},
+      {"36 f @fez", "46 f @fez", {}},
+      {"18 ww 17 f 16 x 15 k 33 skw 34 sb 35 sk 36 f 37 ww @fez",
+       "28 ww 27 f 26 x 25 k 43 skw 44 sb 45 sk 46 f 47 ww @fez", {}},
+  };
+  for (const Exzision& f : faelle) {
+    for (const char* anfrage : {f.anfrage, f.spiegel}) {
+      const ZeAntwort a = Fragen({"2026-03-01", anfrage});
+      ASSERT_FALSE(a.dokument.empty()) << anfrage << ": " << a.roh.substr(0, 200);
+      std::vector<std::string> zeilen;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "GOZ-KC")) {
+        if (Feldwert(z, "Nummer") == "3070") zeilen.push_back("3070 x" + Feldwert(z, "Anzahl"));
+      }
+      EXPECT_EQ(zeilen, f.goz) << anfrage;
     }
   }
 }

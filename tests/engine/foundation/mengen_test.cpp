@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -206,6 +208,49 @@ TEST(Mengen, ZeittabellenMitTherapie) {
   std::string modus = "t";
   std::string schluessel = "k";
   EXPECT_EQ(AnzahlNachModus(liste, modus, schluessel, kiefer), 3);  // (3.0 + 2.5 + 0.6) / 2
+}
+
+// The sums over the value tables are exact: a tooth list and its left-right
+// mirror weigh alike, and a sum of exactly one half rounds to the even
+// number (4.3 + 4.3 + 3.9 = 12.5 is 12 on both sides of the lower jaw, not
+// 12 on one side and 13 on the other as a sum in binary floating point in
+// chart order gave). "S" after a tooth marks a superstructure therapy there
+// (its value counts 1.75 times).
+TEST(Mengen, ZeittabellensummenExaktUndSeitengleich) {
+  struct Summe {
+    const char* zaehne;
+    const char* modus;
+    int anzahl;
+  };
+  const Summe faelle[] = {
+      {"37,36,35", "g", 12},  // 12.5
+      {"45,46,47", "g", 12},
+      {"14,13,24,25,38,36,35,34,32,31,44,46,47", "c", 34},  // 34.5
+      {"24,23,14,15,48,46,45,44,42,41,34,36,37", "c", 34},
+      {"16S,15,14S,13,12,11,21,23,25,31S,41,42,43,44S,46S", "g", 66},  // 66.5
+      {"26S,25,24S,23,22,21,11,13,15,41S,31,32,33,34S,36S", "g", 66},
+      {"17,15,13S,12,11S,21,22,24S,25,27,28,35,34,31,43,44,45,46", "v", 58},  // 58.5
+      {"27,25,23S,22,21S,11,12,14S,15,17,18,45,44,41,33,34,35,36", "v", 58},
+      {"18,16,13,12,11,21S,22,27,38,34,32,43,46S,47S,48", "m", 46},  // 45.5
+      {"28,26,23,22,21,11S,12,17,48,44,42,33,36S,37S,38", "m", 46},
+      {"17,16,15,14,21S,22S,23,24,25,28,36,35,34,33S,43,44,45S", "g", 74},  // 74.5
+      {"27,26,25,24,11S,12S,13,14,15,18,46,45,44,43S,33,34,35S", "g", 74},
+  };
+  for (const Summe& f : faelle) {
+    Tkiefer kiefer;
+    std::string liste;
+    for (std::string_view rest = f.zaehne; !rest.empty();) {
+      const std::size_t komma = std::min(rest.find(','), rest.size());
+      const std::string_view teil = rest.substr(0, komma);
+      const int zahn = (teil[0] - '0') * 10 + (teil[1] - '0');
+      if (teil.size() == 3) Am(kiefer.tp, zahn) = "SK";
+      liste += (liste.empty() ? "" : ",") + std::string(teil.substr(0, 2));
+      rest = komma == rest.size() ? std::string_view() : rest.substr(komma + 1);
+    }
+    std::string modus = f.modus;
+    std::string schluessel = "k";
+    EXPECT_EQ(AnzahlNachModus(liste, modus, schluessel, kiefer), f.anzahl) << f.zaehne << " " << f.modus;
+  }
 }
 
 // Multipliers and digits from outside never overflow: the quantity is

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/zahnschema.h"
 
 namespace {
 
@@ -110,6 +111,48 @@ TEST_F(Aufloesung, ZusammenfassenNachModus) {
     EXPECT_EQ(Anwenden(basis, {{"01.02.2025", "Labor", "11", "A", "500"}, {"01.02.2025", "Labor", "21", "B", "500"}}),
               f.erwartet)
         << f.modusA << " " << f.modusB << " " << f.leistung;
+  }
+}
+
+// A line that weighs its teeth by a value table joins only a row of the same
+// mode: the anchors of a bridge are weighed by the crown table, its pontic by
+// the pontic table, whichever element comes first (the order of the jaw's
+// walk, which a left-right mirror reverses). A line of another mode beside a
+// table mode stays apart as well. Rows as "id teeth quantity mode", the
+// teeth in normal form.
+TEST_F(Aufloesung, TabellenmodiBleibenGetrennt) {
+  struct Fall {
+    const char* modusA;
+    const char* modusB;
+    std::vector<std::string> erwartet;
+  };
+  // A: teeth 37 and 35 (crown table 4.3 + 3.9, pontic table 3.2 + 2.5), B:
+  // tooth 36 (pontic table 3.2, crown table 4.3, veneer table 3.7).
+  const Fall faelle[] = {
+      {"g", "m", {"met_goldguss 37,35 8 g", "met_goldguss 36 3 m"}},
+      {"m", "g", {"met_goldguss 36 4 g", "met_goldguss 37,35 6 m"}},
+      {"g", "v", {"met_goldguss 37,35 8 g", "met_goldguss 36 4 v"}},
+      {"g", "g", {"met_goldguss 37-35 12 g"}},  // 12.5, ties to even
+      {"m", "m", {"met_goldguss 37-35 9 m"}},   // 3.2 + 2.5 + 3.2 = 8.9
+      {"Z", "g", {"met_goldguss 36 4 g", "met_goldguss 37,35 2 Z"}},
+      {"g", "Z", {"met_goldguss 37,35 8 g", "met_goldguss 36 1 Z"}},
+  };
+  for (const auto& f : faelle) {
+    const Tbasis basis = Basis("b", {}, {std::string("A,Labor,500,") + f.modusA + ",met_goldguss,,",
+                                         std::string("B,Labor,500,") + f.modusB + ",met_goldguss,,"});
+    for (const bool aZuerst : {true, false}) {
+      const Elementzeile a{"01.02.2025", "Labor", "37 35", "A", "500"};
+      const Elementzeile b{"01.02.2025", "Labor", "36", "B", "500"};
+      Anwenden(basis, aZuerst ? std::vector<Elementzeile>{a, b} : std::vector<Elementzeile>{b, a});
+      std::vector<std::string> zeilen;
+      for (int r = 0; r < letztes.rowcount(); ++r) {
+        std::string zaehne = letztes.cells[sp::kZaehne][r];
+        std::replace(zaehne.begin(), zaehne.end(), ' ', ',');
+        zeilen.push_back(letztes.cells[sp::kZiel][r] + " " + ZahnlisteNormieren(zaehne) + " " +
+                         letztes.cells[sp::kAnzahl][r] + " " + letztes.cells[sp::kModus][r]);
+      }
+      EXPECT_EQ(zeilen, f.erwartet) << f.modusA << " " << f.modusB << (aZuerst ? ", A first" : ", B first");
+    }
   }
 }
 

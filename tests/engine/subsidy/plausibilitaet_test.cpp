@@ -149,6 +149,45 @@ TEST(Plausibilitaet, CodesUndZaehne) {
   }
 }
 
+// A case and its left-right mirror are judged alike, the message naming the
+// mirrored teeth: an implant beside the pontics of a free-end bridge is a
+// renewal anchor on either side, and closed gaps without a tooth beyond them
+// are named in both halves of a jaw.
+TEST(Plausibilitaet, SpiegelbildGleich) {
+  struct Fall {
+    const char* befund;
+    const char* spiegel;
+    int code;
+    const char* ersteZeile;       // empty for no refusal
+    const char* ersteZeileSpiegel;
+  };
+  const Fall faelle[] = {
+      {"23 b 24 b 22 i", "13 b 14 b 12 i", 0, "", ""},
+      {"33 b 34 b 32 i", "43 b 44 b 42 i", 0, "", ""},
+      {"25 b 26 b 24 i", "15 b 16 b 14 i", 0, "", ""},
+      {"35 b 36 b 34 )( 33 i", "45 b 46 b 44 )( 43 i", 0, "", ""},
+      {"23 b 24 b 22 k", "13 b 14 b 12 k", 9, "Mehrspannige Freiendbr\xFC" "cke 23,24:",
+       "Mehrspannige Freiendbr\xFC" "cke 14,13:"},
+      {"27 )( 28 f 16 )( 17 f 18 f", "17 )( 18 f 26 )( 27 f 28 f", 12, "Bereich 16,27:", "Bereich 17,26:"},
+      {"37 )( 38 f 46 )( 47 f 48 f", "47 )( 48 f 36 )( 37 f 38 f", 12, "Bereich 37,46:", "Bereich 36,47:"},
+      {"27 )( 28 f", "17 )( 18 f", 12, "Bereich 27:", "Bereich 17:"},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool gespiegelt : {false, true}) {
+      const char* befund = gespiegelt ? f.spiegel : f.befund;
+      const char* ersteZeile = gespiegelt ? f.ersteZeileSpiegel : f.ersteZeile;
+      const Ergebnis e = Pruefen(befund);
+      EXPECT_EQ(e.code, f.code) << befund;
+      if (f.code == 0) {
+        EXPECT_TRUE(e.meldungen.empty()) << befund;
+        continue;
+      }
+      ASSERT_FALSE(e.meldungen.empty()) << befund;
+      EXPECT_EQ(e.meldungen[0].rfind(std::string(kRot) + ersteZeile, 0), 0u) << befund << ": " << e.meldungen[0];
+    }
+  }
+}
+
 TEST(Plausibilitaet, MeldungBrueckeOhneAnker) {
   const Ergebnis e = Pruefen("23 b");
   EXPECT_EQ(e.code, 4);
