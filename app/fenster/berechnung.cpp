@@ -214,7 +214,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (neuerFall) {
     // Teeth the typed case gives other codes than the hand-over file are
     // the user's; the others stay the file's.
-    GetippteZaehneMerken(befunde, therapien);
+    Rueckgabesperre_.Getippt(befunde, therapien);
     LetzterBefundSchluessel_.clear();
     AlternativeOK_ = -1;
     AlternativeUK_ = -1;
@@ -431,53 +431,27 @@ void TF_Plavo::ErgebnislosEnden() {
 }
 
 void TF_Plavo::RueckgabeSperren() {
-  RueckgabeBereit_ = false;
+  Rueckgabesperre_.Sperren();
   if (K_fertig != nullptr && !K_fertig->isHidden()) K_fertig->setEnabled(false);
 }
 
 void TF_Plavo::RueckgabeFreigeben() {
-  RueckgabeBereit_ = true;
+  Rueckgabesperre_.Freigeben();
   K_fertig->setEnabled(true);
 }
 
-bool TF_Plavo::NutzerZahn(int position) const {
-  return position >= 1 && position <= 32 && NutzerZaehne_[static_cast<std::size_t>(position)];
-}
-
-void TF_Plavo::GetippteZaehneMerken(const std::string& befunde, const std::string& therapien) {
-  if (!UebergabeModus_) return;
-  Tplan getippt[2], datei[2];
-  ZahnreiheTeilen(befunde, getippt[0]);
-  ZahnreiheTeilen(therapien, getippt[1]);
-  ZahnreiheTeilen(UebergabeBefunde_, datei[0]);
-  ZahnreiheTeilen(UebergabeTherapien_, datei[1]);
-  // The fills and blanks are the empty entry.
-  const auto code = [](const std::string& eintrag) { return EintragIstLeer(eintrag) ? std::string() : Getrimmt(eintrag); };
-  for (int p = 1; p <= 32; ++p)
-    for (int art = 0; art < 2; ++art)
-      if (code(getippt[art][p]) != code(datei[art][p])) NutzerZaehne_[static_cast<std::size_t>(p)] = true;
-}
-
-void TF_Plavo::GeaenderteTherapienMerken(const Tplan& vorher) {
-  if (!UebergabeModus_) return;
-  Tplan nachher;
-  TherapienJePosition(Erfassung, nachher);
-  for (int p = 1; p <= 32; ++p)
-    if (nachher[p] != vorher[p]) NutzerZaehne_[static_cast<std::size_t>(p)] = true;
-}
+bool TF_Plavo::NutzerZahn(int position) const { return Rueckgabesperre_.NutzerZahn(position); }
 
 bool TF_Plavo::GeaenderteWerteHalten() {
-  if (!UebergabeModus_) return false;
+  if (!Rueckgabesperre_.Aktiv()) return false;
   // Each such value is named as long as it stays so, also when its tooth
   // was held by an earlier calculation.
   std::vector<tZahnAbweichung> gehalten;
   std::string maske(32, ' ');
   for (const tZahnAbweichung& w : UebergabeAbweichungen(Erfassung)) {
-    const auto p = static_cast<std::size_t>(w.position);
-    if (NutzerZaehne_[p]) continue;
-    (w.befund ? OffeneBefunde_ : OffeneTherapien_)[p] = true;
+    if (!Rueckgabesperre_.Halten(w.position, w.befund)) continue;
     gehalten.push_back(w);
-    maske[p - 1] = 'X';
+    maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   }
   if (gehalten.empty()) return false;
   const std::string text = GeaenderteWerteText(gehalten);
@@ -500,20 +474,15 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   // below names them and marks their teeth, which stay open until the user
   // enters them in the chart.
   const std::vector<tUngelesenerWert>& ungelesen = UebergabeUngelesen();
-  OffeneBefunde_ = {};
-  OffeneTherapien_ = {};
+  // The hand-back writes to the file from here on; what the chart takes of
+  // it is the file's until the user changes it.
+  Rueckgabesperre_.Starten(befunde, therapien);
   std::string maske(32, ' ');
   for (const tUngelesenerWert& w : ungelesen) {
     if (w.position < 1 || w.position > 32) continue;
-    (w.befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(w.position)] = true;
+    Rueckgabesperre_.Oeffnen(w.position, w.befund);
     maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   }
-  // The hand-back writes to the file from here on; what the chart takes of
-  // it is the file's until the user changes it.
-  UebergabeModus_ = true;
-  UebergabeBefunde_ = befunde;
-  UebergabeTherapien_ = therapien;
-  NutzerZaehne_ = {};
   // The chart offers the code set that holds the hand-over's findings.
   KuerzelsatzAnpassen(befunde);
   // The chart from the hand-over, the therapies as they are.
@@ -549,24 +518,12 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   K_rechnenClick();
 }
 
-bool TF_Plavo::ZahnOffen(int position) const {
-  if (position < 1 || position > 32) return false;
-  const auto p = static_cast<std::size_t>(position);
-  return OffeneBefunde_[p] || OffeneTherapien_[p];
-}
+bool TF_Plavo::ZahnOffen(int position) const { return Rueckgabesperre_.ZahnOffen(position); }
 
-bool TF_Plavo::ZaehneOffen() const {
-  for (int p = 1; p <= 32; ++p)
-    if (ZahnOffen(p)) return true;
-  return false;
-}
+bool TF_Plavo::ZaehneOffen() const { return Rueckgabesperre_.ZaehneOffen(); }
 
 void TF_Plavo::ZahnEingegeben(int position, bool befund) {
-  if (position < 1 || position > 32) return;
-  NutzerZaehne_[static_cast<std::size_t>(position)] = true;
-  bool& offen = (befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(position)];
-  if (!offen) return;
-  offen = false;
+  if (!Rueckgabesperre_.Eingegeben(position, befund)) return;
   PositionZuruecksetzen(position);
   OffeneZaehneAnzeigen();
 }
@@ -603,7 +560,7 @@ void TF_Plavo::K_fertigClick() {
   // calculated as healthy.
   if (IstLeer(start_.UebergabePfad) || ZaehneOffen()) return;
   // Nor before a calculation of the case on screen has completed.
-  if (!RueckgabeBereit_) return;
+  if (!Rueckgabesperre_.Bereit()) return;
   // Nor while it would write a value of the file changed at a tooth the user
   // has not entered.
   if (GeaenderteWerteHalten()) return;

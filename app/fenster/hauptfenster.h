@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/erfassung.h"
+#include "app/rueckgabesperre.h"
 #include "app/fenster/kurzzeile.h"
 #include "app/fenster/schemamasse.h"
 #include "engine/driver/ergebnis.h"
@@ -276,11 +277,9 @@ class TF_Plavo : public QWidget {
   // mode and at the start of the hand-over mode, so a hand-over whose case
   // was never calculated (no findings, nothing the chart takes) is never
   // handed back.
-  bool RueckgabeBereit() const { return RueckgabeBereit_; }
+  bool RueckgabeBereit() const { return Rueckgabesperre_.Bereit(); }
   // Disables the hand-back until the next completed full calculation.
   void RueckgabeSperren();
-  // The window works on a hand-over file: its hand-back writes to that file.
-  bool UebergabeModus() const { return UebergabeModus_; }
   // True when the user has changed the chart position since the hand-over
   // file was read: a pick in its finding or therapy list, a typed line that
   // gives it another finding or therapy than the file's, an alternative
@@ -538,25 +537,11 @@ class TF_Plavo : public QWidget {
   // The user picked in the finding list (`befund`) or the therapy list of
   // the position: a value of that section left out there is open no longer.
   void ZahnEingegeben(int position, bool befund);
-  // Per position: a [Befund] value, a [Therapie] value left out and not
-  // entered since.
-  std::array<bool, 33> OffeneBefunde_{};
-  std::array<bool, 33> OffeneTherapien_{};
-  // Per position: changed by the user since the file was read (NutzerZahn).
-  std::array<bool, 33> NutzerZaehne_{};
-  // The findings and therapies the chart took from the hand-over file.
-  std::string UebergabeBefunde_;
-  std::string UebergabeTherapien_;
-  bool UebergabeModus_ = false;
-  bool RueckgabeBereit_ = false;
+  // The values of the hand-over file held back, the teeth the user has
+  // entered, and the gate of the hand-back.
+  tRueckgabesperre Rueckgabesperre_;
   // The hand-back enabled by a completed full calculation.
   void RueckgabeFreigeben();
-  // A typed line's findings and therapies: the positions where they differ
-  // from the hand-over file's are the user's.
-  void GetippteZaehneMerken(const std::string& befunde, const std::string& therapien);
-  // The therapies of the chart before a change made on the user's pick:
-  // the positions whose therapy it changed are the user's.
-  void GeaenderteTherapienMerken(const Tplan& vorher);
   QToolButton* KnopfAnlegen(const char* name, const char* bild, const QString& hinweis);
 
   Startdaten start_;

@@ -33,6 +33,13 @@ using plattform::KollationOhneFall;
 
 namespace {
 
+// The chart's therapies per position.
+Tplan Therapien(tErfassung& erfassung) {
+  Tplan therapien;
+  TherapienJePosition(erfassung, therapien);
+  return therapien;
+}
+
 // Sets a flag for the life of the guard, also when the filling fails.
 class Sperre {
  public:
@@ -377,10 +384,9 @@ void TF_Plavo::AlternativenAnzeigen(const Tmotor& ergebnis) {
 void TF_Plavo::A_terOKChange(int index) {
   if (index == AlternativeOK_ || index < 0 || static_cast<std::size_t>(index) >= Ergebnis.ALT_OK.size()) return;
   // The user's choice: the teeth whose therapy it changes are the user's.
-  Tplan vorher;
-  TherapienJePosition(Erfassung, vorher);
+  const Tplan vorher = Therapien(Erfassung);
   AlternativeOKSetzen(Ergebnis.ALT_OK[static_cast<std::size_t>(index)].therapie16);
-  GeaenderteTherapienMerken(vorher);
+  Rueckgabesperre_.TherapienGeaendert(vorher, Therapien(Erfassung));
   EingabeSetzen(Text(PlanZeile(Erfassung, true)));
   AlternativeOK_ = index;
   BildKiefer_ = "+ok";
@@ -389,10 +395,9 @@ void TF_Plavo::A_terOKChange(int index) {
 
 void TF_Plavo::A_terUKChange(int index) {
   if (index == AlternativeUK_ || index < 0 || static_cast<std::size_t>(index) >= Ergebnis.ALT_UK.size()) return;
-  Tplan vorher;
-  TherapienJePosition(Erfassung, vorher);
+  const Tplan vorher = Therapien(Erfassung);
   AlternativeUKSetzen(Ergebnis.ALT_UK[static_cast<std::size_t>(index)].therapie16);
-  GeaenderteTherapienMerken(vorher);
+  Rueckgabesperre_.TherapienGeaendert(vorher, Therapien(Erfassung));
   EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
   AlternativeUK_ = index;
   BildKiefer_ = "+uk";
