@@ -17,6 +17,8 @@ void tRueckgabesperre::Starten(const std::string& befunde, const std::string& th
   offeneBefunde_ = {};
   offeneTherapien_ = {};
   nutzer_ = {};
+  nutzerBefunde_ = {};
+  nutzerTherapien_ = {};
   befunde_ = befunde;
   therapien_ = therapien;
 }
@@ -42,10 +44,11 @@ bool tRueckgabesperre::NutzerZahn(int position) const {
   return Gueltig(position) && nutzer_[static_cast<std::size_t>(position)];
 }
 
-bool tRueckgabesperre::Eingegeben(int position, bool befund) {
+bool tRueckgabesperre::Eingegeben(int position, bool befund, const std::string& befundJetzt,
+                                  const std::string& therapieJetzt) {
   if (!Gueltig(position)) return false;
   const auto p = static_cast<std::size_t>(position);
-  nutzer_[p] = true;
+  Merken(position, befundJetzt, therapieJetzt);
   bool& offen = (befund ? offeneBefunde_ : offeneTherapien_)[p];
   if (!offen) return false;
   offen = false;
@@ -59,21 +62,33 @@ void tRueckgabesperre::Getippt(const std::string& befunde, const std::string& th
   ZahnreiheTeilen(therapien, getippt[1]);
   ZahnreiheTeilen(befunde_, datei[0]);
   ZahnreiheTeilen(therapien_, datei[1]);
-  for (int p = 1; p <= 32; ++p)
-    for (int art = 0; art < 2; ++art)
-      if (Code(getippt[art][p]) != Code(datei[art][p])) nutzer_[static_cast<std::size_t>(p)] = true;
+  for (int p = 1; p <= 32; ++p) {
+    const bool anders = Code(getippt[0][p]) != Code(datei[0][p]) || Code(getippt[1][p]) != Code(datei[1][p]);
+    if (anders || NutzerZahn(p)) Merken(p, getippt[0][p], getippt[1][p]);
+  }
 }
 
-void tRueckgabesperre::TherapienGeaendert(const Tplan& vorher, const Tplan& nachher) {
+void tRueckgabesperre::TherapienGeaendert(const Tplan& vorher, const Tplan& befunde, const Tplan& nachher) {
   if (!aktiv_) return;
   for (int p = 1; p <= 32; ++p)
-    if (nachher[p] != vorher[p]) nutzer_[static_cast<std::size_t>(p)] = true;
+    if (nachher[p] != vorher[p]) Merken(p, befunde[p], nachher[p]);
 }
 
-void tRueckgabesperre::AllesDesNutzers() { nutzer_.fill(true); }
+void tRueckgabesperre::AllesDesNutzers() {
+  for (int p = 1; p <= 32; ++p) Merken(p, {}, {});
+}
 
-bool tRueckgabesperre::Halten(int position, bool befund) {
-  if (!aktiv_ || !Gueltig(position) || nutzer_[static_cast<std::size_t>(position)]) return false;
+bool tRueckgabesperre::Halten(int position, bool befund, const std::string& schema) {
+  if (!aktiv_ || !Gueltig(position)) return false;
+  const auto p = static_cast<std::size_t>(position);
+  if (nutzer_[p] && Code(schema) == (befund ? nutzerBefunde_ : nutzerTherapien_)[p]) return false;
   Oeffnen(position, befund);
   return true;
+}
+
+void tRueckgabesperre::Merken(int position, const std::string& befund, const std::string& therapie) {
+  const auto p = static_cast<std::size_t>(position);
+  nutzer_[p] = true;
+  nutzerBefunde_[p] = Code(befund);
+  nutzerTherapien_[p] = Code(therapie);
 }
