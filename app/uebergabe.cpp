@@ -386,6 +386,15 @@ bool IstUebergabeText(std::string_view text) {
   return Uebergabetext(text, getreu, kodierung);
 }
 
+std::string UebergabetextUrsache(std::string_view text) {
+  if (IstUebergabeText(text)) return {};
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  const std::string getreu = plattform::DateitextGetreuLesen(text, kodierung);
+  if (getreu.find('\0') != std::string::npos) return "enthält ein Nullzeichen und ist keine Textdatei";
+  if (IstLeer(getreu)) return "ist leer";
+  return "enthält keinen Abschnitt";
+}
+
 const std::vector<tUngelesenerWert>& UebergabeUngelesen() { return U().ungelesen; }
 const std::string& UebergabeText() { return U().text; }
 plattform::Dateikodierung UebergabeKodierung() { return U().kodierung; }

@@ -187,6 +187,11 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
 // tUngelesenerWert::Grund::keinAbschnitt) and no NUL character (a hand-over
 // text).
 bool IstUebergabeText(std::string_view text);
+// Why the file's bytes are no hand-over text, as a UTF-8 text that follows
+// the file's name in a message: "ist leer" (blank), "enthält ein
+// Nullzeichen und ist keine Textdatei", "enthält keinen Abschnitt"; empty
+// when IstUebergabeText holds.
+std::string UebergabetextUrsache(std::string_view text);
 
 // The values of the text last read (empty, ANSI before).
 const std::string& UebergabeText();

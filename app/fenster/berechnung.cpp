@@ -11,9 +11,13 @@
 // - the full calculation: the full line, " @kzv " and the option words.
 // Requests always name base codes. The proposal and the full calculation are
 // read into one record, the proposal for changed findings into a second one.
-// A therapy correction of the engine and an option box unticked by the answer
-// start a new calculation inside the running one; the running one then goes
-// on with its own record. Option words typed with a case are judged by that
+// A therapy correction of the engine goes into the chart, and the chart's
+// case runs the road again inside the running calculation, which then ends:
+// every calculation shows and hands back the answer to the case the chart
+// holds (a run after a correction makes no proposal for changed findings;
+// three such runs at most). An option box unticked by the answer starts a new
+// calculation inside the running one; the running one then goes on with its
+// own record. Option words typed with a case are judged by that
 // case's result: the boxes it allows are ticked at the end, and the case is
 // calculated once more with them.
 #include "app/fenster/hauptfenster.h"
@@ -48,6 +52,11 @@ namespace {
 // The rule basis of the dentists' association, in every request.
 constexpr const char* kKzv = " @kzv ";
 
+// The runs one calculation makes after therapy corrections of the engine at
+// most; a correction of the last of them that changes the case once more
+// ends the calculation without a result.
+constexpr int kKorrekturlaeufe = 3;
+
 // The texts of the red message page that the road writes itself.
 std::string EingabeFehlerText() {
   return Ansi(QStringLiteral(
@@ -60,6 +69,13 @@ std::string NurReparaturText() {
       "<font color=\"red\">Die digitale Velmira ermittelt Festzuschüsse für Erst- und Neuversorgungen, "
       "nicht für Wiederherstellungsmaßnahmen. Geben Sie als Befundkürzel \"ew\" ein, falls der vorhandene "
       "Ersatz unbrauchbar ist, oder \"kw\", falls eine Krone erneuerungsbedürftig ist.</b></font>"));
+}
+
+// A calculation whose therapy corrections go on changing the case.
+std::string KorrekturOhneEndeText() {
+  return Ansi(QStringLiteral(
+      "<font color=\"red\"><b>Fehler bei der Berechnung!<br>Die Therapiekorrektur der Berechnung ändert den Fall "
+      "immer wieder. Bitte prüfen Sie die Therapie im Zahnschema und berechnen Sie den Fall erneut.</b></font>"));
 }
 
 // A failed full calculation without a message of the engine: never an empty
@@ -179,6 +195,11 @@ void TF_Plavo::KuerzelsatzAnpassen(const std::string& befunde) {
 
 void TF_Plavo::Berechnen(const std::string& zeile) {
   if (!MotorAnfrage) MotorAnfrage = MotorRechnen;
+  // A run that calculates a therapy correction again belongs to the
+  // calculation that brought it; any other run is a calculation of its own,
+  // with its own count of corrections.
+  const bool korrekturlauf = std::exchange(KorrekturLauf_, false);
+  if (!korrekturlauf) KorrekturZaehler_ = 0;
   // Option words alone act on the case shown, as clicks on their boxes;
   // other words beginning with "+" or "@" are dropped, alone as in a line
   // with a case.
@@ -193,14 +214,22 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   MeldungUndMarkenLeeren();
   OhneErgebnis_ = false;
 
-  // A blank line starts nothing.
-  if (IstLeer(zeile)) return;
+  // A blank line starts nothing; after a therapy correction that left the
+  // chart nothing to calculate, the calculation ends without a result. The
+  // values of a hand-over file the chart no longer holds are named on
+  // every road a calculation ends by.
+  if (IstLeer(zeile)) {
+    if (korrekturlauf) ErgebnislosEnden();
+    else GeaenderteWerteHalten();
+    return;
+  }
 
   // A line that cannot be parsed leaves the chart as it was.
   std::string befunde, therapien;
   if (!EingabeZerlegenKurz(zeile, befunde, therapien)) {
     GROBER_FEHLER = EingabeFehlerText();
     MeldungAnzeigen();
+    GeaenderteWerteHalten();
     return;
   }
 
@@ -214,7 +243,7 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   if (neuerFall) {
     // Teeth the typed case gives other codes than the hand-over file are
     // the user's; the others stay the file's.
-    GetippteZaehneMerken(befunde, therapien);
+    Rueckgabesperre_.Getippt(befunde, therapien);
     LetzterBefundSchluessel_.clear();
     AlternativeOK_ = -1;
     AlternativeUK_ = -1;
@@ -293,8 +322,10 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   }
 
   // Proposal for changed findings: only after an earlier full calculation
-  // whose findings differ from the chart's.
-  if (!ZahnreiheTextIstLeer(LetzterBefundSchluessel_) &&
+  // whose findings differ from the chart's. Not in a run after a therapy
+  // correction: its calculation has put the proposal for these findings in
+  // already, and the correction is the answer to it.
+  if (!korrekturlauf && !ZahnreiheTextIstLeer(LetzterBefundSchluessel_) &&
       !GleichOhneFall(BefundSchluessel(Erfassung), LetzterBefundSchluessel_)) {
     const std::string neuerSchluessel = BefundSchluessel(Erfassung);
     const std::string anfrage = BefundZeile(Erfassung, false) + kKzv + Optionen_;
@@ -324,7 +355,8 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
   }
 
   // Full calculation.
-  const std::string anfrage = PlanZeile(Erfassung, false) + kKzv + Optionen_;
+  const std::string gerechnet = PlanZeile(Erfassung, false);
+  const std::string anfrage = gerechnet + kKzv + Optionen_;
   if (!MotorAnfrage(anfrage, r1, meldung)) {
     GROBER_FEHLER = IstLeer(meldung) ? BerechnungsFehlerText() : meldung;
     MeldungAnzeigen();
@@ -340,13 +372,23 @@ void TF_Plavo::Berechnen(const std::string& zeile) {
     PositionenMarkieren(r1.markierung);
     MeldungAnzeigen();
   } else if (!IstLeer(r1.therapiekorrektur)) {
-    // A therapy correction goes into the chart; the first one of the run is
-    // calculated again at once.
+    // A therapy correction goes into the chart, and the chart's case is
+    // calculated again at once, so that the page, the chart and what is
+    // handed back answer the same case. A correction that leaves the case
+    // as it was calculated needs no new run. Corrections that go on changing
+    // the case are ended by the count of the calculation: no result.
     TherapienSetzen(r1.therapiekorrektur, nullptr);
     EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
-    ++KorrekturZaehler_;
-    if (KorrekturZaehler_ < 2) {
+    if (PlanZeile(Erfassung, false) != gerechnet) {
+      if (KorrekturZaehler_ >= kKorrekturlaeufe) {
+        GROBER_FEHLER = KorrekturOhneEndeText();
+        MeldungAnzeigen();
+        ErgebnislosEnden();
+        return;
+      }
+      ++KorrekturZaehler_;
       OffeneOptionsworte_ = optionsworte;
+      KorrekturLauf_ = true;
       K_rechnenClick();
       return;
     }
@@ -431,53 +473,27 @@ void TF_Plavo::ErgebnislosEnden() {
 }
 
 void TF_Plavo::RueckgabeSperren() {
-  RueckgabeBereit_ = false;
+  Rueckgabesperre_.Sperren();
   if (K_fertig != nullptr && !K_fertig->isHidden()) K_fertig->setEnabled(false);
 }
 
 void TF_Plavo::RueckgabeFreigeben() {
-  RueckgabeBereit_ = true;
+  Rueckgabesperre_.Freigeben();
   K_fertig->setEnabled(true);
 }
 
-bool TF_Plavo::NutzerZahn(int position) const {
-  return position >= 1 && position <= 32 && NutzerZaehne_[static_cast<std::size_t>(position)];
-}
-
-void TF_Plavo::GetippteZaehneMerken(const std::string& befunde, const std::string& therapien) {
-  if (!UebergabeModus_) return;
-  Tplan getippt[2], datei[2];
-  ZahnreiheTeilen(befunde, getippt[0]);
-  ZahnreiheTeilen(therapien, getippt[1]);
-  ZahnreiheTeilen(UebergabeBefunde_, datei[0]);
-  ZahnreiheTeilen(UebergabeTherapien_, datei[1]);
-  // The fills and blanks are the empty entry.
-  const auto code = [](const std::string& eintrag) { return EintragIstLeer(eintrag) ? std::string() : Getrimmt(eintrag); };
-  for (int p = 1; p <= 32; ++p)
-    for (int art = 0; art < 2; ++art)
-      if (code(getippt[art][p]) != code(datei[art][p])) NutzerZaehne_[static_cast<std::size_t>(p)] = true;
-}
-
-void TF_Plavo::GeaenderteTherapienMerken(const Tplan& vorher) {
-  if (!UebergabeModus_) return;
-  Tplan nachher;
-  TherapienJePosition(Erfassung, nachher);
-  for (int p = 1; p <= 32; ++p)
-    if (nachher[p] != vorher[p]) NutzerZaehne_[static_cast<std::size_t>(p)] = true;
-}
+bool TF_Plavo::NutzerZahn(int position) const { return Rueckgabesperre_.NutzerZahn(position); }
 
 bool TF_Plavo::GeaenderteWerteHalten() {
-  if (!UebergabeModus_) return false;
+  if (!Rueckgabesperre_.Aktiv()) return false;
   // Each such value is named as long as it stays so, also when its tooth
   // was held by an earlier calculation.
   std::vector<tZahnAbweichung> gehalten;
   std::string maske(32, ' ');
   for (const tZahnAbweichung& w : UebergabeAbweichungen(Erfassung)) {
-    const auto p = static_cast<std::size_t>(w.position);
-    if (NutzerZaehne_[p]) continue;
-    (w.befund ? OffeneBefunde_ : OffeneTherapien_)[p] = true;
+    if (!Rueckgabesperre_.Halten(w.position, w.befund, w.schema)) continue;
     gehalten.push_back(w);
-    maske[p - 1] = 'X';
+    maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   }
   if (gehalten.empty()) return false;
   const std::string text = GeaenderteWerteText(gehalten);
@@ -500,20 +516,15 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   // below names them and marks their teeth, which stay open until the user
   // enters them in the chart.
   const std::vector<tUngelesenerWert>& ungelesen = UebergabeUngelesen();
-  OffeneBefunde_ = {};
-  OffeneTherapien_ = {};
+  // The hand-back writes to the file from here on; what the chart takes of
+  // it is the file's until the user changes it.
+  Rueckgabesperre_.Starten(befunde, therapien);
   std::string maske(32, ' ');
   for (const tUngelesenerWert& w : ungelesen) {
     if (w.position < 1 || w.position > 32) continue;
-    (w.befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(w.position)] = true;
+    Rueckgabesperre_.Oeffnen(w.position, w.befund);
     maske[static_cast<std::size_t>(w.position - 1)] = 'X';
   }
-  // The hand-back writes to the file from here on; what the chart takes of
-  // it is the file's until the user changes it.
-  UebergabeModus_ = true;
-  UebergabeBefunde_ = befunde;
-  UebergabeTherapien_ = therapien;
-  NutzerZaehne_ = {};
   // The chart offers the code set that holds the hand-over's findings.
   KuerzelsatzAnpassen(befunde);
   // The chart from the hand-over, the therapies as they are.
@@ -549,24 +560,16 @@ void TF_Plavo::UebergabeModusStarten(const std::string& befunde, const std::stri
   K_rechnenClick();
 }
 
-bool TF_Plavo::ZahnOffen(int position) const {
-  if (position < 1 || position > 32) return false;
-  const auto p = static_cast<std::size_t>(position);
-  return OffeneBefunde_[p] || OffeneTherapien_[p];
-}
+bool TF_Plavo::ZahnOffen(int position) const { return Rueckgabesperre_.ZahnOffen(position); }
 
-bool TF_Plavo::ZaehneOffen() const {
-  for (int p = 1; p <= 32; ++p)
-    if (ZahnOffen(p)) return true;
-  return false;
-}
+bool TF_Plavo::ZaehneOffen() const { return Rueckgabesperre_.ZaehneOffen(); }
 
 void TF_Plavo::ZahnEingegeben(int position, bool befund) {
   if (position < 1 || position > 32) return;
-  NutzerZaehne_[static_cast<std::size_t>(position)] = true;
-  bool& offen = (befund ? OffeneBefunde_ : OffeneTherapien_)[static_cast<std::size_t>(position)];
-  if (!offen) return;
-  offen = false;
+  Tplan befunde, therapien;
+  BefundeJePosition(Erfassung, befunde);
+  TherapienJePosition(Erfassung, therapien);
+  if (!Rueckgabesperre_.Eingegeben(position, befund, befunde[position], therapien[position])) return;
   PositionZuruecksetzen(position);
   OffeneZaehneAnzeigen();
 }
@@ -580,22 +583,23 @@ void TF_Plavo::OffeneZaehneAnzeigen() {
   }
   const QString hinweis = QStringLiteral("Ergebnisse an das Praxisprogramm übergeben und beenden");
   const bool warZuSehen = !_Offen->isHidden();
+  const QString textVorher = _Offen->text();
   if (zaehne.isEmpty()) {
     _Offen->clear();
     _Offen->hide();
     K_fertig->setToolTip(hinweis);
   } else {
     const QString liste = zaehne.join(QStringLiteral(", "));
-    _Offen->setText(QStringLiteral("Nicht aus der Übergabedatei übernommen, bitte im Zahnschema eingeben: Zahn %1")
-                        .arg(liste));
+    _Offen->setText(QStringLiteral("Bitte im Zahnschema eingeben: Zahn %1").arg(liste));
     _Offen->show();
     K_fertig->setToolTip(hinweis + QStringLiteral("<br>Erst möglich, wenn diese Zähne im Zahnschema eingegeben "
                                                   "sind (aus der Übergabedatei nicht übernommen): %1")
                                        .arg(liste));
     RueckgabeSperren();
   }
-  // The viewer makes room for the line, or takes it back.
-  if (warZuSehen != !_Offen->isHidden() && SchemaGebaut()) AusgabeAnordnen();
+  // The viewer makes room for the line as high as its text needs, or takes
+  // it back.
+  if ((warZuSehen != !_Offen->isHidden() || textVorher != _Offen->text()) && SchemaGebaut()) AusgabeAnordnen();
 }
 
 void TF_Plavo::K_fertigClick() {
@@ -603,7 +607,7 @@ void TF_Plavo::K_fertigClick() {
   // calculated as healthy.
   if (IstLeer(start_.UebergabePfad) || ZaehneOffen()) return;
   // Nor before a calculation of the case on screen has completed.
-  if (!RueckgabeBereit_) return;
+  if (!Rueckgabesperre_.Bereit()) return;
   // Nor while it would write a value of the file changed at a tooth the user
   // has not entered.
   if (GeaenderteWerteHalten()) return;

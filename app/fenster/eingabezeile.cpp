@@ -318,9 +318,9 @@ void TF_Plavo::K_loeschClick() {
   // The patient label goes only outside the hand-over mode: there the
   // hand-back still writes into that patient's file, so the patient stays
   // on screen. Every tooth of the chart is the user's from here on.
-  if (UebergabeModus_) {
+  if (Rueckgabesperre_.Aktiv()) {
     _Patient->setText(Text(PatientText));
-    NutzerZaehne_.fill(true);
+    Rueckgabesperre_.AllesDesNutzers();
   } else {
     _Patient->clear();
   }

@@ -100,12 +100,19 @@ Startdaten StartdatenLesen(int argc, char** argv) {
     return start;
   }
   // A file the practice software is still writing may fail once: retry. A
-  // file without any section is no hand-over and fails as well.
-  std::string text;
-  if (!UebergabeDateiLesen(pfad, text) || !IstUebergabeText(text)) {
+  // file that is no hand-over text (blank, without any section, holding a
+  // NUL) fails as well. The message names the cause of the last failure.
+  std::string text, ursache;
+  const auto lesen = [&] {
+    if (!UebergabeDateiLesen(pfad, text, &ursache)) return false;
+    ursache = UebergabetextUrsache(text);
+    return ursache.empty();
+  };
+  if (!lesen()) {
     QThread::msleep(432);
-    if (!UebergabeDateiLesen(pfad, text) || !IstUebergabeText(text)) {
+    if (!lesen()) {
       start.UebergabeFehler = true;
+      start.UebergabeUrsache = ursache;
       text.clear();
     }
   }
@@ -193,8 +200,9 @@ TF_Plavo::TF_Plavo(const Startdaten& start, TF_Schild* schild, QWidget* eltern)
   _ukB = ueberschrift("_ukB", "B");
   _Patient = new TKurzzeile(this);
   _Patient->setObjectName(QStringLiteral("_Patient"));
-  _Offen = new TKurzzeile(this);
+  _Offen = new QLabel(this);
   _Offen->setObjectName(QStringLiteral("_Offen"));
+  _Offen->setWordWrap(true);
   _Offen->setStyleSheet(QStringLiteral("color: #C00000;"));
   _Offen->hide();
   sLabel1 = new QLabel(this);
@@ -526,8 +534,11 @@ void TF_Plavo::AusgabeAnordnen() {
   const int a = masse_.Feinabstand;
   _Patient->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + a, E_ein0->width(), Groesse44());
   SchriftSetzen(_Patient, Schrift27(), false);
-  _Offen->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + Groesse44(), E_ein0->width(), Groesse44());
+  // The line of open teeth as high as its text needs at this width, one
+  // line at least: every tooth stays in sight.
   SchriftSetzen(_Offen, Schrift22Max14(), true);
+  _Offen->setGeometry(E_ein0->x(), E_ein0->y() + E_ein0->height() + Groesse44(), E_ein0->width(),
+                      std::max(Groesse44(), _Offen->heightForWidth(E_ein0->width())));
   const int hausOben = AusgabeOben();
   H_aus->setGeometry(E_ein0->x(), hausOben, E_ein0->width(), height() - hausOben - masse_.Rand);
   K_hinweis->move(K_rechnen->x(), H_aus->y() - K_exit->y() - S_knopf->y());
@@ -664,7 +675,7 @@ void TF_Plavo::SchemaAufbauen() {
 }
 
 int TF_Plavo::AusgabeOben() const {
-  return E_ein0->y() + E_ein0->height() + Groesse44() * (_Offen->isHidden() ? 1 : 2);
+  return E_ein0->y() + E_ein0->height() + Groesse44() + (_Offen->isHidden() ? 0 : _Offen->height());
 }
 
 void TF_Plavo::ImpressumAnzeigen() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/erfassung.h"
+#include "app/rueckgabesperre.h"
 #include "app/fenster/kurzzeile.h"
 #include "app/fenster/schemamasse.h"
 #include "engine/driver/ergebnis.h"
@@ -55,15 +56,20 @@ struct Startdaten {
   std::string UebergabePfad;     // the first argument exactly as given, when not empty
   std::string UebergabeText;     // its bytes as read; empty after a failure
   bool UebergabeFehler = false;  // no such file, or reading failed twice
-  std::string UebergabeUrsache;  // "ist nicht vorhanden", "ist keine Datei"; empty for a failed read
+  // Why it failed, following the file's name in the message: "ist nicht
+  // vorhanden", "ist keine Datei", a cause of reading (LesefehlerUrsache) or
+  // of the text (UebergabetextUrsache: "ist leer", "enthält ein Nullzeichen
+  // und ist keine Textdatei", "enthält keinen Abschnitt").
+  std::string UebergabeUrsache;
 };
 
 // Reads the hand-over file named by the first command-line argument (empty:
 // nothing), taken exactly as given: blanks and tabs at its ends are parts of
 // the name, as the file system takes them. One failed read is retried after
-// 432 ms. A file that holds no section, and an argument naming no file, fail
-// like an unreadable one: the window then shows the red page naming the
-// path as given between „ and “, and why when it names no file.
+// 432 ms. A file that is no hand-over text (blank, without any section,
+// holding a NUL), and an argument naming no file, fail like an unreadable
+// one: the window then shows the red page naming the path as given between
+// „ and “, and why (UebergabeUrsache).
 Startdaten StartdatenLesen(int argc, char** argv);
 
 class TF_Plavo : public QWidget {
@@ -102,7 +108,7 @@ class TF_Plavo : public QWidget {
   void ImpressumAnzeigen();
   // The top of the viewer: the bottom of the input line plus the height of
   // the patient line, which thus overlaps the viewer by Feinabstand only,
-  // and of the line of open positions while it shows.
+  // and of the line of open positions while it shows (one line or more).
   int AusgabeOben() const;
   // The red message page with GROBER_FEHLER (Seite::Meldung); the hints
   // button is enabled when the hints page has hint texts to show.
@@ -229,6 +235,13 @@ class TF_Plavo : public QWidget {
   // answer that can be handed back (Rueckgabefaehig), and only while no
   // position of the hand-over is open (ZahnOffen). Every other word of the
   // line outside its findings and therapies is dropped.
+  // A therapy correction in the answer of the full calculation goes into the
+  // chart, and the chart's case is calculated again within the same
+  // calculation (without a proposal for changed findings), so the page, the
+  // chart and what is handed back always answer the case the chart holds; a
+  // correction that leaves the case as it was calculated is shown with its
+  // answer. After three such runs a correction that changes the case once
+  // more ends the calculation with a message and without a result.
   void Berechnen(const std::string& zeile);
   // Switches the active finding-code set when the findings Zahnreihe holds
   // codes only the other set has, so that the chart's finding lists offer
@@ -276,18 +289,17 @@ class TF_Plavo : public QWidget {
   // mode and at the start of the hand-over mode, so a hand-over whose case
   // was never calculated (no findings, nothing the chart takes) is never
   // handed back.
-  bool RueckgabeBereit() const { return RueckgabeBereit_; }
+  bool RueckgabeBereit() const { return Rueckgabesperre_.Bereit(); }
   // Disables the hand-back until the next completed full calculation.
   void RueckgabeSperren();
-  // The window works on a hand-over file: its hand-back writes to that file.
-  bool UebergabeModus() const { return UebergabeModus_; }
   // True when the user has changed the chart position since the hand-over
   // file was read: a pick in its finding or therapy list, a typed line that
   // gives it another finding or therapy than the file's, an alternative
   // that changed its therapy, or clearing the chart.
   bool NutzerZahn(int position) const;
   // The values of the hand-over file the chart took that it no longer holds
-  // at a position the user has not changed (UebergabeAbweichungen: the
+  // at a position the user has not changed, or where the chart no longer
+  // holds what the user entered (UebergabeAbweichungen: the
   // calculation dropped or changed them, through the test of the therapies
   // against the findings, a therapy correction, the engine's therapy lists
   // or a proposal): each such position is opened (ZahnOffen) in the list of
@@ -455,6 +467,7 @@ class TF_Plavo : public QWidget {
   // The last command sent to the picture library.
   const std::string& BildBefehl() const { return BildBefehl_; }
   int BildAnsicht() const { return BildAnsicht_; }
+  // The runs the last calculation made after therapy corrections.
   int KorrekturZaehler() const { return KorrekturZaehler_; }
   const std::string& LetzterBefundSchluessel() const { return LetzterBefundSchluessel_; }
 
@@ -492,7 +505,9 @@ class TF_Plavo : public QWidget {
   QLabel* _ukR = nullptr;
   QLabel* _ukB = nullptr;
   TKurzzeile* _Patient = nullptr;  // whole, or shortened in the middle with the whole text as tip
-  TKurzzeile* _Offen = nullptr;    // the open positions of a hand-over (ZahnOffen), above the viewer
+  // The open positions of a hand-over (ZahnOffen), above the viewer, on as
+  // many lines as its teeth need.
+  QLabel* _Offen = nullptr;
   QLabel* sLabel1 = nullptr;
   QFrame* S_knopf = nullptr;
   QToolButton* K_rechnen = nullptr;
@@ -536,27 +551,15 @@ class TF_Plavo : public QWidget {
   // input field.
   void AusgabeAnordnen();
   // The user picked in the finding list (`befund`) or the therapy list of
-  // the position: a value of that section left out there is open no longer.
+  // the position, and the chart took the pick: the tooth is the user's with
+  // what the chart holds there now, and a value of that section left out
+  // there is open no longer.
   void ZahnEingegeben(int position, bool befund);
-  // Per position: a [Befund] value, a [Therapie] value left out and not
-  // entered since.
-  std::array<bool, 33> OffeneBefunde_{};
-  std::array<bool, 33> OffeneTherapien_{};
-  // Per position: changed by the user since the file was read (NutzerZahn).
-  std::array<bool, 33> NutzerZaehne_{};
-  // The findings and therapies the chart took from the hand-over file.
-  std::string UebergabeBefunde_;
-  std::string UebergabeTherapien_;
-  bool UebergabeModus_ = false;
-  bool RueckgabeBereit_ = false;
+  // The values of the hand-over file held back, the teeth the user has
+  // entered, and the gate of the hand-back.
+  tRueckgabesperre Rueckgabesperre_;
   // The hand-back enabled by a completed full calculation.
   void RueckgabeFreigeben();
-  // A typed line's findings and therapies: the positions where they differ
-  // from the hand-over file's are the user's.
-  void GetippteZaehneMerken(const std::string& befunde, const std::string& therapien);
-  // The therapies of the chart before a change made on the user's pick:
-  // the positions whose therapy it changed are the user's.
-  void GeaenderteTherapienMerken(const Tplan& vorher);
   QToolButton* KnopfAnlegen(const char* name, const char* bild, const QString& hinweis);
 
   Startdaten start_;
@@ -612,7 +615,10 @@ class TF_Plavo : public QWidget {
   int BildAnsicht_ = 0;
   int AlternativeOK_ = -1;
   int AlternativeUK_ = -1;
+  // The runs the calculation has made after therapy corrections; set back
+  // by every calculation that is not such a run (KorrekturLauf_).
   int KorrekturZaehler_ = 0;
+  bool KorrekturLauf_ = false;
   // The option words of a typed case, handed to the run repeated after a
   // therapy correction; empty otherwise.
   std::vector<std::string> OffeneOptionsworte_;

@@ -33,6 +33,18 @@ using plattform::KollationOhneFall;
 
 namespace {
 
+// The chart's findings and therapies per position.
+Tplan Befunde(tErfassung& erfassung) {
+  Tplan befunde;
+  BefundeJePosition(erfassung, befunde);
+  return befunde;
+}
+Tplan Therapien(tErfassung& erfassung) {
+  Tplan therapien;
+  TherapienJePosition(erfassung, therapien);
+  return therapien;
+}
+
 // Sets a flag for the life of the guard, also when the filling fails.
 class Sperre {
  public:
@@ -202,13 +214,13 @@ void TF_Plavo::B_befChange(int p) {
   }
   // The program fills the chart: the model is its business.
   if (Aktualisierung_) return;
-  ZahnEingegeben(p, true);
   // The finding the position holds, with the therapy shown that it holds
   // (the empty entry where it holds none): the entry shown, and the case
   // stays as it is, in its order.
   std::string gehalten;
   TherapieAnPosition(Erfassung, Position(p), gehalten);
   if (Getrimmt(befund) == BefundAnPosition(Erfassung, Position(p)) && Getrimmt(Gewaehlt(therapieliste)) == gehalten) {
+    ZahnEingegeben(p, true);
     SchemaGeaendert();
     return;
   }
@@ -220,17 +232,18 @@ void TF_Plavo::B_befChange(int p) {
     KuerzelUmschalten(Erfassung, befund, Position(p));
     KuerzelUmschalten(Erfassung, therapie, Position(p));
   }
+  ZahnEingegeben(p, true);
   SchemaGeaendert();
 }
 
 void TF_Plavo::T_terChange(int p) {
   if (Aktualisierung_ || p < 1 || p > 32) return;
-  ZahnEingegeben(p, false);
   std::string code = Gewaehlt(Therapiefelder[static_cast<std::size_t>(p)]);
   if (IstLeer(code)) code = "Y";
   // A code the position holds already is the entry shown: entering it again
   // would take it off, so the case stays as it is.
   if (!KuerzelAnPosition(Erfassung, code, p)) KuerzelUmschalten(Erfassung, code, Position(p));
+  ZahnEingegeben(p, false);
   SchemaGeaendert();
 }
 
@@ -377,10 +390,9 @@ void TF_Plavo::AlternativenAnzeigen(const Tmotor& ergebnis) {
 void TF_Plavo::A_terOKChange(int index) {
   if (index == AlternativeOK_ || index < 0 || static_cast<std::size_t>(index) >= Ergebnis.ALT_OK.size()) return;
   // The user's choice: the teeth whose therapy it changes are the user's.
-  Tplan vorher;
-  TherapienJePosition(Erfassung, vorher);
+  const Tplan vorher = Therapien(Erfassung);
   AlternativeOKSetzen(Ergebnis.ALT_OK[static_cast<std::size_t>(index)].therapie16);
-  GeaenderteTherapienMerken(vorher);
+  Rueckgabesperre_.TherapienGeaendert(vorher, Befunde(Erfassung), Therapien(Erfassung));
   EingabeSetzen(Text(PlanZeile(Erfassung, true)));
   AlternativeOK_ = index;
   BildKiefer_ = "+ok";
@@ -389,10 +401,9 @@ void TF_Plavo::A_terOKChange(int index) {
 
 void TF_Plavo::A_terUKChange(int index) {
   if (index == AlternativeUK_ || index < 0 || static_cast<std::size_t>(index) >= Ergebnis.ALT_UK.size()) return;
-  Tplan vorher;
-  TherapienJePosition(Erfassung, vorher);
+  const Tplan vorher = Therapien(Erfassung);
   AlternativeUKSetzen(Ergebnis.ALT_UK[static_cast<std::size_t>(index)].therapie16);
-  GeaenderteTherapienMerken(vorher);
+  Rueckgabesperre_.TherapienGeaendert(vorher, Befunde(Erfassung), Therapien(Erfassung));
   EingabeSetzen(Text(PlanZeile(Erfassung, NeueKuerzelAktiv)));
   AlternativeUK_ = index;
   BildKiefer_ = "+uk";

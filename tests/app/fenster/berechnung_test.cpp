@@ -1260,29 +1260,97 @@ class Berechnungstest : public QObject {
     QCOMPARE(Q(f->Optionen()), QString());
   }
 
-  // A therapy correction is taken into the chart and calculated again once
-  // per run; a later correction is only taken into the chart.
-  void KorrekturRechnetEinmalNeu() {
+  // Every calculation whose full calculation brings a therapy correction
+  // calculates the corrected case again, also the second and third time in
+  // one window, so the result shown answers the case the chart holds; a
+  // correction that leaves the case as it was is shown with its answer, and
+  // corrections that go on changing the case end after three runs without a
+  // result. The engine here corrects the therapy at 36 by a table of its
+  // own; each step is a typed line with the requests it makes, the line the
+  // chart shows, the runs after corrections and the page written out.
+  void KorrekturJedesMalNeuGerechnet() {
+    struct Schritt {
+      const char* getippt;
+      std::vector<const char*> anfragen;
+      const char* zeile;
+      int laeufe;
+      int seite;
+    };
+    struct Fall {
+      const char* name;
+      std::vector<std::pair<const char*, const char*>> korrekturen;  // request line -> therapy at 36
+      std::vector<Schritt> schritte;
+    };
+    const Schritt kNachKV = {"36 kw K", {"36 kw K @kzv ", "36 kw KV @kzv "}, "36 kw KV", 1, Seite::Ergebnis};
+    const Fall faelle[] = {
+        {"K wird KV, dreimal getippt", {{"36 kw K", "KV"}}, {kNachKV, kNachKV, kNachKV}},
+        {"zwei Faelle nacheinander",
+         {{"36 kw K", "KV"}, {"46 kw K", "KV"}},
+         {kNachKV,
+          {"46 kw K", {"46 kw K @kzv ", "46 kw KV @kzv "}, "46 kw KV", 1, Seite::Ergebnis},
+          kNachKV}},
+        {"Korrektur ohne Aenderung", {{"36 kw K", "K"}}, {{"36 kw K", {"36 kw K @kzv "}, "36 kw K", 0, Seite::Ergebnis}}},
+        {"Korrektur der Korrektur",
+         {{"36 kw K", "KV"}, {"36 kw KV", "KM"}},
+         {{"36 kw K", {"36 kw K @kzv ", "36 kw KV @kzv ", "36 kw KM @kzv "}, "36 kw KM", 2, Seite::Ergebnis},
+          {"36 kw KV", {"36 kw KV @kzv ", "36 kw KM @kzv "}, "36 kw KM", 1, Seite::Ergebnis}}},
+        {"Korrekturen ohne Ende",
+         {{"36 kw K", "KV"}, {"36 kw KV", "K"}},
+         {{"36 kw K", {"36 kw K @kzv ", "36 kw KV @kzv ", "36 kw K @kzv ", "36 kw KV @kzv "}, "36 kw K", 3,
+           Seite::Meldung},
+          {"36 kw KM", {"36 kw KM @kzv "}, "36 kw KM", 0, Seite::Ergebnis}}},
+    };
+    for (const Fall& fall : faelle) {
+      auto f = Zeigen();
+      const auto korrekturen = fall.korrekturen;
+      Aufzeichnen(*f, [korrekturen](const std::string& anfrage, Tmotor& m, std::string&) {
+        m = Tmotor{};
+        const std::string zeile = anfrage.substr(0, anfrage.find(" @kzv"));
+        for (const auto& [gerechnet, korrigiert] : korrekturen)
+          if (zeile == gerechnet) m.therapiekorrektur = Reihe({{gerechnet[0] == '3' ? 19 : 30, korrigiert}}, '+');
+        m.FEZ.push_back(tFEZ{});
+        return true;
+      });
+      int nummer = 0;
+      for (const Schritt& schritt : fall.schritte) {
+        const std::string wo = std::string(fall.name) + ", Schritt " + std::to_string(++nummer);
+        anfragen_.clear();
+        Tippen(*f, schritt.getippt);
+        std::vector<std::string> soll(schritt.anfragen.begin(), schritt.anfragen.end());
+        QVERIFY2(anfragen_ == soll, (wo + ": " + std::to_string(anfragen_.size()) + " Anfragen").c_str());
+        QVERIFY2(f->E_ein0->text() == QString::fromUtf8(schritt.zeile), qPrintable(QString::fromStdString(wo) + ": " + f->E_ein0->text()));
+        QVERIFY2(f->KorrekturZaehler() == schritt.laeufe, wo.c_str());
+        QVERIFY2(f->Ansicht() == schritt.seite, wo.c_str());
+        if (schritt.seite == Seite::Meldung)
+          QVERIFY2(Text(f->GROBER_FEHLER).contains(QStringLiteral("Therapiekorrektur der Berechnung ändert den Fall")),
+                   wo.c_str());
+      }
+    }
+  }
+
+  // A run after a therapy correction calculates the chart as corrected: the
+  // proposal for changed findings, which its calculation put in already,
+  // is not asked for again (it would put back what the correction changed).
+  void KorrekturlaufOhneVorschlagFuerGeaenderteBefunde() {
     auto f = Zeigen();
     Aufzeichnen(*f, [](const std::string& anfrage, Tmotor& m, std::string&) {
       m = Tmotor{};
-      m.therapieplan = Reihe({{19, "K"}}, '+');
-      // Every answer to a line with "K" corrects it to "KV".
-      if (anfrage.find(" K ") != std::string::npos) m.therapiekorrektur = Reihe({{19, "KV"}}, '+');
+      m.FEZ.push_back(tFEZ{});
+      // The proposal for the findings: K at 46; the full calculation
+      // corrects a K there to KV.
+      if (anfrage.rfind("36,46 kw @kzv", 0) == 0) m.therapieplan = Reihe({{30, "K"}}, '+');
+      else if (anfrage.find("46 K") != std::string::npos) m.therapiekorrektur = Reihe({{19, "KV"}, {30, "KV"}}, '+');
       return true;
     });
-    Tippen(*f, "36 kw K");
-    QCOMPARE(anfragen_.size(), std::size_t{2});
-    QCOMPARE(Q(anfragen_[0]), QStringLiteral("36 kw K @kzv "));
-    QCOMPARE(Q(anfragen_[1]), QStringLiteral("36 kw KV @kzv "));
-    QCOMPARE(f->KorrekturZaehler(), 1);
-    QCOMPARE(f->Therapiefelder[19]->currentText(), QStringLiteral("KV"));
-    // Second correction in the same run: into the chart, no re-run.
+    Tippen(*f, "36 kw KV");
+    Waehlen(f->Befundfelder[30], "kw");
     anfragen_.clear();
-    Tippen(*f, "36 kw K");
-    QCOMPARE(anfragen_.size(), std::size_t{1});
-    QCOMPARE(f->KorrekturZaehler(), 2);
-    QCOMPARE(f->E_ein0->text(), QStringLiteral("36 kw KV"));
+    QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    const std::vector<std::string> soll = {"36,46 kw @kzv ", "36,46 kw 36 KV 46 K @kzv ", "36,46 kw KV @kzv "};
+    QCOMPARE(anfragen_, soll);
+    QCOMPARE(f->E_ein0->text(), QStringLiteral("36,46 kw KV"));
+    QCOMPARE(f->KorrekturZaehler(), 1);
+    QCOMPARE(f->Ansicht(), Seite::Ergebnis);
   }
 
   // A failed full calculation always shows a message, also without one from

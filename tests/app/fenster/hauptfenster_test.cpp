@@ -380,6 +380,40 @@ TEST_F(Fenster, AMissingHandOverFileIsNamedOnTheRedPage) {
   }
 }
 
+// A file that is no hand-over text is named on the red page with its cause,
+// as a file that is not there is: a NUL character (no text file), nothing
+// but blanks, no section. A UTF-16 file, whose bytes hold NULs, is a text.
+TEST_F(Fenster, AFileThatIsNoHandOverTextIsNamedWithItsCause) {
+  const auto ordner = EigenerTestordner();
+  struct Fall {
+    std::string inhalt;
+    const char* warum;  // nullptr: read as a hand-over text
+  };
+  using namespace std::string_literals;
+  const Fall faelle[] = {
+      {"[Befund]\r\n3=k\0\r\n"s, "enthält ein Nullzeichen und ist keine Textdatei."},
+      {"\0[Befund]\r\n3=k\r\n"s, "enthält ein Nullzeichen und ist keine Textdatei."},
+      {"\xEF\xBB\xBF[Befund]\r\n3=k\0\r\n"s, "enthält ein Nullzeichen und ist keine Textdatei."},
+      {"", "ist leer."},
+      {" \r\n\t\r\n", "ist leer."},
+      {"5=kw\r\n19=f\r\n", "enthält keinen Abschnitt."},
+      {"\xFF\xFE[\0B\0e\0f\0u\0n\0d\0]\0\r\0\n\0"s, nullptr},
+  };
+  char programm[] = "plavo3";
+  for (const Fall& f : faelle) {
+    std::string datei = (ordner / "uebergabe.ini").string();
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << f.inhalt;
+    char* argv[] = {programm, datei.data(), nullptr};
+    const Startdaten start = StartdatenLesen(2, argv);
+    EXPECT_EQ(start.UebergabeFehler, f.warum != nullptr) << f.inhalt.size();
+    if (f.warum == nullptr) continue;
+    auto fenster = Zeigen(1200, 800, start);
+    EXPECT_EQ(fenster->Ansicht(), Seite::Meldung);
+    const QString seite = OhneUmbruchzeichen(fenster->H_aus->toPlainText());
+    EXPECT_TRUE(seite.contains(QString::fromStdString("„" + datei + "“ " + f.warum))) << seite.toStdString();
+  }
+}
+
 // A file without any section fails like an unreadable one (the red page);
 // a file with a byte-order mark is a hand-over text.
 TEST_F(Fenster, HandOverFileWithoutSectionsIsAnError) {

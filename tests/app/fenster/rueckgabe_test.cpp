@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -155,6 +156,35 @@ std::vector<Zeile> ZeilenFront(const char* befundliste, bool schneidezahn) {
   }
   return zeilen;
 }
+
+// A sequence of typed lines whose therapies the engine corrects, each with
+// what the window must show after it: the chart's line (the corrected
+// case), the page (the overview of all subsidies when the case has none),
+// texts the page must show and must not show (words joined by U+2060 in the
+// tables are left out here), and the hint of the therapy list of 45 (its
+// kind of care: "gleichartige Versorgung" for "g", none for "z").
+struct Korrekturschritt {
+  const char* getippt;
+  const char* zeile;
+  int seite;
+  std::vector<const char*> gezeigt, nichtGezeigt;
+  const char* art45;
+};
+const Korrekturschritt kKorrekturfolge[] = {
+    {"16 k KH", "16 k K", Seite::Uebersicht, {"Für den eingegebenen Fall ergibt sich kein Festzuschuss"}, {}, ""},
+    {"16 k KH 45 ww KH",
+     "16 k 45 ww 16,45 K",
+     Seite::Ergebnis,
+     {"20a Metallische Vollkrone 45 1", "2200 Vollkrone, Tangentialpräparation 16 1"},
+     {"2210 Vollkrone"},
+     ""},
+    {"16 k KH 45 ww KVH",
+     "16 k K 45 ww KV",
+     Seite::Ergebnis,
+     {"2210 Vollkrone 45 1", "19 Provisorische Krone"},
+     {"20a Metallische Vollkrone"},
+     "gleichartige Versorgung"},
+};
 
 }  // namespace
 
@@ -311,6 +341,21 @@ class Rueckgabetest : public QObject {
     QVERIFY2(geaendert.empty(), geaendert.c_str());
   }
 
+  // One line of kKorrekturfolge typed: the chart's line, the page and the
+  // kind of care at 45 are the ones written out there.
+  static void KorrekturSchrittPruefen(TF_Plavo& f, const Korrekturschritt& schritt) {
+    Tippen(f, schritt.getippt);
+    const QString wo = QString::fromUtf8(schritt.getippt);
+    QCOMPARE(f.E_ein0->text(), QString::fromUtf8(schritt.zeile));
+    QCOMPARE(f.KorrekturZaehler(), 1);
+    QCOMPARE(f.Ansicht(), schritt.seite);
+    const QString seite = f.H_aus->toPlainText().simplified();
+    for (const char* text : schritt.gezeigt) QVERIFY2(seite.contains(QString::fromUtf8(text)), qPrintable(wo + ": " + text));
+    for (const char* text : schritt.nichtGezeigt)
+      QVERIFY2(!seite.contains(QString::fromUtf8(text)), qPrintable(wo + ": " + text));
+    QCOMPARE(f.Therapiefelder[29]->toolTip(), QString::fromUtf8(schritt.art45));
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(ordner_.isValid());
@@ -436,6 +481,188 @@ class Rueckgabetest : public QObject {
     QVERIFY2(zurueck.rfind("[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n3=k\r\n29=ww\r\n[Therapie]\r\n3=K\r\n29=K\r\n",
                            0) == 0,
              zurueck.c_str());
+  }
+
+  // Several therapy corrections in one window, each typed line's correction
+  // calculated again: the page, the chart and the hand-back answer the case
+  // the chart holds. A row types the first `schritte` lines of the sequence
+  // (kKorrekturfolge, each line's chart line and page written out there);
+  // the hand-back after its last line is written out whole, as zecli answers
+  // the corrected case ("16 k 45 ww 16,45 K": "p" at 16 and "z" at 45, BEMA
+  // 19 and 20a; "16 k 45 ww 16 K 45 KV": "g" at 45, BEMA 19 alone, GOZ 2210;
+  // the GOZ numbers 0060 and 4040 are not handed back).
+  void KorrekturenNacheinander_data() {
+    QTest::addColumn<int>("schritte");
+    QTest::addColumn<QString>("zurueck");
+    const std::string kopf = "[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n3=k\r\n";
+    const std::string goz16 = "[GOZ]\r\n2200=16;1\r\n2270=16;1\r\n5170=OK;1\r\n\r\n";
+    QTest::newRow("16 k KH") << 1
+                             << QString::fromStdString(kopf + "29=\r\n[Therapie]\r\n3=K\r\n\r\n" + goz16 +
+                                                       "[Gleich-Anders]\r\n3=p\r\n\r\n");
+    QTest::newRow("dann 16 k KH 45 ww KH")
+        << 2
+        << QString::fromStdString(kopf + "29=ww\r\n[Therapie]\r\n3=K\r\n29=K\r\n\r\n[Regelversorgung]\r\n29=K\r\n\r\n"
+                                         "[BEMA]\r\n19=45;1\r\n20a=45;1\r\n\r\n" +
+                                  goz16 + "[Festzuschuss]\r\n1.1=45;1\r\n\r\n[Gleich-Anders]\r\n3=p\r\n29=z\r\n\r\n");
+    QTest::newRow("dann 16 k KH 45 ww KVH")
+        << 3
+        << QString::fromStdString(kopf + "29=ww\r\n[Therapie]\r\n3=K\r\n29=KV\r\n\r\n[Regelversorgung]\r\n29=K\r\n\r\n"
+                                         "[BEMA]\r\n19=45;1\r\n\r\n[GOZ]\r\n2200=16;1\r\n2210=45;1\r\n2270=16;1\r\n"
+                                         "5170=OK;1\r\n\r\n[Festzuschuss]\r\n1.1=45;1\r\n\r\n[Gleich-Anders]\r\n3=p\r\n"
+                                         "29=g\r\n\r\n");
+  }
+  void KorrekturenNacheinander() {
+    QFETCH(int, schritte);
+    QFETCH(QString, zurueck);
+    const std::string datei = Testdatei("korrektur.ini");
+    auto f = MitUebergabedatei(datei, "[Patient]\r\nName=Erika Muster\r\n[Befund]\r\n3=k\r\n29=ww\r\n");
+    for (int i = 0; i < schritte; ++i) KorrekturSchrittPruefen(*f, kKorrekturfolge[i]);
+    QVERIFY(f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(!f->isVisible());
+    QCOMPARE(QString::fromStdString(DateiLesen(datei)), zurueck);
+  }
+  // The same sequence in the ordinary mode: each line's page and chart.
+  void KorrekturenNacheinanderOhneUebergabe() {
+    auto f = std::make_unique<TF_Plavo>(Startdaten{}, nullptr);
+    f->resize(1200, 800);
+    fenstertest::ZeigenUndLayoutAbwarten(*f);
+    for (const Korrekturschritt& schritt : kKorrekturfolge) KorrekturSchrittPruefen(*f, schritt);
+  }
+
+  // A therapy the engine drops from a case without findings, and every road
+  // a calculation ends by: the file's [Therapie] 19=H (no [Befund]) gives
+  // the chart "36 H", whose calculation drops the H. Named and held at the
+  // start, after a pick of H (which the calculation drops again), after the
+  // case typed, after a blank line and after a line that cannot be read;
+  // the hand-back writes nothing. Each row: what the user does, and whether
+  // 36 is then held (named on the page, marked).
+  void TherapieOhneBefundGehalten_data() {
+    QTest::addColumn<QString>("schritt");
+    QTest::addColumn<bool>("gehalten");
+    QTest::newRow("Start") << QString() << true;
+    QTest::newRow("H gewaehlt und gerechnet") << QStringLiteral("waehlen H") << true;
+    QTest::newRow("36 H getippt") << QStringLiteral("tippen 36 H") << true;
+    QTest::newRow("leere Zeile") << QStringLiteral("tippen ") << true;
+    QTest::newRow("unlesbare Zeile") << QStringLiteral("tippen 99 f") << true;
+    // The user's own choice of no therapy there is the user's change.
+    QTest::newRow("keine Therapie gewaehlt") << QStringLiteral("waehlen  ") << false;
+  }
+  void TherapieOhneBefundGehalten() {
+    QFETCH(QString, schritt);
+    QFETCH(bool, gehalten);
+    const std::string datei = Testdatei("ohnebefund.ini");
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n[Therapie]\r\n19=H\r\n";
+    auto f = MitUebergabedatei(datei, text);
+    const QString genannt = QStringLiteral("Zahn 36: Therapiekürzel „H“ entfällt");
+    if (schritt.startsWith(QStringLiteral("waehlen "))) {
+      Waehlen(f->Therapiefelder[19], schritt.mid(8).toUtf8().constData());
+      QVERIFY(!f->ZahnOffen(19));
+      QTest::keyClick(f->E_ein0, Qt::Key_Return);
+    } else if (schritt.startsWith(QStringLiteral("tippen "))) {
+      Tippen(*f, schritt.mid(7).toUtf8().constData());
+    }
+    QCOMPARE(f->ZahnOffen(19), gehalten);
+    QCOMPARE(Text(f->GROBER_FEHLER).contains(genannt), gehalten);
+    if (gehalten) QCOMPARE(f->Ansicht(), Seite::Meldung);
+    QVERIFY(!f->K_fertig->isEnabled());
+    f->K_fertigClick();
+    QVERIFY(f->isVisible());
+    QCOMPARE(DateiLesen(datei), text);
+  }
+
+  // The sweep of files with a therapy and no findings: each therapy code of
+  // both sets at a back tooth (36) and a front tooth (11), with its outcome
+  // written out. Crowns and telescopes come back as they were; a code with
+  // a clasp ("H", "KH", "KMH", "KVH") loses its clasp in the calculation and
+  // is named and held; "R" is refused by the engine; codes the chart does
+  // not offer without a finding (prostheses, pontics, implants, and the
+  // adhesive bridge "A" but at an incisor "ABV" and "ABM") are left out and
+  // named at the start.
+  // About 20 rows a function, so that each stays far inside its time limit.
+  static void OhneBefundZeilen(bool vorn, std::size_t von, std::size_t bis) {
+    AusgangSpalten();
+    struct Code {
+      const char* code;
+      const char* hinten;  // at 36
+      const char* vorn;    // at 11
+    };
+    const char* const z = "zurueck";
+    const char* const g = "gehalten";
+    const Code codes[] = {
+        {"K", z, z},    {"KH", g, g},   {"KO", z, z},   {"KM", z, z},   {"KMH", g, g},  {"KMO", z, z},
+        {"KV", z, z},   {"KVH", g, g},  {"KVO", z, z},  {"PK", z, z},   {"PKM", z, z},  {"T", z, z},
+        {"TV", z, z},   {"TM", z, z},   {"H", g, g},    {"R", "abgelehnt", "abgelehnt"},
+        {"E", g, g},    {"EO", g, g},   {"B", g, g},    {"BV", g, g},   {"BM", g, g},   {"SK", g, g},
+        {"SKO", g, g},  {"SKV", g, g},  {"SKM", g, g},  {"ST", g, g},   {"STV", g, g},  {"STM", g, g},
+        {"SR", g, g},   {"SO", g, g},   {"SE", g, g},   {"SEO", g, g},  {"SB", g, g},   {"SBV", g, g},
+        {"SBM", g, g},  {"A", g, g},    {"ABV", g, z},  {"ABM", g, z},
+    };
+    static_assert(std::size(codes) == 38);
+    const int position = vorn ? 8 : 19;
+    for (std::size_t i = von; i < std::min(bis, std::size(codes)); ++i) {
+      const Code& c = codes[i];
+      const std::string name = std::string(c.code) + (vorn ? " an 11" : " an 36");
+      const std::string abschnitt = "[Therapie]\r\n" + std::to_string(position) + "=" + c.code + "\r\n";
+      AusgangZeile(name.c_str(), abschnitt.c_str(), position, vorn ? c.vorn : c.hinten);
+    }
+  }
+  void TherapieOhneBefundHinten1_data() { OhneBefundZeilen(false, 0, 19); }
+  void TherapieOhneBefundHinten1() { AusgangZeileDurchlaufen(); }
+  void TherapieOhneBefundHinten2_data() { OhneBefundZeilen(false, 19, 38); }
+  void TherapieOhneBefundHinten2() { AusgangZeileDurchlaufen(); }
+  void TherapieOhneBefundVorn1_data() { OhneBefundZeilen(true, 0, 19); }
+  void TherapieOhneBefundVorn1() { AusgangZeileDurchlaufen(); }
+  void TherapieOhneBefundVorn2_data() { OhneBefundZeilen(true, 19, 38); }
+  void TherapieOhneBefundVorn2() { AusgangZeileDurchlaufen(); }
+
+  // The red line of held teeth shows every tooth within the window at its
+  // default size (as the program opens without a stored position): its text
+  // wrapped at the line's width needs no more height than the line has,
+  // and a few teeth need one line. Each row: the file's findings the chart
+  // cannot take, the teeth the line names, whether they fit on one line.
+  void OffeneZaehnePassenInsFenster_data() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<QString>("zaehne");
+    QTest::addColumn<bool>("eineZeile");
+    QTest::newRow("ein Zahn") << QStringLiteral("[Befund]\r\n3=ff\r\n") << QStringLiteral("16") << true;
+    QTest::newRow("drei Zaehne") << QStringLiteral("[Befund]\r\n3=ff\r\n19=ff\r\n29=ff\r\n")
+                                 << QStringLiteral("16, 36, 45") << true;
+    QString alle = QStringLiteral("[Befund]\r\n");
+    QStringList zaehne;
+    for (int p = 1; p <= 32; ++p) {
+      alle += QStringLiteral("%1=ff\r\n").arg(p);
+      zaehne << QString::number(PositionZuZahn(Position(p)));
+    }
+    QTest::newRow("alle Zaehne") << alle << zaehne.join(QStringLiteral(", ")) << false;
+  }
+  void OffeneZaehnePassenInsFenster() {
+    QFETCH(QString, abschnitte);
+    QFETCH(QString, zaehne);
+    QFETCH(bool, eineZeile);
+    const std::string datei = Testdatei("offen.ini");
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n" + abschnitte.toStdString();
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
+    Startdaten start;
+    start.UebergabePfad = datei;
+    start.UebergabeText = text;
+    TF_Plavo f(start, nullptr);
+    fenstertest::ZeigenUndLayoutAbwarten(f);
+    QTRY_VERIFY(!f._Offen->isHidden());
+    QCOMPARE(f.size(), QSize(960, 640));
+    QVERIFY2(f._Offen->text().endsWith(QStringLiteral("Zahn ") + zaehne), qPrintable(f._Offen->text()));
+    const QRect platz = f._Offen->contentsRect();
+    const QFontMetrics masse = f._Offen->fontMetrics();
+    const QRect noetig = masse.boundingRect(QRect(0, 0, platz.width(), 100000), Qt::TextWordWrap, f._Offen->text());
+    QVERIFY2(noetig.height() <= platz.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(noetig.height()).arg(platz.height())));
+    if (eineZeile)
+      QVERIFY2(masse.horizontalAdvance(f._Offen->text()) <= platz.width(),
+               qPrintable(QStringLiteral("%1 > %2").arg(masse.horizontalAdvance(f._Offen->text())).arg(platz.width())));
+    // Within the window, above the viewer.
+    QVERIFY(f._Offen->geometry().right() < f.width());
+    QVERIFY(f._Offen->geometry().bottom() < f.H_aus->geometry().top());
+    QVERIFY(f.H_aus->geometry().bottom() < f.height());
   }
 
   // A value the chart rewrites into its implant form ("B" beside an implant
