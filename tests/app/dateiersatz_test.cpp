@@ -24,9 +24,12 @@
 
 #include "app/uebergabedatei.h"
 #include "tests/app/dateigrenze.h"
+#include "tests/app/uebergabebytes.h"
 #include "tests/app/testordner.h"
 
 namespace fs = std::filesystem;
+using testhilfe::Lesen;
+using testhilfe::Schreiben;
 
 namespace {
 
@@ -40,12 +43,6 @@ class Dateiersatz : public ::testing::Test {
     SchreibSchrittSetzen(nullptr);
     fs::remove_all(ordner_);
   }
-  std::string Lesen(const fs::path& pfad) {
-    std::string text;
-    EXPECT_TRUE(UebergabeDateiLesen(pfad.string(), text)) << pfad;
-    return text;
-  }
-  void Schreiben(const fs::path& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
 
   fs::path ordner_;
 };

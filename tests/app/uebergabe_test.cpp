@@ -30,11 +30,14 @@
 
 #include "platform/uhr.h"
 #include "tests/app/dateigrenze.h"
+#include "tests/app/uebergabebytes.h"
 #include "tests/app/profilleser.h"
 #include "tests/app/testordner.h"
 #include "tests/platform/leseeintraege.h"
 
 namespace fs = std::filesystem;
+using testhilfe::Lesen;
+using testhilfe::Schreiben;
 
 namespace {
 
@@ -52,12 +55,6 @@ class Uebergabe : public ::testing::Test {
     plattform::HeuteZuruecksetzen();
     fs::remove_all(ordner_);
   }
-  std::string Lesen(const fs::path& pfad) {
-    std::string text;
-    EXPECT_TRUE(UebergabeDateiLesen(pfad.string(), text)) << pfad;
-    return text;
-  }
-  void Schreiben(const fs::path& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
   // The text as the hand-over file "fall.ini", read in; the file's path.
   fs::path Uebergeben(const std::string& text, std::string& befunde, std::string& patient) {
     const fs::path datei = ordner_ / "fall.ini";
