@@ -903,27 +903,38 @@ void HybridbrueckenMarkieren(Tbefund& therapien, const Tbefund& befunde, std::st
   // marked alike.
   const Tbefund geplant = anker;
   auto setzen = [&](int j) {
+    if (BeginntMitOhneFall(anker[j], mark)) return false;
     therapien[j] = mark;
     anker[j] = mark;
+    return true;
   };
-  for (const Lauf& b : laeufe) {
-    const int l = b.anfang - 1;
-    const int r = b.ende + 1;
-    if (l < 1 || r > 16) continue;
-    const bool paar = IstHybridpaar(anker[l], anker[r]);
-    const bool zwischenImplantaten = IstKroneSK(geplant[l]) && IstKroneSK(geplant[r]);
-    const bool schonMarkiert =
-        !zwischenImplantaten && (BeginntMitOhneFall(anker[l], mark) || BeginntMitOhneFall(anker[r], mark));
-    const bool rechtsDoppelt = IstLeerstelle(anker[l]) && r < 16 && IstHybridpaar(anker[r], anker[r + 1]);
-    const bool linksDoppelt = IstLeerstelle(anker[r]) && l > 1 && IstHybridpaar(anker[l], anker[l - 1]);
-    if (!(paar || schonMarkiert || rechtsDoppelt || linksDoppelt)) continue;
-    const bool rLeer = IstLeerstelle(anker[r]);
-    const bool lLeer = IstLeerstelle(anker[l]);
-    for (int j = l; j <= r; ++j)
-      if (!IstLeerstelle(anker[j])) setzen(j);
-    if (rLeer && l > 1 && IstAnkerkrone(anker[l - 1])) setzen(l - 1);
-    if (lLeer && r < 16 && IstAnkerkrone(anker[r + 1])) setzen(r + 1);
-  }
+  // A bridge is hybrid by the crowns beside it as planned, or when a mark
+  // already reached one of its anchors. The pairs are read before any mark,
+  // and the marks spread until none is added, so that a bridge joined to a
+  // hybrid bridge through a shared anchor is marked whichever side it stands
+  // on and whichever bridge is judged first.
+  BisUnveraendert(static_cast<int>(laeufe.size()) + 1, [&] {
+    bool neu = false;
+    for (const Lauf& b : laeufe) {
+      const int l = b.anfang - 1;
+      const int r = b.ende + 1;
+      if (l < 1 || r > 16) continue;
+      const bool paar = IstHybridpaar(geplant[l], geplant[r]);
+      const bool zwischenImplantaten = IstKroneSK(geplant[l]) && IstKroneSK(geplant[r]);
+      const bool schonMarkiert =
+          !zwischenImplantaten && (BeginntMitOhneFall(anker[l], mark) || BeginntMitOhneFall(anker[r], mark));
+      const bool rLeer = IstLeerstelle(geplant[r]);
+      const bool lLeer = IstLeerstelle(geplant[l]);
+      const bool rechtsDoppelt = lLeer && r < 16 && IstHybridpaar(geplant[r], geplant[r + 1]);
+      const bool linksDoppelt = rLeer && l > 1 && IstHybridpaar(geplant[l], geplant[l - 1]);
+      if (!(paar || schonMarkiert || rechtsDoppelt || linksDoppelt)) continue;
+      for (int j = l; j <= r; ++j)
+        if (!IstLeerstelle(geplant[j]) && setzen(j)) neu = true;
+      if (rLeer && l > 1 && IstAnkerkrone(geplant[l - 1]) && setzen(l - 1)) neu = true;
+      if (lLeer && r < 16 && IstAnkerkrone(geplant[r + 1]) && setzen(r + 1)) neu = true;
+    }
+    return neu;
+  });
 }
 
 bool IstHybridOhneErsatz(const Tbefund& therapien, const Tbefund& befunde) {

@@ -561,6 +561,50 @@ TEST_F(Spiegel, ExzisionNichtAnDerModellgussbasis) {
   }
 }
 
+// A superstructure joined to a crowned tooth through a pontic, or carrying
+// a pontic at the end beside such a pair of crowns, belongs to a bridge of
+// tooth and implant and earns no 7.2. Which bridge of a jaw is judged first
+// must not matter: a case and its mirror name the same hybrid bridge and bill
+// the same subsidies with mirrored teeth. The rows are "number|count|teeth",
+// the hint the jaw's "swnix72" entry.
+TEST_F(Spiegel, Hybridbruecken) {
+  struct Seite {
+    const char* anfrage;
+    std::vector<std::string> zuschuesse;
+    const char* hinweis;  // in KOM-OK or KOM-UK
+  };
+  struct Paar {
+    Seite links;
+    Seite rechts;
+  };
+  const Paar faelle[] = {
+      {{"12 sw 11 f 22 sw 23 x 24 sbw @kzv", {"2.1|1|11,21", "2.7|4|12-21,23", "7.2|2|23,24"}, "swnix72|12-23|11,23"},
+       {"22 sw 21 f 12 sw 13 x 14 sbw @kzv", {"2.1|1|11,21", "2.7|4|13,11-22", "7.2|2|14,13"}, "swnix72|13-22|13,21"}},
+      {{"12 sw 11 sew 22 sw 23 x 24 sbw 26 k 27 ew 28 f @kzv",
+        {"2.1|1|11,21", "2.7|4|12-21,23", "7.2|2|23,24"}, "swnix72|12-23|23"},
+       {"22 sw 21 sew 12 sw 13 x 14 sbw 16 k 17 ew 18 f @kzv",
+        {"2.1|1|11,21", "2.7|4|13,11-22", "7.2|2|14,13"}, "swnix72|13-22|13"}},
+      {{"13 sw 12 f 11 k 21 sw 22 x 23 sbw @kzv", {"2.1|1|12,11", "2.7|4|13-11,22", "7.2|2|22,23"}, "swnix72|13-22|12,22"},
+       {"23 sw 22 f 21 k 11 sw 12 x 13 sbw @kzv", {"2.1|1|21,22", "2.7|4|12,21-23", "7.2|2|13,12"}, "swnix72|12-23|12,22"}},
+      {{"42 sw 41 f 32 sw 33 x 34 sbw @kzv", {"2.1|1|31,41", "2.7|4|33,31-42", "7.2|2|34,33"}, "swnix72|33-42|33,41"},
+       {"32 sw 31 f 42 sw 43 x 44 sbw @kzv", {"2.1|1|31,41", "2.7|4|32-41,43", "7.2|2|43,44"}, "swnix72|32-43|31,43"}},
+      {{"12 sw 11 f 21 k 22 sw 23 sb 24 sw @kzv", {"2.1|1|11,21", "2.7|6|12-24", "7.2|3|22-24"}, "swnix72|12-21|11"},
+       {"22 sw 21 f 11 k 12 sw 13 sb 14 sw @kzv", {"2.1|1|11,21", "2.7|6|14-22", "7.2|3|14-12"}, "swnix72|11-22|21"}},
+  };
+  for (const Paar& f : faelle) {
+    for (const Seite* s : {&f.links, &f.rechts}) {
+      const ZeAntwort a = Fragen({"2026-03-01", s->anfrage});
+      ASSERT_FALSE(a.dokument.empty()) << s->anfrage << ": " << a.roh.substr(0, 200);
+      EXPECT_EQ(Zuschusszeilen(a.dokument), s->zuschuesse) << s->anfrage;
+      const std::string hinweise = Wert(a.dokument, "KOM-OK") + " " + Wert(a.dokument, "KOM-UK");
+      const std::size_t p = hinweise.find(s->hinweis);
+      const std::size_t e = p == std::string::npos ? p : p + std::string_view(s->hinweis).size();
+      const bool ganz = e != std::string::npos && (e == hinweise.size() || hinweise.find_first_of(",-0123456789", e) != e);
+      EXPECT_TRUE(ganz) << s->anfrage << ": " << hinweise;
+    }
+  }
+}
+
 TEST_F(Spiegel, AufgenommeneAnfragen) {
   const std::vector<Fall> faelle = sollanfragen::Faelle();
   const int verglichen = Vergleichen(faelle);
