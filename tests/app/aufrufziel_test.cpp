@@ -15,12 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Aufrufziel : public ::testing::Test {
- protected:
-  void SetUp() override { ordner_ = EigenerTestordner(); }
-  void TearDown() override { fs::remove_all(ordner_); }
-  fs::path ordner_;
-};
+class Aufrufziel : public MitEigenemOrdner {};
 
 TEST_F(Aufrufziel, UnmoeglicheZiele) {
   struct Fall {

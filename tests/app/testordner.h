@@ -26,3 +26,11 @@ inline std::vector<std::string> Eintraege(const std::filesystem::path& ordner) {
   std::sort(namen.begin(), namen.end());
   return namen;
 }
+
+// A test with a folder of its own (`ordner_`), removed after the test.
+class MitEigenemOrdner : public ::testing::Test {
+ protected:
+  void SetUp() override { ordner_ = EigenerTestordner(); }
+  void TearDown() override { std::filesystem::remove_all(ordner_); }
+  std::filesystem::path ordner_;
+};

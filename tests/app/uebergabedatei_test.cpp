@@ -14,12 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Uebergabedatei : public ::testing::Test {
- protected:
-  void SetUp() override { ordner_ = EigenerTestordner(); }
-  void TearDown() override { fs::remove_all(ordner_); }
-  fs::path ordner_;
-};
+class Uebergabedatei : public MitEigenemOrdner {};
 
 // What a file that is not read is named with: the cause after its name.
 TEST_F(Uebergabedatei, LesefehlerNenntDieUrsache) {
