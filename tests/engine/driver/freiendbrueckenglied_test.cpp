@@ -123,13 +123,14 @@ struct Fall {
 // The case of a bridge of `form` in quadrant q from its tooth `erster`, with
 // `glied` at the free end beyond it (`distal`: beyond its last unit), named
 // with the bridge word or not, with `verblendung` at its first pontic; and
-// the rows it earns, written from the bridge's anchors: 6.8 per anchor,
+// the rows it earns, written from the bridge's anchors (`brueckenwort` sets
+// the bridge again, veneered or adhesively: the rows are the same): 6.8 per anchor,
 // 95a for two anchors and 95b for three, named with the free-end pontic when
 // that goes with the bridge; a renewed veneer: 95c and, in the veneer zone,
 // 6.9 at its pontic, and in the lab the provisional 19 for every unit the
 // lab takes, the free-end pontic among them.
 Fall FallBilden(const Form& form, int q, int erster, bool distal, const char* glied, bool benannt,
-                const char* verblendung) {
+                const char* verblendung, const char* brueckenwort = "wdeb") {
   const int n = static_cast<int>(form.kuerzel.size());
   const int frei = distal ? erster + n : erster - 1;
   std::string befunde;
@@ -148,12 +149,12 @@ Fall FallBilden(const Form& form, int q, int erster, bool distal, const char* gl
     if (inBruecke && kuerzel == "b" && erstesGlied == 0) erstesGlied = zahn;
   }
   const std::string wort = verblendung;
-  std::string anfrage = befunde + genannt + " >wdeb";
+  std::string anfrage = befunde + genannt + " >" + brueckenwort;
   if (!wort.empty()) anfrage += " " + std::to_string(erstesGlied) + " >" + wort;
   anfrage += " @kzv";
 
   const int freiZahn = q * 10 + frei;
-  const bool imLabor = wort == "ernvvl";
+  const bool imLabor = wort == "ernvvl" || wort == "ernvol";
   std::set<int> bruecke = einheiten;
   if (benannt || imLabor) bruecke.insert(freiZahn);
   std::vector<std::string> soll;
@@ -209,6 +210,36 @@ TEST_F(Freiendbrueckenglied, AnkerUndVerblendungBehaltenIhreZuschuesse) {
   }
   // (5 + 5 + 4 + 4 + 3 + 3 places) x 5 codes x 2 x 3 words x 4 quadrants.
   EXPECT_EQ(gefragt, 24 * 5 * 2 * 3 * 4);
+}
+
+// The other words of the class on every bridge form at every place, named
+// and not, in all four quadrants: the bridge set again with its veneers
+// ("wdebvv", "wdebvo") or adhesively ("wdebad"), and a full veneer renewed
+// in the lab ("ernvol") or in the mouth ("ernvom").
+TEST_F(Freiendbrueckenglied, JedesWortDerBruecke) {
+  struct Worte {
+    const char* bruecke;
+    const char* verblendung;
+  };
+  const Worte worte[] = {{"wdebvv", ""}, {"wdebvo", ""}, {"wdebad", ""}, {"wdeb", "ernvol"}, {"wdeb", "ernvom"}};
+  int gefragt = 0;
+  for (const Form& form : kFormen) {
+    const int n = static_cast<int>(form.kuerzel.size());
+    for (const bool distal : {true, false}) {
+      for (int erster = distal ? 1 : 2; erster <= (distal ? 8 - n : 9 - n); ++erster) {
+        for (const bool benannt : {false, true}) {
+          for (const Worte& w : worte) {
+            for (const int q : {1, 2, 3, 4}) {
+              const Fall f = FallBilden(form, q, erster, distal, "b", benannt, w.verblendung, w.bruecke);
+              EXPECT_EQ(Abrechnung(f.anfrage), f.soll) << f.anfrage;
+              ++gefragt;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(gefragt, 24 * 2 * 5 * 4);
 }
 
 // The requests of the report, with the rows written out, and their mirrors.
