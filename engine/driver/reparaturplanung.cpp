@@ -654,19 +654,30 @@ bool RuhtAufFluegeln(const Tplan& befund, int p, std::string_view fluegel) {
   return fluegelGefunden;
 }
 
-// An adhesive bridge with one wing rests on that wing by design: the hint of
-// the repaired state that a free-end bridge with a single anchor earns no
-// subsidy does not hold against it. Its keys ("-einanker|" and the pontics)
-// leave the list when every tooth they name is a pontic of such a bridge.
-void EinflueglerHinweiseStreichen(Hinweisliste& hinweise, const Tplan& befund, std::string_view fluegel) {
+// The checks of a new free-end bridge that do not hold against a bridge the
+// findings already hold, which the repair only sets again or mends:
+// - where a free-end pontic may stand ("-schalt367|": not on 16, 13, 23,
+//   26, 27, 36, 33, 43, 46, 47 in front of a gap bounded by a tooth): the
+//   pontic stands there already, and the anchors and the veneers of its
+//   bridge keep their own subsidies;
+// - a free-end bridge on one anchor ("-einanker|"), when that anchor is an
+//   adhesive wing: an adhesive bridge with one wing rests on it by design.
+// A key leaves the list when every tooth it names is such a pontic.
+void FreiendHinweiseStreichen(Hinweisliste& hinweise, const Tplan& befund, std::string_view fluegel) {
+  const Kette k = Erstzeichen(befund);
+  const auto giltNicht = [&](std::string_view schluessel, int p) {
+    if (GleichOhneFall(schluessel, "-schalt367")) return Zeichen(k, p) == 'b';
+    if (GleichOhneFall(schluessel, "-einanker")) return RuhtAufFluegeln(befund, p, fluegel);
+    return false;
+  };
   for (int i = hinweise.Anzahl() - 1; i >= 0; --i) {
     const Ttextfeld teile = TextTeilenAn(hinweise.Zeile(i), '|');
-    if (teile.size() < 2 || !GleichOhneFall(teile[0], "-einanker")) continue;
+    if (teile.size() < 2 || !GleichEinemOhneFall(teile[0], {"-schalt367", "-einanker"})) continue;
     std::string maske(32, ' ');
     ZahnlisteMarkieren(teile[1], 'x', maske);
     bool alle = maske.find('x') != std::string::npos;
     for (int p = 1; p <= 32 && alle; ++p) {
-      if (maske[static_cast<std::size_t>(p - 1)] != ' ' && !RuhtAufFluegeln(befund, p, fluegel)) alle = false;
+      if (maske[static_cast<std::size_t>(p - 1)] != ' ' && !giltNicht(teile[0], p)) alle = false;
     }
     if (alle) hinweise.Loeschen(i);
   }
@@ -768,8 +779,8 @@ void ReparaturenErmitteln(std::string_view befund, std::string_view regelplan, s
   TherapieRegelnAnwenden(riliKopie, befundRepariert, regelversorgung, dummE, hinweiseOk, hinweiseUk, plan,
                          gba.bef2022, plantext, freiendmaske);
   Tplan geplant = plan;
-  EinflueglerHinweiseStreichen(hinweiseOk, f, fluegel);
-  EinflueglerHinweiseStreichen(hinweiseUk, f, fluegel);
+  FreiendHinweiseStreichen(hinweiseOk, f, fluegel);
+  FreiendHinweiseStreichen(hinweiseUk, f, fluegel);
 
   // Hints that forbid a subsidy: one drop flag for both jaws, the upper
   // jaw's drop carried into the lower jaw's evaluation.

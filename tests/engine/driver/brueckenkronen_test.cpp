@@ -59,9 +59,8 @@ const Bruecke kBruecken[] = {
 
 // Every finding code a request may type, and what sets a bridge of two and
 // of three anchors again with that finding at the tooth beyond one of its
-// ends (a canine, premolar or molar; kAnDenEnden holds what differs at an
-// incisor or a wisdom tooth): not named with the bridge word, and named with
-// it.
+// ends (kAnDenEnden holds what differs at a wisdom tooth): not named with
+// the bridge word, and named with it.
 struct Soll {
   const char* befund;
   const char* zweiOhne;
@@ -90,13 +89,13 @@ const Soll kSoll[] = {
     {"ur", "-", "-", "-", "-"},
     {"nb", "-", "-", "-", "-"},
     // A pontic beyond the anchor makes the bridge a free-end bridge; named
-    // with the bridge word, or taken off for the lab with it, it is billed
-    // privately, as a free-end bridge on one anchor earns no subsidy there.
-    {"b", "95a", "5100", "95b", "5100", true},
-    {"bw", "95a", "5100", "95b", "5100", true},
-    {"sb", "95a", "5100", "95b", "5100", true},
-    {"sbw", "95a", "5100", "95b", "5100", true},
-    {"ab", "95a", "5100", "95b", "5100", true},
+    // with the bridge word, or taken off for the lab with it, it goes with
+    // the bridge, which its anchors bill as before.
+    {"b", "95a", "95a", "95b", "95b", true},
+    {"bw", "95a", "95a", "95b", "95b", true},
+    {"sb", "95a", "95a", "95b", "95b", true},
+    {"sbw", "95a", "95a", "95b", "95b", true},
+    {"ab", "95a", "95a", "95b", "95b", true},
     // Every other finding is no unit of a bridge: named with the bridge
     // word, the repair's input check answers "ist nicht Teil einer Brücke".
     {"ww", "95a", "Meldung", "95b", "Meldung"},
@@ -131,8 +130,8 @@ const Soll kSoll[] = {
     {"wbh", "95a", "Meldung", "95b", "Meldung"},
 };
 
-// Where the tooth beyond the bridge is an incisor (1, 2) or a wisdom tooth
-// (8) and the answer differs.
+// Where the tooth beyond the bridge is a wisdom tooth (8) and the answer
+// differs.
 struct Abweichung {
   const char* befund;
   std::vector<int> zaehne;
@@ -140,13 +139,6 @@ struct Abweichung {
 };
 
 const Abweichung kAnDenEnden[] = {
-    // A free-end pontic at an incisor or a wisdom tooth keeps the subsidy:
-    // the bridge is set again as its crowns say.
-    {"b", {1, 2, 8}, {"b", "95a", "95a", "95b", "95b", true}},
-    {"bw", {1, 2, 8}, {"bw", "95a", "95a", "95b", "95b", true}},
-    {"sb", {1, 2, 8}, {"sb", "95a", "95a", "95b", "95b", true}},
-    {"sbw", {1, 2, 8}, {"sbw", "95a", "95a", "95b", "95b", true}},
-    {"ab", {1, 2, 8}, {"ab", "95a", "95a", "95b", "95b", true}},
     // A closed gap or a gap at the end of the jaw is refused by the
     // plausibility check.
     {")(", {8}, {")(", "-", "-", "-", "-"}},

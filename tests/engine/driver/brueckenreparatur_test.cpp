@@ -494,10 +494,14 @@ TEST_F(Brueckenreparatur, AnaesthesieNurAnBehandeltenZaehnen) {
       {"14 k 13 b 12 b 11 b 21 b 22 b 23 b 24 k 14,13,12,11,21,22,23,24 >wdebad 12 >ernvvm @kzv",
        {"i-ze|2|14,24"}, {"feinabf|3|14,12,24"}},
       {"13 k 12 b 11 b 21 k 12 >ernvvl @kzv", {"i-ze|2|13,21"}, {"feinabf|3|13,12,21"}},
-      // Billed privately: GOZ 0090 in the upper, 0100 in the lower jaw.
-      {"21 k 22 k 23 b 21,22,23 >wdeb 22 >wustad @kzv", {"0090|3|21,22"}, {"feinabf|2|21,22"}},
-      {"11 k 12 k 13 b 11,12,13 >wdeb 12 >wustad @kzv", {"0090|3|12,11"}, {"feinabf|2|12,11"}},
-      {"41 k 42 k 43 b 41,42,43 >wdeb 42 >wustad @kzv", {"0100|2|41,42"}, {"feinabf|2|41,42"}},
+      // A free-end bridge on two crowns side by side, its pontic on a canine.
+      {"21 k 22 k 23 b 21,22,23 >wdeb 22 >wustad @kzv", {"i-ze|3|21,22"}, {"feinabf|2|21,22"}},
+      {"11 k 12 k 13 b 11,12,13 >wdeb 12 >wustad @kzv", {"i-ze|3|12,11"}, {"feinabf|2|12,11"}},
+      {"41 k 42 k 43 b 41,42,43 >wdeb 42 >wustad @kzv", {"l1-ze|2|41,42"}, {"feinabf|2|41,42"}},
+      // Billed privately, a free-end bridge on one crown: GOZ 0090 in the
+      // upper, 0100 in the lower jaw.
+      {"21 k 22 b 21,22 >wdeb 21 >wustad @kzv", {"0090|2|21"}, {"feinabf|1|21"}},
+      {"42 k 43 b 42,43 >wdeb 42 >wustad @kzv", {"0100|2|42"}, {"feinabf|1|42"}},
   };
   for (const Fall& f : faelle) {
     const Antwort a = Fragen(f.anfrage);
