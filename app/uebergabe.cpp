@@ -185,9 +185,10 @@ class Schluesselliste {
 
 // A section the program owns whole: the key lines of its first section go,
 // the new ones stand where the first of them stood (or after its header); a
-// section without new keys loses its header as well. Comments and empty
-// lines in it stay. A section the text lacks is added at the end when it has
-// keys.
+// section without new keys loses its header as well, unless text that no
+// reader takes follows the header's "]" ("[BEMA] 01=x", named at reading).
+// Comments and empty lines in it stay. A section the text lacks is added at
+// the end when it has keys.
 void SektionSchreiben(Zeilentext& zt, const char* name, const Schluesselliste& liste) {
   std::string neu;
   for (const auto& [schluessel, wert] : liste.Zeilen()) neu += zt.Eintragszeile(schluessel, wert);
@@ -203,8 +204,9 @@ void SektionSchreiben(Zeilentext& zt, const char* name, const Schluesselliste& l
     if (erste == kKeine) erste = i;
     zt.Entfernen(i);
   }
-  if (neu.empty()) zt.Entfernen(sektion.kopf);
-  else if (erste != kKeine) zt.Ersetzen(erste, neu);
+  if (neu.empty()) {
+    if (zt.Zeilen()[sektion.kopf].rest.empty()) zt.Entfernen(sektion.kopf);
+  } else if (erste != kKeine) zt.Ersetzen(erste, neu);
   else zt.Danach(sektion.kopf, neu);
 }
 

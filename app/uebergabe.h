@@ -16,7 +16,10 @@
 // ("[Befund]]", "[Befund ; x]": misspelt, no reader takes it by the name
 // meant), begins no section reading takes: the key lines after it up to the
 // next header belong to no section (they are not read as keys of the
-// section before it); the reader lists them as left out. Keys "1" to "32"
+// section before it); the reader lists them as left out. What follows a
+// header's last "]" is never read, as the profile functions do not read it:
+// a comment there is nothing, any other text ("[Befund] 19=f") is listed as
+// left out, at its tooth where it names one. Keys "1" to "32"
 // are chart positions (1..8 = 18..11, 9..16 = 21..28, 17..24 = 38..31,
 // 25..32 = 41..48), not tooth numbers.
 //
@@ -71,19 +74,26 @@ struct tUngelesenerWert {
                     // "]" or ";" ("[Befund]]", "[Befund ; x]"); with an
                     // empty key and value, such a line that no key line
                     // follows
+    nachKopf,       // stands on a header's line after its last "]"
+                    // ("[Befund] 19=f", "[Befund]x"; plattform::IniKopfRest),
+                    // which no reader takes, whether the header is read or
+                    // not; a comment there (";") is none
   };
   Grund grund = Grund::keinKuerzel;
   bool befund = true;      // from [Befund], else from [Therapie]
   int position = 0;        // chart position 1..32 its key names, 0 for none
   std::string schluessel;  // the key as written (Windows-1252)
   std::string wert;        // the value without blanks around it (Windows-1252)
-  // keinAbschnitt: the line that begins the section, trimmed (Windows-1252).
-  // Its values count as findings (`befund`), or as therapies when the name
-  // after its "[" (up to "]" or ";") is "Therapie", and name their tooth
-  // only when that name is "Befund" or "Therapie" (without regard to case);
-  // values of any other name count as findings without a tooth.
+  // keinAbschnitt, nachKopf: the line that begins the section, trimmed
+  // (Windows-1252). Its values count as findings (`befund`), or as therapies
+  // when the name after its "[" (up to "]" or ";") is "Therapie", and name
+  // their tooth only when that name is "Befund" or "Therapie" (without
+  // regard to case); values of any other name count as findings without a
+  // tooth. nachKopf: `schluessel` and `wert` what the text after the "]"
+  // says read as a key line ("19" and "f"; "x" and an empty value).
   std::string kopf;
-  bool praxisabschnitt = false;  // keinAbschnitt of a name other than those two
+  bool praxisabschnitt = false;  // keinAbschnitt, nachKopf of a name other than those two
+  std::string kopfrest;          // nachKopf: the text after the "]", trimmed (Windows-1252)
 };
 
 // `text` is the file's bytes. False, nothing changed, for a blank text, a

@@ -23,19 +23,47 @@ std::optional<std::string> Genommen(std::string_view wert, bool befund, int posi
   return std::nullopt;
 }
 
+namespace {
+
+// A value left out for its place on or under the header line `kopf`: a
+// finding, or a therapy under a line named Therapie; of another section than
+// those two without a tooth.
+tUngelesenerWert KopfWert(const Zeilentext& zt, const Zeile& kopf, tUngelesenerWert::Grund grund) {
+  const bool befunde = plattform::GleichOhneFall(kopf.name, "Befund");
+  const bool therapien = plattform::GleichOhneFall(kopf.name, "Therapie");
+  tUngelesenerWert w;
+  w.grund = grund;
+  w.befund = !therapien;
+  w.kopf = zt.Ansi(plattform::IniTrimmen(kopf.text));
+  w.praxisabschnitt = !befunde && !therapien;
+  return w;
+}
+
+}  // namespace
+
+void KopfresteAuslassen(const Zeilentext& zt, std::vector<Ausgelassen>& ausgelassen) {
+  const std::vector<Zeile>& zeilen = zt.Zeilen();
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const Zeile& kopf = zeilen[i];
+    if (kopf.rest.empty()) continue;
+    tUngelesenerWert w = KopfWert(zt, kopf, tUngelesenerWert::Grund::nachKopf);
+    const std::string_view rest = kopf.rest;
+    const std::size_t gleich = rest.find('=');
+    const std::string_view schluessel = plattform::IniTrimmen(rest.substr(0, gleich));
+    w.schluessel = zt.Ansi(schluessel);
+    w.wert = gleich == std::string_view::npos ? std::string() : zt.Ansi(BlankTrimmen(rest.substr(gleich + 1)));
+    w.kopfrest = zt.Ansi(rest);
+    w.position = w.praxisabschnitt ? 0 : SchluesselPosition(schluessel);
+    ausgelassen.push_back({std::move(w), i});
+  }
+}
+
 void FremdeAbschnitteAuslassen(const Zeilentext& zt, std::vector<Ausgelassen>& ausgelassen) {
-  using Grund = tUngelesenerWert::Grund;
   const std::vector<Zeile>& zeilen = zt.Zeilen();
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const Zeile& kopf = zeilen[i];
     if (kopf.art != Zeile::Art::fremdkopf) continue;
-    const bool befunde = plattform::GleichOhneFall(kopf.name, "Befund");
-    const bool therapien = plattform::GleichOhneFall(kopf.name, "Therapie");
-    tUngelesenerWert w;
-    w.grund = Grund::keinAbschnitt;
-    w.befund = !therapien;
-    w.kopf = zt.Ansi(plattform::IniTrimmen(kopf.text));
-    w.praxisabschnitt = !befunde && !therapien;
+    const tUngelesenerWert w = KopfWert(zt, kopf, tUngelesenerWert::Grund::keinAbschnitt);
     bool werte = false;
     for (std::size_t k = i + 1; k < zeilen.size() && zeilen[k].fremd == i; ++k) {
       const Zeile& z = zeilen[k];
@@ -72,7 +100,7 @@ Aufnahme Aufnehmen(const Zeilentext& zt) {
       // What the value says: the code the chart takes, else the value.
       const std::string sinn = genommen ? *genommen : wert;
       const auto auslassen = [&](Grund grund) {
-        a.ausgelassen.push_back({{grund, befund, position, zt.Ansi(z.name), wert, {}, false}, i});
+        a.ausgelassen.push_back({{grund, befund, position, zt.Ansi(z.name), wert, {}, false, {}}, i});
       };
       const auto p = static_cast<std::size_t>(position);
       if (z.sektion != erste) {
@@ -94,6 +122,7 @@ Aufnahme Aufnehmen(const Zeilentext& zt) {
     }
   }
   FremdeAbschnitteAuslassen(zt, a.ausgelassen);
+  KopfresteAuslassen(zt, a.ausgelassen);
   std::stable_sort(a.ausgelassen.begin(), a.ausgelassen.end(), [](const Ausgelassen& x, const Ausgelassen& y) {
     const auto rang = [](const Ausgelassen& u) {
       return std::tuple(u.wert.position == 0 ? kUebergabePositionen + 1 : u.wert.position, u.wert.befund ? 0 : 1, u.zeile);

@@ -57,5 +57,11 @@ struct Aufnahme {
 // follows it; appended to `ausgelassen`.
 void FremdeAbschnitteAuslassen(const Zeilentext& zt, std::vector<Ausgelassen>& ausgelassen);
 
+// The text after a header's last "]" that could carry a value ("[Befund]
+// 19=f"), of every line that begins a section, taken or not: appended to
+// `ausgelassen`, at the tooth its key names under a line named Befund or
+// Therapie.
+void KopfresteAuslassen(const Zeilentext& zt, std::vector<Ausgelassen>& ausgelassen);
+
 // What the chart takes of the text's lines.
 Aufnahme Aufnehmen(const Zeilentext& zt);

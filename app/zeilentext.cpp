@@ -144,6 +144,7 @@ void Zeilentext::Einordnen(Zeile& z) {
   z.sektion = sektionen_.empty() || fremdkopf_ != kKeineZeile ? -1 : static_cast<int>(sektionen_.size() - 1);
   if (t.empty() || t.front() == ';') return;
   const std::optional<std::string_view> name = plattform::IniKopf(z.text);
+  z.rest = std::string(plattform::IniKopfRest(z.text));
   // A header whose name holds "]" or ";" ("[Befund]]", "[Befund ; x]") is one
   // the practice misspelt: no reader takes it by the name it meant, so it is
   // named with its values like a line that is no header.

@@ -7,7 +7,8 @@
 // Lines end at CR, LF or CR LF. A line is trimmed of every byte up to the
 // blank; empty lines and ";" comments are nothing; what is a header is
 // plattform::IniKopf's rule (the INI text's own: "[Befund] ; x" begins
-// [Befund]); a line that begins with "[" and is no header ("[Befund"), or a
+// [Befund]; "[Befund] 19=f" too, its "19=f" a `rest` no reader takes); a
+// line that begins with "[" and is no header ("[Befund"), or a
 // header whose name holds "]" or ";" ("[Befund]]", "[Befund ; x]": misspelt,
 // no reader takes it by the name meant), is a `fremdkopf`: it begins a
 // section that reading does not take, which ends the section before it; its
@@ -40,6 +41,9 @@ struct Zeile {
   std::string ende;   // "\r\n", "\n", "\r", or "" for a last line without one
   Art art = Art::anderes;
   std::string name;   // kopf: the section's name; eintrag: the key (trimmed)
+  // kopf, fremdkopf: what follows its last "]" that could carry a value
+  // (plattform::IniKopfRest: "19=f" of "[Befund] 19=f"); no reader takes it.
+  std::string rest;
   std::size_t gleich = kKeineZeile;  // eintrag: where its first "=" stands
   int sektion = -1;   // the section the line heads or stands in (Zeilentext::Sektionen)
   // eintrag under a fremdkopf (sektion -1): the line of that fremdkopf.

@@ -21,6 +21,13 @@ std::optional<std::string_view> IniKopf(std::string_view zeile) {
   return IniTrimmen(t.substr(1, zu - 1));
 }
 
+std::string_view IniKopfRest(std::string_view zeile) {
+  if (!IniKopf(zeile)) return {};
+  const std::string_view t = IniTrimmen(zeile);
+  const std::string_view rest = IniTrimmen(t.substr(t.rfind(']') + 1));
+  return rest.empty() || rest.front() == ';' ? std::string_view() : rest;
+}
+
 // Two names are the same without regard to case exactly when their folded
 // forms are equal: for Windows-1252 that is GleichOhneFall's rule, for UTF-8
 // DateinameGleichOhneFall's.

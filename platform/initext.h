@@ -1,10 +1,11 @@
 // An INI text held in memory: sections and keys found without regard to case,
-// values as text. Reading takes "[section]" lines (IniKopf) and "key=value" lines;
-// blank lines and lines beginning ";" are skipped, as are lines before the
-// first section; a line without "=" is a key with an empty value; keys and
-// values are trimmed. Writing keeps the order in which sections and keys first
-// appeared and ends every line with CR LF, with one blank line after each
-// section.
+// values as text. Reading takes "[section]" lines (IniKopf) and "key=value"
+// lines; blank lines and lines beginning ";" are skipped, as are lines before
+// the first section and the text after a header's "]" (IniKopfRest, which
+// names what of it could be a value); a line without "=" is a key with an
+// empty value; keys and values are trimmed. Writing keeps the order in which
+// sections and keys first appeared and ends every line with CR LF, with one
+// blank line after each section.
 //
 // Reading takes time in proportion to the text's length: sections and keys
 // are found through an index of their case-folded names, so a text of many
@@ -34,6 +35,14 @@ std::string_view IniTrimmen(std::string_view zeile);
 // "[ Befund ]" too, and "[Befund]]" a section "Befund]". Nothing for any
 // other line ("[Befund" without its "]").
 std::optional<std::string_view> IniKopf(std::string_view zeile);
+
+// What follows the last "]" of a line IniKopf takes, trimmed, when it could
+// carry a value: anything but blanks and a comment (";" and what follows).
+// No reader takes it as a value, as the profile functions do not; a reader
+// that must account for every value names it. So "[Befund] 19=f" gives
+// "19=f", "[Befund]x" "x", "[Befund] x ; y" "x ; y"; "[Befund] ; 19=f",
+// "[Befund]\t" and every line that is no header give nothing.
+std::string_view IniKopfRest(std::string_view zeile);
 
 // What reading does with a second section of a name already read: its lines
 // join the first section's (a later key value replacing an earlier one), or

@@ -94,6 +94,19 @@ std::string UebergabeKuerzelText(const std::vector<tUngelesenerWert>& werte) {
   using Grund = tUngelesenerWert::Grund;
   QString zeilen;
   for (const tUngelesenerWert& w : werte) {
+    if (w.grund == Grund::nachKopf) {
+      // Text after a header's "]", which no reader takes.
+      const QString kopf = Text(w.kopf).toHtmlEscaped();
+      if (w.position > 0)
+        zeilen += QStringLiteral("<br>Zahn %1 hinter dem Abschnittskopf in Zeile „%2“: %3 „%4“")
+                      .arg(QString::number(PositionZuZahn(Position(w.position))), kopf,
+                           w.befund ? QStringLiteral("Befundkürzel") : QStringLiteral("Therapiekürzel"),
+                           Text(w.wert).toHtmlEscaped());
+      else
+        zeilen += QStringLiteral("<br>Text „%1“ hinter dem Abschnittskopf in Zeile „%2“")
+                      .arg(Text(w.kopfrest).toHtmlEscaped(), kopf);
+      continue;
+    }
     if (w.grund == Grund::keinAbschnitt) {
       // A line that begins no section the program reads, with its values.
       const QString kopf = Text(w.kopf).toHtmlEscaped();

@@ -1,6 +1,7 @@
 #include "engine/driver/fallakte.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/foundation/konstanten.h"
 #include "platform/dateilesen.h"
@@ -10,14 +11,6 @@
 using plattform::IniText;
 
 namespace {
-
-// The section name of a header line "[name]", or false for any other line.
-bool Kopfzeile(std::string_view zeile, std::string& name) {
-  const std::string z = Getrimmt(zeile);
-  if (z.size() < 2 || z.front() != '[' || z.back() != ']') return false;
-  name = Getrimmt(std::string_view(z).substr(1, z.size() - 2));
-  return true;
-}
 
 // A flag of the document: the value's leading number is not 0; a missing key
 // is false.
@@ -247,9 +240,12 @@ Ttextfeld AbschnittZeilen(std::string_view ini, std::string_view sektion) {
     if (ende == std::string_view::npos) ende = ini.size();
     const std::string_view zeile = ini.substr(pos, ende - pos);
     pos = ende + (ini.compare(ende, 2, "\r\n") == 0 ? 2 : 1);
-    std::string name;
-    if (Kopfzeile(zeile, name)) {
-      drin = plattform::GleichOhneFall(name, sektion);
+    // A header by the INI text's own rule, so that these lines are those of
+    // the section the INI reader takes: "[Verbalbeschreibung] ; x" begins
+    // it, "[Patient] ; x" ends it; what follows a header's "]" is no line
+    // of the section.
+    if (const std::optional<std::string_view> name = plattform::IniKopf(zeile)) {
+      drin = plattform::GleichOhneFall(*name, sektion);
       continue;
     }
     if (!drin || IstLeer(zeile) || Getrimmt(zeile).front() == ';') continue;

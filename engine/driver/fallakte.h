@@ -4,8 +4,12 @@
 // takes what the engine's case records hold; the export BRIXO answers the
 // document's verbal description.
 //
-// Sections and keys are found without regard to case. Per-tooth sections use
-// the keys "1".."32" (chart positions). Text is Windows-1252.
+// Sections and keys are found without regard to case; a header is what the
+// platform's INI text takes as one (plattform::IniKopf: "[Patient] ; x" is
+// [Patient]), for the keys read through it and the sections read as lines
+// alike; the text after a header's "]" is read by neither, as the profile
+// functions do not read it. Per-tooth sections use the keys "1".."32" (chart
+// positions). Text is Windows-1252.
 #pragma once
 
 #include <string>

@@ -716,6 +716,7 @@ TEST_F(Uebergabe, UngeleseneWerteBenannt) {
       case tUngelesenerWert::Grund::keinZahn: return "keinZahn";
       case tUngelesenerWert::Grund::zweiteSektion: return "zweiteSektion";
       case tUngelesenerWert::Grund::keinAbschnitt: return "keinAbschnitt";
+      case tUngelesenerWert::Grund::nachKopf: return "nachKopf";
     }
     return "?";
   };
@@ -983,16 +984,22 @@ TEST_F(Uebergabe, FremdeAbschnittskoepfeBenannt) {
 // tabs inside its brackets or in another case is that section, read and
 // rewritten in place; a misspelt one ("]]", a ";" or "]" inside the name)
 // or one never closed is named, left as it stands, and the chart's case
-// goes into a section of its own that such a reader finds first.
+// goes into a section of its own that such a reader finds first. Text after
+// a header's "]" that is no comment ("[Befund] 19=f", "[Befund]x") is read
+// by no one: named, at the tooth its key names in [Befund] or [Therapie],
+// and left as it stands, while the header is its section all the same.
 TEST_F(Uebergabe, AbschnittskopfSchreibweisen) {
   struct Fall {
     std::string text;
     std::vector<std::pair<int, const char*>> befunde, therapien;  // what reading takes
-    const char* ungelesen;  // "B|T position kopf;" each
+    // "B|T position kopf;" each; text after the "]" as
+    // "B|T position kopf >kopfrest (schluessel=wert);"
+    const char* ungelesen;
     std::vector<std::pair<const char*, int>> schema;  // the chart handed back
     std::string zurueck;    // the file afterwards
     const char* sektion;    // the section looked at by the reader
-    const char* wert;       // what it finds at key 3
+    const char* wert;       // what it finds at the key
+    const char* schluessel = "3";
   };
   const std::vector<std::pair<const char*, int>> kw = {{"kw", 3}};
   const Fall faelle[] = {
@@ -1022,6 +1029,43 @@ TEST_F(Uebergabe, AbschnittskopfSchreibweisen) {
        "[Befund]\r\n3=k\r\n[ THERAPIE ]\r\n3=KV\r\n", "Therapie", "KV"},
       {"[Befund]\r\n3=k\r\n[Therapie]]\r\n3=K\r\n", {{3, "k"}}, {}, "T 3 [Therapie]];", {{"k", 3}, {"KV", 3}},
        "[Befund]\r\n3=k\r\n[Therapie]]\r\n3=K\r\n[Therapie]\r\n3=KV\r\n\r\n", "Therapie", "KV"},
+      // Text after the "]": named and held at its tooth, the line as it
+      // stands; a code entered there goes into the section as a key line.
+      {"[Befund] 19=f\r\n3=k\r\n", {{3, "k"}}, {}, "B 19 [Befund] 19=f >19=f (19=f);", kw,
+       "[Befund] 19=f\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund] 19=f\r\n3=k\r\n", {{3, "k"}}, {}, "B 19 [Befund] 19=f >19=f (19=f);", {{"kw", 3}, {"f", 19}},
+       "[Befund] 19=f\r\n3=kw\r\n19=f\r\n", "Befund", "f", "19"},
+      {"[Befund]19=f\r\n3=k\r\n", {{3, "k"}}, {}, "B 19 [Befund]19=f >19=f (19=f);", kw,
+       "[Befund]19=f\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund]\t19=f\t\r\n3=k\r\n", {{3, "k"}}, {}, "B 19 [Befund]\t19=f >19=f (19=f);", kw,
+       "[Befund]\t19=f\t\r\n3=kw\r\n", "Befund", "kw"},
+      {"\t[Befund]\t19 = f ; x\r\n3=k\r\n", {{3, "k"}}, {}, "B 19 [Befund]\t19 = f ; x >19 = f ; x (19=f ; x);", kw,
+       "\t[Befund]\t19 = f ; x\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund] x\r\n3=k\r\n", {{3, "k"}}, {}, "B 0 [Befund] x >x (x=);", kw, "[Befund] x\r\n3=kw\r\n", "Befund",
+       "kw"},
+      {"[Befund]\tx\r\n3=k\r\n", {{3, "k"}}, {}, "B 0 [Befund]\tx >x (x=);", kw, "[Befund]\tx\r\n3=kw\r\n",
+       "Befund", "kw"},
+      {"[Befund] 3=f\r\n3=k\r\n", {{3, "k"}}, {}, "B 3 [Befund] 3=f >3=f (3=f);", kw, "[Befund] 3=f\r\n3=kw\r\n",
+       "Befund", "kw"},
+      // A comment after the "]" says nothing.
+      {"[Befund] ; 19=f\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[Befund] ; 19=f\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund]\t;19=f\r\n3=k\r\n", {{3, "k"}}, {}, "", kw, "[Befund]\t;19=f\r\n3=kw\r\n", "Befund", "kw"},
+      // In [Therapie] a therapy; on a misspelt header beside its values; on
+      // a second section's header; on another section's header without a
+      // tooth; on a result section the hand-back empties, whose header stays.
+      {"[Befund]\r\n3=k\r\n[Therapie] 3=KV\r\n3=K\r\n", {{3, "k"}}, {{3, "K"}}, "T 3 [Therapie] 3=KV >3=KV (3=KV);",
+       {{"k", 3}, {"KV", 3}}, "[Befund]\r\n3=k\r\n[Therapie] 3=KV\r\n3=KV\r\n", "Therapie", "KV"},
+      {"[Befund]] 19=f\r\n3=k\r\n", {}, {}, "B 3 [Befund]] 19=f;B 19 [Befund]] 19=f >19=f (19=f);", kw,
+       "[Befund]] 19=f\r\n3=k\r\n[Befund]\r\n3=kw\r\n\r\n", "Befund", "kw"},
+      {"[Befund]\r\n3=k\r\n[Befund] 19=f\r\n19=x\r\n", {{3, "k"}}, {},
+       "B 19 [Befund] 19=f >19=f (19=f);B 19 ;", kw, "[Befund]\r\n3=kw\r\n[Befund] 19=f\r\n19=x\r\n", "Befund",
+       "kw"},
+      {"[Patient] Name=Max\r\n[Befund]\r\n3=k\r\n", {{3, "k"}}, {}, "B 0 [Patient] Name=Max >Name=Max (Name=Max);",
+       kw, "[Patient] Name=Max\r\n[Befund]\r\n3=kw\r\n", "Befund", "kw"},
+      {"[Befund]\r\n3=k\r\n[BEMA] 01=x\r\n01=y\r\n", {{3, "k"}}, {}, "B 0 [BEMA] 01=x >01=x (01=x);", kw,
+       "[Befund]\r\n3=kw\r\n[BEMA] 01=x\r\n", "BEMA", "-", "01"},
+      {"[Befund]\r\n3=k\r\n[BEMA] ; 01=x\r\n01=y\r\n", {{3, "k"}}, {}, "", kw, "[Befund]\r\n3=kw\r\n", "BEMA",
+       "-", "01"},
   };
   for (const Fall& f : faelle) {
     std::string b, p;
@@ -1032,8 +1076,12 @@ TEST_F(Uebergabe, AbschnittskopfSchreibweisen) {
     ASSERT_TRUE(UebergabeLesen(f.text, b, t, p)) << f.text;
     EXPECT_EQ(t, Reihe(f.therapien, '+')) << f.text;
     std::string liste;
-    for (const tUngelesenerWert& w : UebergabeUngelesen())
-      liste += std::string(w.befund ? "B " : "T ") + std::to_string(w.position) + " " + w.kopf + ";";
+    for (const tUngelesenerWert& w : UebergabeUngelesen()) {
+      liste += std::string(w.befund ? "B " : "T ") + std::to_string(w.position) + " " + w.kopf;
+      if (w.grund == tUngelesenerWert::Grund::nachKopf)
+        liste += " >" + w.kopfrest + " (" + w.schluessel + "=" + w.wert + ")";
+      liste += ";";
+    }
     EXPECT_EQ(liste, f.ungelesen) << f.text;
     tErfassung e;
     for (const auto& [code, pos] : f.schema) KuerzelUmschalten(e, code, Position(pos));
@@ -1041,7 +1089,7 @@ TEST_F(Uebergabe, AbschnittskopfSchreibweisen) {
     ASSERT_TRUE(UebergabeSchreiben(datei.string(), e, Tmotor{}, &fehler)) << f.text << fehler.ursache;
     const std::string zurueck = Lesen(datei);
     EXPECT_EQ(zurueck, f.zurueck) << f.text;
-    EXPECT_EQ(ErsterAbschnittWert(zurueck, f.sektion, "3"), f.wert) << f.text;
+    EXPECT_EQ(ErsterAbschnittWert(zurueck, f.sektion, f.schluessel), f.wert) << f.text;
   }
 }
 

@@ -10,14 +10,17 @@
 namespace {
 
 // Each line of a text with what it is ("K name" a header, "F name" a line
-// that begins a section reading does not take, "E key@section" a key line,
-// "-" anything else; the section -1 for none), one per line of the text.
+// that begins a section reading does not take, either with " >rest" when
+// text that could carry a value follows its "]"; "E key@section" a key
+// line, "-" anything else; the section -1 for none), one per line of the
+// text.
 std::string Einordnung(const Zeilentext& zt) {
   std::string aus;
   for (const Zeile& z : zt.Zeilen()) {
+    const std::string rest = z.rest.empty() ? std::string() : " >" + z.rest;
     switch (z.art) {
-      case Zeile::Art::kopf: aus += "K " + z.name; break;
-      case Zeile::Art::fremdkopf: aus += "F " + z.name; break;
+      case Zeile::Art::kopf: aus += "K " + z.name + rest; break;
+      case Zeile::Art::fremdkopf: aus += "F " + z.name + rest; break;
       case Zeile::Art::eintrag: aus += "E " + z.name + "@" + std::to_string(z.sektion); break;
       case Zeile::Art::anderes: aus += "-"; break;
     }
@@ -39,6 +42,16 @@ TEST(Zeilentext, ZeilenEingeordnet) {
       {"[Befund ; x]\r\n3=k\r\n", "F Befund;E 3@-1;"},
       {"[Therapie]\r\n3=K\r\n[Befund\r\n3=k\r\n[Patient]\r\nName=Eva\r\n",
        "K Therapie;E 3@0;F Befund;E 3@-1;K Patient;E Name@1;"},
+      // Text after the "]": the header is its section all the same; a
+      // comment there is nothing.
+      {"[Befund] 19=f\r\n3=k\r\n", "K Befund >19=f;E 3@0;"},
+      {"[Befund]19=f\r\n3=k\r\n", "K Befund >19=f;E 3@0;"},
+      {"[Befund] ; 19=f\r\n3=k\r\n", "K Befund;E 3@0;"},
+      {"[Befund] x\r\n3=k\r\n", "K Befund >x;E 3@0;"},
+      {"\t[Befund]\t19=f\t\r\n3=k\r\n", "K Befund >19=f;E 3@0;"},
+      {"[Befund]\r\n3=k\r\n[Therapie] 19=B\r\n3=K\r\n", "K Befund;E 3@0;K Therapie >19=B;E 3@1;"},
+      {"[Befund]] 19=f\r\n3=k\r\n", "F Befund >19=f;E 3@-1;"},
+      {"[Befund 19=f\r\n3=k\r\n", "F Befund 19=f;E 3@-1;"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(Einordnung(Zeilentext(f.text, false)), f.einordnung) << f.text;
 }

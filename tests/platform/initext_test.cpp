@@ -142,36 +142,56 @@ TEST(IniText, LesenOhneFallUndSchreiben) {
 // the name between the "[" and the last "]", trimmed, and nothing of what
 // follows that "]"; a line without "]" begins none. Each spelling with the
 // name it gives written out ("-": no header).
+// Every spelling of a header line: the section's name (IniKopf), the text
+// after its "]" that could carry a value (IniKopfRest: anything but blanks
+// and a comment), and what the reader makes of the line and of a key line
+// under it: that section's, and the text after the "]" no key of it.
 TEST(IniText, Abschnittskopf) {
   struct Fall {
     const char* zeile;
-    const char* name;
+    const char* name;  // "-": no header
+    const char* rest;
   };
   const Fall faelle[] = {
-      {"[Befund]", "Befund"},
-      {"[Befund] ; vom Praxisprogramm", "Befund"},
-      {"[Befund];x", "Befund"},
-      {"[Befund] x", "Befund"},
-      {" \t[Befund]\t; x ", "Befund"},
-      {"[ Befund ]", "Befund"},
-      {"[\tBefund\t]", "Befund"},
-      {"[BEFUND]", "BEFUND"},
-      {"[Befund]]", "Befund]"},
-      {"[Befund] ; [alt]", "Befund] ; [alt"},
-      {"[Befund ; x]", "Befund ; x"},
-      {"[]", ""},
-      {"[Befund", "-"},
-      {"[Befund ; x", "-"},
-      {"Befund]", "-"},
-      {"; [Befund]", "-"},
-      {"", "-"},
+      {"[Befund]", "Befund", ""},
+      {"[Befund] ; vom Praxisprogramm", "Befund", ""},
+      {"[Befund];x", "Befund", ""},
+      {"[Befund] x", "Befund", "x"},
+      {" \t[Befund]\t; x ", "Befund", ""},
+      {"[ Befund ]", "Befund", ""},
+      {"[\tBefund\t]", "Befund", ""},
+      {"[BEFUND]", "BEFUND", ""},
+      {"[Befund]]", "Befund]", ""},
+      {"[Befund] ; [alt]", "Befund] ; [alt", ""},
+      {"[Befund ; x]", "Befund ; x", ""},
+      {"[]", "", ""},
+      {"[Befund", "-", ""},
+      {"[Befund ; x", "-", ""},
+      {"Befund]", "-", ""},
+      {"; [Befund]", "-", ""},
+      {"", "-", ""},
+      // Text after the "]" that could carry a value; a comment there cannot.
+      {"[Befund] 19=f", "Befund", "19=f"},
+      {"[Befund]19=f", "Befund", "19=f"},
+      {"[Befund] ; 19=f", "Befund", ""},
+      {"[Befund]\t19=f\t", "Befund", "19=f"},
+      {"\t[Befund]\t19 = f ; x", "Befund", "19 = f ; x"},
+      {"[Befund]x", "Befund", "x"},
+      {"[Befund]\tx", "Befund", "x"},
+      {"[Befund] \t", "Befund", ""},
+      {"[Befund]]19=f", "Befund]", "19=f"},
+      {"[Befund 19=f", "-", ""},
   };
   for (const Fall& f : faelle) {
     const std::optional<std::string_view> name = plattform::IniKopf(f.zeile);
     EXPECT_EQ(name ? std::string(*name) : std::string("-"), f.name) << f.zeile;
-    // The reader takes the same: a key under the line is that section's.
-    const plattform::IniText ini(std::string(f.zeile) + "\r\n3=k\r\n");
+    EXPECT_EQ(plattform::IniKopfRest(f.zeile), f.rest) << f.zeile;
+    // The reader takes the same: a key under the line is that section's,
+    // and nothing after the "]" is one.
+    const IniText ini(std::string(f.zeile) + "\r\n3=k\r\n");
     EXPECT_EQ(ini.Sektionen(), name ? std::vector<std::string>{f.name} : std::vector<std::string>{}) << f.zeile;
+    EXPECT_EQ(ini.SektionsZeilen(f.name), name ? std::vector<std::string>{"3=k"} : std::vector<std::string>{})
+        << f.zeile;
   }
 }
 

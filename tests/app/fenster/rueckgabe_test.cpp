@@ -715,6 +715,18 @@ class Rueckgabetest : public QObject {
           "36 f");
     zeile("Kopf ohne Werte", "[Befund]\r\n19=f\r\n[Befund ; leer\r\n",
           "Zeile „[Befund ; leer“ (kein lesbarer Abschnittsanfang)", "", "36 f");
+    zeile("Wert hinter dem Befundkopf", "[Befund] 19=f\r\n3=k\r\n",
+          "Zahn 36 hinter dem Abschnittskopf in Zeile „[Befund] 19=f“: Befundkürzel „f“", "19", "16 k");
+    zeile("Wert hinter dem Therapiekopf", "[Befund]\r\n19=f\r\n[Therapie]\t19=B\r\n",
+          "Zahn 36 hinter dem Abschnittskopf in Zeile „[Therapie]\t19=B“: Therapiekürzel „B“", "19", "36 f");
+    zeile("Text hinter dem Befundkopf", "[Befund] x\r\n3=k\r\n",
+          "Text „x“ hinter dem Abschnittskopf in Zeile „[Befund] x“", "", "16 k");
+    zeile("Wert hinter einem Praxiskopf", "[Befund]\r\n19=f\r\n[Programm] Aufruf=/tmp/x.ini\r\n",
+          "Text „Aufruf=/tmp/x.ini“ hinter dem Abschnittskopf in Zeile „[Programm] Aufruf=/tmp/x.ini“", "", "36 f");
+    zeile("Wert hinter doppelter Klammer", "[Befund]] 19=f\r\n3=k\r\n",
+          "Zahn 16 unter Zeile „[Befund]] 19=f“ (kein lesbarer Abschnittsanfang): Befundkürzel „k“"
+          "<br>Zahn 36 hinter dem Abschnittskopf in Zeile „[Befund]] 19=f“: Befundkürzel „f“",
+          "3 19", "");
   }
   void OhneBerechnungKeineRueckgabe() {
     QFETCH(QString, abschnitte);
@@ -762,40 +774,56 @@ class Rueckgabetest : public QObject {
   }
 
   // The spellings of the [Befund] header, each in a file with 16 "k": the
-  // user picks "kw" at 16, calculates and hands back. Wants per row written
-  // out: whether 16 is held at the start (a misspelt header is named), the
-  // line after the calculation, how the handed-back file begins, and that a
-  // reader taking the first section of each name (as the profile functions
-  // do) finds the chart's case there: "kw" at 16 and the therapy "K".
+  // user picks "kw" at 16 (and "k" at 36 where text after the header's "]"
+  // holds 36), calculates and hands back. Wants per row written out: the
+  // teeth held at the start (a misspelt header is named, text after the "]"
+  // is named at its tooth), the line after the calculation, how the
+  // handed-back file begins, and that a reader taking the first section of
+  // each name (as the profile functions do) finds the chart's case there:
+  // "kw" at 16 and the therapy "K".
   void AbschnittskopfSchreibweisen_data() {
     QTest::addColumn<QString>("kopf");
-    QTest::addColumn<bool>("gehalten");
-    QTest::addColumn<QString>("anfang");  // of the file after the hand-back, after [Patient]
-    const auto zeile = [](const char* name, const char* kopf, bool gehalten, const char* anfang) {
-      QTest::newRow(name) << QString::fromUtf8(kopf) << gehalten << QString::fromUtf8(anfang);
+    QTest::addColumn<QString>("gehalten");  // chart positions, blank-separated
+    QTest::addColumn<QString>("zeile");     // after the calculation
+    QTest::addColumn<QString>("anfang");    // of the file after the hand-back, after [Patient]
+    const auto zeile = [](const char* name, const char* kopf, const char* gehalten, const char* z, const char* anfang) {
+      QTest::newRow(name) << QString::fromUtf8(kopf) << QString::fromUtf8(gehalten) << QString::fromUtf8(z)
+                          << QString::fromUtf8(anfang);
     };
-    zeile("Kommentar", "[Befund] ; vom Praxisprogramm", false, "[Befund] ; vom Praxisprogramm\r\n3=kw\r\n");
-    zeile("Kommentar ohne Blank", "[Befund];x", false, "[Befund];x\r\n3=kw\r\n");
-    zeile("Blanks in den Klammern", "[ Befund ]", false, "[ Befund ]\r\n3=kw\r\n");
-    zeile("Tabs in den Klammern", "[\tBefund\t]", false, "[\tBefund\t]\r\n3=kw\r\n");
-    zeile("Grossbuchstaben", "[BEFUND]", false, "[BEFUND]\r\n3=kw\r\n");
-    zeile("doppelte Klammer", "[Befund]]", true, "[Befund]]\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
-    zeile("Semikolon im Namen", "[Befund ; x]", true, "[Befund ; x]\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
-    zeile("nicht geschlossen", "[Befund", true, "[Befund\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+    zeile("Kommentar", "[Befund] ; vom Praxisprogramm", "", "16 kw K", "[Befund] ; vom Praxisprogramm\r\n3=kw\r\n");
+    zeile("Kommentar ohne Blank", "[Befund];x", "", "16 kw K", "[Befund];x\r\n3=kw\r\n");
+    zeile("Blanks in den Klammern", "[ Befund ]", "", "16 kw K", "[ Befund ]\r\n3=kw\r\n");
+    zeile("Tabs in den Klammern", "[\tBefund\t]", "", "16 kw K", "[\tBefund\t]\r\n3=kw\r\n");
+    zeile("Grossbuchstaben", "[BEFUND]", "", "16 kw K", "[BEFUND]\r\n3=kw\r\n");
+    zeile("doppelte Klammer", "[Befund]]", "3", "16 kw K", "[Befund]]\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+    zeile("Semikolon im Namen", "[Befund ; x]", "3", "16 kw K", "[Befund ; x]\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+    zeile("nicht geschlossen", "[Befund", "3", "16 kw K", "[Befund\r\n3=k\r\n[Befund]\r\n3=kw\r\n");
+    zeile("Wert hinter dem Kopf", "[Befund] 19=f", "19", "16 kw K 36 k", "[Befund] 19=f\r\n3=kw\r\n19=k\r\n");
+    zeile("Wert ohne Blank hinter dem Kopf", "[Befund]19=f", "19", "16 kw K 36 k",
+          "[Befund]19=f\r\n3=kw\r\n19=k\r\n");
+    zeile("Wert mit Tabs hinter dem Kopf", "\t[Befund]\t19=f\t", "19", "16 kw K 36 k",
+          "\t[Befund]\t19=f\t\r\n3=kw\r\n19=k\r\n");
+    zeile("Wert hinter dem Kopf am selben Zahn", "[Befund] 3=f", "3", "16 kw K", "[Befund] 3=f\r\n3=kw\r\n");
+    zeile("Kommentar mit Wert", "[Befund] ; 19=f", "", "16 kw K", "[Befund] ; 19=f\r\n3=kw\r\n");
+    zeile("Text hinter dem Kopf", "[Befund] x", "", "16 kw K", "[Befund] x\r\n3=kw\r\n");
+    zeile("Text mit Tab hinter dem Kopf", "[Befund]\tx", "", "16 kw K", "[Befund]\tx\r\n3=kw\r\n");
   }
   void AbschnittskopfSchreibweisen() {
     QFETCH(QString, kopf);
-    QFETCH(bool, gehalten);
+    QFETCH(QString, gehalten);
+    QFETCH(QString, zeile);
     QFETCH(QString, anfang);
     const std::string datei = Testdatei("kopf.ini");
     const std::string patient = "[Patient]\r\nName=Erika Muster\r\n";
     const std::string text = patient + kopf.toStdString() + "\r\n3=k\r\n";
     auto f = MitUebergabedatei(datei, text);
-    QCOMPARE(f->ZahnOffen(3), gehalten);
+    const QStringList offen = gehalten.split(' ', Qt::SkipEmptyParts);
+    for (int p = 1; p <= 32; ++p) QCOMPARE(f->ZahnOffen(p), offen.contains(QString::number(p)));
     Waehlen(f->Befundfelder[3], "kw");
-    QVERIFY(!f->ZahnOffen(3));
+    if (offen.contains(QStringLiteral("19"))) Waehlen(f->Befundfelder[19], "k");
+    for (int p = 1; p <= 32; ++p) QVERIFY(!f->ZahnOffen(p));
     QTest::keyClick(f->E_ein0, Qt::Key_Return);
-    QCOMPARE(f->E_ein0->text(), QStringLiteral("16 kw K"));
+    QCOMPARE(f->E_ein0->text(), zeile);
     QVERIFY(f->K_fertig->isEnabled());
     f->K_fertigClick();
     QVERIFY(!f->isVisible());

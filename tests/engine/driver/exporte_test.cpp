@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/driver/rulomat.h"
 #include "engine/foundation/packen.h"
 #include "platform/olestring.h"
+#include "tests/app/testordner.h"
+#include "tests/engine/driver/kopfschreibweisen.h"
 
 namespace {
 
@@ -144,6 +148,25 @@ TEST(Zecli, BrixoDruecktDieVerbalbeschreibung) {
   const Lauf lauf = Ausfuehren(std::string("--brixo ") + PLAVO_FIXTURES + "/fallakte/fall.ini");
   EXPECT_EQ(lauf.code, 0);
   EXPECT_EQ(lauf.ausgabe, "1=Krone 11\r\n2=Br\xC3\xBC" "cke 14-16\r\n");
+}
+
+// A case document whose [Verbalbeschreibung] and [Patient] headers are
+// written in each spelling, its verbal description before [Patient]: a
+// spelling that begins the section answers the description as the plain
+// header does (a comment or a value after the "]" changes nothing), any
+// other answers none.
+TEST(Zecli, BrixoJedeKopfschreibweise) {
+  const std::filesystem::path ordner = EigenerTestordner();
+  const std::filesystem::path datei = ordner / "fall.ini";
+  for (const testhilfe::Kopfschreibweise& s : testhilfe::kKopfschreibweisen) {
+    std::ofstream(datei, std::ios::binary) << "[Programm]\r\nAufruf=x\r\n" + testhilfe::Kopfzeile(s, "Verbalbeschreibung") +
+                                                  "\r\n1=Krone 11\r\n2=Br\xFC" "cke 14-16\r\n" +
+                                                  testhilfe::Kopfzeile(s, "Patient") + "\r\nName=Erika Muster\r\n";
+    const Lauf lauf = Ausfuehren("--brixo " + datei.string());
+    EXPECT_EQ(lauf.code, 0) << s.muster;
+    EXPECT_EQ(lauf.ausgabe, s.gelesen ? "1=Krone 11\r\n2=Br\xC3\xBC" "cke 14-16\r\n" : "") << s.muster;
+  }
+  std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/foundation/konstanten.h"
 #include "platform/uhr.h"
+#include "tests/engine/driver/kopfschreibweisen.h"
 
 namespace {
 
@@ -89,6 +90,99 @@ TEST(Fallakte, WurzelbehandlungenUndSpalten) {
   EXPECT_TRUE(kz.ExtraFAL);
   EXPECT_EQ(kz.falhtm, "festpreis=2,5\r\n");
   EXPECT_TRUE(kz.zweizeitig);
+}
+
+// What the reader took of the sweep's document, one field of each section
+// it reads, "|" between them.
+std::string Gelesen(const Fallakte& a) {
+  const Tkieferzustand& kz = a.falldaten.kz;
+  const auto ja = [](bool b) { return std::string(b ? "1" : "0"); };
+  std::string aus = a.verbal + "|" + a.falldaten.vorname + "|" + a.befund[1] + "|" + a.befund[19] + "|" +
+                    a.therapie[1] + "|" + a.regelversorgung[1] + "|" + a.gleichanders[1] + "|";
+  for (const tfurz& z : a.festzuschuesse) aus += z.nummer + "=" + z.region + ";" + z.anzahl + " ";
+  aus += "|" + a.haertefallbetrag + "|";
+  for (const tBEM& z : a.bema) aus += z.nummer + "=" + z.region + ";" + z.anzahl + " ";
+  aus += "|" + kz.reptext + "|" + kz.rephtm + "|" + ja(a.reparaturpositionen) + ja(a.falldaten.ist_reparatur) +
+         ja(kz.Planungsmodelle_sollweg) + ja(kz.okdeck) + ja(kz.ExtraFAL) + "|" + a.falldaten.zielextern + "|" +
+         kz.implantat[14] + "|" + kz.falhtm + "|";
+  for (const twbh& w : kz.wbh) aus += w.zahn + " ";
+  return aus + "|" + kz.wbhhtm + "|" + a.labordaten.summe_praxis;
+}
+
+// Every header spelling, given to every section of a document the reader
+// takes (sections read as keys and sections read as lines alike): a spelling
+// that begins the section reads the document whole, one that does not
+// reads nothing of it, whatever follows the "]" ("19=f" after [Befund]'s "]"
+// is no key 19). And the verbal description ends at the next line that
+// begins a section, whatever its spelling; a line that begins none is one of
+// its lines, as in every INI reader here.
+TEST(Fallakte, AbschnittskopfSchreibweisen) {
+  const std::pair<const char*, const char*> abschnitte[] = {
+      {"Verbalbeschreibung", "1=Krone 11\n2=Br\xFC" "cke 14-16\n"},
+      {"Patient", "Vorname=Erika\nBonus=100\n"},
+      {"Befund", "1=f\n11=ww\n"},
+      {"Therapie", "1=E\n"},
+      {"Regelversorgung", "1=E\n"},
+      {"Gleich-Anders", "1=A\n"},
+      {"Festzuschuss", "1.1=11;1\n"},
+      {"Haertefall", "FZ-Betrag=12,50\n"},
+      {"BEMA", "19=11;2\n"},
+      {"Reparaturen", "Reparaturbeschreibung=Sprung\n"},
+      {"Reparaturpositionen", "1=x\n"},
+      {"HKP-Status", "IstReparatur=1\n"},
+      {"HKP-Formulare", "Abwahl_7b=1\n"},
+      {"Schalter", "OK-Deckprothese=1\n"},
+      {"Programm", "Aufruf=/tmp/a.ini\n"},
+      {"Implantate", "14=Implantat\n"},
+      {"FAL", "festpreis=2,5\n"},
+      {"WBH0", "Zahn=36\n"},
+      {"WBHHTM", "<p>x</p>\n"},
+      {"Laborkostenaufteilung", "Summe_Zahnarzt=12,00\n"},
+  };
+  const std::string alles =
+      "1=Krone 11\r\n2=Br\xFC" "cke 14-16\r\n|Erika|f||E|E|A|1.1=11;1 |12,50|19=11;2 |Sprung|1=x\r\n|11111|"
+      "/tmp/a.ini|Implantat|festpreis=2,5\r\n|36 |<p>x</p>\r\n|12,00";
+  const std::string nichts = "||||+||+||||||00000||||||0,00";
+  for (const testhilfe::Kopfschreibweise& s : testhilfe::kKopfschreibweisen) {
+    std::string dokument;
+    for (const auto& [name, zeilen] : abschnitte) dokument += testhilfe::Kopfzeile(s, name) + "\n" + zeilen;
+    Fallakte akte;
+    ASSERT_TRUE(FallDokumentLesen({}, dokument, akte)) << s.muster;
+    EXPECT_EQ(Gelesen(akte), s.gelesen ? alles : nichts) << s.muster;
+  }
+  // The verbal description before a [Patient] of each spelling.
+  struct Fall {
+    const char* muster;
+    const char* verbal;
+  };
+  const Fall faelle[] = {
+      {"[{}]", "1=Krone 11\r\n"},
+      {"[{}] ; vom Praxisprogramm", "1=Krone 11\r\n"},
+      {"[{}];x", "1=Krone 11\r\n"},
+      {" \t[{}]\t; x ", "1=Krone 11\r\n"},
+      {"[ {} ]", "1=Krone 11\r\n"},
+      {"[\t{}\t]", "1=Krone 11\r\n"},
+      {"[{}]  \t", "1=Krone 11\r\n"},
+      {"[{}]]", "1=Krone 11\r\n"},
+      {"[{}] ; [alt]", "1=Krone 11\r\n"},
+      {"[{} ; x]", "1=Krone 11\r\n"},
+      {"[{}", "1=Krone 11\r\n[Patient\r\nVorname=Erika\r\n"},
+      {"[{} ; x", "1=Krone 11\r\n[Patient ; x\r\nVorname=Erika\r\n"},
+      {"{}]", "1=Krone 11\r\nPatient]\r\nVorname=Erika\r\n"},
+      {"; [{}]", "1=Krone 11\r\nVorname=Erika\r\n"},
+      {"[{}] 19=f", "1=Krone 11\r\n"},
+      {"[{}]19=f", "1=Krone 11\r\n"},
+      {"[{}] ; 19=f", "1=Krone 11\r\n"},
+      {"[{}] x", "1=Krone 11\r\n"},
+      {"[{}]x", "1=Krone 11\r\n"},
+      {"[{}]\t19=f\t", "1=Krone 11\r\n"},
+      {"\t[{}]\t19 = f ; x", "1=Krone 11\r\n"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string dokument = "[Verbalbeschreibung]\r\n1=Krone 11\r\n" +
+                                 testhilfe::Kopfzeile({f.muster, true}, "Patient") + "\r\nVorname=Erika\r\n";
+    EXPECT_EQ(BrixoAntworten(dokument), f.verbal) << f.muster;
+  }
 }
 
 TEST(Fallakte, CentAufrunden) {
