@@ -620,6 +620,52 @@ TEST_F(Spiegel, ErzeugteFaelle) {
   EXPECT_GT(verglichen, 250);
 }
 
+// The euros of a case and of its mirror: every sum line of the cost rows
+// (each group, the fee, the lab, the patient's share, the subsidy) with its
+// amount, or the refusal when the case is refused. A list of the pairs that
+// differ, each with its differing lines.
+std::vector<std::string> EuroUnterschiede(const std::vector<Fall>& faelle, int& verglichen) {
+  const auto summen = [](const ZeAntwort& a) {
+    std::vector<std::string> zeilen;
+    if (a.dokument.empty()) return std::vector<std::string>{"abgelehnt"};
+    for (const auto& z : ZeilenMitNamen(a.dokument, "ZADA")) {
+      if (Feldwert(z, "gruppe").starts_with("+")) zeilen.push_back(Feldwert(z, "textus") + " " + Feldwert(z, "euro"));
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+  };
+  std::vector<std::string> paare;
+  verglichen = 0;
+  for (const Fall& f : faelle) {
+    std::string spiegel;
+    if (!AnfrageSpiegeln(f.anfrage, spiegel) || spiegel == f.anfrage) continue;
+    ++verglichen;
+    plattform::HeuteSetzen({std::stoi(f.datum.substr(0, 4)), std::stoi(f.datum.substr(5, 2)),
+                            std::stoi(f.datum.substr(8, 2))});
+    const std::vector<std::string> a = summen(ZeFragen(f.anfrage));
+    const std::vector<std::string> b = summen(ZeFragen(spiegel));
+    if (a != b) paare.push_back(f.datum + " \"" + f.anfrage + "\" against \"" + spiegel + "\"" + Unterschiede(a, b));
+  }
+  return paare;
+}
+
+// Every generated case of erzeugteanfragen.h that mirrors tooth by tooth
+// earns the same euros as its mirror.
+TEST_F(Spiegel, EurosDerErzeugtenFaelle) {
+  std::vector<Fall> faelle;
+  const char* anzahl = std::getenv("PLAVO_SPIEGEL_ANZAHL");
+  for (const auto& f : erzeugteanfragen::ErzeugteFaelle(anzahl != nullptr ? std::atoi(anzahl) : 2000)) {
+    faelle.push_back({f.datum, f.anfrage});
+  }
+  int verglichen = 0;
+  const std::vector<std::string> paare = EuroUnterschiede(faelle, verglichen);
+  RecordProperty("verglichen", verglichen);
+  std::string text;
+  for (const std::string& p : paare) text += "\n  " + p;
+  EXPECT_TRUE(paare.empty()) << paare.size() << " of " << verglichen << " pairs differ:" << text;
+  EXPECT_GT(verglichen, 1000);
+}
+
 TEST_F(Spiegel, Brueckenformen) {
   std::vector<Fall> faelle;
   for (const std::string& a : erzeugteanfragen::Brueckenformen()) faelle.push_back({"2026-03-01", a});
