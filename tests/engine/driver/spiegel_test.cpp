@@ -16,7 +16,9 @@
 // within one jaw, and codes; a request with glued notation, repetition marks,
 // a range across the jaws, or two codes of one kind after one tooth group
 // (which the parser spreads over the following chart positions, so in one
-// direction only) is left out.
+// direction only) is left out. The generated set of the recorded answers
+// (erzeugteanfragen.h, some 2,500 pairs) is compared by its euros alone:
+// every sum line of the cost rows, or the refusal.
 //
 // Rows are compared as multisets of their values without their teeth, since
 // their order and their tooth texts follow the chart order. The host folder is an empty folder
