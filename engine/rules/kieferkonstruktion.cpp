@@ -107,26 +107,27 @@ class Konstruktion {
   }
 
   // An attachment beside a bridge of the standard care stays on one
-  // anchor only.
+  // anchor only. Every bridge first takes the attachments beside it back to
+  // the plan alone; then each inner bridge between crowns gives one of its
+  // anchors the attachment of the standard care again, judged on the codes
+  // as all bridges left them, so that no bridge undoes what another one
+  // decided and the order of the bridges along the chart does not matter.
   void GeschiebeAnRegelbruecken(const Tkieferbereich& k) {
-    auto H = [&](int p) -> const std::string& { return Eintrag(halt_, k, p); };
     auto herabstufen = [&](int p) {
       if (k.Enthaelt(p) && GleichOhneFall(halt_[p], "O~O")) halt_[p] = "~O";
     };
     const Tkieferlisten l = Listen(k);
-    for (const auto& lauf : Laeufe(rv_, k, "B")) {
+    const auto laeufe = Laeufe(rv_, k, "B");
+    for (const auto& lauf : laeufe) {
+      if (lauf.anfang != k.erste) herabstufen(lauf.anfang - 1);
+      if (lauf.ende != k.letzte) herabstufen(lauf.ende + 1);
+    }
+    const auto herabgestuft = halt_;
+    auto H = [&](int p) -> const std::string& { return Eintrag(herabgestuft, k, p); };
+    for (const auto& lauf : laeufe) {
       const int s = lauf.anfang;
       const int e = lauf.ende;
-      if (s == k.erste) {
-        herabstufen(e + 1);
-        continue;
-      }
-      if (e == k.letzte) {
-        herabstufen(s - 1);
-        continue;
-      }
-      herabstufen(s - 1);
-      herabstufen(e + 1);
+      if (s == k.erste || e == k.letzte) continue;
       if (!EnthaeltOhneFall(l.Rv(s - 1), "K") || !EnthaeltOhneFall(l.Rv(e + 1), "K")) continue;
       int kandidat = 0;
       if (GleichOhneFall(H(s - 1), "~O") && !BeginntMitOhneFall(l.Rv(s - 2), "E") && !BeginntMitOhneFall(l.Tp(s - 2), "E") &&

@@ -15,6 +15,7 @@
 // a free-end bridge, judged by its number of free-end pontics, where its free
 // end lies and how many anchors it has.
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -114,8 +115,9 @@ class Freiendbruecken {
     LueckenschluesseAnBruecken(erste);
     const std::vector<Lauf> zweite = VerankerteLaeufe();
     FreischwebendeGlieder(zweite);
-    for (const Lauf& lauf : zweite)
-      if (!LaufPruefen(lauf, erste)) break;
+    // Every run is judged on its own, so that a jaw's verdict does not hang
+    // on which of its bridges comes first along the chart.
+    for (const Lauf& lauf : zweite) LaufPruefen(lauf, erste);
     HinweiseSchreiben();
   }
 
@@ -180,9 +182,9 @@ class Freiendbruecken {
     }
   }
 
-  // One run of the widened list. False when a free-end bridge with more than
-  // one free-end pontic ends the examination of the jaw.
-  bool LaufPruefen(const Lauf& lauf, const std::vector<Lauf>& erste) {
+  // One run of the widened list. A free-end bridge with more than one
+  // free-end pontic ends the examination of its own run.
+  void LaufPruefen(const Lauf& lauf, const std::vector<Lauf>& erste) {
     int s = lauf.anfang;
     int e = lauf.ende;
     const bool offenLinks = IstBrueckenglied(W(s));
@@ -209,7 +211,7 @@ class Freiendbruecken {
         if (echte > 1) {
           for (int p = glieder.anfang; p <= glieder.ende; ++p) mehrAlsEins_.push_back(p);
           if (EnthaeltOhneFall(W(s), "T") || EnthaeltOhneFall(W(e), "T")) mehrAlsEinsTeleskop_ = true;
-          return false;
+          return;
         }
         break;
       }
@@ -253,7 +255,6 @@ class Freiendbruecken {
         if (!IstBrueckenglied(W(p)) && !EnthaeltOhneFall(W(p), "T")) nurTeleskope = false;
       if (nurTeleskope) einAnkerTeleskop_ = true;
     }
-    return true;
   }
 
   static bool GehoertZu(int wert, std::initializer_list<int> auswahl) {
@@ -292,12 +293,14 @@ class Freiendbruecken {
   void HinweiseSchreiben() {
     const std::string schwebend = ZahnlisteAusPositionen(schwebend_);
     if (!schwebend_.empty()) HinweisAnfuegen(hinweise_, "freischwebende br\374ckenglieder", "freib|" + schwebend);
-    if (!mehrAlsEins_.empty()) {
-      const std::string liste = ZahnlisteAusPositionen(mehrAlsEins_);
-      if (!GleichOhneFall(liste, schwebend))
-        HinweisAnfuegen(hinweise_, "mehr als 1 freiendglied",
-                        (mehrAlsEinsTeleskop_ ? "-freit22|" : "-frei22|") + liste);
-    }
+    // Floating pontics, already replaced removably, are no free-end pontics
+    // of a bridge.
+    std::vector<int> freiendglieder;
+    for (int p : mehrAlsEins_)
+      if (std::find(schwebend_.begin(), schwebend_.end(), p) == schwebend_.end()) freiendglieder.push_back(p);
+    if (!freiendglieder.empty())
+      HinweisAnfuegen(hinweise_, "mehr als 1 freiendglied",
+                      (mehrAlsEinsTeleskop_ ? "-freit22|" : "-frei22|") + ZahnlisteAusPositionen(freiendglieder));
     if (!schaltluecke_.empty())
       HinweisAnfuegen(hinweise_, "freiendglied auf 367 in schaltl\374cke", "-schalt367|" + ZahnlisteAusPositionen(schaltluecke_));
     if (!kassenfreiend_.empty())

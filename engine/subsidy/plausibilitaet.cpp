@@ -462,8 +462,9 @@ TPlausibilitaet PlausibilitaetPruefen(const JeKiefer<Tbefund>& befund, const JeK
     }
     if (zaehne.empty()) continue;
 
-    // The first check that objects refuses the case.
-    const std::string normiert = ZahnlisteStellenNormieren(zaehne);
+    // The first check that objects refuses the case. Its teeth are named
+    // jaw by jaw: a run of teeth never reaches from one jaw into the other.
+    const std::string normiert = ZahnlisteNormieren(zaehne);
     ergebnis.pruefcode = pruefung.code;
     ergebnis.kiefer = kiefer;
     ergebnis.fehler.push_back(std::string(pruefung.name) + ": " + normiert);

@@ -16,7 +16,9 @@
 // within one jaw, and codes; a request with glued notation, repetition marks,
 // a range across the jaws, or two codes of one kind after one tooth group
 // (which the parser spreads over the following chart positions, so in one
-// direction only) is left out.
+// direction only) is left out. The generated set of the recorded answers
+// (erzeugteanfragen.h, some 2,500 pairs) is compared by its euros alone:
+// every sum line of the cost rows, or the refusal.
 //
 // Rows are compared as multisets of their values without their teeth, since
 // their order and their tooth texts follow the chart order. The host folder is an empty folder
@@ -605,6 +607,97 @@ TEST_F(Spiegel, Hybridbruecken) {
   }
 }
 
+// Cases whose mirror was billed otherwise, each side written out: its
+// subsidy rows ("number|count|teeth"), whether BEMA 89 is billed, a text
+// its hints (KOM-OK, KOM-UK, BEM-OK, BEM-UK) or its refusal must hold, and
+// the patient's sum ("" where the answer has no cost lines). Every bridge
+// of a jaw is judged, whichever comes first along the chart (a single-anchor
+// or a two-pontic free-end bridge beside floating pontics, a single
+// telescope anchor); an attachment crown between two bridges of the care
+// keeps the standard care's attachment; the cast base at its stand-in tooth
+// (18 or 38) raises no BEMA 89 of its own; a refusal names the teeth of
+// both jaws jaw by jaw.
+TEST_F(Spiegel, SeitengleicheFaelle) {
+  struct Seite {
+    const char* anfrage;
+    std::vector<std::string> zuschuesse;
+    bool bema89;
+    const char* text;
+    const char* patient;
+  };
+  struct Paar {
+    const char* datum;
+    Seite links;
+    Seite rechts;
+  };
+  const Paar faelle[] = {
+      {"2026-03-01",
+       {"18 k 17 b B 16 b B 15 k 21 k K 22 b BV 23 k 41 ww 42 x B 43 x B 44 x BV 45 ww K @fez", {}, true,
+        "-einanker|22", "4781,54"},
+       {"28 k 27 b B 26 b B 25 k 11 k K 12 b BV 13 k 31 ww 32 x B 33 x B 34 x BV 35 ww K @fez", {}, true,
+        "-einanker|12", "4781,54"}},
+      {"2026-03-01",
+       {"13 pw PK 12 f B 11 f BV 21 k 24 ww KM 26 k 27 f BM 28 x B @goz", {}, false, "-frei22|12,11", ""},
+       {"23 pw PK 22 f B 21 f BV 11 k 14 ww KM 16 k 17 f BM 18 x B @goz", {}, false, "-frei22|21,22", ""}},
+      {"2026-03-01",
+       {"34 tw TV 33 f B 41 k 42 b BV 43 b B 44 k @kzv", {}, false,
+        "mit einem Teleskopanker 33:", ""},
+       {"44 tw TV 43 f B 31 k 32 b BV 33 b B 34 k @kzv", {}, false,
+        "mit einem Teleskopanker 43:", ""}},
+      {"2026-03-01",
+       {"25 k 26 f BM 27 f 28 f BV 36 k 35 k 34 sb 32 ww KM 31 x B 41 ww KM 42 f E 43 f BV 44 kw +reduz @fez", {},
+        false, "-schalt367|26", "3464,91"},
+       {"15 k 16 f BM 17 f 18 f BV 46 k 45 k 44 sb 42 ww KM 41 x B 31 ww KM 32 f E 33 f BV 34 kw +reduz @fez", {},
+        false, "-schalt367|16", "3464,91"}},
+      {"2026-03-01",
+       {"26 ww 27 x B 28 x BV 34 sk 33 f E 32 i SKV +reduz @fez", {"3.1|1|OK", "2.1|1|34-32", "2.7|3|34-32"}, false,
+        "-rilia2|26", "2920,36"},
+       {"16 ww 17 x B 18 x BV 44 sk 43 f E 42 i SKV +reduz @fez", {"3.1|1|OK", "2.1|1|42-44", "2.7|3|42-44"}, false,
+        "-rilia2|16", "2920,36"}},
+      {"2025-03-01",
+       {"26 sw SKV 27 f BV 28 ww KV 48 x B 47 f B 46 ww K 33 sk SKV 34 f BV 35 ww KV @fez", {}, false,
+        "-frei22|47,48", "7506,19"},
+       {"16 sw SKV 17 f BV 18 ww KV 38 x B 37 f B 36 ww K 43 sk SKV 44 f BV 45 ww KV @fez", {}, false,
+        "-frei22|38,37", "7506,19"}},
+      {"2026-03-01",
+       {"13 ww 12 f 11 pw 26 sew 27 sb 28 sb 38 sb 37 sbw 36 f +nem @kzv", {}, false, "Bereich 27,28,38,37:", ""},
+       {"23 ww 22 f 21 pw 16 sew 17 sb 18 sb 48 sb 47 sbw 46 f +nem @kzv", {}, false, "Bereich 18,17,47,48:", ""}},
+      {"2026-03-01",
+       {"13 aw KP 22 sw SK 23 sb B 24 sbw B 25 kw KO 26 f B 27 ww K 33 k K 34 f B 35 f B 36 x B 37 kw K +pos @kzv",
+        {"2.2|1|23-25", "2.5|1|26,27", "2.7|6|22-25,34,33", "2.6|1|25", "2.3|1|37-33"}, true, "privat|13",
+        "6902,48"},
+       {"23 aw KP 12 sw SK 13 sb B 14 sbw B 15 kw KO 16 f B 17 ww K 43 k K 44 f B 45 f B 46 x B 47 kw K +pos @kzv",
+        {"2.2|1|15-13", "2.5|1|17,16", "2.7|6|15-12,43,44", "2.6|1|15", "2.3|1|43-47"}, true, "privat|23",
+        "6902,48"}},
+  };
+  for (const Paar& f : faelle) {
+    for (const Seite* s : {&f.links, &f.rechts}) {
+      const ZeAntwort a = Fragen({f.datum, s->anfrage});
+      if (a.dokument.empty()) {
+        EXPECT_TRUE(s->zuschuesse.empty() && !s->bema89 && std::string(s->patient).empty()) << s->anfrage;
+        std::string meldung = a.roh;
+        for (std::size_t auf = meldung.find('<'); auf != std::string::npos; auf = meldung.find('<', auf)) {
+          meldung.erase(auf, meldung.find('>', auf) - auf + 1);
+        }
+        EXPECT_NE(meldung.find(s->text), std::string::npos) << s->anfrage << ": " << meldung;
+        continue;
+      }
+      EXPECT_EQ(Zuschusszeilen(a.dokument), s->zuschuesse) << s->anfrage;
+      bool bema89 = false;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "BEMA-Pflicht")) bema89 = bema89 || Feldwert(z, "Nummer") == "89";
+      EXPECT_EQ(bema89, s->bema89) << s->anfrage;
+      const std::string hinweise = Wert(a.dokument, "KOM-OK") + " " + Wert(a.dokument, "KOM-UK") + " " +
+                                   Wert(a.dokument, "BEM-OK") + " " + Wert(a.dokument, "BEM-UK");
+      EXPECT_NE(hinweise.find(s->text), std::string::npos) << s->anfrage << ": " << hinweise;
+      std::string patient;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "ZADA")) {
+        if (Feldwert(z, "gruppe") == "+PAT") patient = Feldwert(z, "euro");
+      }
+      EXPECT_EQ(patient, s->patient) << s->anfrage;
+    }
+  }
+}
+
 TEST_F(Spiegel, AufgenommeneAnfragen) {
   const std::vector<Fall> faelle = sollanfragen::Faelle();
   const int verglichen = Vergleichen(faelle);
@@ -618,6 +711,49 @@ TEST_F(Spiegel, ErzeugteFaelle) {
   const int verglichen = Vergleichen(faelle);
   RecordProperty("verglichen", verglichen);
   EXPECT_GT(verglichen, 250);
+}
+
+// The euros of a case and of its mirror: every sum line of the cost rows
+// (each group, the fee, the lab, the patient's share, the subsidy) with its
+// amount, or the refusal when the case is refused. A list of the pairs that
+// differ, each with its differing lines.
+std::vector<std::string> EuroUnterschiede(const std::vector<Fall>& faelle, int& verglichen) {
+  const auto summen = [](const ZeAntwort& a) {
+    std::vector<std::string> zeilen;
+    if (a.dokument.empty()) return std::vector<std::string>{"abgelehnt"};
+    for (const auto& z : ZeilenMitNamen(a.dokument, "ZADA")) {
+      if (Feldwert(z, "gruppe").starts_with("+")) zeilen.push_back(Feldwert(z, "textus") + " " + Feldwert(z, "euro"));
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen;
+  };
+  std::vector<std::string> paare;
+  verglichen = 0;
+  for (const Fall& f : faelle) {
+    std::string spiegel;
+    if (!AnfrageSpiegeln(f.anfrage, spiegel) || spiegel == f.anfrage) continue;
+    ++verglichen;
+    plattform::HeuteSetzen({std::stoi(f.datum.substr(0, 4)), std::stoi(f.datum.substr(5, 2)),
+                            std::stoi(f.datum.substr(8, 2))});
+    const std::vector<std::string> a = summen(ZeFragen(f.anfrage));
+    const std::vector<std::string> b = summen(ZeFragen(spiegel));
+    if (a != b) paare.push_back(f.datum + " \"" + f.anfrage + "\" against \"" + spiegel + "\"" + Unterschiede(a, b));
+  }
+  return paare;
+}
+
+// Every generated case of erzeugteanfragen.h that mirrors tooth by tooth
+// earns the same euros as its mirror.
+TEST_F(Spiegel, EurosDerErzeugtenFaelle) {
+  std::vector<Fall> faelle;
+  for (const auto& f : erzeugteanfragen::ErzeugteFaelle()) faelle.push_back({f.datum, f.anfrage});
+  int verglichen = 0;
+  const std::vector<std::string> paare = EuroUnterschiede(faelle, verglichen);
+  RecordProperty("verglichen", verglichen);
+  std::string text;
+  for (const std::string& p : paare) text += "\n  " + p;
+  EXPECT_TRUE(paare.empty()) << paare.size() << " of " << verglichen << " pairs differ:" << text;
+  EXPECT_GT(verglichen, 1000);
 }
 
 TEST_F(Spiegel, Brueckenformen) {

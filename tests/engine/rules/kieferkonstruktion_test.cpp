@@ -126,6 +126,26 @@ const std::vector<Fall>& Faelle() {
        "15:G~K 14:G~B 13:G~K",
        "15:g 14:g 13:g",
        "15:~O 13:O~O"},
+      // An anchor between two bridges of the care: the bridge beside it
+      // whose other anchor is no crown takes the attachment back, the bridge
+      // between crowns gives it again, in whichever order the two bridges
+      // stand along the chart (the case and its mirror).
+      {"Geschiebe zwischen zwei Regelbruecken",
+       {{27, "", "K", "K"}, {26, "f", "B", "B"}, {25, "", "KO", "KO"}, {24, "f", "B", "B"}, {23, "f", "B", "B"},
+        {22, "", "T", "T"}},
+       "22:T~T 23:G~B 24:G~B 25:K~K 26:B~B 27:K~K", "22:z 23:g 24:g 25:z 26:z 27:z", "25:O~O"},
+      {"Geschiebe zwischen zwei Regelbruecken, gespiegelt",
+       {{17, "", "K", "K"}, {16, "f", "B", "B"}, {15, "", "KO", "KO"}, {14, "f", "B", "B"}, {13, "f", "B", "B"},
+        {12, "", "T", "T"}},
+       "17:K~K 16:B~B 15:K~K 14:G~B 13:G~B 12:T~T", "17:z 16:z 15:z 14:g 13:g 12:z", "15:O~O"},
+      {"Geschiebe zwischen zwei Regelbruecken im Unterkiefer",
+       {{47, "", "K", "K"}, {46, "f", "B", "B"}, {45, "", "KO", "KO"}, {44, "f", "B", "B"}, {43, "f", "B", "B"},
+        {42, "", "T", "T"}},
+       "42:T~T 43:G~B 44:G~B 45:K~K 46:B~B 47:K~K", "42:z 43:g 44:g 45:z 46:z 47:z", "45:O~O"},
+      {"Geschiebe zwischen zwei Regelbruecken im Unterkiefer, gespiegelt",
+       {{37, "", "K", "K"}, {36, "f", "B", "B"}, {35, "", "KO", "KO"}, {34, "f", "B", "B"}, {33, "f", "B", "B"},
+        {32, "", "T", "T"}},
+       "37:K~K 36:B~B 35:K~K 34:G~B 33:G~B 32:T~T", "37:z 36:z 35:z 34:g 33:g 32:z", "35:O~O"},
       {"EO wird Steggeschiebe", {{15, "f", "E", "EO"}}, "15:G~E", "15:g", "15:~-"},
       {"Aufbauten",
        {{15, "wsk", "BV", "E"}, {14, "wsa", "K", "K"}, {13, "wsg", "R", "R"}},

@@ -80,9 +80,9 @@ TEST(TherapieRegelnAnwenden, UpperJawTherapyAndHints) {
       {"pontics without any crown float and become removable replacement",
        ". . . f f . . . . . . . . . . .", ". . . B B . . . . . . . . . . .", kLeer,
        ". . . E E . . . . . . . . . . .", "freib|15,14"},
-      {"two free-end pontics on real findings; a later run is not examined",
+      {"two free-end pontics on real findings; a later run is judged as well",
        "f f . . . . . . . . . . f . . .", "B B K K . . . . . . . K B . . .", kLeer,
-       "B B K K . . . . . . . K B . . .", "-frei22|18,17"},
+       "B B K K . . . . . . . K B . . .", "-einanker|25 -frei22|18,17"},
       {"two free-end pontics ending on a telescope",
        "f f . . . . . . . . . . . . . .", "B B T T . . . . . . . . . . . .", kLeer,
        "B B T T . . . . . . . . . . . .", "-freit22|18,17"},
@@ -131,6 +131,60 @@ TEST(TherapieRegelnAnwenden, UpperJawTherapyAndHints) {
     EXPECT_EQ(e.therapie, Oben(f.ergebnis)) << f.name;
     EXPECT_EQ(e.hinweiseOk, f.hinweise) << f.name;
     EXPECT_EQ(e.hinweiseUk, "") << f.name;
+  }
+}
+
+// Every bridge of a jaw is judged, whichever comes first along the chart: a
+// case and its mirror (each row read backwards, the hints naming the mirrored
+// teeth) get the same verdicts. Floating pontics, replaced removably, are no
+// free-end pontics of a bridge and stop nothing.
+TEST(TherapieRegelnAnwenden, JedeBrueckeBeiderSeitenGeprueft) {
+  struct Seite {
+    const char* befundOben;
+    const char* therapieOben;
+    const char* befundUnten;
+    const char* therapieUnten;
+    const char* hinweiseOk;
+    const char* hinweiseUk;
+  };
+  struct Fall {
+    const char* name;
+    Seite links;
+    Seite rechts;
+  };
+  const Fall faelle[] = {
+      {"floating pontics, then a free-end bridge on one crown",
+       {"k b b k . . . . k b k . . . . .", ". B B . . . . . K BV . . . . . .", kLeer, kLeer,
+        "-einanker|22 freib|17,16", ""},
+       {". . . . . k b k . . . . k b b k", ". . . . . . BV K . . . . . B B .", kLeer, kLeer,
+        "-einanker|12 freib|26,27", ""}},
+      {"a free-end bridge with two free-end pontics, then floating pontics",
+       {". . . . . pw f f k . . ww . k f x", ". . . . . PK B BV . . . KM . . BM B", kLeer, kLeer,
+        "-frei22|12,11 freib|27,28", ""},
+       {"x f k . ww . . k f f pw . . . . .", "B BM . . KM . . . BV B PK . . . . .", kLeer, kLeer,
+        "-frei22|21,22 freib|18,17", ""}},
+      {"lower jaw: a free-end bridge on one telescope beside floating pontics",
+       {kLeer, kLeer, ". . . . k b b k . . f tw . . . .", ". . . . . B BV . . . B TV . . . .", "",
+        "-einankert|33 freib|42,43 -schalt367|33"},
+       {kLeer, kLeer, ". . . . tw f . . k b b k . . . .", ". . . . TV B . . . BV B . . . . .", "",
+        "-einankert|43 freib|33,32 -schalt367|43"}},
+      {"two free-end bridges with two free-end pontics each",
+       {"f f . . . . . . . . . . f f . .", "B B K K . . . . . . . K B B . .", kLeer, kLeer,
+        "-frei22|18,17,25,26", ""},
+       {". . f f . . . . . . . . . . f f", ". . B B K . . . . . . . K K B B", kLeer, kLeer,
+        "-frei22|16,15,27,28", ""}},
+  };
+  for (const Fall& f : faelle) {
+    for (const Seite* seite : {&f.links, &f.rechts}) {
+      Eingabe ein;
+      ein.befundOben = seite->befundOben;
+      ein.therapieOben = seite->therapieOben;
+      ein.befundUnten = seite->befundUnten;
+      ein.therapieUnten = seite->therapieUnten;
+      const Ergebnis e = Anwenden(ein);
+      EXPECT_EQ(e.hinweiseOk, seite->hinweiseOk) << f.name << (seite == &f.links ? "" : " (mirror)");
+      EXPECT_EQ(e.hinweiseUk, seite->hinweiseUk) << f.name << (seite == &f.links ? "" : " (mirror)");
+    }
   }
 }
 

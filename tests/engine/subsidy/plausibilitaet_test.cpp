@@ -152,7 +152,10 @@ TEST(Plausibilitaet, CodesUndZaehne) {
 // A case and its left-right mirror are judged alike, the message naming the
 // mirrored teeth: an implant beside the pontics of a free-end bridge is a
 // renewal anchor on either side, and closed gaps without a tooth beyond them
-// are named in both halves of a jaw.
+// are named in both halves of a jaw. Teeth of both jaws are named jaw by jaw:
+// 28 and 38 stand side by side on the chart, but no run of teeth reaches
+// from one jaw into the other, as 18 and 48 never do, for every message that
+// names teeth.
 TEST(Plausibilitaet, SpiegelbildGleich) {
   struct Fall {
     const char* befund;
@@ -171,6 +174,17 @@ TEST(Plausibilitaet, SpiegelbildGleich) {
       {"27 )( 28 f 16 )( 17 f 18 f", "17 )( 18 f 26 )( 27 f 28 f", 12, "Bereich 16,27:", "Bereich 17,26:"},
       {"37 )( 38 f 46 )( 47 f 48 f", "47 )( 48 f 36 )( 37 f 38 f", 12, "Bereich 37,46:", "Bereich 36,47:"},
       {"27 )( 28 f", "17 )( 18 f", 12, "Bereich 27:", "Bereich 17:"},
+      {"28 b 38 b 37 b", "18 b 48 b 47 b", 4, "Bereich 28,38,37:", "Bereich 18,47,48:"},
+      {"27 b 28 b 38 b", "17 b 18 b 48 b", 4, "Bereich 27,28,38:", "Bereich 18,17,48:"},
+      {"27 r 28 r 38 r 37 r", "17 r 18 r 48 r 47 r", 8, "Bereich 27,28,38,37:", "Bereich 18,17,47,48:"},
+      {"26 r 27 r 28 r 38 r 37 r 36 r", "16 r 17 r 18 r 48 r 47 r 46 r", 8, "Bereich 26-28,38-36:",
+       "Bereich 18-16,46-48:"},
+      {"27 ur 28 ur 38 ur 37 ur", "17 ur 18 ur 48 ur 47 ur", 16, "K\xFCrzel \"ur\" im Bereich 27,28,38,37:",
+       "K\xFCrzel \"ur\" im Bereich 18,17,47,48:"},
+      {"27 ko 28 ko 38 ko 37 ko", "17 ko 18 ko 48 ko 47 ko", 13, "K\xFCrzel \"ko\" im Bereich 27,28,38,37:",
+       "K\xFCrzel \"ko\" im Bereich 18,17,47,48:"},
+      {"26 k 27 b 28 b 38 b 37 b 36 k", "16 k 17 b 18 b 48 b 47 b 46 k", 9,
+       "Mehrspannige Freiendbr\xFC" "cke 27,28,38,37:", "Mehrspannige Freiendbr\xFC" "cke 18,17,47,48:"},
   };
   for (const Fall& f : faelle) {
     for (const bool gespiegelt : {false, true}) {
