@@ -74,6 +74,10 @@ using testhilfe::MitDateigrenze;
 
 bool Existiert(const std::string& pfad) { return std::filesystem::exists(pfad); }
 
+// The file `pfad` as a start of the program hands it on: its path and its
+// bytes as read (nothing for an empty path).
+Startdatei Gelesen(const std::string& pfad) { return pfad.empty() ? Startdatei{} : Startdatei{pfad, Lesen(pfad)}; }
+
 // The message lines a program wrote to its error output ("anbindung: ..."),
 // in order.
 QStringList Meldungszeilen(const QString& ausgabe) {
@@ -522,7 +526,7 @@ class AnbindungsfensterTest : public QObject {
     Schreiben(AusDatei(), ergebnis);
     const std::string neu = wurzel_.path().toStdString() + "/Neu.PLAVO";
     Schreiben(neu, "[Patient]\r\nName=Neu\r\n");
-    TForm1 form(Dialoge_(), nullptr, neu);
+    TForm1 form(Dialoge_(), nullptr, Gelesen(neu));
     const std::string behalten = daten_ + "/Orvan/ANBINDUNG-ALT-2.AUS";
     QCOMPARE(Lesen(behalten), ergebnis);
     // The file of this start is taken over as the window is made.
@@ -749,7 +753,7 @@ class AnbindungsfensterTest : public QObject {
       Einzelinstanz instanz;
       QCOMPARE(instanz.Anmelden(), Einzelinstanz::Stand::erste);
       int anfragen = 0;
-      instanz.AnfrageSetzen([&](const std::string& datei) {
+      instanz.AnfrageSetzen([&](const Startdatei& datei) {
         ++anfragen;
         return form.WeitererStart(datei);
       });
@@ -833,7 +837,7 @@ class AnbindungsfensterTest : public QObject {
     Einzelinstanz instanz;
     QCOMPARE(instanz.Anmelden(), Einzelinstanz::Stand::erste);
     int gezeigt = 0;
-    instanz.AnfrageSetzen([&](const std::string& datei) {
+    instanz.AnfrageSetzen([&](const Startdatei& datei) {
       ++gezeigt;
       return form.WeitererStart(datei);
     });
@@ -922,10 +926,10 @@ class AnbindungsfensterTest : public QObject {
                                   20000);
         QVERIFY2(programm.state() == QProcess::Running, qPrintable(programm.readAllStandardError()));
       } else {
-        form = std::make_unique<TForm1>(Dialoge_(), nullptr, f.vorher == Vorher::ersteDatei ? erste : std::string());
+        form = std::make_unique<TForm1>(Dialoge_(), nullptr, Gelesen(f.vorher == Vorher::ersteDatei ? erste : std::string()));
         instanz = std::make_unique<Einzelinstanz>();
         QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
-        instanz->AnfrageSetzen([&form](const std::string& datei) { return form->WeitererStart(datei); });
+        instanz->AnfrageSetzen([&form](const Startdatei& datei) { return form->WeitererStart(datei); });
         if (f.vorher == Vorher::ersteDatei) {
           QTRY_VERIFY2_WITH_TIMEOUT(form->Memo1->toPlainText().contains(QStringLiteral("Name=Erste Anna")), f.was, 5000);
         } else {
@@ -1022,7 +1026,7 @@ class AnbindungsfensterTest : public QObject {
       QVERIFY2(!Existiert(AusDatei()), f.was);
       QCOMPARE(Lesen(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), alt);
       if (instanz)
-        instanz->AnfrageSetzen([&form](const std::string& datei) { return form.WeitererStart(datei); });
+        instanz->AnfrageSetzen([&form](const Startdatei& datei) { return form.WeitererStart(datei); });
 
       QTRY_VERIFY2_WITH_TIMEOUT(zweite.state() == QProcess::NotRunning, f.was, 20000);
       const QString ausgabe = QString::fromLocal8Bit(zweite.readAllStandardError());
@@ -1125,7 +1129,7 @@ class AnbindungsfensterTest : public QObject {
       const std::string antwort = MitDateigrenze(60, [&] {
         std::string texte;
         if (f.ersterStart) {
-          TForm1 form(Dialoge_(), nullptr, befund_);
+          TForm1 form(Dialoge_(), nullptr, Gelesen(befund_));
         } else {
           TForm1 form(Dialoge_());
           gewaehlt_ = QString::fromStdString(befund_);
@@ -1300,18 +1304,17 @@ class AnbindungsfensterTest : public QObject {
 
     plattform::LesesperreSetzen([gesperrt](const std::string& p) { return p == gesperrt; });
     {
-      TForm1 form(Dialoge_(), nullptr, gesperrt);
+      // A start (first or later) reads its file as the main program does.
+      std::string text, ursache;
+      QVERIFY(!UebergabeDateiAnnehmen(gesperrt, text, ursache));
+      QCOMPARE(QStringLiteral(" ") + QString::fromStdString(ursache), kein);
+      TForm1 form(Dialoge_());
       gewaehlt_ = pfad;
       QTest::mouseClick(form.Button2, Qt::LeftButton);
-      const Annahme annahme = form.WeitererStart(gesperrt);
       plattform::LesesperreSetzen(nullptr);
-      QCOMPARE(meldungen_.size(), 2);
+      QCOMPARE(meldungen_.size(), 1);
       QCOMPARE(meldungen_[0].titel, QStringLiteral("Dateifehler"));
-      QCOMPARE(meldungen_[0].text, QStringLiteral("Datei nicht übergeben:\n„") + pfad + QStringLiteral("“") + kein);
-      QCOMPARE(meldungen_[1].titel, QStringLiteral("Dateifehler"));
-      QCOMPARE(meldungen_[1].text, QStringLiteral("Befunddatei nicht lesbar:\n") + pfad + kein);
-      QVERIFY(!annahme.angenommen);
-      QCOMPARE(annahme.meldung, QStringLiteral("Datei nicht übergeben:\n„") + pfad + QStringLiteral("“") + kein);
+      QCOMPARE(meldungen_[0].text, QStringLiteral("Befunddatei nicht lesbar:\n") + pfad + kein);
       QVERIFY(!Existiert(AusDatei()));
     }
 
@@ -1416,7 +1419,7 @@ class AnbindungsfensterTest : public QObject {
         form->UHR->stop();
         instanz = std::make_unique<Einzelinstanz>();
         QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
-        instanz->AnfrageSetzen([&form](const std::string& d) { return form->WeitererStart(d); });
+        instanz->AnfrageSetzen([&form](const Startdatei& d) { return form->WeitererStart(d); });
       }
       if (f.altesErgebnis) Schreiben(AusDatei(), alt);
 
@@ -1578,8 +1581,8 @@ class AnbindungsfensterTest : public QObject {
       };
 
       const bool ersteDatei = f.lage == Lage::ersteDateiOhneTick || f.lage == Lage::ersteDateiTmpOrdner;
-      TForm1 form(d, nullptr, ersteDatei ? erste : std::string());
-      instanz->AnfrageSetzen([&form](const std::string& datei) { return form.WeitererStart(datei); });
+      TForm1 form(d, nullptr, Gelesen(ersteDatei ? erste : std::string()));
+      instanz->AnfrageSetzen([&form](const Startdatei& datei) { return form.WeitererStart(datei); });
       switch (f.lage) {
         case Lage::ersteDateiOhneTick:
           // A busy machine: the timer's first tick has not come yet.

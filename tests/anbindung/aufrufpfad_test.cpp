@@ -39,7 +39,7 @@ struct Fall {
 };
 
 std::string NichtDa(const std::string& pfad) {
-  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden";
+  return "anbindung: Dateifehler: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden";
 }
 
 const std::vector<Fall>& Faelle() {
@@ -65,7 +65,7 @@ const std::vector<Fall>& Faelle() {
       {"a name that is no UTF-8", {{"M\xFCller.ini", "Hans M\xFCller"}, {"M\uFFFDller.ini", "Falsch"}},
        "%/M\xFCller.ini", "Hans M\xFCller", ""},
       {"a folder named with the blank", {{"u.ini", "Anna Ohne"}, {"u.ini ", ""}}, "%/u.ini ", "",
-       "anbindung: Anbindung-Plavo: Datei nicht übergeben: „%/u.ini “ ist ein Ordner"},
+       "anbindung: Dateifehler: Datei nicht übergeben: „%/u.ini “ ist keine Datei"},
   };
   return faelle;
 }
