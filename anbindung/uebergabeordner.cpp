@@ -8,8 +8,18 @@
 #include "app/uebergabe.h"
 #include "platform/ordner.h"
 
+namespace {
+
+// The user's data folder, made for the user alone when missing.
+std::string DatenOrdner() {
+  const NurFuerDenBenutzer privat;
+  return plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+}
+
+}  // namespace
+
 std::string UebergabeOrdner() {
-  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+  const std::string basis = DatenOrdner();
   if (basis.empty()) return {};
   const std::string ordner = basis + "/Orvan/";
   if (!PrivatenOrdnerAnlegen(basis + "/Orvan")) return {};
@@ -17,7 +27,7 @@ std::string UebergabeOrdner() {
 }
 
 std::string UebergabeOrdnerFehler() {
-  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+  const std::string basis = DatenOrdner();
   if (basis.empty()) return "Kein Übergabeordner: der Datenordner des Benutzers ist unbekannt (kein Home-Ordner)";
   const std::filesystem::path ordner = std::filesystem::path(basis) / "Orvan";
   if (PrivatenOrdnerAnlegen(ordner.string())) return {};

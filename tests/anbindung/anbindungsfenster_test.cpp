@@ -862,8 +862,8 @@ class AnbindungsfensterTest : public QObject {
     QCOMPARE(Lesen(TmpDatei()), Lesen(befund_));
     QVERIFY(!form.UHR->isActive());
 
-    // An argument that names no file is not handed over: the window shows,
-    // the later start says so and ends with exit code 1.
+    // An argument that names no file is not handed over: the later start
+    // says so and ends with exit code 1, without asking the window.
     const std::string fehlt = wurzel_.path().toStdString() + "/Fehlt.PLAVO";
     QProcess dritte;
     dritte.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fehlt)});
@@ -873,7 +873,7 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: „") + QString::fromStdString(fehlt) +
                               QStringLiteral("“ ist nicht vorhanden")),
              qPrintable(ausgabe));
-    QCOMPARE(gezeigt, 2);
+    QCOMPARE(gezeigt, 1);
   }
 
   // Later starts after a take-over (of a first start's file, or of a
@@ -1152,64 +1152,12 @@ class AnbindungsfensterTest : public QObject {
     }
   }
 
-  // A first start of the real program with a file it cannot read: the
-  // message names the file and the cause, the window runs on, nothing is
-  // written into the result file and nothing is set aside.
-  void ersterStartNenntWasNichtLesbarIst() {
-    const std::string w = wurzel_.path().toStdString() + "/erster start";
-    std::filesystem::remove_all(w);
-    std::filesystem::create_directories(w + "/Ordner Anna.PLAVO/inhalt");
-    Schreiben(w + "/datei", "[Patient]\r\nName=Datei\r\n");
-    QCOMPARE(mkfifo((w + "/Pipe Anna.PLAVO").c_str(), 0600), 0);
-    std::filesystem::create_symlink(w + "/weg", w + "/Verweis Anna.PLAVO");
-    std::filesystem::create_symlink(w + "/Kreis B.PLAVO", w + "/Kreis A.PLAVO");
-    std::filesystem::create_symlink(w + "/Kreis A.PLAVO", w + "/Kreis B.PLAVO");
-    struct Fall {
-      const char* name;     // the argument, in the folder `w`
-      const char* ursache;  // what the message says of it
-    };
-    const Fall faelle[] = {
-        {"Fehlt Anna.PLAVO", "ist nicht vorhanden"},
-        {"Ordner Anna.PLAVO", "ist ein Ordner"},
-        {"Pipe Anna.PLAVO", "ist eine Pipe"},
-        {"Verweis Anna.PLAVO", "ist ein Verweis ins Leere"},
-        {"Kreis A.PLAVO", "ist ein Verweis, der im Kreis oder über zu viele Verweise führt"},
-        {"datei/Anna.PLAVO", "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner"},
-    };
-    for (const Fall& f : faelle) {
-      std::filesystem::remove_all(daten_);
-      const std::string datei = w + "/" + f.name;
-      QProcess erste;
-      erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(datei)});
-      QVERIFY2(erste.waitForStarted(10000), f.name);
-      QString ausgabe;
-      QElapsedTimer uhr;
-      uhr.start();
-      while (!ausgabe.contains(QStringLiteral("anbindung: ")) && erste.state() != QProcess::NotRunning &&
-             uhr.elapsed() < 20000) {
-        QTest::qWait(20);
-        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      }
-      // The window runs on after its message; its first tick takes nothing.
-      QTest::qWait(1300);
-      const bool lief = erste.state() != QProcess::NotRunning;
-      erste.kill();
-      erste.waitForFinished(10000);
-      ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      QVERIFY2(lief, qPrintable(ausgabe));
-      QCOMPARE(Meldungszeilen(ausgabe), QStringList{QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: „" +
-                                                                          datei + "“ " + f.ursache)});
-      QVERIFY2(!Existiert(AusDatei()), f.name);
-      QVERIFY2(!Existiert(TmpDatei()), f.name);
-      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 1)), f.name);
-    }
-  }
-
   // A first start of the real program whose file its first tick cannot take
   // over (a folder that is not empty in the place of "ANBINDUNG.TMP"): the
   // file is taken out of the result file again and named as not handed
-  // over, so nothing later sets it aside as an older result. A result lying
-  // there before is kept as an older result, as always.
+  // over, so nothing later sets it aside as an older result, and the start
+  // ends with exit code 1. A result lying there before is kept as an older
+  // result, as always.
   void ersterStartOhneUebernahme() {
     struct Fall {
       const char* was;
@@ -1226,27 +1174,18 @@ class AnbindungsfensterTest : public QObject {
       erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(befund_)});
       QVERIFY2(erste.waitForStarted(10000), f.was);
       QString ausgabe;
-      QElapsedTimer uhr;
-      uhr.start();
-      while (!ausgabe.contains(QStringLiteral("Auf ein Ergebnis")) && erste.state() != QProcess::NotRunning &&
-             uhr.elapsed() < 20000) {
-        QTest::qWait(20);
-        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      }
-      const bool lief = erste.state() != QProcess::NotRunning;
-      erste.kill();
-      erste.waitForFinished(10000);
+      QVERIFY2(erste.waitForFinished(20000), f.was);
       ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      QVERIFY2(lief, qPrintable(ausgabe));
+      QCOMPARE(erste.exitStatus(), QProcess::NormalExit);
+      QVERIFY2(erste.exitCode() == 1, qPrintable(ausgabe));
       const std::string behalten = AltesErgebnisDatei(AusDatei(), 1);
       QStringList erwartet;
       if (f.altesErgebnis)
         erwartet << QString::fromStdString("anbindung: Anbindung-Plavo: Ein älteres Ergebnis lag beim Start noch vor; es "
                                            "wird nicht übernommen. Es ist aufbewahrt als " + behalten);
       erwartet << QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: „" + befund_ +
-                                         "“ Das Ergebnis kann nicht übernommen werden: " + TmpDatei() +
-                                         " ist ein Ordner, der nicht leer ist. Plavo speichert seine Ergebnisse dann "
-                                         "in der Übergabedatei. Auf ein Ergebnis wird nicht mehr gewartet.");
+                                         "“ Sie kann nicht übernommen werden: " + TmpDatei() +
+                                         " ist ein Ordner, der nicht leer ist.");
       QCOMPARE(Meldungszeilen(ausgabe), erwartet);
       QVERIFY2(!Existiert(AusDatei()), f.was);
       QVERIFY2(Existiert(behalten) == f.altesErgebnis, f.was);
@@ -1347,9 +1286,10 @@ class AnbindungsfensterTest : public QObject {
   }
 
   // A later start (the real program) whose file the running instance does
-  // not take over ends with exit code 1 and the reason: a file it cannot
-  // read, or a take-over that cannot be done (a folder that is not empty in
-  // the place of "ANBINDUNG.TMP"). Such a file is not left in the result
+  // not take over ends with exit code 1 and the reason: a take-over that
+  // cannot be done (a folder that is not empty in the place of
+  // "ANBINDUNG.TMP"; a file the start refuses itself is in startwege_test).
+  // Such a file is not left in the result
   // file: the next hand-over sets nothing of it aside. A result lying there
   // before is kept as an older result, as always. The running instance is
   // this window or the real program.
@@ -1371,16 +1311,11 @@ class AnbindungsfensterTest : public QObject {
          "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
         {"TMP ein Ordner, das Programm", Instanz::programm, "Weber Bernd.PLAVO", true, false, 1,
          "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
-        {"fehlt", Instanz::fenster, "Fehlt.PLAVO", false, false, 1, " ist nicht vorhanden"},
-        {"ein Ordner", Instanz::fenster, "Ordner.PLAVO", false, false, 1, " ist ein Ordner"},
-        {"eine Pipe", Instanz::fenster, "Pipe.PLAVO", false, false, 1, " ist eine Pipe"},
-        {"eine Pipe, das Programm", Instanz::programm, "Pipe.PLAVO", false, false, 1, " ist eine Pipe"},
         {"übernommen", Instanz::fenster, "Weber Bernd.PLAVO", false, false, 0, nullptr},
     };
     const std::string w = wurzel_.path().toStdString() + "/weiterer start";
     std::filesystem::remove_all(w);
-    std::filesystem::create_directories(w + "/Ordner.PLAVO/inhalt");
-    QCOMPARE(mkfifo((w + "/Pipe.PLAVO").c_str(), 0600), 0);
+    std::filesystem::create_directories(w);
     const std::string fremdText = "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n";
     Schreiben(w + "/Weber Bernd.PLAVO", fremdText);
     const std::string alt = "[Patient]\r\nName=Alt\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
