@@ -38,6 +38,7 @@
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
 #include "app/datenordner.h"
+#include "app/dateiersatz.h"
 #include "app/erfassung.h"
 #include "app/uebergabe.h"
 #include "platform/dateilesen.h"
@@ -1663,6 +1664,92 @@ class AnbindungsfensterTest : public QObject {
       QCOMPARE(form.Memo1->toPlainText(), ergebnisGezeigt);
       QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
     }
+  }
+
+  // Every copy of the patient's file in "Orvan/" is the user's alone from
+  // its first byte on, whatever the umask: the copy of a chosen file (also
+  // one that lay there open to others), the result file a start's file is
+  // written to, the result the main program writes, the taken-over copy and
+  // every temporary file beside them (looked at after each written block);
+  // "Orvan/" itself is made 0700, or closed to others when it lay there
+  // open (0755) as an earlier version made it.
+  void kopienNurFuerDenBenutzer() {
+    struct Fall {
+      const char* was;
+      mode_t maske;
+      bool vorhanden;  // "Orvan/" 0755 with a copy 0644 lies there before
+    };
+    const Fall faelle[] = {
+        {"umask 022", 022, false},
+        {"umask 000", 000, false},
+        {"umask 000, an open folder and copy", 000, true},
+    };
+    static std::vector<std::string>* gesehen = nullptr;
+    std::vector<std::string> eintraege;
+    gesehen = &eintraege;
+    // After each written block: every entry of "Orvan/" with its mode.
+    SchreibSchrittSetzen([] {
+      for (const auto& e : std::filesystem::directory_iterator(AusDatei().substr(0, AusDatei().rfind('/')))) {
+        struct stat info {};
+        lstat(e.path().c_str(), &info);
+        char modus[8];
+        std::snprintf(modus, sizeof modus, "%04o", info.st_mode & 07777);
+        gesehen->push_back(e.path().filename().string() + " " + modus);
+      }
+    });
+    const auto modus = [](const std::string& pfad) {
+      struct stat info {};
+      return lstat(pfad.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+    };
+    const std::string orvan = daten_ + "/Orvan";
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      meldungen_.clear();
+      eintraege.clear();
+      if (f.vorhanden) {
+        std::filesystem::create_directories(orvan);
+        chmod(orvan.c_str(), 0755);
+        Schreiben(orvan + "/Meier Anna.PLAVO", "[Patient]\r\nName=Alt\r\n");
+        chmod((orvan + "/Meier Anna.PLAVO").c_str(), 0644);
+      }
+      // The copy lying there is left as it is until it is written.
+      std::size_t vorDerKopie = 0;
+      const mode_t vorher = umask(f.maske);
+      {
+        // A start's file, then a chosen file handed over.
+        TForm1 form(Dialoge_(), nullptr, Gelesen(befund_));
+        QVERIFY2(form.StartdateiUebernommen(), f.was);
+        QCOMPARE(modus(TmpDatei()), 0600);
+        QCOMPARE(modus(orvan), 0700);
+        vorDerKopie = eintraege.size();
+        gewaehlt_ = QString::fromStdString(befund_);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(form.UebergabeDatei(), orvan + "/Meier Anna.PLAVO");
+        QCOMPARE(modus(form.UebergabeDatei()), 0600);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QVERIFY2(form.UebergabeLaeuft(), f.was);
+        form.UHR->stop();
+        QVERIFY(WartenAufDatei(AusDatei(), 10000));
+        QCOMPARE(modus(AusDatei()), 0600);
+        form.UHR->start();
+        QTRY_VERIFY2_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("1.1=11;1")), f.was, 10000);
+        QCOMPARE(modus(TmpDatei()), 0600);
+      }
+      umask(vorher);
+      QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
+      // What lay in the folder while the bytes were written: the copies and
+      // their temporary files, all of them 0600.
+      bool temporaer = false;
+      for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const std::string& e = eintraege[i];
+        if (f.vorhanden && i < vorDerKopie && e == "Meier Anna.PLAVO 0644") continue;
+        QVERIFY2(e.size() > 5 && e.substr(e.size() - 5) == " 0600", (std::string(f.was) + ": " + e).c_str());
+        temporaer = temporaer || e.front() == '.';
+      }
+      QVERIFY2(temporaer, f.was);
+    }
+    SchreibSchrittSetzen(nullptr);
+    gesehen = nullptr;
   }
 
  private:
