@@ -70,7 +70,9 @@ TEST_F(Privatdatei, KopienNurFuerDenBenutzer) {
         ::chmod(pfad.c_str(), f.liegt == Liegt::eigene0644 ? 0644 : 0666);
       }
       if (f.liegt == Liegt::eigeneMitZweitemNamen) fs::create_hard_link(pfad, ordner / "zweiter Name");
-      if (f.liegt == Liegt::fremde0666) ASSERT_EQ(::chown(pfad.c_str(), kNobody, kNobody), 0);
+      if (f.liegt == Liegt::fremde0666) {
+        ASSERT_EQ(::chown(pfad.c_str(), kNobody, kNobody), 0);
+      }
       const mode_t vorher = ::umask(maske);
       std::string ursache = "nicht geleert";
       const bool geschrieben = PrivatSchreiben(pfad.string(), neu, &ursache);
@@ -80,10 +82,10 @@ TEST_F(Privatdatei, KopienNurFuerDenBenutzer) {
       EXPECT_EQ(Lesen(pfad), f.geschrieben ? neu : alt) << was;
       EXPECT_EQ(Modus(pfad), f.modus) << was;
       // Nothing else beside it (no temporary file left).
-      EXPECT_EQ(Eintraege(ordner), f.liegt == Liegt::eigeneMitZweitemNamen
-                                       ? std::vector<std::string>{"Anna.PLAVO", "zweiter Name"}
-                                       : std::vector<std::string>{"Anna.PLAVO"})
-          << was;
+      const std::vector<std::string> namen = f.liegt == Liegt::eigeneMitZweitemNamen
+                                                 ? std::vector<std::string>{"Anna.PLAVO", "zweiter Name"}
+                                                 : std::vector<std::string>{"Anna.PLAVO"};
+      EXPECT_EQ(Eintraege(ordner), namen) << was;
     }
   }
 }
