@@ -74,30 +74,7 @@ std::vector<std::string> Meldungszeilen(const std::string& ausgabe) {
   return zeilen;
 }
 
-// The user `benutzer`'s environment below `heim`: its data folder (not made
-// here), its configuration (the main program installed), and a runtime and
-// a temporary folder of its own.
-QProcessEnvironment Umgebung(const fs::path& heim, uid_t benutzer) {
-  for (const char* o : {"konfig/Orvan", "laufzeit", "temp"}) fs::create_directories(heim / o);
-  for (const char* o : {"laufzeit", "temp"}) {
-    ::chmod((heim / o).c_str(), 0700);
-    EXPECT_EQ(::chown((heim / o).c_str(), benutzer, benutzer), 0);
-  }
-  Schreiben(heim / "konfig/Orvan/Plavo.conf", "[General]\nVerzeichnis=" + (heim / "installation").string() + "\n");
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  const auto setzen = [&](const char* name, const fs::path& wert) {
-    umgebung.insert(QString::fromLatin1(name), QString::fromStdString(wert.string()));
-  };
-  setzen("HOME", heim);
-  setzen("XDG_DATA_HOME", heim / "daten");
-  setzen("XDG_CONFIG_HOME", heim / "konfig");
-  setzen("XDG_CONFIG_DIRS", heim / "keine");
-  setzen("XDG_RUNTIME_DIR", heim / "laufzeit");
-  setzen("XDG_CACHE_HOME", heim / "temp");
-  setzen("TMPDIR", heim / "temp");
-  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  return umgebung;
-}
+QProcessEnvironment Umgebung(const fs::path& heim, uid_t benutzer) { return AnbindungUmgebung(heim, benutzer); }
 
 // anbindung started as `benutzer` with the umask `maske` and the argument
 // `datei` (none when empty).

@@ -4,11 +4,9 @@
 
 #include "anbindung/uebernahme.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +14,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/app/dateigrenze.h"
 
 namespace {
 
@@ -125,26 +125,11 @@ TEST_F(UebernahmeTest, RechteDesOrdnersBeendenDieAbfrage) {
       ::chmod(tmp.c_str(), 0600);
       ::chown(tmp.c_str(), f.kopie, f.kopie);
     }
-    int rohr[2];
-    ASSERT_EQ(pipe(rohr), 0);
-    const pid_t kind = fork();
-    if (kind == 0) {
-      close(rohr[0]);
-      std::string antwort = "setuid gescheitert";
-      if (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0) {
-        const Uebernahme u = ErgebnisUebernehmen(aus, tmp);
-        antwort = std::to_string(static_cast<int>(u.stand)) + "|" + u.fehler;
-      }
-      if (write(rohr[1], antwort.data(), antwort.size()) < 0) _exit(2);
-      _exit(0);
-    }
-    close(rohr[1]);
-    std::string antwort;
-    char puffer[512];
-    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) antwort.append(puffer, static_cast<std::size_t>(n));
-    close(rohr[0]);
-    int status = 0;
-    waitpid(kind, &status, 0);
+    const std::string antwort =
+        testhilfe::ImKind(testhilfe::Nutzer{kNobody, kNobody, {}}, 0, [&aus, &tmp] {
+          const Uebernahme u = ErgebnisUebernehmen(aus, tmp);
+          return std::to_string(static_cast<int>(u.stand)) + "|" + u.fehler;
+        });
     std::string fehler = f.fehler;
     for (const auto& [marke, pfad] : {std::pair<std::string, std::string>{"%AUS", aus}, {"%TMP", tmp}})
       for (std::size_t pos; (pos = fehler.find(marke)) != std::string::npos;) fehler.replace(pos, marke.size(), pfad);
