@@ -12,11 +12,11 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "anbindung/dateidialog.h"
+#include "anbindung/privatdatei.h"
 #include "anbindung/programmaufruf.h"
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
@@ -119,8 +119,10 @@ Dialoge StandardDialoge() {
   return d;
 }
 
-TForm1::TForm1(Dialoge dialoge, QWidget* eltern, std::string aufrufDatei)
-    : QWidget(eltern), dialoge_(std::move(dialoge)), aufrufDatei_(std::move(aufrufDatei)) {
+QString NichtUebergeben(const std::string& pfad) { return QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(pfad); }
+
+TForm1::TForm1(Dialoge dialoge, QWidget* eltern, Startdatei aufruf)
+    : QWidget(eltern), dialoge_(std::move(dialoge)), aufruf_(std::move(aufruf)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Anbindung Plavo3 - Demonstration"));
   setFont(QFont(QStringLiteral("Arial"), 8));
@@ -232,24 +234,24 @@ void TForm1::FormCreate() {
   // A result lying there at start was written for no hand-over of this run:
   // it is set aside as at the start of a hand-over, and one that cannot be
   // set aside is not polled for (nor written over). The file this start was
-  // given then becomes the result file, to be taken over.
+  // given then becomes the result file and is taken over now, by a tick of
+  // its own, before any later start is answered: a later start that came
+  // within the timer's first second would find it in the result file and
+  // set it aside as an older result.
   Beiseitelegung alt;
-  if (aufrufDatei_.empty()) {
+  QList<std::pair<QString, QString>> meldungen;
+  QString fehler;
+  if (aufruf_.pfad.empty()) {
     alt = AltesErgebnisWegraeumen(QStringLiteral("Es wird nicht übernommen."));
   } else {
-    std::string text;
-    const QString fehler = AlsErgebnisSchreiben(aufrufDatei_, alt, text);
-    if (!fehler.isEmpty()) Melden(QStringLiteral("Dateifehler"), fehler);
-    else aufrufText_ = text;
+    fehler = TextAbgelehnt(aufruf_);
+    if (fehler.isEmpty()) fehler = DateiUebernehmen(aufruf_, alt, meldungen);
+    startdateiUebernommen_ = fehler.isEmpty();
   }
   if (alt.stand == Beiseitestand::gescheitert) UHR->stop();
   BeiseitegelegtMelden(alt, QStringLiteral("Ein älteres Ergebnis lag beim Start noch vor; es wird nicht übernommen."));
-
-  // That file is taken over now, by a tick of its own, before any later
-  // start is answered: a later start that came within the timer's first
-  // second would find it in the result file and set it aside as an older
-  // result.
-  if (aufrufText_) Sicher([this] { UHRTimer(); });
+  if (!fehler.isEmpty()) Melden(QStringLiteral("Dateifehler"), fehler);
+  for (const auto& [titel, text] : meldungen) Melden(titel, text);
 }
 
 QString TForm1::NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge) {
@@ -266,22 +268,49 @@ QString TForm1::NichtBeiseiteText(const std::string& aus, const Beiseitelegung& 
          QStringLiteral("\nund lässt sich nicht beiseitelegen") + grund + QLatin1Char('\n') + folge;
 }
 
-QString TForm1::AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt, std::string& text) {
+QString TForm1::AlsErgebnisSchreiben(const Startdatei& datei, Beiseitelegung& alt) {
   alt = Beiseitelegung();
-  const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(datei);
-  // The message names the file and what kept it from being read.
-  std::string ursache;
-  if (!UebergabeDateiLesen(datei, text, &ursache))
-    return nichtUebergeben + QLatin1Char(' ') + QString::fromUtf8(ursache);
+  const QString nichtUebergeben = NichtUebergeben(datei.pfad);
   const std::string aus = AusDatei();
   if (aus.empty()) return nichtUebergeben + QLatin1Char('\n') + QString::fromUtf8(UebergabeOrdnerFehler());
   // A result lying there that was not taken over yet is kept first.
   alt = AltesErgebnisBeiseitelegen(aus);
   if (alt.stand == Beiseitestand::gescheitert) return NichtBeiseiteText(aus, alt, nichtUebergeben);
-  // Written whole or not at all; the message names the file and the cause.
-  if (!DateiAtomarSchreiben(aus, text, &ursache))
+  // Written whole or not at all, for this user alone; the message names the
+  // file and the cause.
+  std::string ursache;
+  if (!PrivatSchreiben(aus, datei.text, &ursache))
     return nichtUebergeben + QLatin1Char('\n') + Pfad(aus) + QLatin1Char(' ') + QString::fromUtf8(ursache);
   return {};
+}
+
+QString TForm1::TextAbgelehnt(const Startdatei& datei) {
+  // What the main program refuses is refused here, for the same cause.
+  const std::string ursache = UebergabetextUrsache(datei.text);
+  if (ursache.empty()) return {};
+  return NichtUebergeben(datei.pfad) + QLatin1Char(' ') + QString::fromUtf8(ursache);
+}
+
+QString TForm1::DateiUebernehmen(const Startdatei& datei, Beiseitelegung& alt,
+                                 QList<std::pair<QString, QString>>& meldungen) {
+  const QString fehler = AlsErgebnisSchreiben(datei, alt);
+  if (!fehler.isEmpty()) return fehler;
+  const bool lief = UHR->isActive();
+  const Uebernahme uebernahme = SofortUebernehmen(meldungen);
+  if (uebernahme.stand == Uebernahmestand::uebernommen) return {};
+
+  // Not taken over: the file does not stay in the result file, where it
+  // would later be set aside as an older result, nor does the timer run
+  // for it; the tick's messages give way to the one that names the file.
+  const std::string aus = AusDatei();
+  std::string liegt;
+  std::error_code egal;
+  if (UebergabeDateiLesen(aus, liegt) && liegt == datei.text) std::filesystem::remove(aus, egal);
+  if (!lief && uebernahme.stand == Uebernahmestand::keine) UHR->stop();
+  meldungen.clear();
+  const std::string grund = !uebernahme.fehler.empty() ? uebernahme.fehler : aus + " ist nicht mehr vorhanden";
+  return NichtUebergeben(datei.pfad) + QStringLiteral("\nSie kann nicht übernommen werden: ") + Pfad(grund) +
+         QLatin1Char('.');
 }
 
 void TForm1::SpaeterMelden(const QString& titel, const QString& text) {
@@ -402,9 +431,10 @@ std::string TForm1::KopieSchreiben(const std::string& kopie, const std::string& 
                                               QStringLiteral("\nhalten Ergebnisse oder sind nicht lesbar."));
     return {};
   }
-  // Written whole or not at all; the message names the file and the cause.
+  // Written whole or not at all, for this user alone; the message names the
+  // file and the cause.
   std::string ursache;
-  if (!DateiAtomarSchreiben(pfad, text, &ursache)) {
+  if (!PrivatSchreiben(pfad, text, &ursache)) {
     Melden(QStringLiteral("Dateifehler"), QStringLiteral("Übergabedatei nicht speicherbar:\n") + Pfad(pfad) +
                                               QLatin1Char(' ') + QString::fromUtf8(ursache));
     return {};
@@ -522,27 +552,11 @@ Uebernahme TForm1::Ticken() {
     return ergebnis;
   }
 
-  // The file this start was given, when it still waited in the result
-  // file, has met its tick.
-  const std::optional<std::string> aufrufText = std::move(aufrufText_);
-  aufrufText_.reset();
-
   // No result can ever be taken over: said once, and the polling ends. A
   // hand-over whose program still runs goes on until that ends (its results
   // go into its copy, which no other hand-over may write over meanwhile);
   // the ticks then only watch for that end.
   if (ergebnis.stand == Uebernahmestand::unbrauchbar) {
-    // This start's file, still lying in the result file, was not handed
-    // over: it is taken out again, so that it is never set aside as an
-    // older result, and the user is told.
-    QString ersteDatei;
-    if (aufrufText) {
-      const std::string aus = AusDatei();
-      std::string liegt;
-      std::error_code egal;
-      if (UebergabeDateiLesen(aus, liegt) && liegt == *aufrufText && std::filesystem::remove(aus, egal))
-        ersteDatei = QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(aufrufDatei_) + QLatin1Char('\n');
-    }
     const std::string kopie = uebergabeLaeuft_ ? laufDatei_ : uebergabeDatei_;
     if (uebergabeLaeuft_ && !beendet) {
       nurProgrammBeobachten_ = true;
@@ -550,7 +564,7 @@ Uebernahme TForm1::Ticken() {
       UHR->stop();
       UebergabeBeenden();
     }
-    QString text = ersteDatei + QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
+    QString text = QStringLiteral("Das Ergebnis kann nicht übernommen werden:\n") + Pfad(ergebnis.fehler) +
                    QStringLiteral(".\nPlavo speichert seine Ergebnisse dann in der Übergabedatei");
     text += kopie.empty() ? QStringLiteral(".") : QStringLiteral(":\n") + Pfad(kopie);
     Melden(QStringLiteral("Dateifehler"), text + QStringLiteral("\nAuf ein Ergebnis wird nicht mehr gewartet."));
@@ -597,19 +611,17 @@ Uebernahme TForm1::SofortUebernehmen(QList<std::pair<QString, QString>>& meldung
   }
 }
 
-Annahme TForm1::WeitererStart(const std::string& datei) {
+Annahme TForm1::WeitererStart(const Startdatei& datei) {
   Annahme annahme;
   try {
     Zeigen();
-    if (datei.empty()) return annahme;
+    if (datei.pfad.empty()) return annahme;
 
-    // A file that cannot be read is named with the cause, whatever else
-    // would refuse it.
-    const QString nichtUebergeben = QStringLiteral("Datei nicht übergeben:\n") + PfadGenannt(datei);
-    std::string text, ursache;
-    if (!UebergabeDateiLesen(datei, text, &ursache)) {
+    // Bytes the main program refuses are refused, with its cause, whatever
+    // else would refuse them.
+    if (const QString abgelehnt = TextAbgelehnt(datei); !abgelehnt.isEmpty()) {
       annahme.angenommen = false;
-      annahme.meldung = nichtUebergeben + QLatin1Char(' ') + QString::fromUtf8(ursache);
+      annahme.meldung = abgelehnt;
       return annahme;
     }
 
@@ -618,45 +630,30 @@ Annahme TForm1::WeitererStart(const std::string& datei) {
     // alone.
     if (uebergabeLaeuft_) {
       annahme.angenommen = false;
-      annahme.meldung = QStringLiteral("Die Datei\n") + Pfad(datei) +
+      annahme.meldung = QStringLiteral("Die Datei\n") + Pfad(datei.pfad) +
                         QStringLiteral("\nwird nicht übernommen: Eine Übergabe läuft noch, und nur ihr eigenes "
                                        "Ergebnis wird übernommen.\nDie Datei bleibt unverändert; sie kann übergeben "
                                        "werden, wenn die Übergabe beendet ist.");
       return annahme;
     }
 
-    // Otherwise it becomes the result file and is taken over at once. A
-    // result lying there that was not taken over yet is set aside first; the
-    // window says so once the later start has its answer.
+    // Otherwise it becomes the result file and is taken over and shown at
+    // once; the answer goes after that and says how it went. A result lying
+    // there that was not taken over yet is set aside first; the window says
+    // so once the later start has its answer, with the tick's messages. A
+    // file that is not taken over is refused with the reason; the window
+    // shows none of it.
     Beiseitelegung alt;
-    const QString fehler = AlsErgebnisSchreiben(datei, alt, text);
-    if (!fehler.isEmpty()) {
-      annahme.angenommen = false;
-      annahme.meldung = fehler;
-    }
+    QList<std::pair<QString, QString>> meldungen;
+    const QString fehler = DateiUebernehmen(datei, alt, meldungen);
     if (alt.stand == Beiseitestand::beiseitegelegt)
       SpaeterMelden(QStringLiteral("Anbindung-Plavo"),
                     QStringLiteral("Ein älteres Ergebnis lag noch vor, als eine Datei übergeben wurde; es wird nicht "
                                    "übernommen.\nEs ist aufbewahrt als\n") +
                         Pfad(alt.pfad));
-    if (!annahme.angenommen) return annahme;
-
-    // The answer goes after the take-over and says how it went. A file
-    // taken over (or left to the next tick) is taken; its messages show once
-    // the later start has its answer. A file that cannot be taken over is
-    // refused with the reason, and does not stay in the result file, where
-    // it would later be set aside as an older result; the window shows none
-    // of it.
-    QList<std::pair<QString, QString>> meldungen;
-    const Uebernahme uebernahme = SofortUebernehmen(meldungen);
-    if (uebernahme.stand == Uebernahmestand::unbrauchbar || uebernahme.stand == Uebernahmestand::unlesbar) {
-      const std::string aus = AusDatei();
-      std::string liegt;
-      std::error_code egal;
-      if (UebergabeDateiLesen(aus, liegt) && liegt == text) std::filesystem::remove(aus, egal);
+    if (!fehler.isEmpty()) {
       annahme.angenommen = false;
-      annahme.meldung = nichtUebergeben + QStringLiteral("\nSie kann nicht übernommen werden: ") +
-                        Pfad(uebernahme.fehler) + QLatin1Char('.');
+      annahme.meldung = fehler;
       return annahme;
     }
     for (const auto& [titel, meldung] : meldungen) SpaeterMelden(titel, meldung);

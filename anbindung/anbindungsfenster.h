@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +61,11 @@ void MeldungZeigen(QWidget* eltern, const QString& titel, const QString& text);
 // MeldungZeigen and the open dialog of BefunddateiWaehlen.
 Dialoge StandardDialoge();
 
+// The head of the message that a start's file was not handed over: "Datei
+// nicht übergeben:", a line break and the path between „ and “ (blanks at
+// its ends show; control characters, a tab, as U+FFFD); the cause follows.
+QString NichtUebergeben(const std::string& pfad);
+
 class TForm1 : public QWidget {
  public:
   // Builds the window and runs FormCreate: reads the installation folder from
@@ -71,19 +75,23 @@ class TForm1 : public QWidget {
   // Label2 names the file that gave the folder. The timer UHR runs from here
   // on. A result file lying there is then set aside as an older result and
   // the user told (one that cannot be set aside is reported, nothing is
-  // written over it and the timer stops). Then `aufrufDatei`, the file this
-  // start was given (an absolute path in the file system's bytes; empty:
-  // none), is copied over the result file and taken over at once by a tick
-  // of its own, so that it is taken over before any later start is answered
-  // (a later start would set it aside as an older result); one that cannot
-  // be read (not there, a folder, a pipe ...) or copied is reported with the
-  // cause. One that tick cannot take over (a folder that is not empty in the
-  // place of "ANBINDUNG.TMP") is taken out of the result file again and
-  // named as not handed over, so it is never set aside later as an older
-  // result.
-  explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, std::string aufrufDatei = {});
+  // written over it and the timer stops). Then `aufruf`, the file this
+  // start was given as the start read it (an empty path: none), is refused
+  // when the main program would refuse its bytes (UebergabetextUrsache,
+  // with the same cause), else copied over the result file and taken over
+  // and shown at once by a tick of its own, so that it is taken over before
+  // any later start is answered (a later start would set it aside as an
+  // older result). A file that is refused, cannot be copied or that tick
+  // cannot take over (a folder that is not empty or another user's file in
+  // the place of "ANBINDUNG.TMP", a rename the folder forbids) is named with
+  // the cause and taken out of the result file again, so it is never set
+  // aside later as an older result; StartdateiUebernommen() is then false.
+  explicit TForm1(Dialoge dialoge = StandardDialoge(), QWidget* eltern = nullptr, Startdatei aufruf = {});
 
   bool Installiert() const { return installiert_; }
+  // Whether the file this start was given was taken over and shown (true
+  // when there was none); the start ends when it was not.
+  bool StartdateiUebernommen() const { return startdateiUebernommen_; }
 
   // "Befunddatei auswählen": asks for a file, then BefunddateiUebernehmen.
   void Button2Click();
@@ -116,23 +124,24 @@ class TForm1 : public QWidget {
   // A later start asked for the window: restored and raised.
   void Zeigen();
   // A later start asked for the window (Zeigen) and handed in `datei` (its
-  // argument file as an absolute path in the file system's bytes; empty:
-  // none); the answer tells that start whether the file was taken over. A
-  // file that cannot be read is refused, with the cause. While a hand-over
-  // runs the file is no result of it: it is refused and nothing is written.
+  // argument file's path and the bytes that start read; an empty path:
+  // none); the answer tells that start whether the file was taken over and
+  // shown. Bytes the main program would refuse are refused with its cause
+  // (UebergabetextUrsache). While a hand-over runs the file is no result of
+  // it: it is refused and nothing is written.
   // Otherwise it is copied over the result file, after a result lying there
   // was set aside as an older result (which the window reports once the
   // answer is given), and taken over and shown at once by a tick of UHR,
   // also after an earlier take-over stopped the timer (SofortUebernehmen);
   // the answer follows that tick. A file that cannot be copied, an older
   // result that cannot be set aside, or a take-over that cannot be done
-  // (a folder that is not empty in the place of "ANBINDUNG.TMP") refuses it;
-  // a file the tick could not take over is taken out of the result file
-  // again, so it is never set aside later as an older result. So does it
-  // while a message box of the window is open. A rename that fails leaves
-  // the file to the next tick: it counts as taken. The answer's message
-  // says why a file was refused; the window shows none of it. Never throws.
-  Annahme WeitererStart(const std::string& datei);
+  // (a folder that is not empty or another user's file in the place of
+  // "ANBINDUNG.TMP", a rename that fails) refuses it; a file the tick could
+  // not take over is taken out of the result file again, so it is never
+  // set aside later as an older result. So does it while a message box of
+  // the window is open. The answer's message says why a file was refused;
+  // the window shows none of it. Never throws.
+  Annahme WeitererStart(const Startdatei& datei);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -176,19 +185,25 @@ class TForm1 : public QWidget {
   // The message that a result file lying there cannot be set aside (`alt`
   // says why), `folge` saying what follows from it.
   static QString NichtBeiseiteText(const std::string& aus, const Beiseitelegung& alt, const QString& folge);
-  // Copies the file `datei` over the result file after a result lying there
-  // was set aside into `alt`. Empty when copied, else the message; nothing
-  // is set aside when `datei` cannot be read, nothing is written when the
-  // older result cannot be set aside.
-  // `text` receives the bytes read.
-  QString AlsErgebnisSchreiben(const std::string& datei, Beiseitelegung& alt, std::string& text);
+  // Writes the bytes of `datei` over the result file after a result lying
+  // there was set aside into `alt`. Empty when written, else the message;
+  // nothing is written when the older result cannot be set aside.
+  QString AlsErgebnisSchreiben(const Startdatei& datei, Beiseitelegung& alt);
+  // The message that refuses a start's file whose bytes the main program
+  // refuses; empty when it takes them.
+  static QString TextAbgelehnt(const Startdatei& datei);
+  // A start's file written over the result file (AlsErgebnisSchreiben) and
+  // taken over and shown at once (SofortUebernehmen), the tick's messages
+  // put into `meldungen`. Empty when shown; else the message naming the
+  // file and the cause, the file taken out of the result file again and
+  // `meldungen` emptied.
+  QString DateiUebernehmen(const Startdatei& datei, Beiseitelegung& alt, QList<std::pair<QString, QString>>& meldungen);
   // Shows a message from the event loop, after the handler that has it has
   // returned.
   void SpaeterMelden(const QString& titel, const QString& text);
   // Starts UHR and runs one tick now, which takes the result file over and
-  // shows it; the tick's messages go into `meldungen` (caption, text). A
-  // rename that fails leaves the file to the next tick (`keine`). The tick's
-  // outcome.
+  // shows it; the tick's messages go into `meldungen` (caption, text). The
+  // tick's outcome.
   Uebernahme SofortUebernehmen(QList<std::pair<QString, QString>>& meldungen);
   // One tick with its messages put into `meldungen` (caption, text) instead
   // of shown. Its outcome.
@@ -205,8 +220,8 @@ class TForm1 : public QWidget {
 
   Dialoge dialoge_;
   bool installiert_ = false;
-  std::string aufrufDatei_;  // the file this start was given
-  std::optional<std::string> aufrufText_;  // its bytes in the result file, until its tick takes it
+  Startdatei aufruf_;  // the file this start was given
+  bool startdateiUebernommen_ = true;
   bool uebergabeLaeuft_ = false;
   Programmlauf lauf_;        // the running hand-over's main program
   std::string laufAufruf_;   // and its call

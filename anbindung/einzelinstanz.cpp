@@ -19,8 +19,10 @@
 namespace {
 
 constexpr int kWartezeitMs = 1000;
-// How long the running instance waits for a request to be complete.
+// How long the running instance waits for the next byte of a request.
 constexpr int kAnfrageMs = 5000;
+// The most digits the number of a file's bytes may have.
+constexpr qsizetype kLaengeStellen = 12;
 // How long a later start waits for the running instance's answer: the
 // running instance keeps the request while a message of its own start is
 // open, until the user closes it.
@@ -120,7 +122,7 @@ Einzelinstanz::~Einzelinstanz() {
   if (server_) server_->close();
 }
 
-Einzelinstanz::Stand Einzelinstanz::Wecken(QLocalSocket& socket, const std::string& datei) {
+Einzelinstanz::Stand Einzelinstanz::Wecken(QLocalSocket& socket, const Startdatei& datei) {
   // Nothing goes to a process of another user.
   uid_t benutzer = 0;
   if (!PeerBenutzer(socket.socketDescriptor(), benutzer) || benutzer != ::geteuid()) {
@@ -130,8 +132,14 @@ Einzelinstanz::Stand Einzelinstanz::Wecken(QLocalSocket& socket, const std::stri
     return Stand::unbekannt;
   }
 
-  QByteArray anfrage(datei.data(), static_cast<qsizetype>(datei.size()));
+  // The path, and with it the file's bytes as this start read them.
+  QByteArray anfrage(datei.pfad.data(), static_cast<qsizetype>(datei.pfad.size()));
   anfrage.append('\0');
+  if (!datei.pfad.empty()) {
+    anfrage += QByteArray::number(static_cast<qulonglong>(datei.text.size()));
+    anfrage.append('\0');
+    anfrage.append(datei.text.data(), static_cast<qsizetype>(datei.text.size()));
+  }
   socket.write(anfrage);
   while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWartezeitMs)) {
   }
@@ -159,11 +167,12 @@ Einzelinstanz::Stand Einzelinstanz::Wecken(QLocalSocket& socket, const std::stri
     return Stand::abgelehnt;
   }
   fehler_ = QStringLiteral("Die laufende Anbindung hat nicht bestätigt, dass sie die Datei übernommen hat.");
-  if (!datei.empty()) fehler_ += QStringLiteral("\nNicht übergeben: ") + QFile::decodeName(QByteArray::fromStdString(datei));
+  if (!datei.pfad.empty())
+    fehler_ += QStringLiteral("\nNicht übergeben: ") + QFile::decodeName(QByteArray::fromStdString(datei.pfad));
   return Stand::abgelehnt;
 }
 
-Einzelinstanz::Stand Einzelinstanz::Anmelden(const std::string& datei) {
+Einzelinstanz::Stand Einzelinstanz::Anmelden(const Startdatei& datei) {
   if (name_.isEmpty()) return Stand::unbekannt;
 
   // The test and the take-over are one step for all instances of the user.
@@ -198,7 +207,7 @@ Einzelinstanz::Stand Einzelinstanz::Anmelden(const std::string& datei) {
   return Stand::erste;
 }
 
-void Einzelinstanz::AnfrageSetzen(std::function<Annahme(const std::string& datei)> anfrage) {
+void Einzelinstanz::AnfrageSetzen(std::function<Annahme(const Startdatei& datei)> anfrage) {
   anfrage_ = std::move(anfrage);
   // Requests that came before are handled from the event loop.
   if (server_ && anfrage_ && !warteschlange_.empty())
@@ -213,30 +222,53 @@ void Einzelinstanz::Verbindung() {
       socket->deleteLater();
       continue;
     }
-    // The request is read as it comes; it is complete when its NUL has
-    // come, or, without a file, when the connection ends or times out
-    // before. Then it waits its turn.
+    // The request is read as it comes; it is complete when its path's NUL
+    // has come and, with a path, the file's bytes; without a path, also
+    // when the connection ends or falls silent before. Then it waits its
+    // turn.
     struct Lesen {
       QByteArray daten;
       bool fertig = false;
     };
     auto lesen = std::make_shared<Lesen>();
-    auto abschliessen = [this, socket, lesen](bool ende) {
+    auto* stille = new QTimer(socket);
+    stille->setSingleShot(true);
+    stille->setInterval(kAnfrageMs);
+    auto abschliessen = [this, socket, lesen, stille](bool ende) {
       if (lesen->fertig) return;
       lesen->daten += socket->readAll();
-      const qsizetype nul = lesen->daten.indexOf('\0');
-      if (nul < 0 && !ende) return;
-      lesen->fertig = true;
+      stille->start();
       Anfrage anfrage;
       anfrage.socket = socket;
+      const QByteArray& d = lesen->daten;
+      const qsizetype nul = d.indexOf('\0');
+      if (nul < 0 && !ende) return;
       anfrage.mitDatei = nul > 0;
-      if (anfrage.mitDatei) anfrage.datei = lesen->daten.left(nul).toStdString();
+      if (anfrage.mitDatei) {
+        anfrage.datei.pfad = d.left(nul).toStdString();
+        // The number of the file's bytes, then the bytes.
+        const qsizetype nul2 = d.indexOf('\0', nul + 1);
+        bool zahl = false;
+        const qulonglong laenge = nul2 > nul + 1 && nul2 - nul - 1 <= kLaengeStellen
+                                      ? d.mid(nul + 1, nul2 - nul - 1).toULongLong(&zahl)
+                                      : 0;
+        const bool unlesbar = (nul2 < 0 && d.size() - nul - 1 > kLaengeStellen) || (nul2 >= 0 && !zahl);
+        const bool ganz = nul2 >= 0 && zahl && static_cast<qulonglong>(d.size() - nul2 - 1) >= laenge;
+        if (!ganz && !unlesbar && !ende) return;
+        if (ganz)
+          anfrage.datei.text = d.mid(nul2 + 1, static_cast<qsizetype>(laenge)).toStdString();
+        else
+          anfrage.abgebrochen = true;
+      }
+      lesen->fertig = true;
+      stille->stop();
+      lesen->daten.clear();
       warteschlange_.push_back(std::move(anfrage));
       Zustellen();
     };
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [abschliessen] { abschliessen(false); });
     QObject::connect(socket, &QLocalSocket::disconnected, socket, [abschliessen] { abschliessen(true); });
-    QTimer::singleShot(kAnfrageMs, socket, [abschliessen] { abschliessen(true); });
+    QObject::connect(stille, &QTimer::timeout, socket, [abschliessen] { abschliessen(true); });
     abschliessen(socket->state() == QLocalSocket::UnconnectedState);
   }
 }
@@ -266,7 +298,16 @@ void Einzelinstanz::Zustellen() {
       continue;
     }
 
-    const Annahme annahme = anfrage_(anfrage.datei);
+    // A file cut short is never handed on.
+    Annahme annahme;
+    if (anfrage.abgebrochen) {
+      annahme.angenommen = false;
+      annahme.meldung = QStringLiteral("Datei nicht übergeben:\n„") +
+                        QFile::decodeName(QByteArray::fromStdString(anfrage.datei.pfad)) +
+                        QStringLiteral("“ kam nicht vollständig bei der laufenden Anbindung an.");
+    } else {
+      annahme = anfrage_(anfrage.datei);
+    }
     if (socket == nullptr) continue;
     if (socket->state() == QLocalSocket::ConnectedState) {
       QByteArray antwort(annahme.angenommen ? "1" : "0");

@@ -2,11 +2,14 @@
 // socket; a later start finds it there, hands it the file it was started
 // with (if any) and waits for its answer: whether the running instance took
 // the file. A later start writes nothing itself: what becomes of its file is
-// the running instance's decision.
+// the running instance's decision. It hands over the file's bytes as it read
+// them, with the path to name it by, never the path alone: a path may name
+// another file in the running instance ("/proc/self/environ", a folder
+// mounted for one process only) or have changed meanwhile.
 //
 // The socket ("ANBINDUNG-PLAVO") and its lock file lie in a folder that only
 // this user may enter, so that no other user can listen in its place (and
-// receive the patient's path) or block it: $XDG_RUNTIME_DIR when that is
+// receive the patient's file) or block it: $XDG_RUNTIME_DIR when that is
 // such a folder, else the folder "anbindung-<uid>" in the temporary folder,
 // created with mode 0700. Such a folder is the user's own, a folder and not
 // a link, and grants nothing to group or others (PrivatOrdnerPruefen); a
@@ -20,15 +23,19 @@
 // become the running one.
 //
 // A connection carries one request: the file's path in the file system's
-// bytes (empty: none), ended by a NUL byte; the answer is "1" (taken) or "0"
-// (not taken), a message in UTF-8 and a NUL byte. Requests are kept until
-// the running instance is ready for them (AnfrageSetzen) and handled one at
-// a time, in the order they came. A request with a file whose sender has
-// gone meanwhile is dropped unhandled: the sender has reported it as not
-// taken. A connection that closes or stays silent before the NUL is a
-// request without a file (a path cut short is never handed on). Main thread
-// only, except that a later start may register from any thread that has no
-// running instance of its own.
+// bytes (empty: none), ended by a NUL byte; with a path, the number of the
+// file's bytes in decimal digits, a NUL byte, and the bytes. The answer is
+// "1" (taken) or "0" (not taken), a message in UTF-8 and a NUL byte.
+// Requests are kept until the running instance is ready for them
+// (AnfrageSetzen) and handled one at a time, in the order they came. A
+// request with a file whose sender has gone meanwhile is dropped unhandled:
+// the sender has reported it as not taken. A connection that closes or stays
+// silent (five seconds without a byte) before its path's NUL is a request
+// without a file; one that does so after the path, before the file's last
+// byte, is a file cut short: it is never handed on, and a sender still
+// there is answered that it was not taken. Main thread only, except that a
+// later start may register from any thread that has no running instance of
+// its own.
 #pragma once
 
 #include <QLocalServer>
@@ -62,6 +69,12 @@ Instanzort InstanzOrtSuchen();
 // The socket's path for this user: InstanzOrtSuchen().name.
 QString InstanzName();
 
+// The file a start was given, as that start read it.
+struct Startdatei {
+  std::string pfad;  // as an absolute path in the file system's bytes; empty: none
+  std::string text;  // its bytes
+};
+
 // What the running instance answers a later start.
 struct Annahme {
   bool angenommen = true;  // the file was taken (or there was none)
@@ -83,17 +96,17 @@ class Einzelinstanz {
     unbekannt,   // neither: the socket could not be set up, or its owner is another user (`Fehler` says why)
   };
 
-  // Looks for a running instance and hands it `datei` (an absolute path in
-  // the file system's bytes, or empty), or becomes the running instance. A
-  // later start waits for the running instance's answer (a few minutes at
-  // most; without one, `abgelehnt`); meanwhile it holds no lock.
-  Stand Anmelden(const std::string& datei = {});
+  // Looks for a running instance and hands it `datei` (its path and bytes;
+  // an empty path: none), or becomes the running instance. A later start
+  // waits for the running instance's answer (a few minutes at most; without
+  // one, `abgelehnt`); meanwhile it holds no lock.
+  Stand Anmelden(const Startdatei& datei = {});
 
   // What the running instance does on a request, with the file a later
-  // start handed in (empty: none); its answer goes back to that start.
-  // Requests that came before are handled from the event loop once it is
-  // set: set it when the window is ready for them.
-  void AnfrageSetzen(std::function<Annahme(const std::string& datei)> anfrage);
+  // start handed in (an empty path: none); its answer goes back to that
+  // start. Requests that came before are handled from the event loop once
+  // it is set: set it when the window is ready for them.
+  void AnfrageSetzen(std::function<Annahme(const Startdatei& datei)> anfrage);
 
   QString Fehler() const { return fehler_; }
 
@@ -103,18 +116,19 @@ class Einzelinstanz {
  private:
   struct Anfrage {
     QPointer<QLocalSocket> socket;
-    std::string datei;
+    Startdatei datei;
     bool mitDatei = false;
+    bool abgebrochen = false;  // the file's bytes were cut short
   };
 
-  Stand Wecken(QLocalSocket& socket, const std::string& datei);
+  Stand Wecken(QLocalSocket& socket, const Startdatei& datei);
   void Verbindung();
   void Zustellen();
 
   QString name_;
   QString fehler_;
   std::unique_ptr<QLocalServer> server_;
-  std::function<Annahme(const std::string&)> anfrage_;
+  std::function<Annahme(const Startdatei&)> anfrage_;
   std::deque<Anfrage> warteschlange_;
   bool beschaeftigt_ = false;
 };

@@ -6,18 +6,23 @@
 // FILE is taken exactly as given: blanks and tabs at its ends are parts of
 // its name (a relative FILE is taken in the working folder).
 //
-// A first start sets a result lying in the result file aside, copies FILE
-// there and takes it over, before it answers any later start; a FILE it
-// cannot read (not there, a folder, a pipe ...) is named in a message with
-// the cause, and the window runs on. A later start hands FILE to the
-// running instance and waits for its answer, which comes after the running
-// instance's take-over of it, also while a message box is open there. Exit
-// code 0 when the window was closed, or when the running instance took the
-// file over (or, without one, was asked to show itself); 1, after a
-// message, when it did not take the file over (could not read it, could
-// not take it over, a hand-over runs) or did not answer, when the main
-// program is not installed, or when the instance socket cannot be set up or
-// belongs to another user.
+// Every start first reads FILE as the main program takes its argument
+// (UebergabeDateiAnnehmen): a FILE the main program refuses (not there, no
+// file, not readable, empty, holding a NUL, without a section) is refused
+// with the same cause and the start ends. A first start then sets a result
+// lying in the result file aside, writes FILE's bytes there and takes them
+// over and shows them, before it answers any later start. A later start
+// hands FILE's bytes (with its path, to name it by) to the running
+// instance and waits for its answer, which comes after the running
+// instance's take-over of it, also while a message box is open there.
+// Exit code 0 when FILE was taken over and shown (by this window, which
+// then ran until it was closed, or by the running instance), or, without
+// FILE, when the window was closed or the running instance asked to show
+// itself; 1, after a message naming FILE and the cause, when FILE was not
+// taken over and shown (refused, could not be written or taken over, a
+// hand-over runs) or the running instance did not answer; 1 also when the
+// main program is not installed, or when the instance socket cannot be set
+// up or belongs to another user.
 
 #include <QApplication>
 #include <cstdio>
@@ -29,6 +34,7 @@
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
 #include "app/qtuebersetzung.h"
+#include "app/uebergabedatei.h"
 
 namespace {
 
@@ -41,8 +47,7 @@ std::string Argument(int argc, char** argv) {
 }
 
 // The argument as an absolute path in the file system's bytes (empty when
-// there is none); whether it names a file that can be read is for the
-// running instance to find out, which names what it could not read. A
+// there is none), by which the file is read and named. A
 // relative one is put after the working folder, nothing else is changed (no
 // "." or ".." taken out, which could name another file behind a link).
 std::string AbsoluterPfad(const std::string& argument) {
@@ -61,7 +66,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Anbindung-Plavo"));
     QtDeutschEinrichten(app);
 
-    const std::string datei = AbsoluterPfad(Argument(argc, argv));
+    // The file is read here, once, as the main program would read it: what
+    // it refuses is refused, and a running instance is handed these bytes,
+    // never a path that could name another file there.
+    Startdatei datei{AbsoluterPfad(Argument(argc, argv)), {}};
+    if (std::string ursache; !datei.pfad.empty() && !UebergabeDateiAnnehmen(datei.pfad, datei.text, ursache)) {
+      MeldungZeigen(nullptr, QStringLiteral("Dateifehler"),
+                    NichtUebergeben(datei.pfad) + QLatin1Char(' ') + QString::fromUtf8(ursache));
+      return 1;
+    }
 
     // A running instance is handed the file and decides what becomes of it
     // (while a hand-over runs, it must not be taken for that hand-over's
@@ -79,11 +92,12 @@ int main(int argc, char** argv) {
     }
 
     // The file of this start becomes the result file, after a result lying
-    // there was set aside, and is taken over. Later starts' requests wait
+    // there was set aside, and is taken over and shown; one that is not (the
+    // window named it and why) ends this start. Later starts' requests wait
     // until the window is made (its start-up messages closed).
     TForm1 form(StandardDialoge(), nullptr, datei);
-    if (!form.Installiert()) return 1;
-    instanz.AnfrageSetzen([&form](const std::string& spaeter) { return form.WeitererStart(spaeter); });
+    if (!form.Installiert() || !form.StartdateiUebernommen()) return 1;
+    instanz.AnfrageSetzen([&form](const Startdatei& spaeter) { return form.WeitererStart(spaeter); });
     form.show();
     return QApplication::exec();
   } catch (const std::exception& e) {

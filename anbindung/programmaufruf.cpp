@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "anbindung/privatdatei.h"
 #include "platform/initext.h"
 
 namespace {
@@ -45,6 +46,9 @@ bool ProgrammStarten(const std::string& datei, const std::string& parameter, Pro
   const QFileInfo info(programm);
   if (!info.isFile() || !info.isExecutable()) return false;
   qint64 prozess = 0;
+  // The main program makes its result file for this user alone: a copy of
+  // the patient's file, like the hand-over copy it reads.
+  const NurFuerDenBenutzer privat;
   if (!QProcess::startDetached(programm, QStringList{Pfad(parameter)}, info.absolutePath(), &prozess)) return false;
   if (lauf != nullptr) *lauf = Programmlauf::Von(prozess);
   return true;

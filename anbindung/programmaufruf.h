@@ -30,7 +30,8 @@ std::string AufrufAnzeige(std::string_view programmDatei, std::string_view param
 
 // Starts `datei` as a process of its own with `parameter` as its one
 // argument (no shell is involved, so no character of either has a meaning),
-// the program file's folder as working folder. The process outlives this one.
+// the program file's folder as working folder, with the umask 077, so that
+// what it creates (its result file) is the user's alone. The process outlives this one.
 // True when it was started; false when the file is missing, not executable or
 // the start fails. `lauf` (when given) receives the started process, so
 // that the caller can tell when it has ended; it is left as it was on

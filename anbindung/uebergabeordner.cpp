@@ -4,26 +4,39 @@
 #include <filesystem>
 #include <system_error>
 
+#include "anbindung/privatdatei.h"
 #include "app/uebergabe.h"
 #include "platform/ordner.h"
 
+namespace {
+
+// The user's data folder, made for the user alone when missing.
+std::string DatenOrdner() {
+  const NurFuerDenBenutzer privat;
+  return plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+}
+
+}  // namespace
+
 std::string UebergabeOrdner() {
-  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+  const std::string basis = DatenOrdner();
   if (basis.empty()) return {};
   const std::string ordner = basis + "/Orvan/";
-  std::error_code fehler;
-  std::filesystem::create_directories(ordner, fehler);
-  if (!std::filesystem::is_directory(ordner, fehler)) return {};
+  if (!PrivatenOrdnerAnlegen(basis + "/Orvan")) return {};
   return ordner;
 }
 
 std::string UebergabeOrdnerFehler() {
-  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+  const std::string basis = DatenOrdner();
   if (basis.empty()) return "Kein Übergabeordner: der Datenordner des Benutzers ist unbekannt (kein Home-Ordner)";
   const std::filesystem::path ordner = std::filesystem::path(basis) / "Orvan";
+  if (PrivatenOrdnerAnlegen(ordner.string())) return {};
+  // Tried again for the system's reason.
   std::error_code fehler;
-  std::filesystem::create_directories(ordner, fehler);
-  if (std::filesystem::is_directory(ordner, fehler)) return {};
+  {
+    const NurFuerDenBenutzer privat;
+    std::filesystem::create_directories(ordner, fehler);
+  }
   // The nearest part of the path that is there, when it is no folder; else
   // the system's reason.
   std::filesystem::path da = ordner;

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The per-user folder, ending in "/", created with its parents when missing;
-// empty when no home folder is known or the folder cannot be created.
+// The per-user folder, ending in "/", created for this user alone (mode
+// 0700, PrivatenOrdnerAnlegen) with its parents when missing; empty when no
+// home folder is known or the folder cannot be created.
 std::string UebergabeOrdner();
 
 // Why UebergabeOrdner() is empty, as a UTF-8 sentence naming the folder and

@@ -1,9 +1,37 @@
 #include "anbindung/uebernahme.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "anbindung/privatdatei.h"
 #include "app/uebergabe.h"
+
+namespace {
+
+// Why a step failed with the system's error number `nummer`, following
+// the step's words.
+std::string Grund(int nummer) {
+  if (nummer == EACCES || nummer == EPERM) return " - Rechteproblem?";
+  return std::string(" (") + std::strerror(nummer) + ")";
+}
+
+// Why the copy of the last result still lies at `tmpDatei` after its
+// delete failed with `nummer`: another user's file (in a shared folder with
+// the sticky bit) or a folder that may not be written.
+std::string KopieBleibt(const std::string& tmpDatei, int nummer) {
+  struct stat eintrag {};
+  if (::lstat(tmpDatei.c_str(), &eintrag) == 0 && eintrag.st_uid != ::geteuid())
+    return tmpDatei + " gehört einem anderen Benutzer (Benutzerkennung " + std::to_string(eintrag.st_uid) +
+           ") und lässt sich nicht ersetzen";
+  return tmpDatei + " lässt sich nicht entfernen" + Grund(nummer != 0 ? nummer : EACCES);
+}
+
+}  // namespace
 
 Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& tmpDatei) {
   Uebernahme ergebnis;
@@ -13,9 +41,18 @@ Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& t
   // The copy of the last result goes first; a folder that stays there
   // blocks every rename for good.
   std::filesystem::remove(tmpDatei, fehler);
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(tmpDatei, fehler))) {
+  const int entfernen = fehler.value();
+  const std::filesystem::file_status kopie = std::filesystem::symlink_status(tmpDatei, fehler);
+  if (std::filesystem::is_directory(kopie)) {
     ergebnis.stand = Uebernahmestand::unbrauchbar;
     ergebnis.fehler = tmpDatei + " ist ein Ordner, der nicht leer ist";
+    return ergebnis;
+  }
+  // A copy that stays (another user's in a shared folder, a folder that may
+  // not be written) blocks every rename as well.
+  if (std::filesystem::exists(kopie)) {
+    ergebnis.stand = Uebernahmestand::unbrauchbar;
+    ergebnis.fehler = KopieBleibt(tmpDatei, entfernen);
     return ergebnis;
   }
 
@@ -33,9 +70,19 @@ Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& t
     return ergebnis;
   }
 
-  // A result is taken over by renaming it; a failed rename waits for the next poll.
+  // A result is taken over by renaming it. A rename the folder's rights
+  // forbid is forbidden for good; another failed rename waits for the next
+  // poll.
   std::filesystem::rename(ausDatei, tmpDatei, fehler);
-  if (fehler) return ergebnis;
+  if (fehler) {
+    const int nummer = fehler.value();
+    ergebnis.fehler = ausDatei + " lässt sich nicht in " + tmpDatei + " umbenennen" + Grund(nummer);
+    if (nummer == EACCES || nummer == EPERM || nummer == EROFS) ergebnis.stand = Uebernahmestand::unbrauchbar;
+    return ergebnis;
+  }
+  // The copy is the user's alone, whatever mode the main program's umask
+  // gave the result.
+  PrivatMachen(tmpDatei);
 
   // The taken-over copy is what is shown.
   if (UebergabeDateiLesen(tmpDatei, ergebnis.text)) {

@@ -12,7 +12,7 @@
 #include <string>
 
 enum class Uebernahmestand {
-  keine,        // no result file, or the rename failed (tried again next time)
+  keine,        // no result file, or the rename failed for a passing cause (tried again next time; `fehler` says why)
   uebernommen,  // renamed and read: `text` holds the file's bytes
   unlesbar,     // renamed, but the copy cannot be read: `fehler` says why
   unbrauchbar,  // no result can ever be taken over: `fehler` says why
@@ -24,15 +24,18 @@ struct Uebernahme {
   std::string fehler;
 };
 
-// The poll's steps in order: delete `tmpDatei` (a missing file is no error,
-// a failed delete is not reported); when `ausDatei` is a regular file and
-// renaming it to `tmpDatei` succeeds, read `tmpDatei`. `unbrauchbar`, with
-// nothing moved, when a folder is left at `tmpDatei` (one that is not
-// empty: nothing can be renamed over it) or when something other than a
-// regular file lies at `ausDatei` (a folder, a pipe, a device, a link that
-// leads nowhere): the main program writes no result there. `fehler` then
-// names the path and what lies there. Paths are the file system's bytes;
-// empty paths give `keine`. Never throws.
+// The poll's steps in order: delete `tmpDatei` (a missing file is no error);
+// when `ausDatei` is a regular file and renaming it to `tmpDatei` succeeds,
+// give `tmpDatei` mode 0600 (PrivatMachen) and read it. `unbrauchbar`, with
+// nothing moved, when something stays at `tmpDatei` (a folder that is not
+// empty, another user's file in a shared folder with the sticky bit, a file
+// in a folder that may not be written: nothing can be renamed over it),
+// when something other than a regular file lies at `ausDatei` (a folder, a
+// pipe, a device, a link that leads nowhere: the main program writes no
+// result there), or when the rename is refused for the folder's rights
+// (EACCES, EPERM, EROFS). `fehler` then names the path and the cause.
+// Paths are the file system's bytes; empty paths give `keine`. Never
+// throws.
 Uebernahme ErgebnisUebernehmen(const std::string& ausDatei, const std::string& tmpDatei);
 
 enum class Beiseitestand {

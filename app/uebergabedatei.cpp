@@ -3,7 +3,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "app/uebergabe.h"
 
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache) {
   // Opened without waiting and asked for its kind once open: a pipe, a
@@ -46,4 +52,28 @@ std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehl
     default: break;
   }
   return std::string("kann nicht gelesen werden (") + std::strerror(fehler.fehlernummer) + ")";
+}
+
+bool UebergabeDateiAnnehmen(const std::string& pfad, std::string& text, std::string& ursache) {
+  text.clear();
+  // A path that names no file fails as an unreadable file: something was
+  // meant to be handed over. The message says why.
+  std::error_code fehler;
+  const std::filesystem::file_status status = std::filesystem::status(pfad, fehler);
+  if (!std::filesystem::is_regular_file(status)) {
+    ursache = std::filesystem::exists(status) ? "ist keine Datei" : "ist nicht vorhanden";
+    return false;
+  }
+  // A file still being written may fail once: retried. The cause is that
+  // of the last failure.
+  const auto lesen = [&] {
+    if (!UebergabeDateiLesen(pfad, text, &ursache)) return false;
+    ursache = UebergabetextUrsache(text);
+    return ursache.empty();
+  };
+  if (lesen()) return true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(432));
+  if (lesen()) return true;
+  text.clear();
+  return false;
 }

@@ -1,5 +1,5 @@
 // The hand-over file read from the disk without waiting, and the cause that
-// names why a file was not read.
+// names why a file was not read or not taken.
 #pragma once
 
 #include <string>
@@ -23,3 +23,16 @@ bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string
 // gelesen werden: der Name ist zu lang", else "kann nicht gelesen werden
 // (the system's text)".
 std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehler& fehler);
+
+// The hand-over file `pfad` as a start of a program takes it (the main
+// program's argument, and the file a start of the hand-over demonstration
+// is given), so that both take and refuse the same files for the same
+// cause. A path that names no regular file is refused at once ("ist nicht
+// vorhanden", "ist keine Datei": a folder, a pipe, a device); a file that
+// cannot be read (LesefehlerUrsache) or whose bytes are no hand-over text
+// (UebergabetextUrsache: "ist leer", "enthält ein Nullzeichen und ist keine
+// Textdatei", "enthält keinen Abschnitt") is tried once more after 432 ms,
+// since a file the practice software is still writing may fail once. True
+// with the bytes in `text`; else false, `text` empty and `ursache` the
+// cause of the last failure, which follows the file's name in a message.
+bool UebergabeDateiAnnehmen(const std::string& pfad, std::string& text, std::string& ursache);

@@ -33,12 +33,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
-#include <filesystem>
 #include <exception>
 #include <vector>
 
@@ -90,32 +88,11 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   const std::string pfad = argv[1];
   if (pfad.empty()) return start;
   start.UebergabePfad = pfad;
-  // A file that is not there fails as an unreadable one: the practice
-  // software meant to hand something over. The message says why.
-  std::error_code fehler;
-  const std::filesystem::file_status status = std::filesystem::status(pfad, fehler);
-  if (!std::filesystem::is_regular_file(status)) {
-    start.UebergabeFehler = true;
-    start.UebergabeUrsache = std::filesystem::exists(status) ? "ist keine Datei" : "ist nicht vorhanden";
-    return start;
-  }
-  // A file the practice software is still writing may fail once: retry. A
-  // file that is no hand-over text (blank, without any section, holding a
-  // NUL) fails as well. The message names the cause of the last failure.
-  std::string text, ursache;
-  const auto lesen = [&] {
-    if (!UebergabeDateiLesen(pfad, text, &ursache)) return false;
-    ursache = UebergabetextUrsache(text);
-    return ursache.empty();
-  };
-  if (!lesen()) {
-    QThread::msleep(432);
-    if (!lesen()) {
-      start.UebergabeFehler = true;
-      start.UebergabeUrsache = ursache;
-      text.clear();
-    }
-  }
+  // A file that is not there, no hand-over text, or cannot be read fails:
+  // the practice software meant to hand something over. The message says
+  // why.
+  std::string text;
+  start.UebergabeFehler = !UebergabeDateiAnnehmen(pfad, text, start.UebergabeUrsache);
   start.UebergabeText = text;
   return start;
 }

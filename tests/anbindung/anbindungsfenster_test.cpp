@@ -38,6 +38,7 @@
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
 #include "app/datenordner.h"
+#include "app/dateiersatz.h"
 #include "app/erfassung.h"
 #include "app/uebergabe.h"
 #include "platform/dateilesen.h"
@@ -73,6 +74,10 @@ void Schreiben(const std::string& pfad, const std::string& text) { std::ofstream
 using testhilfe::MitDateigrenze;
 
 bool Existiert(const std::string& pfad) { return std::filesystem::exists(pfad); }
+
+// The file `pfad` as a start of the program hands it on: its path and its
+// bytes as read (nothing for an empty path).
+Startdatei Gelesen(const std::string& pfad) { return pfad.empty() ? Startdatei{} : Startdatei{pfad, Lesen(pfad)}; }
 
 // The message lines a program wrote to its error output ("anbindung: ..."),
 // in order.
@@ -522,7 +527,7 @@ class AnbindungsfensterTest : public QObject {
     Schreiben(AusDatei(), ergebnis);
     const std::string neu = wurzel_.path().toStdString() + "/Neu.PLAVO";
     Schreiben(neu, "[Patient]\r\nName=Neu\r\n");
-    TForm1 form(Dialoge_(), nullptr, neu);
+    TForm1 form(Dialoge_(), nullptr, Gelesen(neu));
     const std::string behalten = daten_ + "/Orvan/ANBINDUNG-ALT-2.AUS";
     QCOMPARE(Lesen(behalten), ergebnis);
     // The file of this start is taken over as the window is made.
@@ -749,7 +754,7 @@ class AnbindungsfensterTest : public QObject {
       Einzelinstanz instanz;
       QCOMPARE(instanz.Anmelden(), Einzelinstanz::Stand::erste);
       int anfragen = 0;
-      instanz.AnfrageSetzen([&](const std::string& datei) {
+      instanz.AnfrageSetzen([&](const Startdatei& datei) {
         ++anfragen;
         return form.WeitererStart(datei);
       });
@@ -833,7 +838,7 @@ class AnbindungsfensterTest : public QObject {
     Einzelinstanz instanz;
     QCOMPARE(instanz.Anmelden(), Einzelinstanz::Stand::erste);
     int gezeigt = 0;
-    instanz.AnfrageSetzen([&](const std::string& datei) {
+    instanz.AnfrageSetzen([&](const Startdatei& datei) {
       ++gezeigt;
       return form.WeitererStart(datei);
     });
@@ -858,8 +863,8 @@ class AnbindungsfensterTest : public QObject {
     QCOMPARE(Lesen(TmpDatei()), Lesen(befund_));
     QVERIFY(!form.UHR->isActive());
 
-    // An argument that names no file is not handed over: the window shows,
-    // the later start says so and ends with exit code 1.
+    // An argument that names no file is not handed over: the later start
+    // says so and ends with exit code 1, without asking the window.
     const std::string fehlt = wurzel_.path().toStdString() + "/Fehlt.PLAVO";
     QProcess dritte;
     dritte.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(fehlt)});
@@ -869,7 +874,7 @@ class AnbindungsfensterTest : public QObject {
     QVERIFY2(ausgabe.contains(QStringLiteral("Datei nicht übergeben: „") + QString::fromStdString(fehlt) +
                               QStringLiteral("“ ist nicht vorhanden")),
              qPrintable(ausgabe));
-    QCOMPARE(gezeigt, 2);
+    QCOMPARE(gezeigt, 1);
   }
 
   // Later starts after a take-over (of a first start's file, or of a
@@ -922,10 +927,10 @@ class AnbindungsfensterTest : public QObject {
                                   20000);
         QVERIFY2(programm.state() == QProcess::Running, qPrintable(programm.readAllStandardError()));
       } else {
-        form = std::make_unique<TForm1>(Dialoge_(), nullptr, f.vorher == Vorher::ersteDatei ? erste : std::string());
+        form = std::make_unique<TForm1>(Dialoge_(), nullptr, Gelesen(f.vorher == Vorher::ersteDatei ? erste : std::string()));
         instanz = std::make_unique<Einzelinstanz>();
         QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
-        instanz->AnfrageSetzen([&form](const std::string& datei) { return form->WeitererStart(datei); });
+        instanz->AnfrageSetzen([&form](const Startdatei& datei) { return form->WeitererStart(datei); });
         if (f.vorher == Vorher::ersteDatei) {
           QTRY_VERIFY2_WITH_TIMEOUT(form->Memo1->toPlainText().contains(QStringLiteral("Name=Erste Anna")), f.was, 5000);
         } else {
@@ -1022,7 +1027,7 @@ class AnbindungsfensterTest : public QObject {
       QVERIFY2(!Existiert(AusDatei()), f.was);
       QCOMPARE(Lesen(daten_ + "/Orvan/ANBINDUNG-ALT.AUS"), alt);
       if (instanz)
-        instanz->AnfrageSetzen([&form](const std::string& datei) { return form.WeitererStart(datei); });
+        instanz->AnfrageSetzen([&form](const Startdatei& datei) { return form.WeitererStart(datei); });
 
       QTRY_VERIFY2_WITH_TIMEOUT(zweite.state() == QProcess::NotRunning, f.was, 20000);
       const QString ausgabe = QString::fromLocal8Bit(zweite.readAllStandardError());
@@ -1125,7 +1130,7 @@ class AnbindungsfensterTest : public QObject {
       const std::string antwort = MitDateigrenze(60, [&] {
         std::string texte;
         if (f.ersterStart) {
-          TForm1 form(Dialoge_(), nullptr, befund_);
+          TForm1 form(Dialoge_(), nullptr, Gelesen(befund_));
         } else {
           TForm1 form(Dialoge_());
           gewaehlt_ = QString::fromStdString(befund_);
@@ -1148,64 +1153,12 @@ class AnbindungsfensterTest : public QObject {
     }
   }
 
-  // A first start of the real program with a file it cannot read: the
-  // message names the file and the cause, the window runs on, nothing is
-  // written into the result file and nothing is set aside.
-  void ersterStartNenntWasNichtLesbarIst() {
-    const std::string w = wurzel_.path().toStdString() + "/erster start";
-    std::filesystem::remove_all(w);
-    std::filesystem::create_directories(w + "/Ordner Anna.PLAVO/inhalt");
-    Schreiben(w + "/datei", "[Patient]\r\nName=Datei\r\n");
-    QCOMPARE(mkfifo((w + "/Pipe Anna.PLAVO").c_str(), 0600), 0);
-    std::filesystem::create_symlink(w + "/weg", w + "/Verweis Anna.PLAVO");
-    std::filesystem::create_symlink(w + "/Kreis B.PLAVO", w + "/Kreis A.PLAVO");
-    std::filesystem::create_symlink(w + "/Kreis A.PLAVO", w + "/Kreis B.PLAVO");
-    struct Fall {
-      const char* name;     // the argument, in the folder `w`
-      const char* ursache;  // what the message says of it
-    };
-    const Fall faelle[] = {
-        {"Fehlt Anna.PLAVO", "ist nicht vorhanden"},
-        {"Ordner Anna.PLAVO", "ist ein Ordner"},
-        {"Pipe Anna.PLAVO", "ist eine Pipe"},
-        {"Verweis Anna.PLAVO", "ist ein Verweis ins Leere"},
-        {"Kreis A.PLAVO", "ist ein Verweis, der im Kreis oder über zu viele Verweise führt"},
-        {"datei/Anna.PLAVO", "ist nicht vorhanden: ein Teil des Pfads ist kein Ordner"},
-    };
-    for (const Fall& f : faelle) {
-      std::filesystem::remove_all(daten_);
-      const std::string datei = w + "/" + f.name;
-      QProcess erste;
-      erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(datei)});
-      QVERIFY2(erste.waitForStarted(10000), f.name);
-      QString ausgabe;
-      QElapsedTimer uhr;
-      uhr.start();
-      while (!ausgabe.contains(QStringLiteral("anbindung: ")) && erste.state() != QProcess::NotRunning &&
-             uhr.elapsed() < 20000) {
-        QTest::qWait(20);
-        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      }
-      // The window runs on after its message; its first tick takes nothing.
-      QTest::qWait(1300);
-      const bool lief = erste.state() != QProcess::NotRunning;
-      erste.kill();
-      erste.waitForFinished(10000);
-      ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      QVERIFY2(lief, qPrintable(ausgabe));
-      QCOMPARE(Meldungszeilen(ausgabe), QStringList{QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: „" +
-                                                                          datei + "“ " + f.ursache)});
-      QVERIFY2(!Existiert(AusDatei()), f.name);
-      QVERIFY2(!Existiert(TmpDatei()), f.name);
-      QVERIFY2(!Existiert(AltesErgebnisDatei(AusDatei(), 1)), f.name);
-    }
-  }
-
   // A first start of the real program whose file its first tick cannot take
   // over (a folder that is not empty in the place of "ANBINDUNG.TMP"): the
   // file is taken out of the result file again and named as not handed
-  // over, so nothing later sets it aside as an older result. A result lying
-  // there before is kept as an older result, as always.
+  // over, so nothing later sets it aside as an older result, and the start
+  // ends with exit code 1. A result lying there before is kept as an older
+  // result, as always.
   void ersterStartOhneUebernahme() {
     struct Fall {
       const char* was;
@@ -1222,27 +1175,18 @@ class AnbindungsfensterTest : public QObject {
       erste.start(QStringLiteral(PLAVO_ANBINDUNG), {QString::fromStdString(befund_)});
       QVERIFY2(erste.waitForStarted(10000), f.was);
       QString ausgabe;
-      QElapsedTimer uhr;
-      uhr.start();
-      while (!ausgabe.contains(QStringLiteral("Auf ein Ergebnis")) && erste.state() != QProcess::NotRunning &&
-             uhr.elapsed() < 20000) {
-        QTest::qWait(20);
-        ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      }
-      const bool lief = erste.state() != QProcess::NotRunning;
-      erste.kill();
-      erste.waitForFinished(10000);
+      QVERIFY2(erste.waitForFinished(20000), f.was);
       ausgabe += QString::fromLocal8Bit(erste.readAllStandardError());
-      QVERIFY2(lief, qPrintable(ausgabe));
+      QCOMPARE(erste.exitStatus(), QProcess::NormalExit);
+      QVERIFY2(erste.exitCode() == 1, qPrintable(ausgabe));
       const std::string behalten = AltesErgebnisDatei(AusDatei(), 1);
       QStringList erwartet;
       if (f.altesErgebnis)
         erwartet << QString::fromStdString("anbindung: Anbindung-Plavo: Ein älteres Ergebnis lag beim Start noch vor; es "
                                            "wird nicht übernommen. Es ist aufbewahrt als " + behalten);
       erwartet << QString::fromStdString("anbindung: Dateifehler: Datei nicht übergeben: „" + befund_ +
-                                         "“ Das Ergebnis kann nicht übernommen werden: " + TmpDatei() +
-                                         " ist ein Ordner, der nicht leer ist. Plavo speichert seine Ergebnisse dann "
-                                         "in der Übergabedatei. Auf ein Ergebnis wird nicht mehr gewartet.");
+                                         "“ Sie kann nicht übernommen werden: " + TmpDatei() +
+                                         " ist ein Ordner, der nicht leer ist.");
       QCOMPARE(Meldungszeilen(ausgabe), erwartet);
       QVERIFY2(!Existiert(AusDatei()), f.was);
       QVERIFY2(Existiert(behalten) == f.altesErgebnis, f.was);
@@ -1300,18 +1244,17 @@ class AnbindungsfensterTest : public QObject {
 
     plattform::LesesperreSetzen([gesperrt](const std::string& p) { return p == gesperrt; });
     {
-      TForm1 form(Dialoge_(), nullptr, gesperrt);
+      // A start (first or later) reads its file as the main program does.
+      std::string text, ursache;
+      QVERIFY(!UebergabeDateiAnnehmen(gesperrt, text, ursache));
+      QCOMPARE(QStringLiteral(" ") + QString::fromStdString(ursache), kein);
+      TForm1 form(Dialoge_());
       gewaehlt_ = pfad;
       QTest::mouseClick(form.Button2, Qt::LeftButton);
-      const Annahme annahme = form.WeitererStart(gesperrt);
       plattform::LesesperreSetzen(nullptr);
-      QCOMPARE(meldungen_.size(), 2);
+      QCOMPARE(meldungen_.size(), 1);
       QCOMPARE(meldungen_[0].titel, QStringLiteral("Dateifehler"));
-      QCOMPARE(meldungen_[0].text, QStringLiteral("Datei nicht übergeben:\n„") + pfad + QStringLiteral("“") + kein);
-      QCOMPARE(meldungen_[1].titel, QStringLiteral("Dateifehler"));
-      QCOMPARE(meldungen_[1].text, QStringLiteral("Befunddatei nicht lesbar:\n") + pfad + kein);
-      QVERIFY(!annahme.angenommen);
-      QCOMPARE(annahme.meldung, QStringLiteral("Datei nicht übergeben:\n„") + pfad + QStringLiteral("“") + kein);
+      QCOMPARE(meldungen_[0].text, QStringLiteral("Befunddatei nicht lesbar:\n") + pfad + kein);
       QVERIFY(!Existiert(AusDatei()));
     }
 
@@ -1344,9 +1287,10 @@ class AnbindungsfensterTest : public QObject {
   }
 
   // A later start (the real program) whose file the running instance does
-  // not take over ends with exit code 1 and the reason: a file it cannot
-  // read, or a take-over that cannot be done (a folder that is not empty in
-  // the place of "ANBINDUNG.TMP"). Such a file is not left in the result
+  // not take over ends with exit code 1 and the reason: a take-over that
+  // cannot be done (a folder that is not empty in the place of
+  // "ANBINDUNG.TMP"; a file the start refuses itself is in startwege_test).
+  // Such a file is not left in the result
   // file: the next hand-over sets nothing of it aside. A result lying there
   // before is kept as an older result, as always. The running instance is
   // this window or the real program.
@@ -1368,16 +1312,11 @@ class AnbindungsfensterTest : public QObject {
          "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
         {"TMP ein Ordner, das Programm", Instanz::programm, "Weber Bernd.PLAVO", true, false, 1,
          "\nSie kann nicht übernommen werden: %TMP% ist ein Ordner, der nicht leer ist."},
-        {"fehlt", Instanz::fenster, "Fehlt.PLAVO", false, false, 1, " ist nicht vorhanden"},
-        {"ein Ordner", Instanz::fenster, "Ordner.PLAVO", false, false, 1, " ist ein Ordner"},
-        {"eine Pipe", Instanz::fenster, "Pipe.PLAVO", false, false, 1, " ist eine Pipe"},
-        {"eine Pipe, das Programm", Instanz::programm, "Pipe.PLAVO", false, false, 1, " ist eine Pipe"},
         {"übernommen", Instanz::fenster, "Weber Bernd.PLAVO", false, false, 0, nullptr},
     };
     const std::string w = wurzel_.path().toStdString() + "/weiterer start";
     std::filesystem::remove_all(w);
-    std::filesystem::create_directories(w + "/Ordner.PLAVO/inhalt");
-    QCOMPARE(mkfifo((w + "/Pipe.PLAVO").c_str(), 0600), 0);
+    std::filesystem::create_directories(w);
     const std::string fremdText = "[Patient]\r\nName=Weber Bernd\r\n\r\n[Befund]\r\n5=kw\r\n";
     Schreiben(w + "/Weber Bernd.PLAVO", fremdText);
     const std::string alt = "[Patient]\r\nName=Alt\r\n\r\n[Festzuschuss]\r\n1.1=11;1\r\n";
@@ -1416,7 +1355,7 @@ class AnbindungsfensterTest : public QObject {
         form->UHR->stop();
         instanz = std::make_unique<Einzelinstanz>();
         QCOMPARE(instanz->Anmelden(), Einzelinstanz::Stand::erste);
-        instanz->AnfrageSetzen([&form](const std::string& d) { return form->WeitererStart(d); });
+        instanz->AnfrageSetzen([&form](const Startdatei& d) { return form->WeitererStart(d); });
       }
       if (f.altesErgebnis) Schreiben(AusDatei(), alt);
 
@@ -1578,8 +1517,8 @@ class AnbindungsfensterTest : public QObject {
       };
 
       const bool ersteDatei = f.lage == Lage::ersteDateiOhneTick || f.lage == Lage::ersteDateiTmpOrdner;
-      TForm1 form(d, nullptr, ersteDatei ? erste : std::string());
-      instanz->AnfrageSetzen([&form](const std::string& datei) { return form.WeitererStart(datei); });
+      TForm1 form(d, nullptr, Gelesen(ersteDatei ? erste : std::string()));
+      instanz->AnfrageSetzen([&form](const Startdatei& datei) { return form.WeitererStart(datei); });
       switch (f.lage) {
         case Lage::ersteDateiOhneTick:
           // A busy machine: the timer's first tick has not come yet.
@@ -1725,6 +1664,92 @@ class AnbindungsfensterTest : public QObject {
       QCOMPARE(form.Memo1->toPlainText(), ergebnisGezeigt);
       QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
     }
+  }
+
+  // Every copy of the patient's file in "Orvan/" is the user's alone from
+  // its first byte on, whatever the umask: the copy of a chosen file (also
+  // one that lay there open to others), the result file a start's file is
+  // written to, the result the main program writes, the taken-over copy and
+  // every temporary file beside them (looked at after each written block);
+  // "Orvan/" itself is made 0700, or closed to others when it lay there
+  // open (0755) as an earlier version made it.
+  void kopienNurFuerDenBenutzer() {
+    struct Fall {
+      const char* was;
+      mode_t maske;
+      bool vorhanden;  // "Orvan/" 0755 with a copy 0644 lies there before
+    };
+    const Fall faelle[] = {
+        {"umask 022", 022, false},
+        {"umask 000", 000, false},
+        {"umask 000, an open folder and copy", 000, true},
+    };
+    static std::vector<std::string>* gesehen = nullptr;
+    std::vector<std::string> eintraege;
+    gesehen = &eintraege;
+    // After each written block: every entry of "Orvan/" with its mode.
+    SchreibSchrittSetzen([] {
+      for (const auto& e : std::filesystem::directory_iterator(AusDatei().substr(0, AusDatei().rfind('/')))) {
+        struct stat info {};
+        lstat(e.path().c_str(), &info);
+        char modus[8];
+        std::snprintf(modus, sizeof modus, "%04o", info.st_mode & 07777);
+        gesehen->push_back(e.path().filename().string() + " " + modus);
+      }
+    });
+    const auto modus = [](const std::string& pfad) {
+      struct stat info {};
+      return lstat(pfad.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+    };
+    const std::string orvan = daten_ + "/Orvan";
+    for (const Fall& f : faelle) {
+      std::filesystem::remove_all(daten_);
+      meldungen_.clear();
+      eintraege.clear();
+      if (f.vorhanden) {
+        std::filesystem::create_directories(orvan);
+        chmod(orvan.c_str(), 0755);
+        Schreiben(orvan + "/Meier Anna.PLAVO", "[Patient]\r\nName=Alt\r\n");
+        chmod((orvan + "/Meier Anna.PLAVO").c_str(), 0644);
+      }
+      // The copy lying there is left as it is until it is written.
+      std::size_t vorDerKopie = 0;
+      const mode_t vorher = umask(f.maske);
+      {
+        // A start's file, then a chosen file handed over.
+        TForm1 form(Dialoge_(), nullptr, Gelesen(befund_));
+        QVERIFY2(form.StartdateiUebernommen(), f.was);
+        QCOMPARE(modus(TmpDatei()), 0600);
+        QCOMPARE(modus(orvan), 0700);
+        vorDerKopie = eintraege.size();
+        gewaehlt_ = QString::fromStdString(befund_);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QCOMPARE(form.UebergabeDatei(), orvan + "/Meier Anna.PLAVO");
+        QCOMPARE(modus(form.UebergabeDatei()), 0600);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QVERIFY2(form.UebergabeLaeuft(), f.was);
+        form.UHR->stop();
+        QVERIFY(WartenAufDatei(AusDatei(), 10000));
+        QCOMPARE(modus(AusDatei()), 0600);
+        form.UHR->start();
+        QTRY_VERIFY2_WITH_TIMEOUT(form.Memo1->toPlainText().contains(QStringLiteral("1.1=11;1")), f.was, 10000);
+        QCOMPARE(modus(TmpDatei()), 0600);
+      }
+      umask(vorher);
+      QVERIFY2(meldungen_.isEmpty(), qPrintable(meldungen_.value(0).text));
+      // What lay in the folder while the bytes were written: the copies and
+      // their temporary files, all of them 0600.
+      bool temporaer = false;
+      for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const std::string& e = eintraege[i];
+        if (f.vorhanden && i < vorDerKopie && e == "Meier Anna.PLAVO 0644") continue;
+        QVERIFY2(e.size() > 5 && e.substr(e.size() - 5) == " 0600", (std::string(f.was) + ": " + e).c_str());
+        temporaer = temporaer || e.front() == '.';
+      }
+      QVERIFY2(temporaer, f.was);
+    }
+    SchreibSchrittSetzen(nullptr);
+    gesehen = nullptr;
   }
 
  private:

@@ -39,7 +39,7 @@ struct Fall {
 };
 
 std::string NichtDa(const std::string& pfad) {
-  return "anbindung: Anbindung-Plavo: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden";
+  return "anbindung: Dateifehler: Datei nicht übergeben: „" + pfad + "“ ist nicht vorhanden";
 }
 
 const std::vector<Fall>& Faelle() {
@@ -65,7 +65,7 @@ const std::vector<Fall>& Faelle() {
       {"a name that is no UTF-8", {{"M\xFCller.ini", "Hans M\xFCller"}, {"M\uFFFDller.ini", "Falsch"}},
        "%/M\xFCller.ini", "Hans M\xFCller", ""},
       {"a folder named with the blank", {{"u.ini", "Anna Ohne"}, {"u.ini ", ""}}, "%/u.ini ", "",
-       "anbindung: Anbindung-Plavo: Datei nicht übergeben: „%/u.ini “ ist ein Ordner"},
+       "anbindung: Dateifehler: Datei nicht übergeben: „%/u.ini “ ist keine Datei"},
   };
   return faelle;
 }
@@ -74,25 +74,7 @@ class Aufrufpfad : public ProgrammImOrdner {
  protected:
   // The user `heim`'s environment: data, configuration (the main program
   // installed), runtime and temporary folder of its own.
-  static QProcessEnvironment Umgebung(const fs::path& heim) {
-    for (const char* o : {"daten", "konfig/Orvan", "laufzeit", "temp"}) fs::create_directories(heim / o);
-    ::chmod((heim / "laufzeit").c_str(), 0700);
-    ::chmod((heim / "temp").c_str(), 0700);
-    std::ofstream(heim / "konfig/Orvan/Plavo.conf", std::ios::binary)
-        << "[General]\nVerzeichnis=" << (heim / "installation").string() << "\n";
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    const auto setzen = [&](const char* name, const fs::path& wert) {
-      umgebung.insert(QString::fromLatin1(name), QString::fromStdString(wert.string()));
-    };
-    setzen("HOME", heim);
-    setzen("XDG_DATA_HOME", heim / "daten");
-    setzen("XDG_CONFIG_HOME", heim / "konfig");
-    setzen("XDG_CONFIG_DIRS", heim / "keine");
-    setzen("XDG_RUNTIME_DIR", heim / "laufzeit");
-    setzen("TMPDIR", heim / "temp");
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return umgebung;
-  }
+  static QProcessEnvironment Umgebung(const fs::path& heim) { return AnbindungUmgebung(heim); }
 
   // anbindung in the folder `ordner`; an empty `argument` gives none.
   static std::unique_ptr<QProcess> Starten(const QProcessEnvironment& umgebung, const fs::path& ordner,

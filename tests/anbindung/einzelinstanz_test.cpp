@@ -42,6 +42,12 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
+// The bytes a later start read from `pfad` in these tests: any bytes, a NUL
+// among them (what becomes of them is the running instance's decision).
+std::string BytesVon(const std::string& pfad) {
+  return pfad.empty() ? std::string() : std::string("[Patient]\r\nName=\0", 19) + pfad + "\r\n";
+}
+
 // A later start, in a thread of its own; `stand` once it has its answer.
 struct WeitererStart {
   std::future<std::pair<Einzelinstanz::Stand, QString>> ergebnis;
@@ -49,7 +55,7 @@ struct WeitererStart {
   explicit WeitererStart(const std::string& datei)
       : ergebnis(std::async(std::launch::async, [datei] {
           Einzelinstanz weitere;
-          const Einzelinstanz::Stand stand = weitere.Anmelden(datei);
+          const Einzelinstanz::Stand stand = weitere.Anmelden(Startdatei{datei, BytesVon(datei)});
           return std::make_pair(stand, weitere.Fehler());
         })) {}
 
@@ -195,7 +201,7 @@ class EinzelinstanzTest : public QObject {
         QVERIFY2(nachher.st_mode == vorher.st_mode && nachher.st_uid == vorher.st_uid, f.was);
         // And there is no running instance to be: nothing is created.
         Einzelinstanz instanz;
-        QVERIFY2(instanz.Anmelden("/home/max/Meier Anna.PLAVO") == Einzelinstanz::Stand::unbekannt, f.was);
+        QVERIFY2(instanz.Anmelden(Startdatei{"/home/max/Meier Anna.PLAVO", "[Patient]\r\n"}) == Einzelinstanz::Stand::unbekannt, f.was);
         QCOMPARE(instanz.Fehler(), ort.fehler);
         QVERIFY2(!std::filesystem::exists(eigen + "/ANBINDUNG-PLAVO.lock"), f.was);
       }
@@ -234,7 +240,7 @@ class EinzelinstanzTest : public QObject {
         std::optional<WeitererStart> spaeter;
         Einzelinstanz erste;
         int gezeigt = 0;
-        erste.AnfrageSetzen([&gezeigt](const std::string&) {
+        erste.AnfrageSetzen([&gezeigt](const Startdatei&) {
           ++gezeigt;
           return Annahme{};
         });
@@ -327,10 +333,12 @@ class EinzelinstanzTest : public QObject {
     std::list<WeitererStart> weitere;
     Einzelinstanz erste;
     QList<std::string> angefragt;
-    erste.AnfrageSetzen([&angefragt](const std::string& datei) {
-      angefragt.push_back(datei);
+    QList<std::string> bytes;
+    erste.AnfrageSetzen([&angefragt, &bytes](const Startdatei& datei) {
+      angefragt.push_back(datei.pfad);
+      bytes.push_back(datei.text);
       Annahme annahme;
-      if (datei.find("Weber") != std::string::npos) annahme = {false, QStringLiteral("Nicht jetzt: Übergabe läuft")};
+      if (datei.pfad.find("Weber") != std::string::npos) annahme = {false, QStringLiteral("Nicht jetzt: Übergabe läuft")};
       return annahme;
     });
     QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
@@ -355,8 +363,10 @@ class EinzelinstanzTest : public QObject {
       QCOMPARE(fehler, f.fehler);
     }
     QCOMPARE(angefragt.size(), static_cast<qsizetype>(std::size(faelle)));
-    for (std::size_t i = 0; i < std::size(faelle); ++i)
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
       QVERIFY2(angefragt[static_cast<qsizetype>(i)] == faelle[i].datei, faelle[i].datei.substr(0, 60).c_str());
+      QVERIFY2(bytes[static_cast<qsizetype>(i)] == BytesVon(faelle[i].datei), faelle[i].datei.substr(0, 60).c_str());
+    }
   }
 
   // Requests that come before the running instance is ready wait for it, in
@@ -376,7 +386,7 @@ class EinzelinstanzTest : public QObject {
       QLocalSocket aufgegeben;
       aufgegeben.connectToServer(InstanzName());
       QVERIFY(aufgegeben.waitForConnected(1000));
-      aufgegeben.write(QByteArray("/home/max/Aufgegeben.PLAVO\0", 27));
+      aufgegeben.write(QByteArray("/home/max/Aufgegeben.PLAVO\0" "3\0abc", 33));
       QVERIFY(aufgegeben.waitForBytesWritten(1000));
       QTRY_COMPARE(erste.WartendeAnfragen(), std::size_t{3});
       aufgegeben.abort();
@@ -385,8 +395,8 @@ class EinzelinstanzTest : public QObject {
     for (const auto& w : weitere) QVERIFY(!w->Fertig());
 
     QList<std::string> angefragt;
-    erste.AnfrageSetzen([&angefragt](const std::string& datei) {
-      angefragt.push_back(datei);
+    erste.AnfrageSetzen([&angefragt](const Startdatei& datei) {
+      angefragt.push_back(datei.pfad);
       return Annahme{};
     });
     for (const auto& w : weitere) {
@@ -454,7 +464,7 @@ class EinzelinstanzTest : public QObject {
     QCOMPARE(bereit, 'b');
     {
       Einzelinstanz weitere;
-      QVERIFY(weitere.Anmelden("/home/max/Meier Anna.PLAVO") == Einzelinstanz::Stand::unbekannt);
+      QVERIFY(weitere.Anmelden(Startdatei{"/home/max/Meier Anna.PLAVO", "[Patient]\r\n"}) == Einzelinstanz::Stand::unbekannt);
       QVERIFY2(weitere.Fehler().contains(QStringLiteral("eines anderen Benutzers")), qPrintable(weitere.Fehler()));
     }
     char gelesen = 0;
@@ -468,7 +478,7 @@ class EinzelinstanzTest : public QObject {
     // The running instance serves no request of a process of another user.
     Einzelinstanz erste;
     int angefragt = 0;
-    erste.AnfrageSetzen([&angefragt](const std::string&) {
+    erste.AnfrageSetzen([&angefragt](const Startdatei&) {
       ++angefragt;
       return Annahme{};
     });
@@ -516,24 +526,58 @@ class EinzelinstanzTest : public QObject {
     QCOMPARE(angefragt, 0);
   }
 
-  // A request cut short (no NUL before the connection ends) hands on no
-  // file: a part of a path could name another file.
-  void abgebrocheneAnfrageOhneDatei() {
-    Einzelinstanz erste;
-    QList<std::string> angefragt;
-    erste.AnfrageSetzen([&angefragt](const std::string& datei) {
-      angefragt.push_back(datei);
-      return Annahme{};
-    });
-    QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
-    QLocalSocket socket;
-    socket.connectToServer(InstanzName());
-    QVERIFY(socket.waitForConnected(1000));
-    socket.write("/tmp/Meier");
-    QVERIFY(socket.waitForBytesWritten(1000));
-    socket.disconnectFromServer();
-    QTRY_COMPARE(angefragt.size(), 1);
-    QCOMPARE(angefragt[0], std::string());
+  // A request cut short hands on no file: a part of a path, or of the
+  // file's bytes, could be another file. Without its path's NUL it is a
+  // request without a file; after the path, before the file's last byte
+  // (or with no number of bytes), the file is not handed on, and a sender
+  // still there is answered that it was not taken. A whole request hands
+  // its bytes on.
+  void abgebrocheneAnfrage() {
+    const QByteArray nicht("0Datei nicht übergeben:\n„/tmp/Meier“ kam nicht vollständig bei der laufenden Anbindung an.");
+    struct Fall {
+      const char* was;
+      QByteArray senden;
+      bool wartet;         // the sender waits for the answer, else it goes
+      QList<Startdatei> angefragt;
+      QByteArray antwort;  // without its NUL; of a sender that waits
+    };
+    const QList<Fall> faelle = {
+        {"part of a path, the sender goes", "/tmp/Meier", false, {Startdatei{}}, {}},
+        {"bytes cut short, the sender goes", QByteArray("/tmp/Meier\0" "100\0[Patient]", 24), false, {}, {}},
+        {"bytes cut short, the sender waits", QByteArray("/tmp/Meier\0" "100\0[Patient]", 24), true, {}, nicht},
+        {"no number, the sender waits", QByteArray("/tmp/Meier\0" "x3\0abc", 17), true, {}, nicht},
+        {"a number too long, the sender waits", QByteArray("/tmp/Meier\0" "1234567890123", 24), true, {}, nicht},
+        {"whole", QByteArray("/tmp/Meier\0" "4\0a\0bc", 17), true, {Startdatei{"/tmp/Meier", std::string("a\0bc", 4)}},
+         "1"},
+    };
+    for (const Fall& f : faelle) {
+      Einzelinstanz erste;
+      QList<Startdatei> angefragt;
+      erste.AnfrageSetzen([&angefragt](const Startdatei& datei) {
+        angefragt.push_back(datei);
+        return Annahme{};
+      });
+      QCOMPARE(erste.Anmelden(), Einzelinstanz::Stand::erste);
+      QLocalSocket socket;
+      socket.connectToServer(InstanzName());
+      QVERIFY(socket.waitForConnected(1000));
+      socket.write(f.senden);
+      QVERIFY(socket.waitForBytesWritten(1000));
+      QByteArray antwort;
+      if (f.wartet) {
+        QTRY_VERIFY2_WITH_TIMEOUT((antwort += socket.readAll()).contains('\0'), f.was, 15000);
+        QCOMPARE(antwort, f.antwort + QByteArray(1, '\0'));
+      } else {
+        socket.disconnectFromServer();
+        QTest::qWait(300);
+      }
+      QTest::qWait(100);
+      QVERIFY2(angefragt.size() == f.angefragt.size(), f.was);
+      for (qsizetype i = 0; i < angefragt.size(); ++i) {
+        QVERIFY2(angefragt[i].pfad == f.angefragt[i].pfad, f.was);
+        QVERIFY2(angefragt[i].text == f.angefragt[i].text, f.was);
+      }
+    }
   }
 
   void nachDemEndeWiederFrei() {
@@ -554,7 +598,7 @@ class EinzelinstanzTest : public QObject {
     std::optional<WeitererStart> spaeter;
     Einzelinstanz erste;
     int gezeigt = 0;
-    erste.AnfrageSetzen([&gezeigt](const std::string&) {
+    erste.AnfrageSetzen([&gezeigt](const Startdatei&) {
       ++gezeigt;
       return Annahme{};
     });

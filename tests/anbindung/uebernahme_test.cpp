@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/app/dateigrenze.h"
 
 namespace {
 
@@ -78,6 +81,74 @@ TEST_F(UebernahmeTest, EinOrdnerAnStelleDerKopieBeendetDieAbfrage) {
   std::filesystem::create_directory(tmp_);
   EXPECT_EQ(ErgebnisUebernehmen(aus_, tmp_).stand, Uebernahmestand::keine);
   EXPECT_FALSE(std::filesystem::exists(tmp_));
+}
+
+// What the folder's rights forbid for good ends the polling, for the user
+// nobody (a child that gives up root): another user's copy in a shared
+// folder (1777, the sticky bit forbids replacing it) or in a folder nobody
+// may not write, and a rename such a folder forbids. The result stays as it
+// was, and so does the other user's copy. In a shared folder nobody's own
+// copy goes and the result is taken over, its copy nobody's alone (0600,
+// whatever mode the main program's umask gave the result).
+TEST_F(UebernahmeTest, RechteDesOrdnersBeendenDieAbfrage) {
+  constexpr uid_t kNobody = 65534;
+  struct Fall {
+    const char* was;
+    mode_t ordner;    // the folder's mode; root's
+    uid_t kopie;      // the owner of a copy lying there; -1: none
+    Uebernahmestand stand;
+    const char* fehler;  // "%AUS", "%TMP" the paths
+  };
+  const uid_t keine = static_cast<uid_t>(-1);
+  const Fall faelle[] = {
+      {"shared folder, root's copy", 01777, 0, Uebernahmestand::unbrauchbar,
+       "%TMP gehört einem anderen Benutzer (Benutzerkennung 0) und lässt sich nicht ersetzen"},
+      {"root's folder, root's copy", 0755, 0, Uebernahmestand::unbrauchbar,
+       "%TMP gehört einem anderen Benutzer (Benutzerkennung 0) und lässt sich nicht ersetzen"},
+      {"root's folder, no copy", 0755, keine, Uebernahmestand::unbrauchbar,
+       "%AUS lässt sich nicht in %TMP umbenennen - Rechteproblem?"},
+      {"shared folder, nobody's copy", 01777, kNobody, Uebernahmestand::uebernommen, ""},
+      {"shared folder, no copy", 01777, keine, Uebernahmestand::uebernommen, ""},
+  };
+  ::chmod(ordner_.c_str(), 0755);
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const std::string ordner = ordner_ + "/fall" + std::to_string(++nummer);
+    std::filesystem::create_directories(ordner);
+    ::chmod(ordner.c_str(), f.ordner);
+    const std::string aus = ordner + "/ANBINDUNG.AUS", tmp = ordner + "/ANBINDUNG.TMP";
+    Schreiben(aus, "[Festzuschuss]\r\n1.1=11;1\r\n");
+    ::chmod(aus.c_str(), 0644);
+    ::chown(aus.c_str(), kNobody, kNobody);
+    if (f.kopie != keine) {
+      Schreiben(tmp, "Kopie");
+      ::chmod(tmp.c_str(), 0600);
+      ::chown(tmp.c_str(), f.kopie, f.kopie);
+    }
+    const std::string antwort =
+        testhilfe::ImKind(testhilfe::Nutzer{kNobody, kNobody, {}}, 0, [&aus, &tmp] {
+          const Uebernahme u = ErgebnisUebernehmen(aus, tmp);
+          return std::to_string(static_cast<int>(u.stand)) + "|" + u.fehler;
+        });
+    std::string fehler = f.fehler;
+    for (const auto& [marke, pfad] : {std::pair<std::string, std::string>{"%AUS", aus}, {"%TMP", tmp}})
+      for (std::size_t pos; (pos = fehler.find(marke)) != std::string::npos;) fehler.replace(pos, marke.size(), pfad);
+    EXPECT_EQ(antwort, std::to_string(static_cast<int>(f.stand)) + "|" + fehler) << f.was;
+    struct stat info {};
+    if (f.stand == Uebernahmestand::uebernommen) {
+      EXPECT_FALSE(std::filesystem::exists(aus)) << f.was;
+      ASSERT_EQ(::stat(tmp.c_str(), &info), 0) << f.was;
+      EXPECT_EQ(info.st_mode & 07777, 0600u) << f.was;
+      EXPECT_EQ(info.st_uid, kNobody) << f.was;
+    } else {
+      EXPECT_TRUE(std::filesystem::exists(aus)) << f.was;
+      if (f.kopie != keine) {
+        std::ifstream kopie(tmp, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopie), std::istreambuf_iterator<char>()), "Kopie")
+            << f.was;
+      }
+    }
+  }
 }
 
 // Only a file is a result; anything else in its place is never written by

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -59,6 +61,33 @@ inline void DateienAnlegen(const std::vector<Datei>& dateien, const std::filesys
     else
       std::ofstream(ordner / d.name, std::ios::binary) << Befund(d.patient);
   }
+}
+
+// The environment of a user below `heim` for anbindung: its data folder
+// "heim/daten" (not made here, the program makes it), its configuration
+// naming the main program's installation folder, a runtime, a cache and a
+// temporary folder of its own (0700, owned by `benutzer`), offscreen.
+inline QProcessEnvironment AnbindungUmgebung(const std::filesystem::path& heim, uid_t benutzer = 0) {
+  for (const char* o : {"konfig/Orvan", "laufzeit", "temp"}) std::filesystem::create_directories(heim / o);
+  for (const char* o : {"laufzeit", "temp"}) {
+    ::chmod((heim / o).c_str(), 0700);
+    EXPECT_EQ(::chown((heim / o).c_str(), benutzer, benutzer), 0);
+  }
+  std::ofstream(heim / "konfig/Orvan/Plavo.conf", std::ios::binary)
+      << "[General]\nVerzeichnis=" << (heim / "installation").string() << "\n";
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  const auto setzen = [&](const char* name, const std::filesystem::path& wert) {
+    umgebung.insert(QString::fromLatin1(name), QString::fromStdString(wert.string()));
+  };
+  setzen("HOME", heim);
+  setzen("XDG_DATA_HOME", heim / "daten");
+  setzen("XDG_CONFIG_HOME", heim / "konfig");
+  setzen("XDG_CONFIG_DIRS", heim / "keine");
+  setzen("XDG_RUNTIME_DIR", heim / "laufzeit");
+  setzen("XDG_CACHE_HOME", heim / "temp");
+  setzen("TMPDIR", heim / "temp");
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  return umgebung;
 }
 
 // Starts `programm` with the environment `umgebung` in the working folder
