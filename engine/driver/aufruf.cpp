@@ -214,11 +214,13 @@ constexpr std::string_view kLaborOhneName = "laborohnename";
 
 // The practice's data cannot be used: the request goes on as in an
 // engine that never imported any (regional prices, no practice record,
-// profiles or build-up choice), and its result carries the hint that says so.
-void OhnePraxisdaten(tnutzerparams& parameter) {
+// profiles or build-up choice), and its result carries the hint that says so:
+// `hinweis`, which names the file or value at fault, or else the general one.
+void OhnePraxisdaten(tnutzerparams& parameter, std::string_view hinweis = {}) {
   PraxisdatenVerwerfen();
   parameter.kode.clear();
   parameter.praxishinweise.clear();
+  if (!hinweis.empty()) parameter.praxishinweise.emplace_back(hinweis);
   parameter.ohne_praxisdaten = true;
 }
 
@@ -317,8 +319,8 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
     PraxisdatenAusDerDatenbank(zustand.zada, therapie, befund, parameter);
   } catch (const SqliteFehler&) {
     OhnePraxisdaten(parameter);
-  } catch (const PraxisdatenUnbrauchbar&) {
-    OhnePraxisdaten(parameter);
+  } catch (const PraxisdatenUnbrauchbar& fehler) {
+    OhnePraxisdaten(parameter, fehler.Hinweis());
   }
 }
 

@@ -65,6 +65,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/typen.h"
@@ -157,56 +158,85 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
 // --- The import ----------------------------------------------------------
 
 // The practice's data cannot be used for this request: the request must not
-// go on with part of them, nor with a copy an earlier import stored.
+// go on with part of them, nor with a copy an earlier import stored. Hinweis()
+// is the hint key the result names it by: "praxisdaten" (the data as a
+// whole), or one that names the file or the value at fault (below). The
+// parameters of a key are HTML text with "|" and "%" written as character
+// references (HinweisParameter).
 class PraxisdatenUnbrauchbar : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PraxisdatenUnbrauchbar(const std::string& meldung, std::string hinweis = "praxisdaten")
+      : std::runtime_error(meldung), hinweis_(std::move(hinweis)) {}
+  const std::string& Hinweis() const { return hinweis_; }
+
+ private:
+  std::string hinweis_;
 };
+
+// A text as the parameter of a hint key: HTML text, with "|" (which parts a
+// key) and "%" (which marks a placeholder) as character references, so that
+// it stands in the hint text as written.
+std::string HinweisParameter(std::string_view text);
+
+// The hint key "praxisdatei|<file>|<reason>" of a practice file (its path in
+// Windows-1252) that cannot be used.
+std::string PraxisdateiHinweis(std::string_view datei, std::string_view grund);
 
 // A practice data file that is there but cannot be read (no read permission,
 // a read error; a folder, a pipe, a device or a dangling link in its place;
 // in a profile folder any entry but a regular file), or a data folder that
-// cannot be listed: its prices are unknown, so the
-// request must not go on as if the practice had none, nor with the copy of an
-// earlier import. Nothing of the file is stored, so it is read again as soon
-// as it can be.
+// cannot be listed: its prices are unknown, so the request must not go on as
+// if the practice had none, nor with the copy of an earlier import. Nothing
+// of the file is stored, so it is read again as soon as it can be.
 class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
  public:
   explicit PraxisdateiUnlesbar(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.") {}
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.",
+                               PraxisdateiHinweis(datei, "kann nicht gelesen werden")) {}
 };
 
-// A practice data file that holds less than it says: an XML file of the
-// practice ("MAT/abfo.xml", "beb.xml", "bel.xml", "lap.xml", "KZV.xml",
-// "Stempel.xml") that is not a whole document, its root element not closing
-// (XmlWurzelGeschlossen; also an empty file, one of blanks or the declaration
-// alone), or a materials file whose count ("anzahl") names a material without
-// its key ("typ" and the number), as a file written half-way does. Nothing of the file
-// is stored; its table and stamp keep what the last complete import stored.
+// A practice data file that is not whole, as a file read while the practice
+// program writes it anew (emptied, then written) is: an empty file (also one
+// of a byte-order mark alone), an XML file whose bytes end before its
+// document does (blanks, the declaration alone or cut inside it, cut before
+// the root's closing tag), a file of lines ("tellbrix.ini", "merovia.ini",
+// "techfakt12.txt") whose last line has no line break, or a materials file
+// whose count ("anzahl") names a material without its key ("typ" and the
+// number). Nothing of the file is stored; its table and stamp keep what the
+// last complete import stored.
 class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
  public:
   explicit PraxisdateiUnvollstaendig(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.") {}
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.",
+                               PraxisdateiHinweis(datei, "ist leer oder unvollst\xE4ndig")) {}
 };
 
-// A practice XML file that is a whole document but not one the reader can
-// take as written: text outside its elements (before or after the root, or
-// beside the elements of an element), a second root, an element left open, a
-// CDATA section (XmlStand::keinXml). Nothing of the file is stored.
+// A practice XML file that is not well-formed XML at a place before its end
+// (XmlStand::nichtWohlgeformt): `stelle` says where and why, as the parser
+// names it. Nothing of the file is stored.
 class PraxisdateiUnverstaendlich : public PraxisdatenUnbrauchbar {
  public:
-  explicit PraxisdateiUnverstaendlich(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei +
-                               "\" kann nicht so gelesen werden, wie sie geschrieben ist.") {}
+  PraxisdateiUnverstaendlich(const std::string& datei, const std::string& stelle)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist keine wohlgeformte XML-Datei (" + stelle + ").",
+                               PraxisdateiHinweis(datei, "ist keine wohlgeformte XML-Datei (" + stelle + ")")) {}
 };
 
-// The association file ("tellbrix.ini", with a key "merovia.ini") is missing
-// or names no association the engine knows by its whole name (KzvBekannt:
-// "KZV=", "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and
-// with it the BEL price list, of the practice is unknown.
+// The association file ("tellbrix.ini", with a key "merovia.ini") is missing,
+// or its "KZV" names no association, or more than one (KzvErkennen: "KZV=",
+// "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and with it
+// the BEL price list, of the practice is unknown. The hint names the file
+// that is missing ("praxisdatei|<file>|fehlt"), or the value read and its
+// file ("praxiskzv|<value>|<file>").
 class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
  public:
-  VerbandUnbekannt() : PraxisdatenUnbrauchbar("Die Praxisdaten nennen keine KZV.") {}
+  // The association file `datei` is missing.
+  explicit VerbandUnbekannt(const std::string& datei)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" fehlt: die Praxisdaten nennen keine KZV.",
+                               PraxisdateiHinweis(datei, "fehlt")) {}
+  // The value `wert` read from `datei` names no association, or several.
+  VerbandUnbekannt(const std::string& wert, const std::string& datei)
+      : PraxisdatenUnbrauchbar("Die KZV \"" + wert + "\" in \"" + datei + "\" ist keine der 17 KZVen.",
+                               "praxiskzv|" + HinweisParameter(wert) + "|" + HinweisParameter(datei)) {}
 };
 
 // Imports the practice data in this order: materials, practice-lab prices,
