@@ -667,7 +667,15 @@ bool LabornameGueltig(std::string_view labor) {
 }
 
 std::string HinweisParameter(std::string_view text) {
-  return AllesErsetzen(AllesErsetzen(HtmlMaskieren(text), "|", "&#124;"), "%", "&#37;");
+  std::string aus = HtmlMaskieren(text);
+  for (const auto& [zeichen, referenz] : {std::pair<const char*, const char*>{"|", "&#124;"},
+                                          {"%", "&#37;"},
+                                          {",", "&#44;"},
+                                          {" ", "&#32;"},
+                                          {"^", "&#94;"}}) {
+    aus = AllesErsetzen(aus, zeichen, referenz);
+  }
+  return aus;
 }
 
 std::string PraxisdateiHinweis(std::string_view datei, std::string_view grund) {

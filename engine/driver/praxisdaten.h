@@ -174,8 +174,9 @@ class PraxisdatenUnbrauchbar : public std::runtime_error {
 };
 
 // A text as the parameter of a hint key: HTML text, with "|" (which parts a
-// key) and "%" (which marks a placeholder) as character references, so that
-// it stands in the hint text as written.
+// key), "%" (which marks a placeholder), and ",", the blank and "^" (which
+// the comma text of the hint keys would split at, quote or turn into a blank)
+// as character references, so that it stands in the hint text as written.
 std::string HinweisParameter(std::string_view text);
 
 // The hint key "praxisdatei|<file>|<reason>" of a practice file (its path in

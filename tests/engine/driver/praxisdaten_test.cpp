@@ -38,6 +38,8 @@
 #include "engine/foundation/packen.h"
 #include "engine/foundation/tabellen.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/foundation/pruefsumme.h"
+#include "platform/cp1252.h"
 #include "platform/dateilesen.h"
 #include "platform/hostordner.h"
 #include "platform/uhr.h"
@@ -156,6 +158,10 @@ class Praxisdaten : public ::testing::Test {
   std::string praxis;
 };
 
+// The time of a stored key of a file's content (its time stamp, a blank and
+// the SHA-256 of its bytes).
+std::string Zeitteil(const std::string& schluessel) { return schluessel.substr(0, schluessel.find(' ')); }
+
 const std::string kXml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
 
 TEST_F(Praxisdaten, ImportFuelltTabellenUndKostenstelle) {
@@ -214,7 +220,9 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   std::string wahl;
   PraxisdatenImportieren(db, praxis, "", wahl, "");
 
-  // New contents under the old time stamps: the files must not be read again.
+  // New contents under the old time stamps (a file system with coarse
+  // stamps, a rewrite within one tick): a stored copy stands only for the
+  // bytes it was made from, so the files are read again.
   const fs::path daten = basis / "praxis" / "Daten";
   InhaltTauschen(daten / "MAT" / "abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>neu</typ1>\r\n</m>\r\n");
   InhaltTauschen(daten / "beb.xml", kXml + "<p>\r\n<p0002>77,00</p0002>\r\n</p>\r\n");
@@ -230,15 +238,23 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   const int db2 = db;
   PraxisdatenImportieren(db2, praxis, "", wahl, "");
   const TKostenstelle& k = Motorzustand().kosten;
-  EXPECT_EQ(k.materialTabelle.rowcount(), 3);
-  EXPECT_EQ(k.pebTabelle.rowcount(), 3);
-  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
-  EXPECT_EQ(k.lapDaten, (Ttextfeld{"p0001=21,00", "k0002=0010", "n0003=0004"}));
-  EXPECT_EQ(k.kzvBereich, "Nordrhein");
-  EXPECT_EQ(k.laborsatz, 82);
-  EXPECT_EQ(k.stundensatz, 320);
+  EXPECT_EQ(k.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(k.pebTabelle.rowcount(), 1);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=1,00"}));
+  EXPECT_EQ(k.lapDaten, (Ttextfeld{"p0001=1,00"}));
+  EXPECT_EQ(k.kzvBereich, "Hessen");
+  EXPECT_EQ(k.laborsatz, 99);
+  EXPECT_EQ(k.stundensatz, 999);
   EXPECT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j");
-  EXPECT_EQ(Abfrage(db2, "select P_BEZ from PRO where P_WNK='12';"), "Vollkeramik im Frontzahnbereich bevorzugt");
+  EXPECT_EQ(Abfrage(db2, "select P_BEZ from PRO where P_WNK='12';"), "Anderer Titel");
+  // Unchanged files (time and bytes): the stored copies, which the cost unit
+  // gets back after it forgot everything.
+  Motorzustand().kosten = TKostenstelle{};
+  PraxisdatenImportieren(db2, praxis, "", wahl, "");
+  EXPECT_EQ(k.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=1,00"}));
+  EXPECT_EQ(k.kzvBereich, "Hessen");
+  EXPECT_EQ(k.stundensatz, 999);
 
   // A new time stamp imports the file again; rows it no longer names are gone.
   Beruehren(daten / "beb.xml");
@@ -252,7 +268,7 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   EXPECT_EQ(preis, "77,00");
   EXPECT_EQ(k.kzvBereich, "Hessen");
   EXPECT_EQ(k.laborsatz, 99);
-  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=1,00"}));
 }
 
 // Missing data files give empty data, never what an earlier import stored
@@ -1709,7 +1725,7 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
          Schreiben(daten / "beb.xml", "halb geschrieben");
          Beruehren(daten / "beb.xml");
        },
-       Erwartet::unvollstaendig},
+       Erwartet::unverstaendlich},
       {"practice-lab prices: empty", "PEB", "PEB-ZEITSTEMPEL",
        [&](int) {
          Schreiben(daten / "beb.xml", "");
@@ -2017,7 +2033,7 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
     std::string stempel;
     if (f.stempel) {
       stempel = gespeichert();
-      ASSERT_EQ(stempel, Zeitstempel(pfad.string())) << f.datei;
+      ASSERT_EQ(Zeitteil(stempel), Zeitstempel(pfad.string())) << f.datei;
     }
     for (std::size_t n = 0; n <= ganz.size(); ++n) {
       const std::string name = std::string(f.datei) + ", first " + std::to_string(n) + " bytes";
@@ -2027,7 +2043,7 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
       if (f.stempel) {
         if (ganzesDokument) {
           EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
-          stempel = Zeitstempel(pfad.string());
+          stempel = Zeitstempel(pfad.string()) + " " + Sha256Hex(ganz.substr(0, n));
         } else {
           EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnvollstaendig)
               << name;
@@ -2134,7 +2150,12 @@ struct Layout {
   std::function<std::string(const std::string&)> aus;
 };
 
-std::string OhneDeklaration(const std::string& t) { return t.substr(t.find("\r\n") + 2); }
+// What follows the declaration's line.
+std::string NachDeklaration(const std::string& t) { return t.substr(t.find("\r\n") + 2); }
+
+// Without its declaration a document is UTF-8, as XML reads one without a
+// declaration or a byte-order mark.
+std::string OhneDeklaration(const std::string& t) { return plattform::Cp1252ZuUtf8(NachDeklaration(t)); }
 
 // Every element of a line "<x>v</x>" with its value on a line of its own.
 std::string WerteAufEigenerZeile(const std::string& t) {
@@ -2159,7 +2180,7 @@ const Layout kLayouts[] = {
     {"LF", [](const std::string& t) { return AllesErsetzen(t, "\r\n", "\n"); }},
     {"CR", [](const std::string& t) { return AllesErsetzen(t, "\r\n", "\r"); }},
     {"the root on the declaration's line",
-     [](const std::string& t) { return t.substr(0, t.find("\r\n")) + OhneDeklaration(t); }},
+     [](const std::string& t) { return t.substr(0, t.find("\r\n")) + NachDeklaration(t); }},
     {"without the declaration", OhneDeklaration},
     {"all on one line", [](const std::string& t) { return AllesErsetzen(t, "\r\n", ""); }},
     {"all on one line, without the declaration",
@@ -2278,7 +2299,7 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
       schreiben(layout.aus(ganz));
       EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
       if (f.stempel) {
-        EXPECT_EQ(gespeicherterStempel(f), Zeitstempel(pfad.string())) << name;
+        EXPECT_EQ(Zeitteil(gespeicherterStempel(f)), Zeitstempel(pfad.string())) << name;
       }
       EXPECT_EQ(ergibt(f), f.soll) << name;
       if (f.krone) {
@@ -2385,20 +2406,32 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     std::string kzv;
-    const char* modell;  // BEL 013 0
-    const char* krone;   // BEL 102 1
+    const char* modell;   // BEL 013 0
+    const char* krone;    // BEL 102 1
+    const char* bereich;  // the association handed on; empty: unknown
   };
   std::vector<Fall> faelle = {
-      {"Nordrhein", "27,33", "98,40"},          {"NORDRHEIN", "27,33", "98,40"},
-      {"nordrhein", "27,33", "98,40"},          {"nORDrHEIN", "27,33", "98,40"},
-      {"Bayern", "8,77", "98,40"},              {"Sachsen", "27,15", "98,40"},
-      {"sachsen-anhalt", "22,61", "98,40"},     {"TH\xDCRINGEN", "27,52", "98,40"},
-      {"Gibtsnicht", "28,48", "104,55"},        {"Nordrhein-Westfalen", "28,48", "104,55"},
-      {"NordrheinX", "28,48", "104,55"},        {"Sachsen Anhalt", "28,48", "104,55"},
+      {"Nordrhein", "27,33", "98,40", "Nordrhein"},
+      {"NORDRHEIN", "27,33", "98,40", "Nordrhein"},
+      {"nordrhein", "27,33", "98,40", "Nordrhein"},
+      {"nORDrHEIN", "27,33", "98,40", "Nordrhein"},
+      {"Nordrhein ; Kommentar", "27,33", "98,40", "Nordrhein"},
+      {"Bayern", "8,77", "98,40", "Bayern"},
+      {"Sachsen", "27,15", "98,40", "Sachsen"},
+      {"sachsen-anhalt", "22,61", "98,40", "Sachsen-Anhalt"},
+      {"Sachsen Anhalt", "22,61", "98,40", "Sachsen-Anhalt"},
+      {"TH\xDCRINGEN", "27,52", "98,40", "Th\xFCringen"},
+      {"Baden-Wuerttemberg", "28,48", "98,40", "Baden-W\xFCrttemberg"},
+      {"Baden-W\xC3\xBCrttemberg", "28,48", "98,40", "Baden-W\xFCrttemberg"},
+      {"Westfalen Lippe", "32,93", "98,40", "Westfalen-Lippe"},
+      {"Mecklenburg Vorpommern", "25,27", "98,40", "Mecklenburg-Vorpommern"},
+      {"Gibtsnicht", "28,48", "104,55", ""},
+      {"Nordrhein-Westfalen", "28,48", "104,55", ""},
+      {"NordrheinX", "28,48", "104,55", ""},
   };
   // "Nordrhein" cut at every length, down to "KZV=" alone.
   for (std::size_t n = 0; n < std::string("Nordrhein").size(); ++n) {
-    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55"});
+    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55", ""});
   }
   const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
   const fs::path ini = basis / "praxis" / "tellbrix.ini";
@@ -2423,8 +2456,10 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
       EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), !bekannt) << name;
       EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), f.modell) << name;
       EXPECT_EQ(KronenLaborpreis(a.dokument), f.krone) << name;
-      EXPECT_EQ(Motorzustand().kosten.kzvBereich, bekannt ? f.kzv : "") << name;
+      EXPECT_EQ(Motorzustand().kosten.kzvBereich, f.bereich) << name;
       if (!bekannt) {
+        // The hint names the value read.
+        EXPECT_NE(Wert(a.dokument, "BEM-OK").find("(KZV \x84" + f.kzv + "\x93)"), std::string::npos) << name;
         EXPECT_EQ(Importstand(), gespeichert) << name;
       }
     }
