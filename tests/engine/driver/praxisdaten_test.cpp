@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -999,7 +1001,10 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
 // The hint of a result calculated without the practice's stored data, in the
 // upper jaw's hint keys and texts.
 bool HatPraxisdatenHinweis(const std::string& dokument) {
-  return Wert(dokument, "KOM-OK").find("praxisdaten") != std::string::npos &&
+  const std::string kom = Wert(dokument, "KOM-OK");
+  const bool schluessel = kom.find("praxisdaten") != std::string::npos || kom.find("praxisdatei|") != std::string::npos ||
+                          kom.find("praxiskzv|") != std::string::npos;
+  return schluessel &&
          Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
 }
 
@@ -2471,6 +2476,136 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   const ZeAntwort a = ZeFragen(anfrage);
   EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
   EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48");
+}
+
+// A practice file that is not whole or not well-formed, wherever it stands in
+// the order of the import: the request uses none of the practice's data
+// (regional prices: BEL 013 0 at 28,48, the crown at the association's
+// 104,55, no build-up choice), its hint names the file and why, and nothing
+// of that request is stored, also not the stamps of the other files; in a
+// second request alike. The file written whole again is used at once.
+TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* datei;  // below the practice folder
+    std::string inhalt;
+    const char* grund;  // in the hint, after the file's name
+  };
+  const std::string nicht = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(Zeile&#32;";
+  const std::string leer = "ist&#32;leer&#32;oder&#32;unvollst\\u00E4ndig";
+  const Fall faelle[] = {
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str()},
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40&nbsp;</p102-1>\r\n</bel>\r\n", nicht.c_str()},
+      {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str()},
+      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>K\xE4se</p0010></p>", nicht.c_str()},
+      {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", leer.c_str()},
+      {"Daten/BEH/1/KZV.xml", "", leer.c_str()},
+      {"Daten/BEH/1/Stempel.xml", kXml, leer.c_str()},
+      {"tellbrix.ini", "[Therapierechner]\r\nKZV=Sachsen", leer.c_str()},
+      {"tellbrix.ini", "", leer.c_str()},
+      {"Daten/techfakt12.txt", "", leer.c_str()},
+      {"Daten/techfakt12.txt", "aufbauwahl=Dentin-Aufbau 2\r\nKrone=2,", leer.c_str()},
+      {"Daten/PRO/12.j", "", leer.c_str()},
+  };
+  const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  int sekunde = 0;
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    const std::string name = std::string(f.datei) + ": " + f.inhalt.substr(0, 60);
+    // The whole files first.
+    const ZeAntwort vorher = ZeFragen(anfrage);
+    ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << name;
+    ASSERT_EQ(Wert(vorher.dokument, "Aufbau").find("da2"), 4u) << name;
+    const std::vector<std::string> gespeichert = Importstand();
+    std::string ganz;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << name;
+    // Every other file touched too: a new stamp that is not stored either.
+    for (const char* andere : {"Daten/bel.xml", "Daten/lap.xml", "Daten/beb.xml", "Daten/MAT/abfo.xml"}) {
+      Beruehren(basis / "praxis" / andere);
+    }
+    const auto zeit = fs::last_write_time(pfad);
+    Schreiben(pfad, f.inhalt);
+    fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+    for (int mal = 1; mal <= 2; ++mal) {
+      const std::string wo = name + ", request " + std::to_string(mal);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << wo;
+      EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << wo;
+      const std::string hinweis = Wert(a.dokument, "BEM-OK");
+      // The document writes "/" as "\/" and "\xE4" as "\u00E4".
+      const std::string datei = AllesErsetzen(pfad.string(), "/", "\\/");
+      EXPECT_NE(hinweis.find("(Datei \x84" + datei + "\x93)"), std::string::npos) << wo << "\n" << hinweis;
+      EXPECT_NE(hinweis.find(std::string(" der Praxis ") + f.grund), std::string::npos) << wo << "\n" << hinweis;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48") << wo;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << wo;
+      EXPECT_EQ(Wert(a.dokument, "Aufbau").find("da2"), std::string::npos) << wo;
+      EXPECT_EQ(Importstand(), gespeichert) << wo;
+    }
+    // Whole again: used at once.
+    Schreiben(pfad, ganz);
+    fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+    const ZeAntwort danach = ZeFragen(anfrage);
+    EXPECT_FALSE(HatPraxisdatenHinweis(danach.dokument)) << name;
+    EXPECT_EQ(KronenLaborpreis(danach.dokument), "98,40") << name;
+  }
+}
+
+// Sets the file's last-write time to the whole second `sekunde`, as a file
+// system with coarse stamps keeps it.
+void ZeitSetzen(const fs::path& datei, std::time_t sekunde) {
+  const timespec zeiten[2] = {{sekunde, 0}, {sekunde, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0) << datei;
+}
+
+// A file read while the practice rewrites it, on a file system whose stamps
+// keep 2 seconds: the cut "tellbrix.ini" ("KZV=Sachsen" of
+// "KZV=Sachsen-Anhalt") and the whole one bear the same time. The cut one is
+// not whole: named, regional prices, nothing stored; the whole one under the
+// same time is read and priced with Saxony-Anhalt's list (013 0 at 22,61), in
+// this process and in a new one, whichever of the two was read first; and a
+// rewrite under the same time to another region is read too.
+TEST_F(Praxisdaten, GleicheZeitAndererInhalt) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const fs::path ini = basis / "praxis" / "tellbrix.ini";
+  const std::string ganz = "[Therapierechner]\r\nKZV=Sachsen-Anhalt\r\nBEB-Satz=82\r\n";
+  const std::string abgeschnitten = "[Therapierechner]\r\nKZV=Sachsen";
+  const std::time_t sekunde = 1767261600;  // 2026-01-01, an even second
+  const std::string anfrage = "11 f (+praxis) @kzv";
+  struct Schritt {
+    std::string inhalt;
+    bool neuerProzess;
+    const char* modell;  // BEL 013 0
+    bool hinweis;
+  };
+  const std::vector<std::vector<Schritt>> folgen = {
+      // Whole, cut, whole again.
+      {{ganz, false, "22,61", false}, {abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false},
+       {ganz, true, "22,61", false}},
+      // Cut first (a fresh database), then whole.
+      {{abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false}, {ganz, true, "22,61", false}},
+      // Another region under the same time.
+      {{ganz, false, "22,61", false},
+       {"[Therapierechner]\r\nKZV=Sachsen\r\nBEB-Satz=82\r\n", false, "27,15", false},
+       {ganz, true, "22,61", false}},
+  };
+  for (std::size_t i = 0; i < folgen.size(); ++i) {
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    for (std::size_t k = 0; k < folgen[i].size(); ++k) {
+      const Schritt& s = folgen[i][k];
+      const std::string wo = "sequence " + std::to_string(i) + ", step " + std::to_string(k);
+      if (s.neuerProzess) {
+        MotorzustandZuruecksetzen();
+        SicherungVorwegnehmen();
+      }
+      Schreiben(ini, s.inhalt);
+      ZeitSetzen(ini, sekunde);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << wo;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), s.modell) << wo;
+      EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), s.hinweis) << wo;
+    }
+  }
 }
 
 }  // namespace
