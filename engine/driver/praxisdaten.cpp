@@ -1,12 +1,14 @@
 // Each import step follows the same pattern: a missing file hands empty data
-// on (or none, leaving the cost unit as after loading); a file whose time stamp
-// equals the stored stamp is not read, the stored copy is handed on; otherwise
-// the file is read and its table replaced by exactly the rows the file names
-// (a row the file no longer names is gone, so the table is what a fresh
-// database would hold), together with its stamp in one transaction; a file
-// that cannot be read exactly leaves the table and its stamp as they were. The work factors have no stamp and are
-// read on every import; the profile folders are listed on every import and
-// compared with the stored lists of file names.
+// on (or none, leaving the cost unit as after loading); every file that is
+// there is read whole, and when its key (its time stamp and the SHA-256 of
+// its bytes) equals the stored one, the stored copy is handed on; otherwise
+// the file is parsed and its table replaced by exactly the rows the file
+// names (a row the file no longer names is gone, so the table is what a
+// fresh database would hold), together with its key. The whole import is one
+// transaction: a file that cannot be used leaves every table and key as they
+// were. The work factors have no key and are read on every import; the
+// profile files are listed and read on every import and compared with the
+// stored lists of file names and keys.
 //
 // What a request gets depends on the practice folder alone, never on what an
 // earlier request handed on or stored: the import starts from the cost unit
@@ -140,9 +142,10 @@ Tgitter LeeresGitter(std::string_view definition) {
   return gitter;
 }
 
-// The writes of one import step as one transaction: a table, its stamp and
-// the texts stored with it change together or not at all, so a stored stamp
-// never stands for rows of another version of its file. BEGIN IMMEDIATE takes
+// The writes of one import as one transaction: the tables, their stamps and
+// the texts stored with them change together or not at all, so a stored stamp
+// never stands for rows of another version of its file, nor for a request
+// that used none of the practice's data. BEGIN IMMEDIATE takes
 // the write lock first, waiting for one held elsewhere; without Abschliessen
 // everything is rolled back.
 class Schreibvorgang {

@@ -3,8 +3,9 @@
 // profiles, association, lab and hourly rates and the practice record. Before
 // every calculation they are imported into the engine's database "ZADA.db3"
 // and handed to the cost unit (gebuehrenkatalog.h) and the factor table
-// (wunschspalten.h). A file whose last-write time equals the time stored at
-// its last import is not read again: the stored copy is used.
+// (wunschspalten.h). A file whose last-write time and bytes equal those of its
+// last import (its key: the time and the SHA-256 of its bytes) is not parsed
+// again: the stored copy is used.
 //
 // Folders. The practice folder is the practice software's folder, given with
 // a trailing "/". Every path below it is found without regard to case
@@ -30,32 +31,31 @@
 //   PRO (_P_WNK, P_BEZ, P_LOW)       profiles: code, caption, "j"/"n"
 //   BEL (_B_ZAL, B_BEZ, B_EUR)       created, not written by the import
 //
-// Time stamps are a file's last-write time in local time as "JJJJ-MM-TTThh:mm:ss"
-// (IsoDatumZeit), empty for a missing file, compared without regard to case.
+// Stamps are a file's last-write time (Zeitstempel), a blank and the SHA-256
+// of its bytes, compared without regard to case: a copy stands only for the
+// bytes it was made from, also where the file system keeps coarse times.
 // The BEL and LAP lists keep stamp and stored text per lab, under the
 // PARAMETER names "BEL-ZEITSTEMPEL/<lab>" and "BEL-DATEN/<lab>" (the same
 // with "LAP"; "<lab>" the lab name as the request gives it, empty for none).
 //
 // Re-import. A changed file replaces its table (MAT, PEB, FAK, PRO) with
-// exactly the rows it names, together with its stamp in one transaction: a
-// row the file no longer names is gone, so the table holds what a fresh
-// database would. A file that cannot be read exactly leaves its table and
-// stamp as they were.
+// exactly the rows it names, together with its stamp: a row the file no
+// longer names is gone, so the table holds what a fresh database would. All
+// one import stores is stored in one transaction, and only when every file
+// could be used: a file that cannot be used leaves the database as it was.
 //
 // Failures. Missing files are not errors: each step hands empty data on (or
 // none); a stored copy stands only for a file that is there, can be read and
 // is unchanged. A file that is there but cannot be read, a materials file
 // that holds fewer materials than it counts, and a missing association file
 // are errors (PraxisdatenUnbrauchbar): the practice's data cannot be used as
-// a whole. So is an XML file of the practice that is not a whole document
-// (its root element does not close: empty, blanks, the declaration alone, or
-// cut off anywhere before the root's closing tag, as a file read while the
-// practice program is still writing it is) or one the reader cannot take as
-// written (text outside its elements, a second root), an entry of a profile
-// folder that is no regular file, and an association the engine does not
-// know by its whole name. An XML file is read whatever its line layout
-// (xml.h): the declaration on its own line, on the root's or missing, every
-// element on one line, a value on a line of its own, LF, CR or CR LF.
+// a whole. So is an empty practice file, an XML file of the practice that is
+// not whole (its bytes end before the document does, as a file read while
+// the practice program is still writing it does) or not well-formed, a file
+// of lines whose last line has no line break, an entry of a profile folder
+// that is no regular file, and an association value that names none of the
+// 17 associations (KzvErkennen). An XML file is read as XML defines it
+// (xml.h).
 // Errors of the database (SqliteFehler) pass through the import. State (the
 // database handle, the profile text, the keys whose tables exist) lives in
 // Motorzustand().praxisdaten; engine calls come one at a time.
@@ -250,13 +250,11 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // valid, before anything is read; SqliteFehler for database errors;
 // PraxisdateiUnlesbar for a data file that is there but cannot be read (also
 // when it is unchanged since its import) or a data folder that cannot be
-// listed; PraxisdateiUnvollstaendig for an XML file that is not a whole
-// document (its root element does not close, also an empty one), or a
-// materials file that holds fewer materials than it counts;
-// PraxisdateiUnverstaendlich for a whole XML file the reader cannot take as
-// written; VerbandUnbekannt when the association file is missing or names no
-// association the engine knows. What was handed on before such an error is
-// incomplete.
+// listed; PraxisdateiUnvollstaendig for a file that is not whole (see
+// there); PraxisdateiUnverstaendlich for an XML file that is not
+// well-formed; VerbandUnbekannt when the association file is missing or
+// names no association. Nothing of the import is then stored (one
+// transaction), and what was handed on before such an error is incomplete.
 //
 // The result: the hint keys for a named lab whose price lists are not used
 // (its BEL and LAP items are then priced as without the lab: from the
@@ -292,7 +290,7 @@ void PraxisdatenVerwerfen();
 // the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
 // first file exists; false also for a key that is not valid. Throws
 // PraxisdateiUnlesbar for either file when it is there but cannot be read,
-// PraxisdateiUnvollstaendig when it is not a whole document (its root element
-// does not close, also an empty file), PraxisdateiUnverstaendlich when the
-// reader cannot take it as written: no field is then filled from it.
+// PraxisdateiUnvollstaendig when it is not whole (also an empty file),
+// PraxisdateiUnverstaendlich when it is not well-formed: no field is then
+// filled from it.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);
