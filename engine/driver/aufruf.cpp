@@ -273,14 +273,9 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   zustand.praxisordner = ordner;
   // The practice record, when the code part asks for it; read before the
   // import stores anything, so that a record file that cannot be used leaves
-  // nothing of this request stored.
-  if (Enthaelt(parameter.kode, "+praxis")) {
-    Tpraxis praxis;
-    if (PraxisLesen(ordner, schluessel, praxis)) {
-      parameter.praxis = praxis;
-      parameter.praxis.mitinhalt = true;
-    }
-  }
+  // nothing of this request stored, and taken once the import has succeeded.
+  Tpraxis praxis = parameter.praxis;
+  const bool mitPraxis = Enthaelt(parameter.kode, "+praxis") && PraxisLesen(ordner, schluessel, praxis);
   // The import; a failure with a stored folder does not stop the calculation.
   std::string aufbauwahl;
   try {
@@ -294,6 +289,10 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
     throw;
   } catch (const std::exception&) {
     if (!ausSpeicher) throw;
+  }
+  if (mitPraxis) {
+    parameter.praxis = praxis;
+    parameter.praxis.mitinhalt = true;
   }
   // No profile words: the practice's profiles.
   if (IstLeer(parameter.profil)) parameter.profil = ProfildatenLesen();
