@@ -214,11 +214,13 @@ constexpr std::string_view kLaborOhneName = "laborohnename";
 
 // The practice's data cannot be used: the request goes on as in an
 // engine that never imported any (regional prices, no practice record,
-// profiles or build-up choice), and its result carries the hint that says so.
-void OhnePraxisdaten(tnutzerparams& parameter) {
+// profiles or build-up choice), and its result carries the hint that says so:
+// `hinweis`, which names the file or value at fault, or else the general one.
+void OhnePraxisdaten(tnutzerparams& parameter, std::string_view hinweis = {}) {
   PraxisdatenVerwerfen();
   parameter.kode.clear();
   parameter.praxishinweise.clear();
+  if (!hinweis.empty()) parameter.praxishinweise.emplace_back(hinweis);
   parameter.ohne_praxisdaten = true;
 }
 
@@ -269,6 +271,11 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
     ZadaParameterSchreiben(db, "", "MEROVIAPFAD", ordner);
   }
   zustand.praxisordner = ordner;
+  // The practice record, when the code part asks for it; read before the
+  // import stores anything, so that a record file that cannot be used leaves
+  // nothing of this request stored, and taken once the import has succeeded.
+  Tpraxis praxis = parameter.praxis;
+  const bool mitPraxis = Enthaelt(parameter.kode, "+praxis") && PraxisLesen(ordner, schluessel, praxis);
   // The import; a failure with a stored folder does not stop the calculation.
   std::string aufbauwahl;
   try {
@@ -283,13 +290,9 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   } catch (const std::exception&) {
     if (!ausSpeicher) throw;
   }
-  // The practice record, when the code part asks for it.
-  if (Enthaelt(parameter.kode, "+praxis")) {
-    Tpraxis praxis;
-    if (PraxisLesen(ordner, schluessel, praxis)) {
-      parameter.praxis = praxis;
-      parameter.praxis.mitinhalt = true;
-    }
+  if (mitPraxis) {
+    parameter.praxis = praxis;
+    parameter.praxis.mitinhalt = true;
   }
   // No profile words: the practice's profiles.
   if (IstLeer(parameter.profil)) parameter.profil = ProfildatenLesen();
@@ -317,8 +320,8 @@ void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, t
     PraxisdatenAusDerDatenbank(zustand.zada, therapie, befund, parameter);
   } catch (const SqliteFehler&) {
     OhnePraxisdaten(parameter);
-  } catch (const PraxisdatenUnbrauchbar&) {
-    OhnePraxisdaten(parameter);
+  } catch (const PraxisdatenUnbrauchbar& fehler) {
+    OhnePraxisdaten(parameter, fehler.Hinweis());
   }
 }
 

@@ -147,9 +147,11 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
   }
 
   // The practice's data could not be used: a hint with the upper
-  // jaw's says that regional prices stand in.
-  if (p.ohne_praxisdaten) fall.hinweise.ok.Hinzufuegen(kHinweisOhnePraxisdaten);
-  // A named lab whose price lists were not used: a hint says which and why.
+  // jaw's says that regional prices stand in, naming the file or value at
+  // fault when one is known.
+  if (p.ohne_praxisdaten && p.praxishinweise.empty()) fall.hinweise.ok.Hinzufuegen(kHinweisOhnePraxisdaten);
+  // A named lab whose price lists were not used, or the file or value that
+  // kept the practice's data out: a hint says which and why.
   for (const std::string& hinweis : p.praxishinweise) fall.hinweise.ok.Hinzufuegen(hinweis);
 
   // The hint keys of each jaw as a comma text, which the hint texts are

@@ -16,6 +16,7 @@
 #include "engine/foundation/daten.h"
 #include "engine/foundation/motorzustand.h"
 #include "engine/foundation/tabellenzeilen.h"
+#include "platform/cp1252.h"
 #include "platform/kollation.h"
 
 namespace {
@@ -137,10 +138,38 @@ const std::vector<TRegionalfaktor>& Regionalfaktoren() {
 
 }  // namespace
 
-bool KzvBekannt(std::string_view kzv) {
-  return std::any_of(kRegionen.begin(), kRegionen.end(),
-                     [&](const TRegion& r) { return plattform::GleichOhneFall(kzv, r.name); });
+std::string KzvFaltung(std::string_view wert) {
+  std::string_view ohneKommentar = wert.substr(0, wert.find(';'));
+  std::string text(ohneKommentar);
+  // A value in UTF-8 ("Baden-WÃ¼rttemberg" read as bytes) is read as the same
+  // characters in Windows-1252; pure ASCII is the same in both.
+  if (plattform::IstUtf8(text)) text = plattform::Utf8ZuCp1252(text);
+  std::string aus;
+  aus.reserve(text.size() + 4);
+  for (const char c : text) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xE4: case 0xC4: aus += "ae"; break;
+      case 0xF6: case 0xD6: aus += "oe"; break;
+      case 0xFC: case 0xDC: aus += "ue"; break;
+      case 0xDF: aus += "ss"; break;
+      case ' ': case '\t': case '-': break;
+      default: aus += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  return aus;
 }
+
+std::vector<std::string_view> KzvErkennen(std::string_view wert) {
+  const std::string gefaltet = KzvFaltung(wert);
+  std::vector<std::string_view> namen;
+  if (gefaltet.empty()) return namen;
+  for (const TRegion& r : kRegionen) {
+    if (KzvFaltung(r.name) == gefaltet) namen.push_back(r.name);
+  }
+  return namen;
+}
+
+bool KzvBekannt(std::string_view kzv) { return KzvErkennen(kzv).size() == 1; }
 
 std::string BelPreislisteKopf(std::string_view region) {
   const auto liste = Preislisten()[Regionsnummer(region)].zeilen;

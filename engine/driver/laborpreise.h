@@ -20,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundation/laborkatalog.h"
 #include "engine/foundation/textwerkzeuge.h"
@@ -31,14 +32,28 @@
 // "baden" ("BELNR,PREIS-BW").
 std::string BelPreislisteKopf(std::string_view region);
 
-// Whether the text names one of the 17 regional associations whole, as
-// written ("Baden-Württemberg", "Bayern", "Berlin", "Brandenburg", "Bremen",
-// "Hamburg", "Hessen", "Mecklenburg-Vorpommern", "Niedersachsen",
-// "Nordrhein", "Rheinland-Pfalz", "Saarland", "Sachsen", "Sachsen-Anhalt",
-// "Schleswig-Holstein", "Thüringen", "Westfalen-Lippe"), compared without
-// regard to case. A name cut short ("Nord", "Nordrhei"), run on or unknown
-// names none, though its prefix may choose a list: the practice's region is
-// then not known.
+// The regional associations a value written by a practice names, each by its
+// whole name as the price lists know it ("Baden-Württemberg", "Bayern",
+// "Berlin", "Brandenburg", "Bremen", "Hamburg", "Hessen",
+// "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein", "Rheinland-Pfalz",
+// "Saarland", "Sachsen", "Sachsen-Anhalt", "Schleswig-Holstein",
+// "Thüringen", "Westfalen-Lippe"). Every spelling of a name counts: letters
+// in any case, an umlaut or its transliteration ("ue" for "ü", "ss" for
+// "ß"), blanks or hyphens between its words or none, Windows-1252 or
+// UTF-8, blanks and tabs around it, and a comment after ";". The value is
+// folded so (KzvFaltung) and compared whole with each name folded alike:
+// "Sachsen" is Sachsen, never Sachsen-Anhalt; a name cut short ("Nord",
+// "Nordrhei"), run on or unknown names none. No two names fold alike, so a
+// value names at most one; the result is a list so that a caller tells "none"
+// from "several" all the same.
+std::vector<std::string_view> KzvErkennen(std::string_view wert);
+
+// The form KzvErkennen compares: the comment from the first ";" on dropped,
+// UTF-8 turned into Windows-1252, letters in lower case with the umlauts
+// transliterated, blanks, tabs and hyphens dropped.
+std::string KzvFaltung(std::string_view wert);
+
+// Whether the value names exactly one association (KzvErkennen).
 bool KzvBekannt(std::string_view kzv);
 
 // The regional price of the BEL number: `preis` starts at 0, `text` empty. The

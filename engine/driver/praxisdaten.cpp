@@ -1,12 +1,14 @@
 // Each import step follows the same pattern: a missing file hands empty data
-// on (or none, leaving the cost unit as after loading); a file whose time stamp
-// equals the stored stamp is not read, the stored copy is handed on; otherwise
-// the file is read and its table replaced by exactly the rows the file names
-// (a row the file no longer names is gone, so the table is what a fresh
-// database would hold), together with its stamp in one transaction; a file
-// that cannot be read exactly leaves the table and its stamp as they were. The work factors have no stamp and are
-// read on every import; the profile folders are listed on every import and
-// compared with the stored lists of file names.
+// on (or none, leaving the cost unit as after loading); every file that is
+// there is read whole, and when its key (its time stamp and the SHA-256 of
+// its bytes) equals the stored one, the stored copy is handed on; otherwise
+// the file is parsed and its table replaced by exactly the rows the file
+// names (a row the file no longer names is gone, so the table is what a
+// fresh database would hold), together with its key. The whole import is one
+// transaction: a file that cannot be used leaves every table and key as they
+// were. The work factors have no key and are read on every import; the
+// profile files are listed and read on every import and compared with the
+// stored lists of file names and keys.
 //
 // What a request gets depends on the practice folder alone, never on what an
 // earlier request handed on or stored: the import starts from the cost unit
@@ -40,6 +42,7 @@
 #include "engine/foundation/isodatum.h"
 #include "engine/foundation/laborkatalog.h"
 #include "engine/foundation/motorzustand.h"
+#include "engine/foundation/pruefsumme.h"
 #include "engine/foundation/regeldb.h"
 #include "engine/foundation/tabellen.h"
 #include "engine/foundation/wunschspalten.h"
@@ -139,9 +142,10 @@ Tgitter LeeresGitter(std::string_view definition) {
   return gitter;
 }
 
-// The writes of one import step as one transaction: a table, its stamp and
-// the texts stored with it change together or not at all, so a stored stamp
-// never stands for rows of another version of its file. BEGIN IMMEDIATE takes
+// The writes of one import as one transaction: the tables, their stamps and
+// the texts stored with them change together or not at all, so a stored stamp
+// never stands for rows of another version of its file, nor for a request
+// that used none of the practice's data. BEGIN IMMEDIATE takes
 // the write lock first, waiting for one held elsewhere; without Abschliessen
 // everything is rolled back.
 class Schreibvorgang {
@@ -171,33 +175,59 @@ class Schreibvorgang {
 // The practice file (its path in the file system's UTF-8) cannot be read.
 [[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
 
-// The practice file does not hold what it says it holds.
+// The practice file is not whole.
 [[noreturn]] void Unvollstaendig(const std::string& datei) {
   throw PraxisdateiUnvollstaendig(plattform::Utf8ZuCp1252(datei));
 }
 
-// The whole text of a practice file that is there.
-std::string PraxisdateiText(const std::string& datei) {
-  std::string text;
-  if (!DateiTextLesen(datei, text)) Unlesbar(datei);
+// A practice file read whole: its path, its bytes, and the key its stored
+// copy is kept under: its last-write time and the SHA-256 of its bytes. A
+// stored copy stands only for the bytes it was made from, so a file that
+// changed without a new time stamp (a file system that keeps whole or even
+// seconds, a rewrite within one tick) is read again, and a copy made from a
+// read cut short never stands for the whole file that comes back. The time
+// is taken before the bytes: a file written between the two bears a new time
+// at the next request.
+struct Praxisdatei {
+  std::string pfad;
+  std::string bytes;
+  std::string schluessel;
+};
+
+Praxisdatei DateiLesen(const std::string& pfad) {
+  Praxisdatei datei{pfad, {}, Zeitstempel(pfad)};
+  if (!plattform::RegulaereDateiLesen(pfad, datei.bytes)) Unlesbar(pfad);
+  datei.schluessel += " " + Sha256Hex(datei.bytes);
+  return datei;
+}
+
+// The text of a practice file of lines ("tellbrix.ini", "merovia.ini",
+// "techfakt12.txt"), read as DateiTextLesen reads it. Such a file is whole
+// when it holds a line and its last line ends with a line break, as every
+// line the practice program writes does: an empty file, and one whose last
+// line breaks off ("KZV=Sachsen" of "KZV=Sachsen-Anhalt"), is a file read
+// while it is being written.
+std::string ZeilentextGanz(const Praxisdatei& datei) {
+  const std::string text = TextAusBytes(datei.bytes);
+  if (text.empty() || (text.back() != '\n' && text.back() != '\r')) Unvollstaendig(datei.pfad);
   return text;
 }
 
-// The name=value lines of a practice XML file that is there, whatever its
-// line layout. A file that is not a whole document (its root element does
-// not close: an empty file, one of blanks, the declaration alone or cut
-// inside it, a file ending before the root's closing tag, one with no root
-// element at all) is incomplete, as one read while the practice program
-// writes it anew (emptied, then written) is; a whole one the reader cannot
-// take as written (text outside its elements, a second root) cannot be read:
-// nothing of either may pass as the whole, nor as a file without data.
-Ttextfeld PraxisXmlZeilen(const std::string& datei) {
+// The name=value lines of a practice XML file (XmlZerlegen). A file whose
+// bytes end before its document does (also an empty one) is not whole, as
+// one read while the practice program writes it anew is; one that is not
+// well-formed before its end cannot be read as XML: nothing of either may
+// pass as the whole, nor as a file without data.
+Ttextfeld PraxisXmlZeilen(const Praxisdatei& datei) {
   Ttextfeld zeilen;
-  switch (XmlTextZerlegen(PraxisdateiText(datei), zeilen)) {
+  XmlFehler fehler;
+  switch (XmlZerlegen(datei.bytes, zeilen, &fehler)) {
     case XmlStand::abgebrochen:
-      Unvollstaendig(datei);
-    case XmlStand::keinXml:
-      throw PraxisdateiUnverstaendlich(plattform::Utf8ZuCp1252(datei));
+      Unvollstaendig(datei.pfad);
+    case XmlStand::nichtWohlgeformt:
+      throw PraxisdateiUnverstaendlich(plattform::Utf8ZuCp1252(datei.pfad),
+                                       "Zeile " + std::to_string(fehler.zeile) + ", Spalte " +
+                                           std::to_string(fehler.spalte) + ": " + fehler.grund);
     case XmlStand::ganz:
       break;
   }
@@ -208,7 +238,7 @@ Ttextfeld PraxisXmlZeilen(const std::string& datei) {
 // name without regard to case; a name given twice keeps its first value.
 class XmlWerte {
  public:
-  explicit XmlWerte(const std::string& datei) : zeilen_(PraxisXmlZeilen(datei)) {
+  explicit XmlWerte(const Praxisdatei& datei) : zeilen_(PraxisXmlZeilen(datei)) {
     for (const std::string& zeile : zeilen_) {
       const std::size_t gleich = zeile.find('=');
       if (gleich == std::string::npos) continue;
@@ -240,18 +270,6 @@ std::string Gespeichert(int db, std::string_view schluessel, std::string_view na
   return wert;
 }
 
-// A practice file that is there (a lookup found its name) must be a regular
-// file that opens for reading: asked by opening it without reading, so that
-// an unchanged file served from the database is checked too. A pipe is
-// opened without waiting and then refused by its kind.
-void LesbarkeitPruefen(const std::string& datei) {
-  std::string nichts;
-  if (!plattform::RegulaereDateiLesen(datei, nichts, 0)) Unlesbar(datei);
-}
-
-// The lines of a profile file; none when it is empty (its caption is then
-// "???"). A file that cannot be read stops the import (PraxisdateiUnlesbar).
-Ttextfeld DateiZeilen(const std::string& datei) { return TextZuZeilen(PraxisdateiText(datei)); }
 
 // A folder below the practice folder, found without regard to case, with a
 // trailing "/"; empty when there is none.
@@ -264,8 +282,8 @@ std::string UnterOrdner(std::string_view ordner, std::string_view relativ) {
 
 // The files of the folder tree, sorted by the word sort without regard to case.
 // Every entry of the tree stands for a profile, so each must be a regular
-// file that opens for reading (checked on every import, also while the list
-// of files is unchanged): a sub-folder, a pipe, a device or a dangling link
+// file (checked on every import, also while the list of files is
+// unchanged): a sub-folder, a pipe, a device or a dangling link
 // in the tree, and a folder of it whose entries cannot be listed, stop the
 // import (PraxisdateiUnlesbar), since the profile would count as gone.
 Ttextfeld DateienDesBaums(const std::string& ordner) {
@@ -277,7 +295,6 @@ Ttextfeld DateienDesBaums(const std::string& ordner) {
   for (const std::string& pfad : alle) {
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) Unlesbar(pfad);
-    LesbarkeitPruefen(pfad);
     dateien.push_back(pfad);
   }
   std::sort(dateien.begin(), dateien.end(),
@@ -296,17 +313,17 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
     MaterialTabelleSetzen(leer);
     return;
   }
-  LesbarkeitPruefen(datei);
+  const Praxisdatei gelesen = DateiLesen(datei);
   // Unchanged file: the stored table when it holds rows; an emptied table
   // leaves the cost unit without materials.
-  const std::string stempel = Zeitstempel(datei);
+  const std::string& stempel = gelesen.schluessel;
   if (StempelGleich(db, schluessel, "MAT-ZEITSTEMPEL", stempel)) {
     Tgitter gitter;
     if (ZadaTabelleLesen(db, schluessel, "MAT", gitter)) MaterialTabelleSetzen(gitter);
     return;
   }
   // A file without materials changes nothing, not even the stamp.
-  const XmlWerte xml(datei);
+  const XmlWerte xml(gelesen);
   const std::int32_t n = TextZuZahl(xml("anzahl"));
   if (n <= 0) return;
   // The file's materials in file order, each key once (case ignored: a
@@ -326,11 +343,9 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
     gitter.cells[2][z] = xml("plu" + nr);
     gitter.cells[3][z] = xml("preis" + nr);
   }
-  // The table becomes exactly these rows, with the stamp, in one go.
-  Schreibvorgang schreiben(db);
+  // The table becomes exactly these rows, with the stamp.
   TabelleSchreiben(db, schluessel, "MAT", gitter);
   ZadaParameterSetzen(db, schluessel, "MAT-ZEITSTEMPEL", stempel);
-  schreiben.Abschliessen();
   MaterialTabelleSetzen(gitter);
 }
 
@@ -343,9 +358,9 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
     PebTabelleSetzen(leer);
     return;
   }
-  LesbarkeitPruefen(datei);
+  const Praxisdatei gelesen = DateiLesen(datei);
   // Unchanged file and a stored table with rows: that table.
-  const std::string stempel = Zeitstempel(datei);
+  const std::string& stempel = gelesen.schluessel;
   if (StempelGleich(db, schluessel, "PEB-ZEITSTEMPEL", stempel)) {
     Tgitter gitter;
     if (ZadaTabelleLesen(db, schluessel, "PEB", gitter)) {
@@ -356,7 +371,7 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
   // A file that cannot be read, or that is cut off, stores nothing, its
   // stamp neither, so it is read as soon as it can be. A whole file without
   // prices empties the table.
-  const XmlWerte xml(datei);
+  const XmlWerte xml(gelesen);
   // Every line "p<number>" with a BEB text, else a BEL text (the number with
   // blanks for "-"), gives the row of the number as written; a number given
   // twice keeps its place and takes the later values.
@@ -374,11 +389,9 @@ void PraxislaborImportieren(int db, std::string_view ordner, std::string_view sc
     gitter.cells[1][z] = text;
     gitter.cells[2][z] = gleich == std::string::npos ? std::string() : zeile.substr(gleich + 1);
   }
-  // The table becomes exactly these rows, with the stamp, in one go.
-  Schreibvorgang schreiben(db);
+  // The table becomes exactly these rows, with the stamp.
   TabelleSchreiben(db, schluessel, "PEB", gitter);
   ZadaParameterSetzen(db, schluessel, "PEB-ZEITSTEMPEL", stempel);
-  schreiben.Abschliessen();
   PebTabelleSetzen(gitter);
 }
 
@@ -424,9 +437,9 @@ Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::str
     setzen("");
     return Laborlistenstand::fehlt;
   }
-  LesbarkeitPruefen(datei);
+  const Praxisdatei gelesen = DateiLesen(datei);
   // Unchanged file: the stored text.
-  const std::string stempel = Zeitstempel(datei);
+  const std::string& stempel = gelesen.schluessel;
   if (!IstLeer(stempel) && GleichOhneFall(stempel, gespeichert[0])) {
     setzen(gespeichert[1]);
     return IstLeer(gespeichert[1]) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
@@ -436,7 +449,7 @@ Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::str
   // read: the stamp and list of its last good import stay, so it is read
   // again once it can be. A whole document without elements is a list
   // without prices.
-  const Ttextfeld zeilen = PraxisXmlZeilen(datei);
+  const Ttextfeld zeilen = PraxisXmlZeilen(gelesen);
   std::string text;
   for (const std::string& zeile : zeilen) text += zeile + "\r\n";
   setzen(text);
@@ -445,16 +458,10 @@ Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::str
   return IstLeer(text) ? Laborlistenstand::leer : Laborlistenstand::gelesen;
 }
 
-// The lab name as the parameter of a hint key: HTML text, with "|" (which
-// parts a key) and "%" (which marks a placeholder) as character references.
-std::string LaborImHinweis(std::string_view labor) {
-  return AllesErsetzen(AllesErsetzen(HtmlMaskieren(labor), "|", "&#124;"), "%", "&#37;");
-}
-
 // The hint keys for a named lab whose lists are not used (see the header).
 Ttextfeld LaborHinweise(std::string_view labor, Laborlistenstand bel, Laborlistenstand lap) {
   if (labor.empty()) return {};
-  const std::string name = LaborImHinweis(labor);
+  const std::string name = HinweisParameter(labor);
   if (!LabornameGueltig(labor)) return {"laborname|" + name};
   if (bel == Laborlistenstand::fehlt && lap == Laborlistenstand::fehlt) return {"laborfehlt|" + name};
   Ttextfeld hinweise;
@@ -465,10 +472,11 @@ Ttextfeld LaborHinweise(std::string_view labor, Laborlistenstand bel, Laborliste
 
 void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_view schluessel,
                                 std::string& aufbauwahl) {
-  // No file, or no lines: nothing changes.
+  // No file, or no lines: nothing changes. An empty file, or one whose last
+  // line breaks off, is one being written: not whole.
   const std::string datei = PraxisDatei(ordner, schluessel, "techfakt12.txt");
   if (datei.empty()) return;
-  const Ttextfeld zeilen = TextZuZeilen(PraxisdateiText(datei));
+  const Ttextfeld zeilen = TextZuZeilen(ZeilentextGanz(DateiLesen(datei)));
   if (zeilen.empty()) return;
   // The build-up choice: "da" for a "Denti..." value, else "af", with its digits.
   const std::string wahl = DatenWert(zeilen, "aufbauwahl");
@@ -505,12 +513,29 @@ Ttextfeld ProfilDateien(std::string_view ordner, std::string_view schluessel, st
 
 void ProfileImportieren(int db, std::string_view ordner, std::string_view schluessel) {
   std::string& profildaten = Motorzustand().praxisdaten.profildaten;
-  // The files of both folder trees.
-  const Ttextfeld pro = ProfilDateien(ordner, schluessel, "PRO");
-  const Ttextfeld sow = ProfilDateien(ordner, schluessel, "SOW");
-  const std::string proText = KommaTextQuotiertVerbinden(pro);
-  const std::string sowText = KommaTextQuotiertVerbinden(sow);
-  // The same files as last time: the stored profile data.
+  // The files of both folder trees, each read whole: a profile stands for
+  // its file's content, so the lists compared with the stored ones name each
+  // file with the key of its bytes (its time and SHA-256). An empty profile
+  // file is one being written: not whole.
+  const auto lesen = [](const Ttextfeld& pfade) {
+    std::vector<Praxisdatei> dateien;
+    for (const std::string& pfad : pfade) {
+      dateien.push_back(DateiLesen(pfad));
+      if (TextAusBytes(dateien.back().bytes).empty()) Unvollstaendig(pfad);
+    }
+    return dateien;
+  };
+  const auto liste = [](const std::vector<Praxisdatei>& dateien) {
+    Ttextfeld eintraege;
+    for (const Praxisdatei& datei : dateien) eintraege.push_back(datei.pfad + "|" + datei.schluessel);
+    return KommaTextQuotiertVerbinden(eintraege);
+  };
+  const std::vector<Praxisdatei> pro = lesen(ProfilDateien(ordner, schluessel, "PRO"));
+  const std::vector<Praxisdatei> sow = lesen(ProfilDateien(ordner, schluessel, "SOW"));
+  const std::string proText = liste(pro);
+  const std::string sowText = liste(sow);
+  // The same files with the same contents as last time: the stored profile
+  // data.
   if (GleichOhneFall(proText, Gespeichert(db, schluessel, "PRO-DATEIEN")) &&
       GleichOhneFall(sowText, Gespeichert(db, schluessel, "SOW-DATEIEN"))) {
     // Cells come back trimmed: the blank in front of the first profile is put
@@ -523,13 +548,13 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
   // "n", its first line the caption; a code given twice keeps its place and
   // takes the later file.
   Tgitter gitter = LeeresGitter(kDefPro);
-  for (const Ttextfeld* liste : {&pro, &sow}) {
-    for (const std::string& pfad : *liste) {
-      const fs::path datei(pfad);
+  for (const std::vector<Praxisdatei>* dateien : {&pro, &sow}) {
+    for (const Praxisdatei& gelesen : *dateien) {
+      const fs::path datei(gelesen.pfad);
       const std::string code = datei.stem().string();
       std::string endung = datei.extension().string();
       if (!endung.empty()) endung.erase(0, 1);
-      const Ttextfeld zeilen = DateiZeilen(pfad);
+      const Ttextfeld zeilen = TextZuZeilen(TextAusBytes(gelesen.bytes));
       const std::int32_t z = ZeileFuer(gitter, code, false);
       gitter.cells[0][z] = code;
       gitter.cells[1][z] = zeilen.empty() ? std::string("???") : zeilen.front();
@@ -539,13 +564,11 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
   std::string neu;
   for (std::int32_t z = 0; z < gitter.rowcount(); ++z) neu += " " + gitter.cells[0][z] + "." + gitter.cells[2][z];
   // The table becomes exactly these rows; it, the profile data and the lists
-  // of files they stand for are stored in one go.
-  Schreibvorgang schreiben(db);
+  // of files they stand for are stored together.
   TabelleSchreiben(db, schluessel, "PRO", gitter);
   ZadaParameterSetzen(db, schluessel, "PROFILDATEN", neu);
   ZadaParameterSetzen(db, schluessel, "PRO-DATEIEN", proText);
   ZadaParameterSetzen(db, schluessel, "SOW-DATEIEN", sowText);
-  schreiben.Abschliessen();
   profildaten = neu;
 }
 
@@ -556,27 +579,38 @@ void VerbandImportieren(int db, std::string_view ordner, std::string_view schlue
   // region, is unknown. An association stored by an earlier import is not
   // taken instead: a request would then price by another list than the same
   // request with a fresh database.
-  if (datei.empty()) throw VerbandUnbekannt();
-  LesbarkeitPruefen(datei);
+  if (datei.empty()) {
+    const std::string erwartet = IstLeer(schluessel) ? std::string(ordner) + "tellbrix.ini"
+                                                     : std::string(ordner) + "DATEN/EIN/" + std::string(schluessel) +
+                                                           "/merovia.ini";
+    throw VerbandUnbekannt(plattform::Utf8ZuCp1252(erwartet));
+  }
+  const Praxisdatei gelesen = DateiLesen(datei);
+  const std::string dateiname = plattform::Utf8ZuCp1252(datei);
   // Unchanged file: the stored association and lab rate, when the stored
   // association is one the engine knows (a copy stored by an older import
   // may name none).
-  const std::string stempel = Zeitstempel(datei);
+  const std::string& stempel = gelesen.schluessel;
   if (StempelGleich(db, schluessel, "KZV-ZEITSTEMPEL", stempel)) {
     const std::string kzv = Gespeichert(db, schluessel, "KZV");
-    if (!KzvBekannt(kzv)) throw VerbandUnbekannt();
+    if (!KzvBekannt(kzv)) throw VerbandUnbekannt(kzv, dateiname);
     KzvBereichSetzen(kzv);
     LaborsatzSetzen(Gespeichert(db, schluessel, "LABORSATZ"));
     return;
   }
-  // Else the file's section; a file without an association, or with one
-  // the engine does not know by its whole name ("Nord", "Nordrhei",
-  // "Gibtsnicht": its prefix might choose another region's price list),
-  // leaves it unknown as a missing file does, and stores nothing.
-  const plattform::IniText ini(PraxisdateiText(datei));
-  const std::string kzv = ini.Lesen("Therapierechner", "KZV", "");
+  // Else the file's section, when the file is whole. Its association in
+  // any spelling of one of the 17 names (KzvErkennen) is stored and handed
+  // on by that name; a value that names none ("Nord", "Nordrhei",
+  // "Gibtsnicht": its prefix might choose another region's price list), or
+  // several, leaves it unknown as a missing file does, and stores nothing.
+  const plattform::IniText ini(ZeilentextGanz(gelesen));
+  const std::string wert = ini.Lesen("Therapierechner", "KZV", "");
   const std::string satz = ini.Lesen("Therapierechner", "BEB-Satz", "75");
-  if (!KzvBekannt(kzv)) throw VerbandUnbekannt();
+  const std::vector<std::string_view> namen = KzvErkennen(wert);
+  if (namen.size() != 1) {
+    throw VerbandUnbekannt(plattform::IstUtf8(wert) ? plattform::Utf8ZuCp1252(wert) : wert, dateiname);
+  }
+  const std::string kzv(namen.front());
   ZadaParameterSetzen(db, schluessel, "KZV", kzv);
   ZadaParameterSetzen(db, schluessel, "LABORSATZ", satz);
   ZadaParameterSetzen(db, schluessel, "KZV-ZEITSTEMPEL", stempel);
@@ -597,15 +631,15 @@ void StundensatzImportieren(int db, std::string_view ordner, std::string_view sc
   // No file: no rate of the practice; one stored by an earlier import is not
   // taken instead.
   if (datei.empty()) return;
-  LesbarkeitPruefen(datei);
+  const Praxisdatei gelesen = DateiLesen(datei);
   // Unchanged file: the stored rate.
-  const std::string stempel = Zeitstempel(datei);
+  const std::string& stempel = gelesen.schluessel;
   if (StempelGleich(db, schluessel, "BEH-ZEITSTEMPEL", stempel)) {
     StundensatzSetzen(Gespeichert(db, schluessel, "STUNDENSATZ"));
     return;
   }
   // Else the file's rate, when it is a positive number.
-  const XmlWerte xml(datei);
+  const XmlWerte xml(gelesen);
   const std::string satz = xml("stdsatz");
   if (TextZuZahl(satz) <= 0) return;
   StundensatzSetzen(satz);
@@ -633,6 +667,22 @@ bool LabornameGueltig(std::string_view labor) {
     const auto b = static_cast<unsigned char>(c);
     return b < 32 || b == 127 || c == '/' || c == '\\' || c == ':';
   });
+}
+
+std::string HinweisParameter(std::string_view text) {
+  std::string aus = HtmlMaskieren(text);
+  for (const auto& [zeichen, referenz] : {std::pair<const char*, const char*>{"|", "&#124;"},
+                                          {"%", "&#37;"},
+                                          {",", "&#44;"},
+                                          {" ", "&#32;"},
+                                          {"^", "&#94;"}}) {
+    aus = AllesErsetzen(aus, zeichen, referenz);
+  }
+  return aus;
+}
+
+std::string PraxisdateiHinweis(std::string_view datei, std::string_view grund) {
+  return "praxisdatei|" + HinweisParameter(datei) + "|" + HinweisParameter(grund);
 }
 
 std::string ParameterSchluessel(std::string_view schluessel, std::string_view name) {
@@ -798,6 +848,10 @@ Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_vi
   // files alone.
   PraxisdatenVerwerfen();
   TabellenVorbereiten(db, schluessel);
+  // Everything one import stores, it stores together: a file that cannot be
+  // used, wherever in the order it comes, leaves the database as it was, so
+  // no stamp of another file stands for a request that used none of them.
+  Schreibvorgang schreiben(db);
   DatenordnerPruefen(ordner, schluessel);
   MaterialienImportieren(db, ordner, schluessel);
   PraxislaborImportieren(db, ordner, schluessel);
@@ -807,6 +861,7 @@ Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_vi
   ProfileImportieren(db, ordner, schluessel);
   VerbandImportieren(db, ordner, schluessel);
   StundensatzImportieren(db, ordner, schluessel);
+  schreiben.Abschliessen();
   return LaborHinweise(labor, bel, lap);
 }
 
@@ -825,7 +880,7 @@ bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& 
   // The practice's stamp file: name and address.
   const std::string stempel = BehandlerDatei(ordner, schluessel, "Stempel.xml");
   if (!stempel.empty()) {
-    const XmlWerte xml(stempel);
+    const XmlWerte xml(DateiLesen(stempel));
     praxis.zahnarzt = xml("praxisname");
     praxis.strasse = Getrimmt(xml("strasse") + " " + xml("hausnummer"));
     praxis.hnr = Getrimmt(xml("hausnummer"));
@@ -839,7 +894,7 @@ bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& 
   // The practice file beside it: shared practice, treating dentist, rate.
   const std::string kzv = BehandlerDatei(ordner, schluessel, "KZV.XML");
   if (!kzv.empty()) {
-    const XmlWerte xml(kzv);
+    const XmlWerte xml(DateiLesen(kzv));
     praxis.praxisgemeinschaft = GleichOhneFall(xml("praxisgemeinschaft"), "j");
     praxis.behname = xml("behname1");
     praxis.behbez = xml("behbez1");

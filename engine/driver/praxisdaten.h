@@ -3,8 +3,9 @@
 // profiles, association, lab and hourly rates and the practice record. Before
 // every calculation they are imported into the engine's database "ZADA.db3"
 // and handed to the cost unit (gebuehrenkatalog.h) and the factor table
-// (wunschspalten.h). A file whose last-write time equals the time stored at
-// its last import is not read again: the stored copy is used.
+// (wunschspalten.h). A file whose last-write time and bytes equal those of its
+// last import (its key: the time and the SHA-256 of its bytes) is not parsed
+// again: the stored copy is used.
 //
 // Folders. The practice folder is the practice software's folder, given with
 // a trailing "/". Every path below it is found without regard to case
@@ -30,32 +31,31 @@
 //   PRO (_P_WNK, P_BEZ, P_LOW)       profiles: code, caption, "j"/"n"
 //   BEL (_B_ZAL, B_BEZ, B_EUR)       created, not written by the import
 //
-// Time stamps are a file's last-write time in local time as "JJJJ-MM-TTThh:mm:ss"
-// (IsoDatumZeit), empty for a missing file, compared without regard to case.
+// Stamps are a file's last-write time (Zeitstempel), a blank and the SHA-256
+// of its bytes, compared without regard to case: a copy stands only for the
+// bytes it was made from, also where the file system keeps coarse times.
 // The BEL and LAP lists keep stamp and stored text per lab, under the
 // PARAMETER names "BEL-ZEITSTEMPEL/<lab>" and "BEL-DATEN/<lab>" (the same
 // with "LAP"; "<lab>" the lab name as the request gives it, empty for none).
 //
 // Re-import. A changed file replaces its table (MAT, PEB, FAK, PRO) with
-// exactly the rows it names, together with its stamp in one transaction: a
-// row the file no longer names is gone, so the table holds what a fresh
-// database would. A file that cannot be read exactly leaves its table and
-// stamp as they were.
+// exactly the rows it names, together with its stamp: a row the file no
+// longer names is gone, so the table holds what a fresh database would. All
+// one import stores is stored in one transaction, and only when every file
+// could be used: a file that cannot be used leaves the database as it was.
 //
 // Failures. Missing files are not errors: each step hands empty data on (or
 // none); a stored copy stands only for a file that is there, can be read and
 // is unchanged. A file that is there but cannot be read, a materials file
 // that holds fewer materials than it counts, and a missing association file
 // are errors (PraxisdatenUnbrauchbar): the practice's data cannot be used as
-// a whole. So is an XML file of the practice that is not a whole document
-// (its root element does not close: empty, blanks, the declaration alone, or
-// cut off anywhere before the root's closing tag, as a file read while the
-// practice program is still writing it is) or one the reader cannot take as
-// written (text outside its elements, a second root), an entry of a profile
-// folder that is no regular file, and an association the engine does not
-// know by its whole name. An XML file is read whatever its line layout
-// (xml.h): the declaration on its own line, on the root's or missing, every
-// element on one line, a value on a line of its own, LF, CR or CR LF.
+// a whole. So is an empty practice file, an XML file of the practice that is
+// not whole (its bytes end before the document does, as a file read while
+// the practice program is still writing it does) or not well-formed, a file
+// of lines whose last line has no line break, an entry of a profile folder
+// that is no regular file, and an association value that names none of the
+// 17 associations (KzvErkennen). An XML file is read as XML defines it
+// (xml.h).
 // Errors of the database (SqliteFehler) pass through the import. State (the
 // database handle, the profile text, the keys whose tables exist) lives in
 // Motorzustand().praxisdaten; engine calls come one at a time.
@@ -65,6 +65,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/foundation/gitter.h"
 #include "engine/foundation/typen.h"
@@ -157,56 +158,86 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
 // --- The import ----------------------------------------------------------
 
 // The practice's data cannot be used for this request: the request must not
-// go on with part of them, nor with a copy an earlier import stored.
+// go on with part of them, nor with a copy an earlier import stored. Hinweis()
+// is the hint key the result names it by: "praxisdaten" (the data as a
+// whole), or one that names the file or the value at fault (below). The
+// parameters of a key are HTML text with "|" and "%" written as character
+// references (HinweisParameter).
 class PraxisdatenUnbrauchbar : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PraxisdatenUnbrauchbar(const std::string& meldung, std::string hinweis = "praxisdaten")
+      : std::runtime_error(meldung), hinweis_(std::move(hinweis)) {}
+  const std::string& Hinweis() const { return hinweis_; }
+
+ private:
+  std::string hinweis_;
 };
+
+// A text as the parameter of a hint key: HTML text, with "|" (which parts a
+// key), "%" (which marks a placeholder), and ",", the blank and "^" (which
+// the comma text of the hint keys would split at, quote or turn into a blank)
+// as character references, so that it stands in the hint text as written.
+std::string HinweisParameter(std::string_view text);
+
+// The hint key "praxisdatei|<file>|<reason>" of a practice file (its path in
+// Windows-1252) that cannot be used.
+std::string PraxisdateiHinweis(std::string_view datei, std::string_view grund);
 
 // A practice data file that is there but cannot be read (no read permission,
 // a read error; a folder, a pipe, a device or a dangling link in its place;
 // in a profile folder any entry but a regular file), or a data folder that
-// cannot be listed: its prices are unknown, so the
-// request must not go on as if the practice had none, nor with the copy of an
-// earlier import. Nothing of the file is stored, so it is read again as soon
-// as it can be.
+// cannot be listed: its prices are unknown, so the request must not go on as
+// if the practice had none, nor with the copy of an earlier import. Nothing
+// of the file is stored, so it is read again as soon as it can be.
 class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
  public:
   explicit PraxisdateiUnlesbar(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.") {}
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.",
+                               PraxisdateiHinweis(datei, "kann nicht gelesen werden")) {}
 };
 
-// A practice data file that holds less than it says: an XML file of the
-// practice ("MAT/abfo.xml", "beb.xml", "bel.xml", "lap.xml", "KZV.xml",
-// "Stempel.xml") that is not a whole document, its root element not closing
-// (XmlWurzelGeschlossen; also an empty file, one of blanks or the declaration
-// alone), or a materials file whose count ("anzahl") names a material without
-// its key ("typ" and the number), as a file written half-way does. Nothing of the file
-// is stored; its table and stamp keep what the last complete import stored.
+// A practice data file that is not whole, as a file read while the practice
+// program writes it anew (emptied, then written) is: an empty file (also one
+// of a byte-order mark alone), an XML file whose bytes end before its
+// document does (blanks, the declaration alone or cut inside it, cut before
+// the root's closing tag), a file of lines ("tellbrix.ini", "merovia.ini",
+// "techfakt12.txt") whose last line has no line break, or a materials file
+// whose count ("anzahl") names a material without its key ("typ" and the
+// number). Nothing of the file is stored; its table and stamp keep what the
+// last complete import stored.
 class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
  public:
   explicit PraxisdateiUnvollstaendig(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.") {}
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.",
+                               PraxisdateiHinweis(datei, "ist leer oder unvollst\xE4ndig")) {}
 };
 
-// A practice XML file that is a whole document but not one the reader can
-// take as written: text outside its elements (before or after the root, or
-// beside the elements of an element), a second root, an element left open, a
-// CDATA section (XmlStand::keinXml). Nothing of the file is stored.
+// A practice XML file that is not well-formed XML at a place before its end
+// (XmlStand::nichtWohlgeformt): `stelle` says where and why, as the parser
+// names it. Nothing of the file is stored.
 class PraxisdateiUnverstaendlich : public PraxisdatenUnbrauchbar {
  public:
-  explicit PraxisdateiUnverstaendlich(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei +
-                               "\" kann nicht so gelesen werden, wie sie geschrieben ist.") {}
+  PraxisdateiUnverstaendlich(const std::string& datei, const std::string& stelle)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist keine wohlgeformte XML-Datei (" + stelle + ").",
+                               PraxisdateiHinweis(datei, "ist keine wohlgeformte XML-Datei (" + stelle + ")")) {}
 };
 
-// The association file ("tellbrix.ini", with a key "merovia.ini") is missing
-// or names no association the engine knows by its whole name (KzvBekannt:
-// "KZV=", "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and
-// with it the BEL price list, of the practice is unknown.
+// The association file ("tellbrix.ini", with a key "merovia.ini") is missing,
+// or its "KZV" names no association, or more than one (KzvErkennen: "KZV=",
+// "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and with it
+// the BEL price list, of the practice is unknown. The hint names the file
+// that is missing ("praxisdatei|<file>|fehlt"), or the value read and its
+// file ("praxiskzv|<value>|<file>").
 class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
  public:
-  VerbandUnbekannt() : PraxisdatenUnbrauchbar("Die Praxisdaten nennen keine KZV.") {}
+  // The association file `datei` is missing.
+  explicit VerbandUnbekannt(const std::string& datei)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" fehlt: die Praxisdaten nennen keine KZV.",
+                               PraxisdateiHinweis(datei, "fehlt")) {}
+  // The value `wert` read from `datei` names no association, or several.
+  VerbandUnbekannt(const std::string& wert, const std::string& datei)
+      : PraxisdatenUnbrauchbar("Die KZV \"" + wert + "\" in \"" + datei + "\" ist keine der 17 KZVen.",
+                               "praxiskzv|" + HinweisParameter(wert) + "|" + HinweisParameter(datei)) {}
 };
 
 // Imports the practice data in this order: materials, practice-lab prices,
@@ -219,13 +250,11 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // valid, before anything is read; SqliteFehler for database errors;
 // PraxisdateiUnlesbar for a data file that is there but cannot be read (also
 // when it is unchanged since its import) or a data folder that cannot be
-// listed; PraxisdateiUnvollstaendig for an XML file that is not a whole
-// document (its root element does not close, also an empty one), or a
-// materials file that holds fewer materials than it counts;
-// PraxisdateiUnverstaendlich for a whole XML file the reader cannot take as
-// written; VerbandUnbekannt when the association file is missing or names no
-// association the engine knows. What was handed on before such an error is
-// incomplete.
+// listed; PraxisdateiUnvollstaendig for a file that is not whole (see
+// there); PraxisdateiUnverstaendlich for an XML file that is not
+// well-formed; VerbandUnbekannt when the association file is missing or
+// names no association. Nothing of the import is then stored (one
+// transaction), and what was handed on before such an error is incomplete.
 //
 // The result: the hint keys for a named lab whose price lists are not used
 // (its BEL and LAP items are then priced as without the lab: from the
@@ -261,7 +290,7 @@ void PraxisdatenVerwerfen();
 // the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
 // first file exists; false also for a key that is not valid. Throws
 // PraxisdateiUnlesbar for either file when it is there but cannot be read,
-// PraxisdateiUnvollstaendig when it is not a whole document (its root element
-// does not close, also an empty file), PraxisdateiUnverstaendlich when the
-// reader cannot take it as written: no field is then filled from it.
+// PraxisdateiUnvollstaendig when it is not whole (also an empty file),
+// PraxisdateiUnverstaendlich when it is not well-formed: no field is then
+// filled from it.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

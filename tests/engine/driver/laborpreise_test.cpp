@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/driver/gebuehrenkatalog.h"
 #include "engine/foundation/daten.h"
@@ -90,17 +92,69 @@ TEST_F(Laborpreise, KzvNurMitGanzemNamen) {
       EXPECT_TRUE(KzvBekannt(name)) << name;
       EXPECT_EQ(BelPreislisteKopf(name), f.kopf) << name;
     }
+    // A cut name is no name, but for the cuts that differ from a whole name
+    // only by a trailing hyphen or blank ("Sachsen-" of "Sachsen-Anhalt").
     const std::string ganz = f.name;
     for (std::size_t n = 0; n < ganz.size(); ++n) {
       const std::string teil = ganz.substr(0, n);
-      EXPECT_EQ(KzvBekannt(teil), teil == "Sachsen") << "cut: " << teil;
+      EXPECT_EQ(KzvBekannt(teil), teil == "Sachsen" || teil == "Sachsen-") << "cut: " << teil;
     }
     EXPECT_FALSE(KzvBekannt(ganz + "x")) << ganz << "x";
     EXPECT_FALSE(KzvBekannt(ganz + "-Nord")) << ganz << "-Nord";
   }
-  for (const char* name : {"Nord", "Gibtsnicht", "Ausland", "NR", "Nordrhein-Westfalen", "Sachsen Anhalt",
-                           "SachsenAnhalt", "Baden-Wuerttemberg", " Bayern", "Bayern "}) {
+  for (const char* name : {"Nord", "Gibtsnicht", "Ausland", "NR", "Nordrhein-Westfalen", "", " ", ";Nordrhein",
+                           "Baden-Wurttemberg", "Sachsen/Anhalt", "Nordrhein Westfalen-Lippe", "KZV Nordrhein"}) {
     EXPECT_FALSE(KzvBekannt(name)) << name;
+    EXPECT_TRUE(KzvErkennen(name).empty()) << name;
+  }
+}
+
+// Every spelling of each of the 17 names is that association and no other:
+// letter case, umlauts or their transliteration, blanks or hyphens between
+// the words or none, Windows-1252 or UTF-8, blanks and tabs around it, a
+// comment after ";". The wants are written out per association.
+TEST_F(Laborpreise, KzvInJederSchreibung) {
+  struct Fall {
+    const char* name;                    // as the price lists know it
+    std::vector<const char*> schreibungen;  // Windows-1252 unless marked
+  };
+  const Fall faelle[] = {
+      {"Baden-W\xFCrttemberg",
+       {"Baden-W\xFCrttemberg", "Baden-Wuerttemberg", "BADEN-WUERTTEMBERG", "baden w\xFCrttemberg",
+        "Baden W\xDCRTTEMBERG", "BadenW\xFCrttemberg", "Baden-W\xC3\xBCrttemberg", "BADEN-W\xC3\x9CRTTEMBERG",
+        " Baden-Wuerttemberg\t", "Baden-W\xFCrttemberg ; Stuttgart", "Baden - W\xFCrttemberg"}},
+      {"Bayern", {"Bayern", "BAYERN", "bayern", " Bayern ", "\tBayern", "Bayern;", "Bayern ; KZVB"}},
+      {"Berlin", {"Berlin", "BERLIN", " berlin ; x"}},
+      {"Brandenburg", {"Brandenburg", "BRANDENBURG", "brandenburg ;"}},
+      {"Bremen", {"Bremen", "bremen", "BREMEN ; Hansestadt"}},
+      {"Hamburg", {"Hamburg", "HAMBURG", "  hamburg  "}},
+      {"Hessen", {"Hessen", "HESSEN", "hessen;x"}},
+      {"Mecklenburg-Vorpommern",
+       {"Mecklenburg-Vorpommern", "Mecklenburg Vorpommern", "MECKLENBURG VORPOMMERN", "mecklenburgvorpommern",
+        " Mecklenburg-Vorpommern ; MV"}},
+      {"Niedersachsen", {"Niedersachsen", "NIEDERSACHSEN", "Nieder-Sachsen", "Nieder Sachsen"}},
+      {"Nordrhein", {"Nordrhein", "NORDRHEIN", "Nordrhein ; Kommentar", "Nord-Rhein", "Nord Rhein", "\tnordrhein\t"}},
+      {"Rheinland-Pfalz", {"Rheinland-Pfalz", "Rheinland Pfalz", "RHEINLAND-PFALZ", "rheinlandpfalz ; RLP"}},
+      {"Saarland", {"Saarland", "SAARLAND", " saarland"}},
+      {"Sachsen", {"Sachsen", "SACHSEN", "sachsen ", " Sachsen ; Dresden"}},
+      {"Sachsen-Anhalt", {"Sachsen-Anhalt", "Sachsen Anhalt", "SachsenAnhalt", "SACHSEN-ANHALT ; Magdeburg"}},
+      {"Schleswig-Holstein", {"Schleswig-Holstein", "Schleswig Holstein", "SCHLESWIG-HOLSTEIN", "schleswig-holstein;"}},
+      {"Th\xFCringen",
+       {"Th\xFCringen", "Thueringen", "TH\xDCRINGEN", "THUERINGEN", "Th\xC3\xBCringen", "TH\xC3\x9CRINGEN",
+        " th\xFCringen ; Erfurt"}},
+      {"Westfalen-Lippe",
+       {"Westfalen-Lippe", "Westfalen Lippe", "WESTFALEN LIPPE", "westfalenlippe", "Westfalen-Lippe ; M\xFCnster"}},
+  };
+  EXPECT_EQ(std::size(faelle), 17u);
+  for (const Fall& f : faelle) {
+    for (const char* schreibung : f.schreibungen) {
+      EXPECT_EQ(KzvErkennen(schreibung), (std::vector<std::string_view>{f.name})) << schreibung;
+    }
+    // No two names fold alike, so no value names several.
+    for (const Fall& g : faelle) {
+      if (&g == &f) continue;
+      EXPECT_NE(KzvFaltung(f.name), KzvFaltung(g.name)) << f.name << " " << g.name;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +40,8 @@
 #include "engine/foundation/packen.h"
 #include "engine/foundation/tabellen.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/foundation/pruefsumme.h"
+#include "platform/cp1252.h"
 #include "platform/dateilesen.h"
 #include "platform/hostordner.h"
 #include "platform/uhr.h"
@@ -156,6 +160,10 @@ class Praxisdaten : public ::testing::Test {
   std::string praxis;
 };
 
+// The time of a stored key of a file's content (its time stamp, a blank and
+// the SHA-256 of its bytes).
+std::string Zeitteil(const std::string& schluessel) { return schluessel.substr(0, schluessel.find(' ')); }
+
 const std::string kXml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
 
 TEST_F(Praxisdaten, ImportFuelltTabellenUndKostenstelle) {
@@ -214,7 +222,9 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   std::string wahl;
   PraxisdatenImportieren(db, praxis, "", wahl, "");
 
-  // New contents under the old time stamps: the files must not be read again.
+  // New contents under the old time stamps (a file system with coarse
+  // stamps, a rewrite within one tick): a stored copy stands only for the
+  // bytes it was made from, so the files are read again.
   const fs::path daten = basis / "praxis" / "Daten";
   InhaltTauschen(daten / "MAT" / "abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>neu</typ1>\r\n</m>\r\n");
   InhaltTauschen(daten / "beb.xml", kXml + "<p>\r\n<p0002>77,00</p0002>\r\n</p>\r\n");
@@ -230,15 +240,23 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   const int db2 = db;
   PraxisdatenImportieren(db2, praxis, "", wahl, "");
   const TKostenstelle& k = Motorzustand().kosten;
-  EXPECT_EQ(k.materialTabelle.rowcount(), 3);
-  EXPECT_EQ(k.pebTabelle.rowcount(), 3);
-  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
-  EXPECT_EQ(k.lapDaten, (Ttextfeld{"p0001=21,00", "k0002=0010", "n0003=0004"}));
-  EXPECT_EQ(k.kzvBereich, "Nordrhein");
-  EXPECT_EQ(k.laborsatz, 82);
-  EXPECT_EQ(k.stundensatz, 320);
+  EXPECT_EQ(k.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(k.pebTabelle.rowcount(), 1);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=1,00"}));
+  EXPECT_EQ(k.lapDaten, (Ttextfeld{"p0001=1,00"}));
+  EXPECT_EQ(k.kzvBereich, "Hessen");
+  EXPECT_EQ(k.laborsatz, 99);
+  EXPECT_EQ(k.stundensatz, 999);
   EXPECT_EQ(ProfildatenLesen(), " 12.j 14.n 20.j");
-  EXPECT_EQ(Abfrage(db2, "select P_BEZ from PRO where P_WNK='12';"), "Vollkeramik im Frontzahnbereich bevorzugt");
+  EXPECT_EQ(Abfrage(db2, "select P_BEZ from PRO where P_WNK='12';"), "Anderer Titel");
+  // Unchanged files (time and bytes): the stored copies, which the cost unit
+  // gets back after it forgot everything.
+  Motorzustand().kosten = TKostenstelle{};
+  PraxisdatenImportieren(db2, praxis, "", wahl, "");
+  EXPECT_EQ(k.materialTabelle.rowcount(), 1);
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=1,00"}));
+  EXPECT_EQ(k.kzvBereich, "Hessen");
+  EXPECT_EQ(k.stundensatz, 999);
 
   // A new time stamp imports the file again; rows it no longer names are gone.
   Beruehren(daten / "beb.xml");
@@ -252,7 +270,7 @@ TEST_F(Praxisdaten, ZweiterLaufNimmtUnveraenderteDateienAusDemSpeicher) {
   EXPECT_EQ(preis, "77,00");
   EXPECT_EQ(k.kzvBereich, "Hessen");
   EXPECT_EQ(k.laborsatz, 99);
-  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
+  EXPECT_EQ(k.belDaten, (Ttextfeld{"p001-0=1,00"}));
 }
 
 // Missing data files give empty data, never what an earlier import stored
@@ -983,7 +1001,10 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
 // The hint of a result calculated without the practice's stored data, in the
 // upper jaw's hint keys and texts.
 bool HatPraxisdatenHinweis(const std::string& dokument) {
-  return Wert(dokument, "KOM-OK").find("praxisdaten") != std::string::npos &&
+  const std::string kom = Wert(dokument, "KOM-OK");
+  const bool schluessel = kom.find("praxisdaten") != std::string::npos || kom.find("praxisdatei|") != std::string::npos ||
+                          kom.find("praxiskzv|") != std::string::npos;
+  return schluessel &&
          Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
 }
 
@@ -1709,7 +1730,7 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
          Schreiben(daten / "beb.xml", "halb geschrieben");
          Beruehren(daten / "beb.xml");
        },
-       Erwartet::unvollstaendig},
+       Erwartet::unverstaendlich},
       {"practice-lab prices: empty", "PEB", "PEB-ZEITSTEMPEL",
        [&](int) {
          Schreiben(daten / "beb.xml", "");
@@ -2017,7 +2038,7 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
     std::string stempel;
     if (f.stempel) {
       stempel = gespeichert();
-      ASSERT_EQ(stempel, Zeitstempel(pfad.string())) << f.datei;
+      ASSERT_EQ(Zeitteil(stempel), Zeitstempel(pfad.string())) << f.datei;
     }
     for (std::size_t n = 0; n <= ganz.size(); ++n) {
       const std::string name = std::string(f.datei) + ", first " + std::to_string(n) + " bytes";
@@ -2027,7 +2048,7 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
       if (f.stempel) {
         if (ganzesDokument) {
           EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
-          stempel = Zeitstempel(pfad.string());
+          stempel = Zeitstempel(pfad.string()) + " " + Sha256Hex(ganz.substr(0, n));
         } else {
           EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnvollstaendig)
               << name;
@@ -2134,7 +2155,12 @@ struct Layout {
   std::function<std::string(const std::string&)> aus;
 };
 
-std::string OhneDeklaration(const std::string& t) { return t.substr(t.find("\r\n") + 2); }
+// What follows the declaration's line.
+std::string NachDeklaration(const std::string& t) { return t.substr(t.find("\r\n") + 2); }
+
+// Without its declaration a document is UTF-8, as XML reads one without a
+// declaration or a byte-order mark.
+std::string OhneDeklaration(const std::string& t) { return plattform::Cp1252ZuUtf8(NachDeklaration(t)); }
 
 // Every element of a line "<x>v</x>" with its value on a line of its own.
 std::string WerteAufEigenerZeile(const std::string& t) {
@@ -2159,7 +2185,7 @@ const Layout kLayouts[] = {
     {"LF", [](const std::string& t) { return AllesErsetzen(t, "\r\n", "\n"); }},
     {"CR", [](const std::string& t) { return AllesErsetzen(t, "\r\n", "\r"); }},
     {"the root on the declaration's line",
-     [](const std::string& t) { return t.substr(0, t.find("\r\n")) + OhneDeklaration(t); }},
+     [](const std::string& t) { return t.substr(0, t.find("\r\n")) + NachDeklaration(t); }},
     {"without the declaration", OhneDeklaration},
     {"all on one line", [](const std::string& t) { return AllesErsetzen(t, "\r\n", ""); }},
     {"all on one line, without the declaration",
@@ -2278,7 +2304,7 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
       schreiben(layout.aus(ganz));
       EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
       if (f.stempel) {
-        EXPECT_EQ(gespeicherterStempel(f), Zeitstempel(pfad.string())) << name;
+        EXPECT_EQ(Zeitteil(gespeicherterStempel(f)), Zeitstempel(pfad.string())) << name;
       }
       EXPECT_EQ(ergibt(f), f.soll) << name;
       if (f.krone) {
@@ -2385,20 +2411,32 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     std::string kzv;
-    const char* modell;  // BEL 013 0
-    const char* krone;   // BEL 102 1
+    const char* modell;   // BEL 013 0
+    const char* krone;    // BEL 102 1
+    const char* bereich;  // the association handed on; empty: unknown
   };
   std::vector<Fall> faelle = {
-      {"Nordrhein", "27,33", "98,40"},          {"NORDRHEIN", "27,33", "98,40"},
-      {"nordrhein", "27,33", "98,40"},          {"nORDrHEIN", "27,33", "98,40"},
-      {"Bayern", "8,77", "98,40"},              {"Sachsen", "27,15", "98,40"},
-      {"sachsen-anhalt", "22,61", "98,40"},     {"TH\xDCRINGEN", "27,52", "98,40"},
-      {"Gibtsnicht", "28,48", "104,55"},        {"Nordrhein-Westfalen", "28,48", "104,55"},
-      {"NordrheinX", "28,48", "104,55"},        {"Sachsen Anhalt", "28,48", "104,55"},
+      {"Nordrhein", "27,33", "98,40", "Nordrhein"},
+      {"NORDRHEIN", "27,33", "98,40", "Nordrhein"},
+      {"nordrhein", "27,33", "98,40", "Nordrhein"},
+      {"nORDrHEIN", "27,33", "98,40", "Nordrhein"},
+      {"Nordrhein ; Kommentar", "27,33", "98,40", "Nordrhein"},
+      {"Bayern", "8,77", "98,40", "Bayern"},
+      {"Sachsen", "27,15", "98,40", "Sachsen"},
+      {"sachsen-anhalt", "22,61", "98,40", "Sachsen-Anhalt"},
+      {"Sachsen Anhalt", "22,61", "98,40", "Sachsen-Anhalt"},
+      {"TH\xDCRINGEN", "27,52", "98,40", "Th\xFCringen"},
+      {"Baden-Wuerttemberg", "28,48", "98,40", "Baden-W\xFCrttemberg"},
+      {"Baden-W\xC3\xBCrttemberg", "28,48", "98,40", "Baden-W\xFCrttemberg"},
+      {"Westfalen Lippe", "32,93", "98,40", "Westfalen-Lippe"},
+      {"Mecklenburg Vorpommern", "25,27", "98,40", "Mecklenburg-Vorpommern"},
+      {"Gibtsnicht", "28,48", "104,55", ""},
+      {"Nordrhein-Westfalen", "28,48", "104,55", ""},
+      {"NordrheinX", "28,48", "104,55", ""},
   };
   // "Nordrhein" cut at every length, down to "KZV=" alone.
   for (std::size_t n = 0; n < std::string("Nordrhein").size(); ++n) {
-    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55"});
+    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55", ""});
   }
   const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
   const fs::path ini = basis / "praxis" / "tellbrix.ini";
@@ -2423,8 +2461,10 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
       EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), !bekannt) << name;
       EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), f.modell) << name;
       EXPECT_EQ(KronenLaborpreis(a.dokument), f.krone) << name;
-      EXPECT_EQ(Motorzustand().kosten.kzvBereich, bekannt ? f.kzv : "") << name;
+      EXPECT_EQ(Motorzustand().kosten.kzvBereich, f.bereich) << name;
       if (!bekannt) {
+        // The hint names the value read.
+        EXPECT_NE(Wert(a.dokument, "BEM-OK").find("(KZV \x84" + f.kzv + "\x93)"), std::string::npos) << name;
         EXPECT_EQ(Importstand(), gespeichert) << name;
       }
     }
@@ -2436,6 +2476,136 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   const ZeAntwort a = ZeFragen(anfrage);
   EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
   EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48");
+}
+
+// A practice file that is not whole or not well-formed, wherever it stands in
+// the order of the import: the request uses none of the practice's data
+// (regional prices: BEL 013 0 at 28,48, the crown at the association's
+// 104,55, no build-up choice), its hint names the file and why, and nothing
+// of that request is stored, also not the stamps of the other files; in a
+// second request alike. The file written whole again is used at once.
+TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  struct Fall {
+    const char* datei;  // below the practice folder
+    std::string inhalt;
+    const char* grund;  // in the hint, after the file's name
+  };
+  const std::string nicht = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(Zeile&#32;";
+  const std::string leer = "ist&#32;leer&#32;oder&#32;unvollst\\u00E4ndig";
+  const Fall faelle[] = {
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str()},
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40&nbsp;</p102-1>\r\n</bel>\r\n", nicht.c_str()},
+      {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str()},
+      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>K\xE4se</p0010></p>", nicht.c_str()},
+      {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", leer.c_str()},
+      {"Daten/BEH/1/KZV.xml", "", leer.c_str()},
+      {"Daten/BEH/1/Stempel.xml", kXml, leer.c_str()},
+      {"tellbrix.ini", "[Therapierechner]\r\nKZV=Sachsen", leer.c_str()},
+      {"tellbrix.ini", "", leer.c_str()},
+      {"Daten/techfakt12.txt", "", leer.c_str()},
+      {"Daten/techfakt12.txt", "aufbauwahl=Dentin-Aufbau 2\r\nKrone=2,", leer.c_str()},
+      {"Daten/PRO/12.j", "", leer.c_str()},
+  };
+  const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  int sekunde = 0;
+  for (const Fall& f : faelle) {
+    const fs::path pfad = basis / "praxis" / f.datei;
+    const std::string name = std::string(f.datei) + ": " + f.inhalt.substr(0, 60);
+    // The whole files first.
+    const ZeAntwort vorher = ZeFragen(anfrage);
+    ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << name;
+    ASSERT_EQ(Wert(vorher.dokument, "Aufbau").find("da2"), 4u) << name;
+    const std::vector<std::string> gespeichert = Importstand();
+    std::string ganz;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << name;
+    // Every other file touched too: a new stamp that is not stored either.
+    for (const char* andere : {"Daten/bel.xml", "Daten/lap.xml", "Daten/beb.xml", "Daten/MAT/abfo.xml"}) {
+      Beruehren(basis / "praxis" / andere);
+    }
+    const auto zeit = fs::last_write_time(pfad);
+    Schreiben(pfad, f.inhalt);
+    fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+    for (int mal = 1; mal <= 2; ++mal) {
+      const std::string wo = name + ", request " + std::to_string(mal);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << wo;
+      EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << wo;
+      const std::string hinweis = Wert(a.dokument, "BEM-OK");
+      // The document writes "/" as "\/" and "\xE4" as "\u00E4".
+      const std::string datei = AllesErsetzen(pfad.string(), "/", "\\/");
+      EXPECT_NE(hinweis.find("(Datei \x84" + datei + "\x93)"), std::string::npos) << wo << "\n" << hinweis;
+      EXPECT_NE(hinweis.find(std::string(" der Praxis ") + f.grund), std::string::npos) << wo << "\n" << hinweis;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48") << wo;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << wo;
+      EXPECT_EQ(Wert(a.dokument, "Aufbau").find("da2"), std::string::npos) << wo;
+      EXPECT_EQ(Importstand(), gespeichert) << wo;
+    }
+    // Whole again: used at once.
+    Schreiben(pfad, ganz);
+    fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+    const ZeAntwort danach = ZeFragen(anfrage);
+    EXPECT_FALSE(HatPraxisdatenHinweis(danach.dokument)) << name;
+    EXPECT_EQ(KronenLaborpreis(danach.dokument), "98,40") << name;
+  }
+}
+
+// Sets the file's last-write time to the whole second `sekunde`, as a file
+// system with coarse stamps keeps it.
+void ZeitSetzen(const fs::path& datei, std::time_t sekunde) {
+  const timespec zeiten[2] = {{sekunde, 0}, {sekunde, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0) << datei;
+}
+
+// A file read while the practice rewrites it, on a file system whose stamps
+// keep 2 seconds: the cut "tellbrix.ini" ("KZV=Sachsen" of
+// "KZV=Sachsen-Anhalt") and the whole one bear the same time. The cut one is
+// not whole: named, regional prices, nothing stored; the whole one under the
+// same time is read and priced with Saxony-Anhalt's list (013 0 at 22,61), in
+// this process and in a new one, whichever of the two was read first; and a
+// rewrite under the same time to another region is read too.
+TEST_F(Praxisdaten, GleicheZeitAndererInhalt) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const fs::path ini = basis / "praxis" / "tellbrix.ini";
+  const std::string ganz = "[Therapierechner]\r\nKZV=Sachsen-Anhalt\r\nBEB-Satz=82\r\n";
+  const std::string abgeschnitten = "[Therapierechner]\r\nKZV=Sachsen";
+  const std::time_t sekunde = 1767261600;  // 2026-01-01, an even second
+  const std::string anfrage = "11 f (+praxis) @kzv";
+  struct Schritt {
+    std::string inhalt;
+    bool neuerProzess;
+    const char* modell;  // BEL 013 0
+    bool hinweis;
+  };
+  const std::vector<std::vector<Schritt>> folgen = {
+      // Whole, cut, whole again.
+      {{ganz, false, "22,61", false}, {abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false},
+       {ganz, true, "22,61", false}},
+      // Cut first (a fresh database), then whole.
+      {{abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false}, {ganz, true, "22,61", false}},
+      // Another region under the same time.
+      {{ganz, false, "22,61", false},
+       {"[Therapierechner]\r\nKZV=Sachsen\r\nBEB-Satz=82\r\n", false, "27,15", false},
+       {ganz, true, "22,61", false}},
+  };
+  for (std::size_t i = 0; i < folgen.size(); ++i) {
+    MotorzustandZuruecksetzen();
+    fs::remove(basis / "host" / "ZADA.db3");
+    for (std::size_t k = 0; k < folgen[i].size(); ++k) {
+      const Schritt& s = folgen[i][k];
+      const std::string wo = "sequence " + std::to_string(i) + ", step " + std::to_string(k);
+      if (s.neuerProzess) {
+        MotorzustandZuruecksetzen();
+        SicherungVorwegnehmen();
+      }
+      Schreiben(ini, s.inhalt);
+      ZeitSetzen(ini, sekunde);
+      const ZeAntwort a = ZeFragen(anfrage);
+      ASSERT_FALSE(a.dokument.empty()) << wo;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), s.modell) << wo;
+      EXPECT_EQ(HatPraxisdatenHinweis(a.dokument), s.hinweis) << wo;
+    }
+  }
 }
 
 }  // namespace

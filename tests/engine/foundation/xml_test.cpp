@@ -1,347 +1,184 @@
+// Tests of the XML reader: every form XML allows reads as XML defines it,
+// the engine's own rules on top (which elements give lines, collapsed white
+// space, Windows-1252 text), and every document that is not well-formed or
+// ends too early reads as such, with no lines.
 #include "engine/foundation/xml.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace std::string_literals;
 
-std::string Sichtbar(std::string_view s) {
-  std::string aus;
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) < 32) {
-      aus += "\\x" + std::to_string(static_cast<int>(static_cast<unsigned char>(c)));
+// The bytes of a text in UTF-16 (little or big endian) with its mark.
+std::string Utf16(std::string_view ascii, bool klein) {
+  std::string aus = klein ? "\xFF\xFE"s : "\xFE\xFF"s;
+  for (const char c : ascii) {
+    if (c == '\xE4') {  // "ä" as U+00E4
+      aus += klein ? "\xE4\x00"s : "\x00\xE4"s;
     } else {
-      aus += c;
+      aus += klein ? std::string{c, '\0'} : std::string{'\0', c};
     }
   }
   return aus;
 }
 
-std::string Datei(const std::string& name, const std::string& inhalt) {
-  const std::string pfad = testing::TempDir() + "xml_test_" + name;
-  std::ofstream(pfad, std::ios::binary) << inhalt;
-  return pfad;
-}
-
-TEST(Xml, EntitaetenDekodieren) {
+TEST(Xml, WohlgeformteFormenLesenWieXml) {
   struct Fall {
-    std::string ein;
-    std::string aus;
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> zeilen;
   };
+  const std::string d = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
   const Fall faelle[] = {
-      {"&AmP;", "&"},
-      {"&#65;", "A"},
-      {"&#300;", "&#300;"},
-      {"&#-1;", "&#-1;"},
-      {"&#;", "&#;"},
-      {"&;", "&;"},
-      {"&foo;", "&foo;"},
-      {"a & b; c", "a & b; c"},
-      {"&lt&gt;", "&lt>"},
-      {"&li;x&RE;", "{x}"},
-      {"&lt;&gt;&quot;&apos;&nbsp;", "<>\"' "},
-      {"&&lt;", "&<"},
-      // The ";" is looked for among the next seven bytes only.
-      {"&#00065;", "A"},
-      {"&#000065;", "&#000065;"},
-      {"&abcdef;", "&abcdef;"},
-      // The class library's number reading also takes "$" and "x" hex.
-      {"&#x41;", "A"},
-      {"&#$42;", "B"},
-      {"&#228;", "\xE4"},
-      // A character 0 is kept, and so is everything after it.
-      {"&#0;", "\0"s},
-      {"a&#0;b&#0;", "a\0b\0"s},
-      {"x\0&lt;"s, "x\0<"s},
-      {"&", "&"},
-      {"ende&", "ende&"},
+      {"eine Zeile je Element", d + "<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n</bel>\r\n",
+       {"p001-0=8,75", "p102-1=98,40"}},
+      {"alles auf einer Zeile", d + "<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1></bel>",
+       {"p001-0=8,75", "p102-1=98,40"}},
+      {"Tabulatoren um den Wert", d + "<bel><p102-1>\t98,40\t</p102-1></bel>", {"p102-1=98,40"}},
+      {"Wert auf eigener Zeile", d + "<bel>\n<p102-1>\n  98,40\n</p102-1>\n</bel>", {"p102-1=98,40"}},
+      {"Leerraum innen wird ein Blank", d + "<s><ort>Bad \t\r\n Ems</ort></s>", {"ort=Bad Ems"}},
+      {"Attribut", d + "<bel><p102-1 w=\"EUR\">98,40</p102-1></bel>", {"p102-1=98,40"}},
+      {"Attribute mit > und Zeilenumbruch", d + "<bel a='1>2'\n b=\"x\"><p102-1\n w='EUR'>98,40</p102-1 ></bel>",
+       {"p102-1=98,40"}},
+      {"Kommentare", d + "<!-- a <b> -->\r\n<bel><!--x--><p102-1>98<!-- y -->,40</p102-1></bel><!-- z -->",
+       {"p102-1=98,40"}},
+      {"Verarbeitungsanweisung", d + "<?pi x?><bel><?pi y?><p102-1>98,40</p102-1></bel>", {"p102-1=98,40"}},
+      {"vordefinierte Entitaeten", d + "<s><a>x &lt; y &amp;&gt; &quot;&apos;</a></s>", {"a=x < y &> \"'"}},
+      {"doppelt maskiertes Und", d + "<s><a>A&amp;amp;B</a></s>", {"a=A&amp;B"}},
+      {"Zeichenreferenzen", d + "<s><a>&#65;&#x42;&#228;&#8364;&#x20AC;</a></s>", {"a=AB\xE4\x80\x80"}},
+      {"Zeichen ausserhalb von Windows-1252", d + "<s><a>&#x141;ukasz</a></s>", {"a=?ukasz"}},
+      {"CDATA", d + "<bel><p102-1><![CDATA[98,40]]></p102-1><t><![CDATA[<a> & b]]></t></bel>",
+       {"p102-1=98,40", "t=<a> & b"}},
+      {"Werte in Klammern bleiben", d + "<s><a>{abc}</a></s>", {"a={abc}"}},
+      {"Deklaration ueber zwei Zeilen", "<?xml version=\"1.0\"\r\n encoding=\"windows-1252\"?>\r\n<bel><p102-1>98,40</p102-1></bel>",
+       {"p102-1=98,40"}},
+      {"Deklaration auf der Zeile der Wurzel", d.substr(0, d.size() - 2) + "<bel><p102-1>98,40</p102-1></bel>",
+       {"p102-1=98,40"}},
+      {"ohne Deklaration", "<bel><p102-1>98,40</p102-1></bel>", {"p102-1=98,40"}},
+      {"Deklaration mit standalone", "<?xml version='1.0' encoding='windows-1252' standalone='yes'?><s><a>1</a></s>",
+       {"a=1"}},
+      {"DOCTYPE mit interner Entitaet", "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY e 'Euro'>]><s><a>&e;</a></s>",
+       {"a=Euro"}},
+      {"windows-1252 deklariert", "<?xml version='1.0' encoding='Windows-1252'?><s><ort>D\xFCsseldorf \x80</ort></s>",
+       {"ort=D\xFCsseldorf \x80"}},
+      {"cp1252 deklariert", "<?xml version='1.0' encoding='cp1252'?><s><ort>K\xF6nigsallee</ort></s>",
+       {"ort=K\xF6nigsallee"}},
+      {"utf-8 deklariert", "<?xml version=\"1.0\" encoding=\"utf-8\"?><s><strasse>K\xC3\xB6nigsallee</strasse></s>",
+       {"strasse=K\xF6nigsallee"}},
+      {"iso-8859-1 deklariert", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><s><ort>D\xFCsseldorf</ort></s>",
+       {"ort=D\xFCsseldorf"}},
+      {"UTF-8 mit Bytefolgemarke", "\xEF\xBB\xBF<?xml version=\"1.0\"?><s><ort>D\xC3\xBCsseldorf</ort></s>",
+       {"ort=D\xFCsseldorf"}},
+      {"UTF-8 ohne Deklaration", "<s><ort>D\xC3\xBCsseldorf</ort></s>", {"ort=D\xFCsseldorf"}},
+      {"UTF-16 LE mit Marke", Utf16("<?xml version=\"1.0\"?><s><ort>F\xE4hre</ort></s>", true), {"ort=F\xE4hre"}},
+      {"UTF-16 BE mit Marke", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><s><ort>F\xE4hre</ort></s>", false),
+       {"ort=F\xE4hre"}},
+      {"Zeilenenden CR", d + "<bel>\r<p102-1>98,40</p102-1>\r</bel>\r", {"p102-1=98,40"}},
+      {"leere Elemente geben nichts", d + "<bel><p001-0></p001-0><p1/><p2>\r\n</p2><p102-1>98,40</p102-1></bel>",
+       {"p102-1=98,40"}},
+      {"leere Wurzel", d + "<bel/>", {}},
+      {"Wurzel mit Text", d + "<stdsatz>320</stdsatz>", {"stdsatz=320"}},
+      {"verschachtelt", d + "<a><b><c>1</c></b><d>2</d></a>", {"c=1", "d=2"}},
+      {"Text neben Elementen ist kein Wert", d + "<a>x<b>1</b>y</a>", {"b=1"}},
+      {"Namensraum-Praefix bleibt", d + "<a xmlns:t='urn:x'><t:b>1</t:b></a>", {"t:b=1"}},
+      {"Leerraum nach der Wurzel", d + "<a><b>1</b></a>\r\n\r\n  ", {"b=1"}},
   };
-  for (const auto& f : faelle) {
-    EXPECT_EQ(XmlEntitaetenDekodieren(f.ein), f.aus) << Sichtbar(f.ein);
+  for (const Fall& f : faelle) {
+    Ttextfeld zeilen{"alt"};
+    XmlFehler fehler;
+    EXPECT_EQ(XmlZerlegen(f.bytes, zeilen, &fehler), XmlStand::ganz)
+        << f.name << ": " << fehler.zeile << ":" << fehler.spalte << " " << fehler.grund;
+    EXPECT_EQ(zeilen, Ttextfeld(f.zeilen.begin(), f.zeilen.end())) << f.name;
   }
 }
 
-TEST(Xml, ZeileZerlegen) {
+TEST(Xml, NichtWohlgeformtOderAbgebrochen) {
   struct Fall {
-    std::string zeile;
-    std::vector<std::string> elemente;  // tag=value, in order
+    const char* name;
+    std::string bytes;
+    XmlStand stand;
+    unsigned long zeile;  // 0: not checked
   };
+  const std::string d = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
   const Fall faelle[] = {
-      {"<a>1</a><b>x &lt; y</b>", {"a=1", "b=x < y"}},
-      {"  <a>1</a>  \t", {"a=1"}},
-      {"<a>", {}},
-      {"<a><b>x</b></a>", {"a="}},
-      {"<item id=\"5\">v</item>", {"item id=\"5\"=v"}},
-      {"<a>1</a", {}},
-      {"x<a>1</a>", {}},
-      {"", {}},
-      {"   ", {}},
-      {"<a>&amp;amp;</a>", {"a=&"}},
-      {"<a>&AMP;Amp;lt;</a>", {"a=&lt;"}},
-      {"<a>{geheim}</a>", {"a={geheim}"}},
-      {"<a>&li;x&re;</a>", {"a={x}"}},
-      {"<a>p&#0;q</a><b>2</b>", {"a=p\0q"s, "b=2"}},
+      {"leer", "", XmlStand::abgebrochen, 0},
+      {"Blanks", " \r\n\t", XmlStand::abgebrochen, 0},
+      {"Deklaration allein", d, XmlStand::abgebrochen, 0},
+      {"Deklaration abgeschnitten", "<?xml vers", XmlStand::abgebrochen, 0},
+      {"nach dem Anfangstag", d + "<bel><p0001>", XmlStand::abgebrochen, 0},
+      {"im Wert", d + "<bel><p0001>12,", XmlStand::abgebrochen, 0},
+      {"im Schlusstag", d + "<bel><p0001>12</p0001></be", XmlStand::abgebrochen, 0},
+      {"im Kommentar", d + "<bel><!-- x", XmlStand::abgebrochen, 0},
+      {"im CDATA", d + "<bel><a><![CDATA[x", XmlStand::abgebrochen, 0},
+      {"mitten in UTF-8", "<?xml version='1.0' encoding='utf-8'?><s><a>\xC3", XmlStand::abgebrochen, 0},
+      {"falsches Schlusstag", d + "<bel>\r\n<a>1</b>\r\n</bel>", XmlStand::nichtWohlgeformt, 3},
+      {"Gross und klein", d + "<bel><a>1</A></bel>", XmlStand::nichtWohlgeformt, 2},
+      {"zweite Wurzel", d + "<a/>\r\n<b/>", XmlStand::nichtWohlgeformt, 3},
+      {"Text nach der Wurzel", d + "<a/>x", XmlStand::nichtWohlgeformt, 2},
+      {"Text vor der Wurzel", d + "x<a/>", XmlStand::nichtWohlgeformt, 2},
+      {"unbekannte Entitaet", d + "<a>&nbsp;</a>", XmlStand::nichtWohlgeformt, 2},
+      {"Entitaet in Grossbuchstaben", d + "<a>&AMP;</a>", XmlStand::nichtWohlgeformt, 2},
+      {"nacktes Und", d + "<a>A & B</a>", XmlStand::nichtWohlgeformt, 2},
+      {"Zeichen 0", d + "<a>&#0;</a>", XmlStand::nichtWohlgeformt, 2},
+      {"< im Wert", d + "<a>1 < 2</a>", XmlStand::nichtWohlgeformt, 2},
+      {"Attribut ohne Anfuehrung", d + "<a w=EUR>1</a>", XmlStand::nichtWohlgeformt, 2},
+      {"Deklaration nicht am Anfang", "\r\n" + d + "<a/>", XmlStand::nichtWohlgeformt, 2},
+      {"Windows-1252 ohne Deklaration", "<s><ort>D\xFCsseldorf</ort></s>", XmlStand::nichtWohlgeformt, 1},
+      {"unbekannte Kodierung", "<?xml version='1.0' encoding='ebcdic-x'?><a/>", XmlStand::nichtWohlgeformt, 1},
+      {"UTF-8 deklariert, Windows-1252 geschrieben", "<?xml version='1.0' encoding='utf-8'?><s><a>\xE4x</a></s>",
+       XmlStand::nichtWohlgeformt, 1},
   };
-  for (const auto& f : faelle) {
-    std::string zeile = f.zeile;
-    std::string tag;
-    std::string wert;
-    std::vector<std::string> gefunden;
-    while (XmlZeileZerlegen(zeile, tag, wert)) gefunden.push_back(tag + "=" + wert);
-    EXPECT_EQ(gefunden, f.elemente) << Sichtbar(f.zeile);
+  for (const Fall& f : faelle) {
+    Ttextfeld zeilen{"alt"};
+    XmlFehler fehler;
+    EXPECT_EQ(XmlZerlegen(f.bytes, zeilen, &fehler), f.stand) << f.name;
+    EXPECT_TRUE(zeilen.empty()) << f.name;
+    EXPECT_FALSE(fehler.grund.empty()) << f.name;
+    if (f.zeile != 0) {
+      EXPECT_EQ(fehler.zeile, f.zeile) << f.name;
+    }
   }
 }
 
-TEST(Xml, ZeileZerlegenLaesstRestStehen) {
-  std::string zeile = "<a>1</a> <b>2</b>";
-  std::string tag;
-  std::string wert;
-  ASSERT_TRUE(XmlZeileZerlegen(zeile, tag, wert));
-  EXPECT_EQ(tag, "a");
-  EXPECT_EQ(wert, "1");
-  EXPECT_EQ(zeile, " <b>2</b>");
+// Every beginning of a whole document short of its end is cut off, never
+// taken for the whole; the whole one reads.
+TEST(Xml, JederAnfangIstAbgebrochen) {
+  const std::string ganz =
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!-- k -->\r\n<bel>\r\n"
+      "<p102-1 w=\"EUR\">\t98,40\t</p102-1>\r\n<t><![CDATA[x]]></t>\r\n<o>D\xC3\xBC&amp;</o>\r\n</bel>";
+  Ttextfeld zeilen;
+  ASSERT_EQ(XmlZerlegen(ganz, zeilen), XmlStand::ganz);
+  EXPECT_EQ(zeilen, (Ttextfeld{"p102-1=98,40", "t=x", "o=D\xFC&"}));
+  for (std::size_t n = 0; n < ganz.size(); ++n) {
+    EXPECT_EQ(XmlZerlegen(ganz.substr(0, n), zeilen), XmlStand::abgebrochen) << n;
+    EXPECT_TRUE(zeilen.empty()) << n;
+  }
 }
 
 TEST(Xml, DateiLesen) {
-  const std::string pfad = Datei("gut.xml",
-                                 "<?XML version=\"1.0\"?><Patient>\r\n"
-                                 "  <Name>M\xFCller &amp; S\xF6hne</Name>\r\n"
-                                 "<Nr>0815</Nr><Leer></Leer><Blank> </Blank>\n"
-                                 "<Wert>a&#0;b</Wert>\r"
-                                 "<Roh>p\0q</Roh>\n"s
-                                 "</Patient>\n");
-  Ttextfeld zeilen = {"alt"};
+  const std::string pfad = testing::TempDir() + "xml_test_datei.xml";
+  std::ofstream(pfad, std::ios::binary) << "<?xml version='1.0' encoding='utf-8'?><s><a>\xC3\xA4</a></s>";
+  Ttextfeld zeilen{"alt"};
   XmlLesen(pfad, zeilen);
-  const Ttextfeld erwartet = {"Name=M\xFCller & S\xF6hne", "Nr=0815", "Wert=a\0b"s, "Roh=p\0q"s};
-  EXPECT_EQ(zeilen, erwartet);
-}
-
-TEST(Xml, DateiMitBytefolgemarke) {
-  // UTF-8 with its mark: "ä" arrives as Windows-1252 E4.
-  Ttextfeld zeilen;
-  XmlLesen(Datei("utf8.xml", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<a>\xC3\xA4</a>\n"), zeilen);
-  EXPECT_EQ(zeilen, Ttextfeld{"a=\xE4"});
-
-  // UTF-16 little endian; a character the code page lacks becomes "?".
-  const std::u16string text = u"<?xml?>\r\n<b>\u00fc\u4e00</b>\r\n";
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes += static_cast<char>(c & 0xFF);
-    bytes += static_cast<char>(c >> 8);
-  }
-  XmlLesen(Datei("utf16.xml", bytes), zeilen);
-  EXPECT_EQ(zeilen, Ttextfeld{"b=\xFC?"});
-}
-
-TEST(Xml, DateienOhneErgebnis) {
-  struct Fall {
-    const char* was;
-    std::string inhalt;
-  };
-  const Fall faelle[] = {
-      {"leer", ""},
-      {"nur die Deklaration", "<?xml version=\"1.0\"?>\r\n"},
-      {"kein Element", "kein XML\r\n"},
-  };
-  for (const auto& f : faelle) {
-    Ttextfeld zeilen = {"alt"};
-    XmlLesen(Datei("leer.xml", f.inhalt), zeilen);
-    EXPECT_TRUE(zeilen.empty()) << f.was;
-  }
-  Ttextfeld zeilen = {"alt"};
-  XmlLesen(testing::TempDir() + "xml_test_fehlt.xml", zeilen);
+  EXPECT_EQ(zeilen, (Ttextfeld{"a=\xE4"}));
+  XmlLesen(pfad + ".fehlt", zeilen);
   EXPECT_TRUE(zeilen.empty());
-  XmlLesen(testing::TempDir(), zeilen);
+  std::ofstream(pfad, std::ios::binary) << "<s><a>1</a>";
+  zeilen = {"alt"};
+  XmlLesen(pfad, zeilen);
   EXPECT_TRUE(zeilen.empty());
 }
 
-// One document in every layout the practice software may write it: the
-// same lines, and a whole document the reader takes as written.
-TEST(Xml, JedesLayoutLiestGleich) {
-  const std::string kopf = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
-  struct Fall {
-    const char* was;
-    std::string text;
-  };
-  const Fall faelle[] = {
-      {"one element a line, CR LF",
-       kopf + "\r\n<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
-      {"one element a line, LF", kopf + "\n<bel>\n<p001-0>8,75</p001-0>\n<p102-1>98,40</p102-1>\n<a102-1>1</a102-1>\n</bel>\n"},
-      {"one element a line, CR", kopf + "\r<bel>\r<p001-0>8,75</p001-0>\r<p102-1>98,40</p102-1>\r<a102-1>1</a102-1>\r</bel>\r"},
-      {"all on one line", kopf + "<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1><a102-1>1</a102-1></bel>"},
-      {"all on one line after the declaration's",
-       kopf + "\r\n<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1><a102-1>1</a102-1></bel>\r\n"},
-      {"without the declaration", "<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
-      {"without the declaration, on one line", "<bel><p001-0>8,75</p001-0><p102-1>98,40</p102-1><a102-1>1</a102-1></bel>"},
-      {"root on the declaration's line",
-       kopf + "<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
-      {"values on lines of their own",
-       kopf + "\r\n<bel>\r\n<p001-0>\r\n8,75\r\n</p001-0>\r\n<p102-1>\r\n98,40\r\n</p102-1>\r\n<a102-1>\r\n1\r\n</a102-1>\r\n</bel>\r\n"},
-      {"values indented on lines of their own, LF",
-       kopf + "\n<bel>\n  <p001-0>\n    8,75\n  </p001-0>\n  <p102-1>\n    98,40\n  </p102-1>\n  <a102-1>\n    1\n  </a102-1>\n</bel>\n"},
-      {"tags broken over lines",
-       kopf + "\r\n<bel\r\n>\r\n<p001-0\r\n>8,75</p001-0\r\n>\r\n<p102-1>98,40</p102-1><a102-1>1</a102-1\r\n></bel\r\n>"},
-      {"a comment and an instruction between the elements",
-       kopf + "\r\n<!-- Preise -->\r\n<bel>\r\n<p001-0>8,75</p001-0><!-- x -->\r\n<?pi y?><p102-1>98,<!-- z -->40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>\r\n"},
-      {"the declaration without its end", "<?xml version=\"1.0\"\r\n<bel>\r\n<p001-0>8,75</p001-0>\r\n<p102-1>98,40</p102-1>\r\n<a102-1>1</a102-1>\r\n</bel>"},
-  };
-  for (const Fall& f : faelle) {
-    Ttextfeld zeilen = {"alt"};
-    EXPECT_EQ(XmlTextZerlegen(f.text, zeilen), XmlStand::ganz) << f.was;
-    EXPECT_EQ(zeilen, (Ttextfeld{"p001-0=8,75", "p102-1=98,40", "a102-1=1"})) << f.was;
-  }
-  // A value within its line stays as written; over lines it reads as on one.
-  struct Wert {
-    std::string text;
-    Ttextfeld zeilen;
-  };
-  const Wert werte[] = {
-      {"<a>\r\n<h>12a </h>\r\n</a>", {"h=12a "}},
-      {"<a>\r\n<h>\r\n 12a \r\n</h>\r\n</a>", {"h=12a"}},
-      {"<a><n>Zahn\r\n  \xE4rztin</n></a>", {"n=Zahn \xE4rztin"}},
-      {"<a><n>\r\n\r\n</n><m></m><o> </o></a>", {}},
-      {"<a><n>&lt;\r\n&amp;amp;</n></a>", {"n=< &"}},
-      {"<a><n>x</n><e/><b><c>1</c></b></a>", {"n=x", "c=1"}},
-  };
-  for (const Wert& w : werte) {
-    Ttextfeld zeilen;
-    EXPECT_EQ(XmlTextZerlegen(w.text, zeilen), XmlStand::ganz) << Sichtbar(w.text);
-    EXPECT_EQ(zeilen, w.zeilen) << Sichtbar(w.text);
-  }
-}
-
-TEST(Xml, KleineHelfer) {
-  EXPECT_EQ(AsciiGross("aZ\xE4\x7Bm1"), "AZ\xE4\x7BM1");
-  EXPECT_TRUE(XmlIstLeer(" \t\r\n"));
-  EXPECT_FALSE(XmlIstLeer(" x "));
-}
-
-// A text cut off before its root element closes, as a file read while it is
-// still being written, is told from a whole one; the lines are those of the
-// reader either way.
-TEST(Xml, AbgeschnittenerText) {
-  const std::string kopf = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
-  struct Fall {
-    const char* was;
-    std::string text;
-    XmlStand stand;
-    std::size_t zeilen;  // lines the reader gives
-  };
-  using enum XmlStand;
-  const Fall faelle[] = {
-      {"whole", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n<p0010>32,00</p0010>\r\n</beb>\r\n", ganz, 2},
-      {"whole, no line break at the end", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n</beb>", ganz, 1},
-      {"closing tag in other case, with a blank", kopf + "<beb>\r\n<p0001>1</p0001>\r\n</BEB >\r\n", ganz, 1},
-      {"root with an attribute", kopf + "<beb version=\"2\">\r\n<p0001>1</p0001>\r\n</beb>\r\n", ganz, 1},
-      {"empty-element root", kopf + "<beb/>\r\n", ganz, 0},
-      {"comment and instruction before the root", kopf + "<!-- x -->\r\n<?pi y?>\r\n<a>\r\n<b>1</b>\r\n</a>\r\n", ganz,
-       1},
-      {"root on the declaration's line", "<?xml version=\"1.0\"?><a>\r\n<b>1</b>\r\n</a>\r\n", ganz, 1},
-      {"root of the same name inside", kopf + "<kzv>\r\n<kzv>1</kzv>\r\n</kzv>\r\n", ganz, 1},
-      {"cut after an opening tag", kopf + "<beb>\r\n<p0001>", abgebrochen, 0},
-      {"cut in a value", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n<p0010>3", abgebrochen, 1},
-      {"cut before the root's closing tag", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n", abgebrochen, 1},
-      {"cut in the root's closing tag", kopf + "<beb>\r\n<p0001>18,50</p0001>\r\n</be", abgebrochen, 1},
-      {"cut in the root's start tag", kopf + "<be", abgebrochen, 0},
-      {"no root after the declaration", kopf + "\r\n", abgebrochen, 0},
-      {"only the same name inside closes", kopf + "<kzv>\r\n<kzv>1</kzv>\r\n", abgebrochen, 1},
-      {"a longer name does not close it", kopf + "<beb>\r\n<p1>1</p1>\r\n</bebx>\r\n", abgebrochen, 1},
-      {"a closing tag in a comment does not close it", kopf + "<beb>\r\n<!-- </beb> -->\r\n", abgebrochen, 0},
-      {"cut in a comment", kopf + "<beb>\r\n<!-- </beb>", abgebrochen, 0},
-      {"no declaration, root cut off", "<beb>\r\n<p0001>1</p0001>\r\n", abgebrochen, 1},
-      {"no declaration, root closed", "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n", ganz, 1},
-      {"whole on one line", "<?xml version=\"1.0\"?><beb><p0001>1</p0001></beb>", ganz, 1},
-      // Whole by its root, but not as the reader can take it as written.
-      {"text before the root", "Kopie\r\n<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n", keinXml, 1},
-      {"text after the root", kopf + "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n1</p0001>\r\n", keinXml, 1},
-      {"a second root", kopf + "<beb>\r\n<p0001>1</p0001>\r\n</beb>\r\n<p0010>2</p0010>\r\n", keinXml, 2},
-      {"text beside the elements", kopf + "<beb>\r\n18,50\r\n<p0001>1</p0001>\r\n</beb>\r\n", keinXml, 1},
-      {"text and an element in one element", kopf + "<beb>\r\n<p0001>1<b>2</b></p0001>\r\n</beb>\r\n", keinXml, 1},
-      {"an element left open", kopf + "<beb>\r\n<p0001>\r\n<p0010>2</p0010>\r\n</beb>\r\n", keinXml, 1},
-      {"a closing tag without its opening one", kopf + "<beb>\r\n</p0001>\r\n</beb>\r\n", keinXml, 0},
-      {"a CDATA section", kopf + "<beb>\r\n<p0001><![CDATA[1]]></p0001>\r\n</beb>\r\n", keinXml, 0},
-      {"cut in a comment after the root", kopf + "<beb>\r\n</beb>\r\n<!-- x", keinXml, 0},
-      // Not a whole document however few lines it has: nothing, blanks, the
-      // declaration alone or cut inside it, text without any element.
-      {"nothing", "", abgebrochen, 0},
-      {"a line break", "\r\n", abgebrochen, 0},
-      {"blanks", " \t \r\n  \r\n", abgebrochen, 0},
-      {"the declaration alone", kopf, abgebrochen, 0},
-      {"the declaration alone, no line break", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>", abgebrochen, 0},
-      {"cut in the declaration", "<?xml vers", abgebrochen, 0},
-      {"cut after its first character", "<", abgebrochen, 0},
-      {"the declaration and blank lines", kopf + "\r\n  \r\n", abgebrochen, 0},
-      {"no element at all", "kein XML\r\nnur Unsinn\r\n", abgebrochen, 0},
-  };
-  for (const Fall& f : faelle) {
-    Ttextfeld zeilen = {"alt"};
-    EXPECT_EQ(XmlTextZerlegen(f.text, zeilen), f.stand) << f.was;
-    EXPECT_EQ(zeilen.size(), f.zeilen) << f.was;
-    EXPECT_EQ(XmlWurzelGeschlossen(f.text), f.stand != abgebrochen) << f.was;
-  }
-}
-
-// Every beginning of every XML file of the practice folder of the tests, as
-// a file read while the practice program writes it anew, byte by byte: not a
-// whole document up to the end of its root's closing tag, a whole one from
-// there on. The end of the closing tag is written out per file.
-TEST(Xml, JederAnfangDerPraxisdateien) {
-  struct Fall {
-    const char* datei;    // below tests/fixtures/praxis/
-    const char* schluss;  // the root's closing tag
-    std::size_t ende;     // the byte just after it
-  };
-  const Fall faelle[] = {
-      {"Daten/BEH/1/KZV.xml", "</kzv>", 197},
-      {"Daten/BEH/1/Stempel.xml", "</stempel>", 325},
-      {"Daten/Ein/Praxis2/BEH/1/KZV.xml", "</kzv>", 166},
-      {"Daten/Ein/Praxis2/BEH/1/Stempel.xml", "</stempel>", 215},
-      {"Daten/Ein/Praxis2/MAT/abfo.xml", "</material>", 192},
-      {"Daten/Ein/Praxis2/beb.xml", "</praxislabor>", 98},
-      {"Daten/LAB/A/bel.xml", "</bel>", 85},
-      {"Daten/LAB/A/lap.xml", "</lap>", 82},
-      {"Daten/LAB/B/bel.xml", "</bel>", 85},
-      {"Daten/LAB/B/lap.xml", "</lap>", 82},
-      {"Daten/LAB/Zahnwerk/bel.xml", "</bel>", 108},
-      {"Daten/LAB/Zahnwerk/lap.xml", "</lap>", 82},
-      {"Daten/MAT/abfo.xml", "</material>", 431},
-      {"Daten/beb.xml", "</praxislabor>", 208},
-      {"Daten/bel.xml", "</bel>", 127},
-      {"Daten/lap.xml", "</lap>", 124},
-  };
-  // Every XML file of the folder is in the table.
-  std::size_t dateien = 0;
-  for (const auto& eintrag : std::filesystem::recursive_directory_iterator(PLAVO_FIXTURES "/praxis")) {
-    if (eintrag.path().extension() == ".xml") ++dateien;
-  }
-  EXPECT_EQ(dateien, std::size(faelle));
-  for (const Fall& f : faelle) {
-    std::ifstream ein(std::string(PLAVO_FIXTURES "/praxis/") + f.datei, std::ios::binary);
-    const std::string ganz{std::istreambuf_iterator<char>(ein), {}};
-    const std::string schluss = f.schluss;
-    ASSERT_GE(f.ende, schluss.size()) << f.datei;
-    ASSERT_EQ(ganz.substr(f.ende - schluss.size(), schluss.size()), schluss) << f.datei;
-    ASSERT_GT(ganz.size(), f.ende) << f.datei << ": the file goes on after its root";
-    Ttextfeld alle;
-    ASSERT_EQ(XmlTextZerlegen(ganz, alle), XmlStand::ganz) << f.datei;
-    for (std::size_t n = 0; n <= ganz.size(); ++n) {
-      const std::string anfang = ganz.substr(0, n);
-      const XmlStand soll = n < f.ende ? XmlStand::abgebrochen : XmlStand::ganz;
-      Ttextfeld zeilen = {"alt"};
-      EXPECT_EQ(XmlTextZerlegen(anfang, zeilen), soll) << f.datei << ", first " << n << " bytes";
-      EXPECT_EQ(XmlWurzelGeschlossen(anfang), n >= f.ende) << f.datei << ", first " << n << " bytes";
-      // A whole beginning gives every line of the file.
-      if (n >= f.ende) {
-        EXPECT_EQ(zeilen, alle) << f.datei << ", first " << n << " bytes";
-      }
-    }
-  }
+TEST(Xml, TextAusBytes) {
+  EXPECT_EQ(TextAusBytes("K\xF6nig"), "K\xF6nig");
+  EXPECT_EQ(TextAusBytes("\xEF\xBB\xBFK\xC3\xB6nig"), "K\xF6nig");
+  EXPECT_EQ(TextAusBytes("\xFF\xFEK\0\xF6\0"s), "K\xF6");
+  EXPECT_EQ(TextAusBytes("\xFE\xFF\0K\0\xF6"s), "K\xF6");
 }
 
 }  // namespace
