@@ -752,10 +752,17 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
     return eingabe;
   }
   // Only a line that begins with a tooth group is compact notation. Option
-  // and profile words before it ("+reduz 16 ww") are taken out of the line
-  // with the words, so the groups begin behind them; they stay as typed.
+  // and profile words before it ("+reduz 16 ww", "mehr.j 16 ww") are taken
+  // out of the line with the words, so the groups begin behind them; they
+  // stay as typed. A word that begins with a tooth group ("45f.j") is the
+  // first group.
   std::size_t p = 0;
-  while (p < eingabe.size() && (eingabe[p] == '+' || eingabe[p] == '@' || ProfilwortFolgt(eingabe, p))) {
+  const auto wortVorDenGruppen = [&] {
+    if (eingabe[p] == '+' || eingabe[p] == '@') return true;
+    std::size_t zahn = p;
+    return ProfilwortFolgt(eingabe, p) && !ZahnanfangLesen(eingabe, zahn);
+  };
+  while (p < eingabe.size() && wortVorDenGruppen()) {
     p = Wortende(eingabe, p);
     while (p < eingabe.size() && IstTrenner(eingabe[p])) ++p;
   }
@@ -789,9 +796,10 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
     return letzter;
   };
   Markenkette kette;
-  // Reading has gone on behind a word that began nothing the notation reads.
-  // From there on a profile word is passed over whole, as it stood before.
-  bool hinterFremdwort = false;
+  // Reading has gone on behind a word that began nothing the notation reads,
+  // or began behind option or profile words. From there on a profile word is
+  // passed over whole ("16 K 45 t.2 12.n"), as it stood before.
+  bool hinterFremdwort = vorn > 0;
   const auto profilwort = [&] { return hinterFremdwort && ProfilwortFolgt(s, p); };
   // A pass that moves the reading place on makes progress: the result before
   // it only grows behind it, except where a typed word drops its copies.

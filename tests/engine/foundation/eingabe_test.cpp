@@ -817,6 +817,9 @@ TEST(EingabeZerlegen, KompaktnotationTrennen) {
       {"16 K splitcast.j 45 t.2", "16 K splitcast.j 45 t   t "},
       {"+reduz 16ww 45 t.2", "+reduz 16 ww 45 t   t "},
       {"mehr.j 16 ww.2", "mehr.j 16 ww   ww "},
+      {"+reduz 16 ww 45 t.2 12.n", "+reduz 16 ww 45 t   t  12.n"},
+      {"mehr.j 16 ww.2 splitcast.j", "mehr.j 16 ww   ww  splitcast.j"},
+      {"45f.j", "45 f .j"},  // a tooth group begins the word: the first group
       {"36K .3", "36K .3"},  // no finding code: the trimmed input
   };
   for (const auto& f : faelle) EXPECT_EQ(KompaktnotationTrennen(f.ein), f.aus) << f.ein;
@@ -891,7 +894,11 @@ std::string Kompakt(const std::string& text) {
   std::size_t p = 0;
   // Option and profile words before the first tooth group stay as typed.
   const auto trenner = [](char c) { return c == ' ' || (Wortgrenze(c) && c != '*' && c != '#'); };
-  while (p < s.size() && (s[p] == '+' || s[p] == '@' || ProfilwortFolgt(s, p))) {
+  const auto davor = [&] {
+    std::size_t zahn = p;
+    return s[p] == '+' || s[p] == '@' || (ProfilwortFolgt(s, p) && !ZahnanfangLesen(s, zahn));
+  };
+  while (p < s.size() && davor()) {
     for (p = WortEnde(s, p); p < s.size() && trenner(s[p]);) ++p;
   }
   const std::size_t vorn = p;
@@ -910,8 +917,9 @@ std::string Kompakt(const std::string& text) {
   std::size_t letzterBis = 0, m = 0;
   // A code of the group stands right before the reading place.
   bool direkt = false;
-  // Reading went on behind a word that began nothing.
-  bool weiter = false;
+  // Reading went on behind a word that began nothing, or began behind
+  // option or profile words.
+  bool weiter = vorn > 0;
   const auto markeFolgt = [&](std::size_t q) {
     while (q < s.size() && s[q] == ' ') ++q;
     return q < s.size() && (s[q] == '.' || s[q] == '*' || s[q] == '#') ? q : std::string::npos;
@@ -1030,7 +1038,8 @@ TEST(EingabeZerlegen, TrennenWieEinfuegend) {
       "16 ww 16 K 45 t.2", "42 K 45 f*2", "36 f 36 B 45 ww#2 k", "16 K .2 45 t.3.2", "16 K 45ww", "16 k >wdek 45 t.2",
       "16 K &zirkon.2 /af1 45 t.2", "16 K = 120 45 t.2", "16 K \x80 120 45 t.2", "16 K = 45 t.2", "16 K mehr.j 12.n",
       "16 K 45 t.2 splitcast.j 45f.j", "16 K 45 t 46 f.", "16 K 45 .3 46 #3", "36K .3", "36K*2", "16 K:45 t.2",
-      "+reduz 16ww 45 t.2", "mehr.j @kzv 16 ww.2", "+wsgx 16 wsg.2", "16 q 45 nx.2",
+      "+reduz 16ww 45 t.2", "mehr.j @kzv 16 ww.2", "+wsgx 16 wsg.2", "16 q 45 nx.2", "45f.j", "12.n 16 ww.2",
+      "+reduz 16 ww 45 f splitcast.j 12.n",
   };
   for (const char* zeile : zeilen) {
     EXPECT_EQ(KompaktnotationTrennen(zeile), einfuegend::Kompakt(zeile)) << zeile;
