@@ -3,7 +3,8 @@
 // EingabeZerlegen works in this order:
 //   1. a blank line gives empty lists;
 //   2. the texts in "{}", "()" and "[]" are cut out;
-//   3. compact notation is split ("36f45ww" -> "36 f 45 ww");
+//   3. compact notation is split ("36f45ww" -> "36 f 45 ww"), behind words
+//      it cannot read as well ("16 K 45ww" -> "16 K 45 ww");
 //   4. therapy repetitions are expanded ("K.3" -> "K K K");
 //   5. separators become blanks (some become words of their own);
 //   6. the text is split into words at blanks and separators (a quote joins
@@ -208,12 +209,18 @@ bool ProfilwortFolgt(std::string_view s, std::size_t p) {
 }
 
 // Behind what begins at p and is no finding code, no mark and no tooth group
-// (p on a character that is no blank): a separator, or a word up to the next
-// blank or separator (a therapy, a wish, an option, a word that is no code).
-// The price behind "=" or the euro sign goes with it, unless it is a tooth.
+// (p on a character that is no blank): a run of separators, or a word up to
+// the next blank or separator (a therapy, a wish, an option, a word that is
+// no code). The price behind "=" or the euro sign goes with it, unless it is
+// a tooth.
 std::size_t HinterFremdwort(std::string_view s, std::size_t p) {
+  const auto trenner = [](char c) { return EndetWort(c) && !kWortanfang(c) && !kWiederholung(c); };
   const std::size_t anfang = p;
-  p = EndetWort(s[p]) && !kWortanfang(s[p]) ? p + 1 : Wortende(s, p);
+  if (EndetWort(s[p]) && !kWortanfang(s[p])) {
+    for (++p; p < s.size() && trenner(s[p]) && s[p] != '\x80';) ++p;
+  } else {
+    p = Wortende(s, p);
+  }
   const std::string_view wort = s.substr(anfang, p - anfang);
   if (wort != "=" && wort != "\x80") return p;
   while (p < s.size() && s[p] == ' ') ++p;

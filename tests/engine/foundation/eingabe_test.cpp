@@ -876,7 +876,12 @@ bool ProfilwortFolgt(const std::string& s, std::size_t p) {
 // price behind "=" or the euro sign goes with it unless it is a tooth.
 std::size_t Ueberspringen(const std::string& s, std::size_t p) {
   const std::size_t anfang = p;
-  p = EndetWort(s[p]) && !Wortanfang(s[p]) ? p + 1 : WortEnde(s, p);
+  const auto trenner = [](char c) { return EndetWort(c) && !Wortanfang(c) && c != '*' && c != '#' && c != '\x80'; };
+  if (EndetWort(s[p]) && !Wortanfang(s[p])) {
+    for (++p; p < s.size() && trenner(s[p]);) ++p;
+  } else {
+    p = WortEnde(s, p);
+  }
   const std::string wort = s.substr(anfang, p - anfang);
   if (wort != "=" && wort != "\x80") return p;
   while (p < s.size() && s[p] == ' ') ++p;
@@ -1071,6 +1076,14 @@ TEST(EingabeZerlegen, LangeZeile) {
   EXPECT_EQ(teile.befund, Reihe(Von(8, 16, "f"), '.'));
   ASSERT_EQ(teile.ueberlauf.size(), 1u);
   EXPECT_EQ(teile.optionen, "@kzv\r\n");
+  // Behind a therapy: words that begin nothing, runs of separators, marked
+  // findings, profile words.
+  std::string hinten = "11 K";
+  for (std::size_t i = 0; i < n / 16; ++i) hinten += " Q &x f.2 a.j";
+  hinten += " " + std::string(n, ':') + " " + std::string(n, 'K') + " 45 t.2";
+  const std::string hintenGetrennt = KompaktnotationTrennen(hinten);
+  EXPECT_EQ(std::count(hintenGetrennt.begin(), hintenGetrennt.end(), 'f'), static_cast<std::ptrdiff_t>(n / 8));
+  EXPECT_TRUE(hintenGetrennt.ends_with(" 45 t   t ")) << hintenGetrennt.substr(hintenGetrennt.size() - 20);
   // Repair words of many groups on one tooth, each kept once.
   std::string reparaturen;
   for (int i = 0; i < 100'000; ++i) reparaturen += "11 >r" + std::to_string(i % 50'000) + " ";
