@@ -3,7 +3,8 @@
 // EingabeZerlegen works in this order:
 //   1. a blank line gives empty lists;
 //   2. the texts in "{}", "()" and "[]" are cut out;
-//   3. compact notation is split ("36f45ww" -> "36 f 45 ww");
+//   3. compact notation is split ("36f45ww" -> "36 f 45 ww"), behind words
+//      it cannot read as well ("16 K 45ww" -> "16 K 45 ww");
 //   4. therapy repetitions are expanded ("K.3" -> "K K K");
 //   5. separators become blanks (some become words of their own);
 //   6. the text is split into words at blanks and separators (a quote joins
@@ -175,6 +176,57 @@ std::size_t HinterFremdzeichen(std::string_view s, std::size_t bis) {
 // separator other than a mark, or the beginning of a wish.
 bool EndetStreuner(char c) {
   return static_cast<unsigned char>(c) <= 32 || (kWortgrenze(c) && !kWiederholung(c)) || kWortanfang(c);
+}
+
+// The end of a word as the words are read at last: a blank, a separator, or
+// the beginning of a wish ("&", "/").
+bool EndetWort(char c) { return static_cast<unsigned char>(c) <= 32 || kWortgrenze(c) || kWortanfang(c); }
+
+// A profile word: one ending ".j" or ".n" (case ignored).
+bool IstProfilwort(std::string_view w) {
+  if (w.size() < 2 || w[w.size() - 2] != '.') return false;
+  const char letzter = plattform::KleinZeichen(w.back());
+  return letzter == 'j' || letzter == 'n';
+}
+
+// Behind the word that begins at `anfang`: a wish's "&" or "/" belongs to
+// its word.
+std::size_t Wortende(std::string_view s, std::size_t anfang) {
+  std::size_t p = anfang + 1;
+  while (p < s.size() && !EndetWort(s[p])) ++p;
+  return p;
+}
+
+// A blank or a separator other than a repetition mark.
+bool IstTrenner(char c) { return c == ' ' || (kWortgrenze(c) && !kWiederholung(c)); }
+
+// A profile word begins at p, after blanks and separators, as a word of its
+// own ("mehr.j", "12.j", "&abc.n", ".j"; not the end of "f.j").
+bool ProfilwortFolgt(std::string_view s, std::size_t p) {
+  while (p < s.size() && IstTrenner(s[p])) ++p;
+  if (p >= s.size() || (p > 0 && !EndetWort(s[p - 1]))) return false;
+  return IstProfilwort(s.substr(p, Wortende(s, p) - p));
+}
+
+// Behind what begins at p and is no finding code, no mark and no tooth group
+// (p on a character that is no blank): a run of separators, or a word up to
+// the next blank or separator (a therapy, a wish, an option, a word that is
+// no code). The price behind "=" or the euro sign goes with it, unless it is
+// a tooth.
+std::size_t HinterFremdwort(std::string_view s, std::size_t p) {
+  const auto trenner = [](char c) { return EndetWort(c) && !kWortanfang(c) && !kWiederholung(c); };
+  const std::size_t anfang = p;
+  if (EndetWort(s[p]) && !kWortanfang(s[p])) {
+    for (++p; p < s.size() && trenner(s[p]) && s[p] != '\x80';) ++p;
+  } else {
+    p = Wortende(s, p);
+  }
+  const std::string_view wort = s.substr(anfang, p - anfang);
+  if (wort != "=" && wort != "\x80") return p;
+  while (p < s.size() && s[p] == ' ') ++p;
+  if (p >= s.size() || EndetWort(s[p])) return p;
+  const std::size_t preisEnde = Wortende(s, p);
+  return IstZahnangabe(s.substr(p, preisEnde - p)) ? p : preisEnde;
 }
 
 // A "#" that no count follows right behind it is a blank between words.
@@ -463,13 +515,6 @@ class Wortleser {
   std::size_t pos_ = 0;
 };
 
-// A profile word: one ending ".j" or ".n" (case ignored).
-bool IstProfilwort(std::string_view w) {
-  if (w.size() < 2 || w[w.size() - 2] != '.') return false;
-  const char letzter = plattform::KleinZeichen(w.back());
-  return letzter == 'j' || letzter == 'n';
-}
-
 // A multi-tooth word: "1234" stands for the teeth 12, 13 and 14.
 bool IstMehrzahnwort(std::string_view w) {
   if (w.size() < 3 || !kMehrzahnErster(w[0])) return false;
@@ -713,14 +758,28 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
   if (eingabe.empty() || plattform::GleichOhneFall(eingabe, "24a") || plattform::GleichOhneFall(eingabe, "24b")) {
     return eingabe;
   }
-  // Only a line that begins with a tooth group is compact notation.
+  // Only a line that begins with a tooth group is compact notation. Option
+  // and profile words before it ("+reduz 16 ww", "mehr.j 16 ww") are taken
+  // out of the line with the words, so the groups begin behind them; they
+  // stay as typed. A word that begins with a tooth group ("45f.j") is the
+  // first group.
   std::size_t p = 0;
+  const auto wortVorDenGruppen = [&] {
+    if (eingabe[p] == '+' || eingabe[p] == '@') return true;
+    std::size_t zahn = p;
+    return ProfilwortFolgt(eingabe, p) && !ZahnanfangLesen(eingabe, zahn);
+  };
+  while (p < eingabe.size() && wortVorDenGruppen()) {
+    p = Wortende(eingabe, p);
+    while (p < eingabe.size() && IstTrenner(eingabe[p])) ++p;
+  }
+  const std::size_t vorn = p;
   if (!ZahnanfangLesen(eingabe, p)) return eingabe;
-  // A blank after the first tooth group; "wsg" and "wsa" stand apart (the
-  // tooth group before p holds neither).
+  // A blank after the first tooth group; "wsg" and "wsa" stand apart behind
+  // the words before it (the tooth group before p holds neither).
   std::string anfang = eingabe;
   if (p < anfang.size() && anfang[p] != ' ') anfang.insert(p++, 1, ' ');
-  Schrittext t(WsgWsaFreistellen(anfang));
+  Schrittext t(vorn == 0 ? WsgWsaFreistellen(anfang) : anfang.substr(0, vorn) + WsgWsaFreistellen(anfang.substr(vorn)));
   const std::string& s = t.s;
   // Passes over finding codes, one repetition and tooth groups, until a
   // pass makes no progress.
@@ -744,12 +803,17 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
     return letzter;
   };
   Markenkette kette;
+  // Reading has gone on behind a word that began nothing the notation reads,
+  // or began behind option or profile words. From there on a profile word is
+  // passed over whole ("16 K 45 t.2 12.n"), as it stood before.
+  bool hinterFremdwort = vorn > 0;
+  const auto profilwort = [&] { return hinterFremdwort && ProfilwortFolgt(s, p); };
   // A pass that moves the reading place on makes progress: the result before
   // it only grows behind it, except where a typed word drops its copies.
   std::size_t m = 0;
   do {
     m = p;
-    while (BefundkuerzelLesen(s, p)) {
+    while (!profilwort() && BefundkuerzelLesen(s, p)) {
       ++kuerzel;
       // Characters that begin no word stay with the code ("f\"").
       while (p < s.size() && GehoertZumWort(s[p])) ++p;
@@ -771,8 +835,9 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
       // A mark right behind a group's teeth (or before any code) repeats no
       // code of another group and reads no count behind blanks: it stays as
       // typed, a word that is no code, and reading goes on behind it. The
-      // line is compact notation all the same.
-      ++streuner;
+      // line is compact notation all the same, unless the mark stands behind
+      // a word that began nothing (as "36K .3", which is no line of groups).
+      if (!hinterFremdwort) ++streuner;
     } else if (MarkeLesen(s, p, marke)) {
       std::size_t bis = marke.ende;
       const bool zuViel = ZaehlerLaeuftWeiter(s, marke, bis);
@@ -819,13 +884,23 @@ std::string KompaktnotationTrennenMit(std::string_view text, std::vector<Zuoft>&
     // Tooth groups. A mark behind them is read by the next pass, not skipped
     // as if it led to a tooth.
     for (std::size_t vor = p;; vor = p) {
-      if (ZahnanfangLesen(s, p)) {
+      if (!profilwort() && ZahnanfangLesen(s, p)) {
         kette.direkt = false;
         if (p < s.size() && s[p] != ' ') t.Einfuegen(p, " ");
         continue;
       }
       if (!kette.direkt && MarkeFolgt(s, vor)) p = vor;
       break;
+    }
+    // A word that begins no code, no mark and no tooth group (a therapy, a
+    // wish, an option, a word that is no code) stays as it is, and reading
+    // goes on behind it: a later group is read alike whatever groups stand
+    // before it ("16 K 45 t.2" as "45 t.2"). A mark behind that word
+    // repeats no finding.
+    if (p == m && p < s.size()) {
+      p = HinterFremdwort(s, p);
+      kette.direkt = false;
+      hinterFremdwort = true;
     }
   } while (p < s.size() && p != m);
   // Without any finding code or stray mark the line is left as it was.

@@ -167,7 +167,14 @@ std::string BefundkuerzelVereinfachen(std::string_view kuerzel);
 // last: "45 .3 36 f", "36 f 45 #3 37 k") is read as no mark: it stays as
 // typed, with what is glued to it up to the next blank or separator, its
 // count is not looked for behind blanks ("45 . 36 f" keeps tooth 36), and no
-// tooth group is read through it. The result is the
+// tooth group is read through it. A word that begins no finding code, mark
+// or tooth group (a therapy, a wish, a repair word, an option, a price with
+// its amount, a word that is no code) stays as it is, and reading goes on
+// behind it, so that a later group is split alike whatever stands before it
+// ("16 K 45 t.2" -> "16 K 45 t t"); a mark behind such a word repeats
+// nothing. Option and profile words before the first tooth group stay as
+// they are and the line is read from that group on ("+reduz 16ww"). Behind
+// either, a profile word (".j", ".n") stays whole. The result is the
 // trimmed input when neither a finding code nor such a mark was read, and the trimmed input for
 // "24a" and "24b" (case ignored). The work is linear in the length of the
 // result.

@@ -418,6 +418,23 @@ TEST(Kuerzelsaetze, WiederholungGleichAusgeschrieben) {
   }
 }
 
+// The document of `anfrage` is that of `ausgeschrieben` but for the request
+// it repeats.
+void WieAusgeschrieben(const char* anfrage, const std::string& dokument, const char* ausgeschrieben) {
+  MotorzustandZuruecksetzen();
+  std::string erwartet = ZeFragen(ausgeschrieben).dokument;
+  // The request as the document writes it ("/" escaped).
+  const auto eingabe = [](std::string_view text) {
+    std::string wert;
+    for (char c : text) wert += c == '/' ? std::string("\\/") : std::string(1, c);
+    return "\"Eingabe\":\"" + wert + "\"";
+  };
+  const std::size_t stelle = erwartet.find(eingabe(ausgeschrieben));
+  ASSERT_NE(stelle, std::string::npos) << ausgeschrieben;
+  erwartet.replace(stelle, eingabe(ausgeschrieben).size(), eingabe(anfrage));
+  EXPECT_TRUE(dokument == erwartet) << anfrage << " / " << ausgeschrieben;
+}
+
 // Requests that the check passes, answered as the code was meant: the root
 // post "wbh" as one code, a repeated code as the request that writes it out.
 TEST_F(Kuerzelpruefung, GetippteKuerzelWieGemeint) {
@@ -438,15 +455,55 @@ TEST_F(Kuerzelpruefung, GetippteKuerzelWieGemeint) {
     ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
     EXPECT_EQ(Wert(a.dokument, "Meldung").find("unbekannt"), std::string::npos) << f.anfrage;
     EXPECT_EQ(Zuschusszeilen(a.dokument), f.zuschuesse) << f.anfrage;
-    if (f.ausgeschrieben == nullptr) continue;
+    if (f.ausgeschrieben != nullptr) WieAusgeschrieben(f.anfrage, a.dokument, f.ausgeschrieben);
+  }
+}
+
+// A marked finding or therapy behind any group, a therapy's among them, is
+// answered as the request that writes its copies out (by hand, in chart
+// order: 45, 46, 47, 48; 24, 25; 36, 35; 16, 15): no code is named unknown,
+// and the case is calculated alike whatever stands before the mark.
+TEST_F(Kuerzelpruefung, MarkeHinterJederGruppeWieAusgeschrieben) {
+  struct Fall {
+    const char* anfrage;
+    const char* ausgeschrieben;
+    bool zuschuesse = true;  // false: no subsidy (a crown at a tooth with no finding, a pontic without anchors)
+  };
+  const Fall faelle[] = {
+      // Behind a therapy.
+      {"16 ww 16 K 45 t.2 @kzv", "16 ww 16 K 45 t 46 t @kzv"},
+      {"42 K 45 f.2 @kzv", "42 K 45 f 46 f @kzv", false},
+      {"36 f 36 B 45 ww.2 @kzv", "36 f 36 B 45 ww 46 ww @kzv", false},
+      {"16 ww 16 K 45 t*2 @kzv", "16 ww 16 K 45 t 46 t @kzv"},
+      {"42 K 45 f*2 @kzv", "42 K 45 f 46 f @kzv", false},
+      {"36 f 36 B 45 ww*2 @kzv", "36 f 36 B 45 ww 46 ww @kzv", false},
+      {"16 ww 16 K 45 t#2 @kzv", "16 ww 16 K 45 t 46 t @kzv"},
+      {"16 ww 16 K 45 ww.3.2 @kzv", "16 ww 16 K 45 ww 46 ww 47 ww 48 ww @kzv"},
+      {"16 ww 16 K 45 t.2 @goz", "16 ww 16 K 45 t 46 t @goz"},
+      {"45 ww 46 ww 45 KV 36 f.2 @fez", "45 ww 46 ww 45 KV 36 f 35 f @fez"},
+      // Behind several teeth, a range, a jaw.
+      {"14,15 ww 14,15 K 24 pw.2 @kzv", "14,15 ww 14,15 K 24 pw 25 pw @kzv"},
+      {"13-23 f 13-23 E 36 ww.2 @kzv", "13-23 f 13-23 E 36 ww 35 ww @kzv"},
+      {"ok e 13 k 23 k 45 ww.2 @kzv", "ok e 13 k 23 k 45 ww 46 ww @kzv"},
+      // Behind a repair, an option, a wish, a profile word.
+      {"16 k 16 >wdek 45 ww.2 @kzv", "16 k 16 >wdek 45 ww 46 ww @kzv"},
+      {"16 ww 16 K +reduz 45 ww.2 @kzv", "16 ww 16 K +reduz 45 ww 46 ww @kzv"},
+      {"+reduz 16 ww 45 ww.2 @kzv", "+reduz 16 ww 45 ww 46 ww @kzv"},
+      {"16 ww 16 K &zirkon 45 ww.2 @kzv", "16 ww 16 K &zirkon 45 ww 46 ww @kzv"},
+      {"16 ww 16 K /af1 45 ww.2 @kzv", "16 ww 16 K /af1 45 ww 46 ww @kzv"},
+      {"16 ww 16 K mehr.j 45 ww.2 @kzv", "16 ww 16 K mehr.j 45 ww 46 ww @kzv"},
+      // A therapy's mark, and a finding's behind a therapy of its own group.
+      {"16 ww 16 KV 45 ww 45 K.2 @kzv", "16 ww 16 KV 45 ww 45 K 46 K @kzv"},
+      {"16 ww 16 K 45 ww 45 KV .2 @kzv", "16 ww 16 K 45 ww 45 KV 46 KV @kzv"},
+      {"16 K ww.2 @kzv", "16 K ww ww @kzv"},
+  };
+  for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
-    // The same document but for the request it repeats.
-    std::string ausgeschrieben = ZeFragen(f.ausgeschrieben).dokument;
-    const std::string eingabe = "\"Eingabe\":\"" + std::string(f.ausgeschrieben) + "\"";
-    const std::size_t stelle = ausgeschrieben.find(eingabe);
-    ASSERT_NE(stelle, std::string::npos) << f.ausgeschrieben;
-    ausgeschrieben.replace(stelle, eingabe.size(), "\"Eingabe\":\"" + std::string(f.anfrage) + "\"");
-    EXPECT_TRUE(a.dokument == ausgeschrieben) << f.anfrage << " / " << f.ausgeschrieben;
+    const ZeAntwort a = ZeFragen(f.anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << f.anfrage << ": " << a.roh.substr(0, 200);
+    EXPECT_EQ(Wert(a.dokument, "Meldung").find("unbekannt"), std::string::npos) << f.anfrage;
+    EXPECT_EQ(Zuschusszeilen(a.dokument).empty(), !f.zuschuesse) << f.anfrage;
+    WieAusgeschrieben(f.anfrage, a.dokument, f.ausgeschrieben);
   }
 }
 

@@ -631,6 +631,134 @@ TEST(EingabeZerlegen, MarkeJederArt) {
   WiederholungsfaellePruefen(faelle);
 }
 
+// A repetition mark is read alike whatever groups stand before it: after a
+// therapy, a wish, an option, a profile word, a word that is no code or a
+// group whose teeth cannot be read, a marked line gives the lists and the
+// handed-out words of the line that writes its copies out. The chart runs
+// 18..11 21..28 and 38..31 41..48: after 45 come 46, 47, 48; after 14 come
+// 13, 12; after 11 comes 21; after 36 comes 35.
+TEST(EingabeZerlegen, MarkeGleichWasDavorSteht) {
+  const auto zerlegt = [](const std::string& zeile) {
+    Eingabeteile teile;
+    EXPECT_TRUE(EingabeZerlegen(zeile, false, teile)) << zeile;
+    std::vector<std::string> ergebnis{teile.befund, teile.therapie, teile.labor, teile.aufbau, teile.reparatur,
+                                      teile.optionen, teile.profil};
+    for (const Ueberlauf& u : teile.ueberlauf) {
+      ergebnis.push_back(std::to_string(u.position) + " " + std::to_string(static_cast<int>(u.liste)) + " " +
+                         std::to_string(static_cast<int>(u.art)) + " " + u.wort);
+    }
+    return ergebnis;
+  };
+  // The groups before the marked line.
+  const char* const davor[] = {
+      "",
+      // Findings, therapies, several teeth, ranges, jaws.
+      "16 ww", "16 ww 16 K", "42 K", "42 k", "36 f 36 B", "14,15 ww 14,15 K", "13-23 f 13-23 K", "16-14 KV",
+      "ok E", "OK K", "uk e", "ok ew 13-23g 11f", "16ww16K", "16 K ww",
+      // Repairs, options, wishes, profile words, a price.
+      "16 k 16 >wdek", "16 k >wdek", "16 ww 16 K +reduz", "16 ww +reduz", "+reduz 16 ww", "16 ww 16 K @kzv",
+      "16 ww 16 K &zirkon", "16 ww 16 K /af1", "16 ww 16 K mehr.j", "16 ww 16 K splitcast.j", "16 ww 16 K 12.n",
+      "16 ww 16 K = 120", "16 ww 16 K \x80" "120",
+      // Words that are no code, and groups whose teeth cannot be read.
+      "16 q", "16 ww 16 Q", "16 ww 16 Kw", "16 ww 16 K\"", "17-15-13 K", "16 ww 16 K 17-15-13 ww",
+      // Marks before: carried out, without a count, "#" as a blank, a mark
+      // no code stood before.
+      "16 ww 16 K.2", "16 ww.2 16 K .2", "16 ww 16 K*", "16 ww 16 K#", "16 ww 16 K 17 .3", "16 ww 16 K 12 t.2",
+  };
+  struct Paar {
+    const char* markiert;
+    const char* ausgeschrieben;
+  };
+  const Paar paare[] = {
+      // A finding, every mark form.
+      {"45 t.2", "45 t 46 t"},
+      {"45 t*2", "45 t 46 t"},
+      {"45 t#2", "45 t 46 t"},
+      {"45 t .2", "45 t 46 t"},
+      {"45 t # 2", "45 t 46 t"},
+      {"45 t.3.2", "45 t 46 t 47 t 48 t"},
+      {"45 t*2#2", "45 t 46 t 47 t"},
+      {"45t.2", "45 t 46 t"},
+      {"45 f.2", "45 f 46 f"},
+      {"45 ww.2", "45 ww 46 ww"},
+      {"45 pkw.2", "45 pkw 46 pkw"},
+      {"45 ww.2 f", "45 ww 46 ww 47 f"},
+      {"45 f ww.2", "45 f 46 ww 47 ww"},
+      {"14 t.3", "14 t 13 t 12 t"},
+      {"11 ww.2", "11 ww 21 ww"},
+      {"36 f.2", "36 f 35 f"},
+      {"44,45 t.2", "44,45 t 46 t"},
+      {"44-46 t.2", "44-46 t 47 t"},
+      // A therapy, every mark form.
+      {"45 K.2", "45 K 46 K"},
+      {"45 K*2", "45 K 46 K"},
+      {"45 K#2", "45 K 46 K"},
+      {"45 K .2", "45 K 46 K"},
+      {"45 KV.3.2", "45 KV 46 KV 47 KV 48 KV"},
+      {"44-46 K.2", "44-46 K 47 K"},
+      // Both in one group, a wish.
+      {"45 t K.2", "45 t K K"},
+      {"45 K t.2", "45 K t t"},
+      {"45 ww.2 K.2", "45 ww ww K K"},
+      {"45 &KV.2", "45 &KV &KV"},
+  };
+  for (const char* vorn : davor) {
+    const std::string v = *vorn == '\0' ? "" : std::string(vorn) + " ";
+    for (const Paar& p : paare) {
+      EXPECT_EQ(zerlegt(v + p.markiert), zerlegt(v + p.ausgeschrieben)) << v << p.markiert;
+      // And with a group behind it.
+      EXPECT_EQ(zerlegt(v + p.markiert + " 18 k"), zerlegt(v + p.ausgeschrieben + " 18 k")) << v << p.markiert;
+    }
+  }
+}
+
+// Behind a therapy group, marks and words that the notation cannot carry out
+// are handed out as they are in a line of findings alone: a count past the
+// limit, a mark without its count, glued characters, copies past the jaw's
+// end, a mark no code stood before. Profile words, prices and wishes behind
+// a therapy stay whole.
+TEST(EingabeZerlegen, HinterTherapieWieVorn) {
+  using enum Eingabeliste;
+  using enum Ueberlaufart;
+  const Wiederholungsfall faelle[] = {
+      {"16 K 45 t.40", {{29, "t"}}, {{3, "K"}}, {{29, befund, "t.40", wiederholung}}},
+      {"16 K 45 t.", {{29, "t."}}, {{3, "K"}}, {{29, befund, "t.", unlesbar}}},
+      {"16 K 45 t*", {{29, "t*"}}, {{3, "K"}}, {{29, befund, "t*", unlesbar}}},
+      {"16 K 45 t.2\"", {{29, "t.2\""}}, {{3, "K"}}, {}},
+      {"16 K 48 t.2", {{32, "t"}}, {{3, "K"}}, {{32, befund, "t"}}},
+      {"16 K 45 .3", {{29, ".3"}}, {{3, "K"}}, {{29, befund, ".3", unlesbar}}},
+      {"16 K 45 #3 46 f", {{29, "#3"}, {30, "f"}}, {{3, "K"}}, {{29, befund, "#3", unlesbar}}},
+      {"16 K .2 45 t.2", {{29, "t"}, {30, "t"}}, {{3, "K"}, {4, "K"}}, {}},
+      {"16 K 45ww", {{29, "ww"}}, {{3, "K"}}, {}},
+      {"16 K 45kww", {{29, "k"}, {30, "ww"}}, {{3, "K"}}, {}},
+      {"16 K 45 t#", {{29, "t"}}, {{3, "K"}}, {}},
+      {"16 K = 1234 45 t.2", {{3, "="}, {4, "1234"}, {29, "t"}, {30, "t"}}, {{3, "K"}}, {}},
+      {"16 K &zirkon.2 45 t", {{29, "t"}}, {{3, "K"}}, {}, {{3, "zirkon.2"}}},
+  };
+  WiederholungsfaellePruefen(faelle);
+  struct Wortfall {
+    const char* eingabe;
+    const char* profil;
+    const char* optionen;
+  };
+  const Wortfall woerter[] = {
+      {"16 K splitcast.j 45 t.2", "splitcast.j", ""},
+      {"16 K 45 t.2 12.n", "12.n", ""},
+      {"16 K 45 t.2 abc.j +reduz @kzv", "abc.j", "+reduz\r\n@kzv\r\n"},
+      {"16 K 45 t.2 45f.j", "45f.j", ""},
+      {"16 K +okdeck 45 t.2", "", "+okdeck\r\n"},
+  };
+  for (const Wortfall& f : woerter) {
+    Eingabeteile teile;
+    ASSERT_TRUE(EingabeZerlegen(f.eingabe, false, teile)) << f.eingabe;
+    EXPECT_EQ(teile.befund, Reihe({{29, "t"}, {30, "t"}}, '.')) << f.eingabe;
+    EXPECT_EQ(teile.therapie, Reihe({{3, "K"}}, '+')) << f.eingabe;
+    EXPECT_EQ(teile.profil, f.profil) << f.eingabe;
+    EXPECT_EQ(teile.optionen, f.optionen) << f.eingabe;
+    EXPECT_TRUE(teile.ueberlauf.empty()) << f.eingabe;
+  }
+}
+
 // A group whose teeth cannot be read places none of its words and is handed
 // out with its teeth as typed, position 0; the groups before and after it
 // are placed. "1" and "19" are no tooth words: they are words of the group
@@ -680,6 +808,19 @@ TEST(EingabeZerlegen, KompaktnotationTrennen) {
       {"36wbhf", "36 wbh f"},
       {"25 pkw.2", "25 pkw   pkw "},
       {"27 ur.2", "27 ur   ur "},
+      // Reading goes on behind a word that begins nothing: a therapy, a
+      // wish, a price; option and profile words before the first group.
+      {"16 ww 16 K 45 t.2", "16 ww 16 K 45 t   t "},
+      {"16 K 45ww", "16 K 45 ww"},
+      {"16 K &zirkon 45 t.3.2", "16 K &zirkon 45 t   t t   t "},
+      {"16 K = 120 45 t.2", "16 K = 120 45 t   t "},
+      {"16 K splitcast.j 45 t.2", "16 K splitcast.j 45 t   t "},
+      {"+reduz 16ww 45 t.2", "+reduz 16 ww 45 t   t "},
+      {"mehr.j 16 ww.2", "mehr.j 16 ww   ww "},
+      {"+reduz 16 ww 45 t.2 12.n", "+reduz 16 ww 45 t   t  12.n"},
+      {"mehr.j 16 ww.2 splitcast.j", "mehr.j 16 ww   ww  splitcast.j"},
+      {"45f.j", "45 f .j"},  // a tooth group begins the word: the first group
+      {"36K .3", "36K .3"},  // no finding code: the trimmed input
   };
   for (const auto& f : faelle) EXPECT_EQ(KompaktnotationTrennen(f.ein), f.aus) << f.ein;
 }
@@ -713,6 +854,42 @@ std::string Getrimmt(const std::string& s) {
   return s.substr(a, e - a);
 }
 
+bool EndetWort(char c) { return static_cast<unsigned char>(c) <= 32 || Wortgrenze(c) || Wortanfang(c); }
+
+std::size_t WortEnde(const std::string& s, std::size_t p) {
+  for (++p; p < s.size() && !EndetWort(s[p]);) ++p;
+  return p;
+}
+
+// A word of its own at p, after blanks and separators, ending ".j" or ".n".
+bool ProfilwortFolgt(const std::string& s, std::size_t p) {
+  const auto trenner = [](char c) { return c == ' ' || (Wortgrenze(c) && c != '*' && c != '#'); };
+  while (p < s.size() && trenner(s[p])) ++p;
+  if (p >= s.size() || (p > 0 && !EndetWort(s[p - 1]))) return false;
+  const std::string wort = s.substr(p, WortEnde(s, p) - p);
+  return wort.size() >= 2 && wort[wort.size() - 2] == '.' &&
+         (std::tolower(static_cast<unsigned char>(wort.back())) == 'j' ||
+          std::tolower(static_cast<unsigned char>(wort.back())) == 'n');
+}
+
+// Behind a separator or a word that begins nothing the notation reads; a
+// price behind "=" or the euro sign goes with it unless it is a tooth.
+std::size_t Ueberspringen(const std::string& s, std::size_t p) {
+  const std::size_t anfang = p;
+  const auto trenner = [](char c) { return EndetWort(c) && !Wortanfang(c) && c != '*' && c != '#' && c != '\x80'; };
+  if (EndetWort(s[p]) && !Wortanfang(s[p])) {
+    for (++p; p < s.size() && trenner(s[p]);) ++p;
+  } else {
+    p = WortEnde(s, p);
+  }
+  const std::string wort = s.substr(anfang, p - anfang);
+  if (wort != "=" && wort != "\x80") return p;
+  while (p < s.size() && s[p] == ' ') ++p;
+  if (p >= s.size() || EndetWort(s[p])) return p;
+  const std::size_t ende = WortEnde(s, p);
+  return IstZahnangabe(s.substr(p, ende - p)) ? p : ende;
+}
+
 std::string Kompakt(const std::string& text) {
   const std::string eingabe = Getrimmt(text);
   std::string s = eingabe;
@@ -720,10 +897,20 @@ std::string Kompakt(const std::string& text) {
   for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (s.empty() || klein == "24a" || klein == "24b") return s;
   std::size_t p = 0;
+  // Option and profile words before the first tooth group stay as typed.
+  const auto trenner = [](char c) { return c == ' ' || (Wortgrenze(c) && c != '*' && c != '#'); };
+  const auto davor = [&] {
+    std::size_t zahn = p;
+    return s[p] == '+' || s[p] == '@' || (ProfilwortFolgt(s, p) && !ZahnanfangLesen(s, zahn));
+  };
+  while (p < s.size() && davor()) {
+    for (p = WortEnde(s, p); p < s.size() && trenner(s[p]);) ++p;
+  }
+  const std::size_t vorn = p;
   if (!ZahnanfangLesen(s, p)) return s;
   BlankEinfuegen(s, p);
   for (const char* wort : {"wsg", "wsa"}) {
-    for (std::size_t i = 0; i + 3 <= s.size(); ++i) {
+    for (std::size_t i = vorn; i + 3 <= s.size(); ++i) {
       std::string drei = s.substr(i, 3);
       for (char& c : drei) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (drei != wort) continue;
@@ -735,13 +922,16 @@ std::string Kompakt(const std::string& text) {
   std::size_t letzterBis = 0, m = 0;
   // A code of the group stands right before the reading place.
   bool direkt = false;
+  // Reading went on behind a word that began nothing, or began behind
+  // option or profile words.
+  bool weiter = vorn > 0;
   const auto markeFolgt = [&](std::size_t q) {
     while (q < s.size() && s[q] == ' ') ++q;
     return q < s.size() && (s[q] == '.' || s[q] == '*' || s[q] == '#') ? q : std::string::npos;
   };
   do {
     m = p;
-    while (BefundkuerzelLesen(s, p)) {
+    while (!(weiter && ProfilwortFolgt(s, p)) && BefundkuerzelLesen(s, p)) {
       ++kuerzel;
       letzterBis = p;
       exemplare = 1;
@@ -758,7 +948,7 @@ std::string Kompakt(const std::string& text) {
     } else if (!direkt && stelle != std::string::npos) {
       // A mark no code of its group stands before: a word as typed, to the
       // next blank or separator other than a mark.
-      ++streuner;
+      if (!weiter) ++streuner;
       p = stelle + 1;
       const auto marke = [](char c) { return c == '.' || c == '*' || c == '#'; };
       while (p < s.size() && static_cast<unsigned char>(s[p]) > 32 && (!Wortgrenze(s[p]) || marke(s[p])) &&
@@ -778,13 +968,19 @@ std::string Kompakt(const std::string& text) {
       }
     }
     for (std::size_t vor = p;; vor = p) {
-      if (ZahnanfangLesen(s, p)) {
+      if (!(weiter && ProfilwortFolgt(s, p)) && ZahnanfangLesen(s, p)) {
         direkt = false;
         BlankEinfuegen(s, p);
         continue;
       }
       if (!direkt && markeFolgt(vor) != std::string::npos) p = vor;
       break;
+    }
+    // A word that begins nothing: passed over, reading goes on behind it.
+    if (p == m && p < s.size()) {
+      p = Ueberspringen(s, p);
+      direkt = false;
+      weiter = true;
     }
   } while (p < s.size() && p != m);
   return kuerzel > 0 || streuner > 0 ? s : eingabe;
@@ -842,6 +1038,13 @@ TEST(EingabeZerlegen, TrennenWieEinfuegend) {
       // blank after a mark.
       "36#f", "36 #f 45 ww", "36 f # 45 ww", "45 # 3 36 f", "36 f 37#k", "45 #3 37 k", "36 f . 45 ww", "36 K # 45 K",
       "36 f*", "36 K*", "36 f # 3", "36 f . 12 K.3", "36 f 17-15-13 ww",
+      // Groups behind a word that begins nothing, words before the first
+      // group.
+      "16 ww 16 K 45 t.2", "42 K 45 f*2", "36 f 36 B 45 ww#2 k", "16 K .2 45 t.3.2", "16 K 45ww", "16 k >wdek 45 t.2",
+      "16 K &zirkon.2 /af1 45 t.2", "16 K = 120 45 t.2", "16 K \x80 120 45 t.2", "16 K = 45 t.2", "16 K mehr.j 12.n",
+      "16 K 45 t.2 splitcast.j 45f.j", "16 K 45 t 46 f.", "16 K 45 .3 46 #3", "36K .3", "36K*2", "16 K:45 t.2",
+      "+reduz 16ww 45 t.2", "mehr.j @kzv 16 ww.2", "+wsgx 16 wsg.2", "16 q 45 nx.2", "45f.j", "12.n 16 ww.2",
+      "+reduz 16 ww 45 f splitcast.j 12.n",
   };
   for (const char* zeile : zeilen) {
     EXPECT_EQ(KompaktnotationTrennen(zeile), einfuegend::Kompakt(zeile)) << zeile;
@@ -873,6 +1076,14 @@ TEST(EingabeZerlegen, LangeZeile) {
   EXPECT_EQ(teile.befund, Reihe(Von(8, 16, "f"), '.'));
   ASSERT_EQ(teile.ueberlauf.size(), 1u);
   EXPECT_EQ(teile.optionen, "@kzv\r\n");
+  // Behind a therapy: words that begin nothing, runs of separators, marked
+  // findings, profile words.
+  std::string hinten = "11 K";
+  for (std::size_t i = 0; i < n / 16; ++i) hinten += " Q &x f.2 a.j";
+  hinten += " " + std::string(n, ':') + " " + std::string(n, 'K') + " 45 t.2";
+  const std::string hintenGetrennt = KompaktnotationTrennen(hinten);
+  EXPECT_EQ(std::count(hintenGetrennt.begin(), hintenGetrennt.end(), 'f'), static_cast<std::ptrdiff_t>(n / 8));
+  EXPECT_TRUE(hintenGetrennt.ends_with(" 45 t   t ")) << hintenGetrennt.substr(hintenGetrennt.size() - 20);
   // Repair words of many groups on one tooth, each kept once.
   std::string reparaturen;
   for (int i = 0; i < 100'000; ++i) reparaturen += "11 >r" + std::to_string(i % 50'000) + " ";
