@@ -18,6 +18,10 @@
 // not take it over, a hand-over runs) or did not answer, when the main
 // program is not installed, or when the instance socket cannot be set up or
 // belongs to another user.
+//
+// Before anything else, the old bytes of every file of the hand-over folder
+// and of FILE whose write was killed midway are put back, and the user is
+// told (FILE, when they cannot be put back, is not handed over: exit 1).
 
 #include <QApplication>
 #include <cstdio>
@@ -25,9 +29,13 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
+#include "anbindung/uebergabeordner.h"
+#include "app/dateiersatz.h"
 #include "app/qtuebersetzung.h"
 
 namespace {
@@ -56,12 +64,28 @@ std::string AbsoluterPfad(const std::string& argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a write fail instead of killing the program
+  // midway.
+  SchreibsignaleEinrichten();
   try {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Anbindung-Plavo"));
     QtDeutschEinrichten(app);
 
     const std::string datei = AbsoluterPfad(Argument(argc, argv));
+
+    // Writes killed midway (of the main program's hand-back, of this
+    // program's copies) are undone first; the user is told.
+    bool unvollstaendig = false;
+    std::vector<Wiederherstellung> wiederhergestellt = UnterbrochenesSchreibenImOrdnerBeheben(UebergabeOrdner());
+    if (!datei.empty())
+      for (Wiederherstellung& w : UnterbrochenesSchreibenBeheben(datei)) {
+        unvollstaendig = unvollstaendig || !w.gelungen;
+        wiederhergestellt.push_back(std::move(w));
+      }
+    for (const Wiederherstellung& w : wiederhergestellt)
+      MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"), QString::fromStdString(w.text));
+    if (unvollstaendig) return 1;
 
     // A running instance is handed the file and decides what becomes of it
     // (while a hand-over runs, it must not be taken for that hand-over's

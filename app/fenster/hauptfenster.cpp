@@ -90,6 +90,17 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   const std::string pfad = argv[1];
   if (pfad.empty()) return start;
   start.UebergabePfad = pfad;
+  // A hand-back killed while it wrote the file in place left its journal:
+  // the old bytes go back before anything reads the file. One whose old
+  // bytes cannot go back may be torn and is not taken.
+  for (const Wiederherstellung& w : UnterbrochenesSchreibenBeheben(pfad)) {
+    if (!w.gelungen) {
+      start.UebergabeFehler = true;
+      start.UebergabeUrsache = "ist unvollständig. " + w.text.substr(0, w.text.size() - (w.text.ends_with('.') ? 1 : 0));
+      return start;
+    }
+    start.Wiederhergestellt.push_back(w.text);
+  }
   // A file that is not there fails as an unreadable one: the practice
   // software meant to hand something over. The message says why.
   std::error_code fehler;

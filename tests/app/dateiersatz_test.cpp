@@ -248,21 +248,4 @@ TEST_F(Dateiersatz, BesitzerRechteUndNamenBleiben) {
   }
 }
 
-// Killed while it writes a file in place (a file with a second name), the
-// writer leaves the copy of the old bytes beside it: what was there is never
-// lost, and nothing claimed the new bytes saved.
-TEST_F(Dateiersatz, AbgebrochenImOrtBleibtDieKopie) {
-  const fs::path datei = ordner_ / "fall.ini";
-  const std::string alt = "[Befund]\r\n19=f\r\n";
-  Schreiben(datei, alt);
-  fs::create_hard_link(datei, ordner_ / "zweit.ini");
-  ASSERT_TRUE(AbgebrochenSchreiben(datei, GrosserText()));
-  std::vector<std::string> kopien;
-  for (const std::string& name : Eintraege(ordner_))
-    if (name != "fall.ini" && name != "zweit.ini") kopien.push_back(name);
-  ASSERT_EQ(kopien.size(), 1u);
-  EXPECT_EQ(kopien.front().substr(0, 10), ".fall.ini.") << kopien.front();
-  EXPECT_EQ(Lesen(ordner_ / kopien.front()), alt);
-}
-
 }  // namespace

@@ -28,8 +28,11 @@ struct Nutzer {
 // (RLIMIT_FSIZE, with SIGXFSZ ignored, so a write past it stops short or
 // fails with EFBIG; "keine Grenze" when the limit could not be set); the
 // text it returns comes back through a pipe. "abgestürzt" when the child
-// ended otherwise.
-inline std::string ImKind(const std::optional<Nutzer>& nutzer, rlim_t grenze, const std::function<std::string()>& tun) {
+// ended otherwise. `signalIgnorieren` false: SIGXFSZ keeps the process's
+// handling (by default it kills), so that what the code under test does
+// about it is tried.
+inline std::string ImKind(const std::optional<Nutzer>& nutzer, rlim_t grenze, const std::function<std::string()>& tun,
+                          bool signalIgnorieren = true) {
   int rohr[2];
   if (::pipe(rohr) != 0) return "keine Pipe";
   const pid_t kind = ::fork();
@@ -40,7 +43,8 @@ inline std::string ImKind(const std::optional<Nutzer>& nutzer, rlim_t grenze, co
     if (nutzer && (::setgroups(nutzer->gruppen.size(), nutzer->gruppen.data()) != 0 || ::setgid(nutzer->gid) != 0 ||
                    ::setuid(nutzer->uid) != 0))
       antwort = "kein Nutzerwechsel";
-    else if (grenze != 0 && (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+    else if (grenze != 0 && ((signalIgnorieren && ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) ||
+                             ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
       antwort = "keine Grenze";
     else
       antwort = tun();
