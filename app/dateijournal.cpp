@@ -317,7 +317,7 @@ std::vector<Wiederherstellung> JournaleAnwenden(const std::string& ordner, const
       if (mitNur && pfad == nurJournal && nummer != 0 && nummer != ENOENT)
         ergebnisse.push_back({nur, false,
                               "Das Speichern von " + Genannt(nur) + " wurde unterbrochen; seine Sicherung " +
-                                  Genannt(pfad) + " kann nicht gelesen werden - Rechteproblem?"});
+                                  Genannt(pfad) + " ist nicht lesbar."});
       continue;
     }
     std::string bytes;

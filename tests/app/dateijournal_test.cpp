@@ -596,7 +596,7 @@ TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
   });
   EXPECT_EQ(antwort, "nein:Das Speichern von „" + zerrissen.string() + "“ wurde unterbrochen; seine Sicherung „" +
                          (ordner_ / ".ANBINDUNG.AUS.journal").string() +
-                         "“ kann nicht gelesen werden - Rechteproblem?");
+                         "“ ist nicht lesbar.");
   EXPECT_TRUE(fs::exists(ordner_ / ".ANBINDUNG.AUS.journal"));
 }
 
