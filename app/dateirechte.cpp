@@ -88,7 +88,3 @@ int RechteUebertragen(int quelle, int ziel, const struct stat& alt) {
   return 0;
 }
 
-bool HatErweiterteAttribute(int fd) {
-  std::set<std::string> namen;
-  return AttributNamen(fd, namen) && !namen.empty();
-}

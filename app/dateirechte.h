@@ -15,6 +15,3 @@
 // file system does not keep; ...), `ziel` then in some state between.
 int RechteUebertragen(int quelle, int ziel, const struct stat& alt);
 
-// True when the open file has an ACL beyond what its mode says, or any
-// other extended attribute this process can see.
-bool HatErweiterteAttribute(int fd);

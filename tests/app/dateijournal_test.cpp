@@ -35,26 +35,11 @@
 
 namespace fs = std::filesystem;
 using testhilfe::ImKind;
+using testhilfe::GruppenNummer;
 using testhilfe::Nutzer;
+using testhilfe::NutzerNummer;
 
 namespace {
-
-#define ALS_ROOT()                                                                                  \
-  do {                                                                                              \
-    if (::geteuid() != 0) {                                                                         \
-      if (std::getenv("PLAVO_OHNE_ROOT") != nullptr) GTEST_SKIP() << "not root (PLAVO_OHNE_ROOT)"; \
-      FAIL() << "these tests set owners and users and need root, as CI runs them";                 \
-    }                                                                                               \
-  } while (false)
-
-uid_t NutzerNummer(const char* name) {
-  const passwd* p = ::getpwnam(name);
-  return p != nullptr ? p->pw_uid : static_cast<uid_t>(-1);
-}
-gid_t GruppenNummer(const char* name) {
-  const group* g = ::getgrnam(name);
-  return g != nullptr ? g->gr_gid : static_cast<gid_t>(-1);
-}
 
 std::string Roh(const fs::path& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
