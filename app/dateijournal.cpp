@@ -264,9 +264,8 @@ int Schreibjournal::Anlegen(const std::string& ziel, int datei, const struct sta
   if (nummer != 0) return verworfen(nummer);
   OrdnerSyncen(std::filesystem::path(pfad_).parent_path().string());
   SchrittNehmen();
-  fd_ = journal.Nummer();
-  journal = Deskriptor();
-  // The descriptor moved: the hold stays with fd_.
+  // Held on until it is removed.
+  fd_ = journal.Abgeben();
   return 0;
 }
 

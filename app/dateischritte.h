@@ -24,6 +24,12 @@ class Deskriptor {
   // Closes it now; the error number of a failed close (a file system that
   // reports a full disk only then), else 0.
   int Schliessen();
+  // Hands the descriptor over to the caller, who closes it from now on.
+  int Abgeben() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;

@@ -249,11 +249,12 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
   }
 }
 
-// Readers of these programs wait while a file is written in place: a reader
-// that comes while the writer stands in the middle of the file gets the new
-// text whole once the writer goes on (4 MiB, the writer standing after its
-// 100th boundary: after the journal's 67, inside the file's 64 blocks).
-TEST_F(Dateijournal, LeserWartetAufDenSchreiber) {
+// A writer that stands in the middle of writing a file in place (4 MiB, the
+// writer standing after its 100th boundary: after the journal's 67, inside
+// the file's 64 blocks) is left alone by a start (its journal is held: not
+// one of a killed writer), and a reader of these programs that comes then
+// waits and gets the new text whole once the writer goes on.
+TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
   const fs::path datei = ordner_ / "u.ini";
   const std::string alt = Text('a', 4 << 20), neu = Text('n', 4 << 20);
   RohSchreiben(datei, alt);
@@ -277,6 +278,9 @@ TEST_F(Dateijournal, LeserWartetAufDenSchreiber) {
   ::close(weiter[0]);
   char c = 0;
   ASSERT_EQ(::read(steht[0], &c, 1), 1);  // the writer stands in the middle of the file
+  EXPECT_TRUE(UnterbrochenesSchreibenBeheben(datei.string()).empty());
+  EXPECT_TRUE(UnterbrochenesSchreibenImOrdnerBeheben(ordner_.string()).empty());
+  EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{".u.ini.journal", "u.ini", "zweit.ini"}));
 
   const pid_t leser = ::fork();
   if (leser == 0) {
@@ -300,7 +304,8 @@ TEST_F(Dateijournal, LeserWartetAufDenSchreiber) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "0 neu ganz, 1 alt ganz, 2 zerrissen, 3 nicht gelesen";
   for (int fd : {steht[0], weiter[1], wartet[0]}) ::close(fd);
-  EXPECT_EQ(Roh(datei), neu);
+  EXPECT_TRUE(Roh(datei) == neu);
+  EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{"u.ini", "zweit.ini"}));
 }
 
 // A termination request (SIGTERM, SIGINT, SIGHUP) sent to the writer in the
