@@ -265,6 +265,7 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
   ASSERT_EQ(::pipe(wartet), 0);
   const pid_t schreiber = ::fork();
   if (schreiber == 0) {
+    for (int fd : {steht[0], weiter[1], wartet[0], wartet[1]}) ::close(fd);
     static int rohrSteht = steht[1], rohrWeiter = weiter[0];
     SchreibSchrittSetzen([] {
       if (++gGrenze != 100) return;
@@ -276,6 +277,14 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
   }
   ::close(steht[1]);
   ::close(weiter[0]);
+  // However the test ends, the writer goes on and is waited for.
+  const struct Weiter {
+    int fd;
+    pid_t kind;
+    ~Weiter() {
+      if (::close(fd) == 0) ::waitpid(kind, nullptr, 0);
+    }
+  } weiterGuard{weiter[1], schreiber};
   char c = 0;
   ASSERT_EQ(::read(steht[0], &c, 1), 1);  // the writer stands in the middle of the file
   EXPECT_TRUE(UnterbrochenesSchreibenBeheben(datei.string()).empty());
@@ -284,6 +293,7 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
 
   const pid_t leser = ::fork();
   if (leser == 0) {
+    ::close(wartet[0]);
     static int rohrWartet = wartet[1];
     LeseWarteSetzen([] {
       char w = 'w';
@@ -298,12 +308,12 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
   EXPECT_EQ(n, 1) << "der Leser hat nicht gewartet";
   ASSERT_EQ(::write(weiter[1], "w", 1), 1);
   int status = 0;
-  ASSERT_EQ(::waitpid(schreiber, &status, 0), schreiber);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_EQ(::waitpid(leser, &status, 0), leser);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "0 neu ganz, 1 alt ganz, 2 zerrissen, 3 nicht gelesen";
-  for (int fd : {steht[0], weiter[1], wartet[0]}) ::close(fd);
+  ASSERT_EQ(::waitpid(schreiber, &status, 0), schreiber);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {steht[0], wartet[0]}) ::close(fd);
   EXPECT_TRUE(Roh(datei) == neu);
   EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{"u.ini", "zweit.ini"}));
 }
@@ -547,6 +557,8 @@ TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
   ASSERT_EQ(::pipe(ende), 0);
   const pid_t halter = ::fork();
   if (halter == 0) {
+    ::close(bereit[0]);
+    ::close(ende[1]);
     const int fd = ::open((ordner_ / ".x.123-4.tmp").c_str(), O_RDONLY);
     ::flock(fd, LOCK_EX);
     char c = 'b';
@@ -554,22 +566,30 @@ TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
     (void)!::read(ende[0], &c, 1);
     ::_exit(0);
   }
+  ::close(bereit[1]);
+  ::close(ende[0]);
   char c = 0;
   ASSERT_EQ(::read(bereit[0], &c, 1), 1);
-
-  const std::vector<Wiederherstellung> gefunden = UnterbrochenesSchreibenImOrdnerBeheben(ordner_.string());
-  ASSERT_EQ(gefunden.size(), 1u);
-  EXPECT_TRUE(gefunden[0].gelungen);
-  EXPECT_EQ(gefunden[0].text, "Das Speichern von „" + zerrissen.string() +
-                                  "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.");
-  EXPECT_TRUE(Roh(zerrissen) == alt);
-  EXPECT_TRUE(Roh(ersetzt) == alt);
-  EXPECT_EQ(Eintraege(ordner_),
-            (std::vector<std::string>{".notiz.journal", ".x.123-4.tmp", "ANBINDUNG.AUS", "Meier Anna.PLAVO", "zweit"}));
-  ASSERT_EQ(::write(ende[1], "e", 1), 1);
-  int status = 0;
-  ::waitpid(halter, &status, 0);
-  for (int fd : {bereit[0], bereit[1], ende[0], ende[1]}) ::close(fd);
+  ::close(bereit[0]);
+  {
+    // However the test ends, the holder lets go and is waited for.
+    const struct Loslassen {
+      int fd;
+      pid_t kind;
+      ~Loslassen() {
+        if (::close(fd) == 0) ::waitpid(kind, nullptr, 0);
+      }
+    } loslassen{ende[1], halter};
+    const std::vector<Wiederherstellung> gefunden = UnterbrochenesSchreibenImOrdnerBeheben(ordner_.string());
+    ASSERT_EQ(gefunden.size(), 1u);
+    EXPECT_TRUE(gefunden[0].gelungen);
+    EXPECT_EQ(gefunden[0].text, "Das Speichern von „" + zerrissen.string() +
+                                    "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.");
+    EXPECT_TRUE(Roh(zerrissen) == alt);
+    EXPECT_TRUE(Roh(ersetzt) == alt);
+    EXPECT_EQ(Eintraege(ordner_),
+              (std::vector<std::string>{".notiz.journal", ".x.123-4.tmp", "ANBINDUNG.AUS", "Meier Anna.PLAVO", "zweit"}));
+  }
 
   // A journal the starting user cannot read: named, left, the file not put
   // back (here: readable by root alone, the start by another user).
