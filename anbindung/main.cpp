@@ -23,6 +23,10 @@
 // hand-over runs) or the running instance did not answer; 1 also when the
 // main program is not installed, or when the instance socket cannot be set
 // up or belongs to another user.
+//
+// Before anything else, the old bytes of every file of the hand-over folder
+// and of FILE whose write was killed midway are put back, and the user is
+// told (FILE, when they cannot be put back, is not handed over: exit 1).
 
 #include <QApplication>
 #include <cstdio>
@@ -30,9 +34,13 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
+#include "anbindung/uebergabeordner.h"
+#include "app/dateiersatz.h"
 #include "app/qtuebersetzung.h"
 #include "app/uebergabedatei.h"
 
@@ -61,15 +69,32 @@ std::string AbsoluterPfad(const std::string& argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a write fail instead of killing the program
+  // midway.
+  SchreibsignaleEinrichten();
   try {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Anbindung-Plavo"));
     QtDeutschEinrichten(app);
 
-    // The file is read here, once, as the main program would read it: what
+    // The file is read below, once, as the main program would read it: what
     // it refuses is refused, and a running instance is handed these bytes,
     // never a path that could name another file there.
     Startdatei datei{AbsoluterPfad(Argument(argc, argv)), {}};
+
+    // Writes killed midway (of the main program's hand-back, of this
+    // program's copies) are undone first; the user is told.
+    bool unvollstaendig = false;
+    std::vector<Wiederherstellung> wiederhergestellt = UnterbrochenesSchreibenImOrdnerBeheben(UebergabeOrdner());
+    if (!datei.pfad.empty())
+      for (Wiederherstellung& w : UnterbrochenesSchreibenBeheben(datei.pfad)) {
+        unvollstaendig = unvollstaendig || !w.gelungen;
+        wiederhergestellt.push_back(std::move(w));
+      }
+    for (const Wiederherstellung& w : wiederhergestellt)
+      MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"), QString::fromStdString(w.text));
+    if (unvollstaendig) return 1;
+
     if (std::string ursache; !datei.pfad.empty() && !UebergabeDateiAnnehmen(datei.pfad, datei.text, ursache)) {
       MeldungZeigen(nullptr, QStringLiteral("Dateifehler"),
                     NichtUebergeben(datei.pfad) + QLatin1Char(' ') + QString::fromUtf8(ursache));

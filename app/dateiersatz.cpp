@@ -4,25 +4,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
-#include "platform/dateiname.h"
+#include "app/dateirechte.h"
+#include "app/dateischritte.h"
 
 namespace {
-
-// Called after each written block (tests).
-void (*&Schritt())() {
-  static void (*schritt)() = nullptr;
-  return schritt;
-}
 
 QString Pfad(const std::string& pfad) { return QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size()))); }
 
@@ -77,29 +73,6 @@ std::string Hindernis(const std::string& pfad) {
   return {};
 }
 
-// A file descriptor that is closed when it goes out of scope.
-class Deskriptor {
- public:
-  explicit Deskriptor(int fd = -1) : fd_(fd) {}
-  Deskriptor(const Deskriptor&) = delete;
-  Deskriptor& operator=(const Deskriptor&) = delete;
-  ~Deskriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Nummer() const { return fd_; }
-  // Closes it now; the error number of a failed close (a file system that
-  // reports a full disk only then), else 0.
-  int Schliessen() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) return errno;
-    return 0;
-  }
-
- private:
-  int fd_;
-};
-
 // The file the bytes go to: a link is written through, so the link stays
 // and its target gets the new bytes (a link that leads nowhere yet: the
 // file it names).
@@ -116,108 +89,101 @@ std::string Schreibziel(const std::string& pfad) {
 }
 
 // A new, empty file beside `ziel` that no other file had the name of (so
-// nothing is ever written through a file or link lying there); its name in
-// `name`. The name is hidden (a leading "."), holds the file's name and
-// ends in the process id, a counter and ".tmp"; where that is longer than
-// the folder takes, the file's name in it is shortened, never inside a
-// character, so that a file whose name is near the limit can be written.
-// -1 with errno set when none can be made.
-int TemporaereDateiAnlegen(const std::string& ziel, mode_t modus, std::string& name) {
-  const std::filesystem::path pfad(ziel);
-  const std::filesystem::path ordner = pfad.parent_path();
-  const std::string dateiname = pfad.filename().string();
-  const std::size_t grenze = plattform::NamensgrenzeDesOrdners(ordner.string());
+// nothing is ever written through a file or link lying there), held by this
+// process (flock) until it is closed, so that no start takes it for one a
+// killed writer left; its name in `name`. The name is hidden (a leading
+// "."), holds the file's name and ends in the process id, a counter and
+// ".tmp"; where that is longer than the folder takes, the file's name in it
+// is shortened, never inside a character, so that a file whose name is near
+// the limit can be written. An invalid descriptor with errno set when none
+// can be made.
+Deskriptor TemporaereDateiAnlegen(const std::string& ziel, mode_t modus, std::string& name) {
   static unsigned zaehler = 0;
   for (int versuch = 0; versuch < 100; ++versuch) {
-    const std::string ende = "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
-    std::string_view teil = dateiname;
-    if (grenze > 0 && 1 + teil.size() + ende.size() > grenze)
-      teil = plattform::Utf8Anfang(teil, grenze > 1 + ende.size() ? grenze - 1 - ende.size() : 0);
-    name = (ordner / ("." + std::string(teil) + ende)).string();
+    name = VersteckterName(ziel, "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler) + ".tmp");
     int fd = -1;
     do {
       fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
     } while (fd < 0 && errno == EINTR);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return Deskriptor();
+    }
+    Deskriptor datei(fd);
+    // A start that removed it before the hold (as left behind) made it
+    // another file: a new name.
+    if (const int nummer = AlleinHalten(fd); nummer != 0) {
+      ::unlink(name.c_str());
+      errno = nummer;
+      return Deskriptor();
+    }
+    if (NenntNoch(name, fd)) return datei;
   }
   errno = EEXIST;
-  return -1;
+  return Deskriptor();
 }
 
-// Every byte written from the file's offset, each return of the system
-// checked: a write that stops short (a full disk, a file size limit) is an
-// error, never a shorter file. 0, else the error number (ENOSPC for a write
-// that writes nothing without one). `schritte`: the test's step is called
-// after each block.
-int AllesSchreiben(int fd, std::string_view bytes, bool schritte = true) {
-  constexpr std::size_t kBlock = 64 * 1024;
-  std::size_t pos = 0;
-  do {
-    std::size_t blockEnde = std::min(bytes.size(), pos + kBlock);
-    while (pos < blockEnde) {
-      const ssize_t n = ::write(fd, bytes.data() + pos, blockEnde - pos);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      if (n == 0) return ENOSPC;
-      pos += static_cast<std::size_t>(n);
-    }
-    if (schritte && Schritt() != nullptr) Schritt()();
-  } while (pos < bytes.size());
-  return 0;
+// Termination requests that reach the process while a write runs: marked,
+// to be raised again once it has ended.
+constexpr int kAufgeschoben[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM};
+volatile sig_atomic_t gEingegangen[sizeof kAufgeschoben / sizeof kAufgeschoben[0]];
+
+extern "C" void Vormerken(int nummer) {
+  for (std::size_t i = 0; i < sizeof kAufgeschoben / sizeof kAufgeschoben[0]; ++i)
+    if (kAufgeschoben[i] == nummer) gEingegangen[i] = 1;
 }
 
-// Every byte of the open file from its start into `bytes`; 0, else the
-// error number.
-int AllesLesen(int fd, std::string& bytes) {
-  bytes.clear();
-  char puffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::pread(fd, puffer, sizeof puffer, static_cast<off_t>(bytes.size()));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+// While it lives, the termination requests are held back (marked by a
+// handler of the process, so that one sent to any thread of the process is
+// held back too) and SIGXFSZ is swallowed, its write failing with EFBIG; at
+// its end the former handlers are put back and each request held back is
+// raised again, now that the write has ended in its normal or error road.
+// SIGKILL cannot be held back: the journal covers it.
+class Signalaufschub {
+ public:
+  Signalaufschub() {
+    struct sigaction merken {};
+    merken.sa_handler = Vormerken;
+    sigfillset(&merken.sa_mask);
+    merken.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kAnzahl; ++i) {
+      gEingegangen[i] = 0;
+      ::sigaction(kAufgeschoben[i], &merken, &alt_[i]);
     }
-    if (n == 0) return 0;
-    bytes.append(puffer, static_cast<std::size_t>(n));
+    struct sigaction schlucken {};
+    schlucken.sa_handler = SIG_IGN;
+    sigemptyset(&schlucken.sa_mask);
+    ::sigaction(SIGXFSZ, &schlucken, &altXfsz_);
   }
-}
+  Signalaufschub(const Signalaufschub&) = delete;
+  Signalaufschub& operator=(const Signalaufschub&) = delete;
+  ~Signalaufschub() {
+    // A file size limit reached is the cause the write names; it ends
+    // nothing.
+    ::sigaction(SIGXFSZ, &altXfsz_, nullptr);
+    for (std::size_t i = 0; i < kAnzahl; ++i) {
+      ::sigaction(kAufgeschoben[i], &alt_[i], nullptr);
+      if (gEingegangen[i] != 0) {
+        gEingegangen[i] = 0;
+        ::raise(kAufgeschoben[i]);
+      }
+    }
+  }
 
-// On the disk, and all of it: a file system may take bytes it cannot keep
-// and say so only at the sync. 0, else the error number.
-int AufDerPlatte(int fd, std::size_t groesse) {
-  if (::fsync(fd) != 0) return errno;
-  struct stat s {};
-  if (::fstat(fd, &s) != 0) return errno;
-  if (s.st_size < 0 || static_cast<std::size_t>(s.st_size) != groesse) return ENOSPC;
-  return 0;
-}
-
-// The open file's content replaced by `bytes` from its start, cut to their
-// length and on the disk. 0, else the error number.
-int InhaltErsetzen(int fd, std::string_view bytes, bool schritte) {
-  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
-  if (const int nummer = AllesSchreiben(fd, bytes, schritte); nummer != 0) return nummer;
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
-  return AufDerPlatte(fd, bytes.size());
-}
-
-// The folder's entries on the disk as well. A folder that cannot be synced
-// (some file systems refuse it) changes nothing about the answer.
-void OrdnerSyncen(const std::string& ziel) {
-  Deskriptor ordnerFd(::open(std::filesystem::path(ziel).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (ordnerFd.Nummer() >= 0) ::fsync(ordnerFd.Nummer());
-}
+ private:
+  static constexpr std::size_t kAnzahl = sizeof kAufgeschoben / sizeof kAufgeschoben[0];
+  struct sigaction alt_[kAnzahl] {};
+  struct sigaction altXfsz_ {};
+};
 
 // The file `ziel` (the regular file `alt` describes) written in place, as
-// editors do, so that it stays the same file: its owner, group, mode and
-// every name it has. Before its first byte changes, a copy of its bytes lies
-// on the disk beside it (a hidden file, closed to others), and room for the
-// new bytes is reserved where the file system can. A write that fails
-// midway puts the old bytes back; the copy goes once the file holds either
-// whole. Should even that fail, the copy stays and the cause names it.
-// A file that can no longer be opened for writing, or is another file by
+// editors do, so that it stays the same file: its owner, group, mode, ACL
+// and every name it has. The file is held while it is written. Before its
+// first byte changes, its journal lies on the disk beside it, and room for
+// the new bytes is reserved where the file system can. A write that fails
+// midway puts the old bytes back; the journal goes once the file holds
+// either whole. Should even that fail, the journal stays and the cause names
+// it. A file that can no longer be opened for writing, or is another file by
 // now, is refused.
 bool ImOrtSchreiben(const std::string& ziel, const struct stat& alt, std::string_view bytes, std::string& ursache) {
   Deskriptor datei(::open(ziel.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -231,40 +197,93 @@ bool ImOrtSchreiben(const std::string& ziel, const struct stat& alt, std::string
     ursache = "wurde beim Speichern durch etwas anderes ersetzt";
     return false;
   }
+  if (AlleinHalten(datei.Nummer()) != 0) {
+    ursache = "wird gerade von einem anderen Programm gelesen oder gespeichert";
+    return false;
+  }
   std::string vorher;
   if (const int nummer = AllesLesen(datei.Nummer(), vorher); nummer != 0) {
     ursache = SchreibfehlerUrsache(nummer);
     return false;
   }
-  std::string kopie;
-  Deskriptor sicherung(TemporaereDateiAnlegen(ziel, 0600, kopie));
-  if (sicherung.Nummer() < 0) {
-    ursache = SchreibfehlerUrsache(errno);
+  Schreibjournal journal;
+  if (const int nummer = journal.Anlegen(ziel, datei.Nummer(), offen, vorher); nummer != 0) {
+    if (nummer == EEXIST)
+      ursache = "wurde zuvor beim Speichern unterbrochen; die bisherige Fassung liegt in „" + journal.Pfad() +
+                "“ und wird beim nächsten Start zurückgeschrieben";
+    else if (nummer == EBUSY)
+      ursache = "wird gerade von einem anderen Programm gespeichert";
+    else
+      ursache = SchreibfehlerUrsache(nummer);
     return false;
   }
-  const auto ohneKopie = [&](int nummer) {
-    sicherung.Schliessen();
-    ::unlink(kopie.c_str());
+  // The file holds the new bytes (0) or the old ones whole: the journal
+  // goes. One that cannot go would put the old bytes back at the next
+  // start, so the file takes them back now, and the save failed.
+  const auto ohneJournal = [&](int nummer) {
+    if (journal.Entfernen() != 0 && nummer == 0) {
+      InhaltErsetzen(datei.Nummer(), vorher);
+      ursache = "kann nicht gespeichert werden: die Sicherung „" + journal.Pfad() + "“ lässt sich nicht entfernen";
+      return false;
+    }
     ursache = nummer != 0 ? SchreibfehlerUrsache(nummer) : std::string();
     return nummer == 0;
   };
-  int nummer = AllesSchreiben(sicherung.Nummer(), vorher, false);
-  if (nummer == 0) nummer = AufDerPlatte(sicherung.Nummer(), vorher.size());
-  if (nummer != 0) return ohneKopie(nummer);
   if (bytes.size() > vorher.size() &&
       ::fallocate(datei.Nummer(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
       errno != EOPNOTSUPP && errno != ENOSYS)
-    return ohneKopie(errno);
-  nummer = InhaltErsetzen(datei.Nummer(), bytes, true);
-  if (nummer == 0) {
-    ohneKopie(0);
-    OrdnerSyncen(ziel);
-    return true;
-  }
-  if (InhaltErsetzen(datei.Nummer(), vorher, false) == 0) return ohneKopie(nummer);
-  sicherung.Schliessen();
-  ursache = SchreibfehlerUrsache(nummer) + "; die bisherige Fassung liegt in „" + kopie + "“";
+    return ohneJournal(errno);
+  const int nummer = InhaltErsetzen(datei.Nummer(), bytes);
+  if (nummer == 0) return ohneJournal(0);
+  if (InhaltErsetzen(datei.Nummer(), vorher) == 0) return ohneJournal(nummer);
+  ursache = SchreibfehlerUrsache(nummer) + "; die bisherige Fassung liegt in „" + journal.Pfad() + "“";
   return false;
+}
+
+// The rename road: the bytes into a new file beside the old one, put in the
+// old one's place once every byte is on the disk. Null when it cannot give
+// the new file what grants access to the old one (the caller then writes in
+// place); else whether it saved, `ursache` set on failure.
+std::optional<bool> Ersetzen(const std::string& ziel, bool vorhanden, const struct stat& alt, std::string_view bytes,
+                             std::string& ursache) {
+  Deskriptor quelle;
+  if (vorhanden) {
+    // The old file's attributes are read through a descriptor of its own.
+    quelle = Deskriptor(::open(ziel.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat offen {};
+    if (quelle.Nummer() < 0 || ::fstat(quelle.Nummer(), &offen) != 0 || offen.st_dev != alt.st_dev ||
+        offen.st_ino != alt.st_ino)
+      return std::nullopt;
+  }
+  std::string temporaer;
+  Deskriptor datei = TemporaereDateiAnlegen(ziel, vorhanden ? 0600 : 0666, temporaer);
+  if (datei.Nummer() < 0) {
+    ursache = SchreibfehlerUrsache(errno);
+    return false;
+  }
+  const auto verworfen = [&](int nummer) {
+    ::unlink(temporaer.c_str());
+    datei.Schliessen();
+    ursache = SchreibfehlerUrsache(nummer);
+    return false;
+  };
+  if (vorhanden && RechteUebertragen(quelle.Nummer(), datei.Nummer(), alt) != 0) {
+    ::unlink(temporaer.c_str());
+    return std::nullopt;
+  }
+  quelle.Schliessen();
+  if (const int nummer = AllesSchreiben(datei.Nummer(), bytes); nummer != 0) return verworfen(nummer);
+  if (const int nummer = AufDerPlatte(datei.Nummer(), bytes.size()); nummer != 0) return verworfen(nummer);
+  // Renamed while still held, so that no start takes it away meanwhile.
+  if (::rename(temporaer.c_str(), ziel.c_str()) != 0) return verworfen(errno);
+  // The new name on the disk as well.
+  OrdnerSyncen(std::filesystem::path(ziel).parent_path().string());
+  SchrittNehmen();
+  if (const int nummer = datei.Schliessen(); nummer != 0) {
+    ursache = SchreibfehlerUrsache(nummer);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -285,51 +304,40 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
   // The bytes go into a new file beside the old one, which is put in the
   // old one's place only when every byte is on the disk: any failure before
   // leaves the old file as it was and takes the new one away. The new file
-  // gets the old one's owner, group and permissions (a file not there yet:
-  // the process's, and those the umask leaves), and is closed to others
-  // until then. A file that has further names, or whose owner or group this
-  // process cannot give the new file, is written in place instead
-  // (ImOrtSchreiben): replacing it would split its names or hand it to
-  // another owner.
+  // gets what grants access to the old one (a file not there yet: the
+  // process's owner and group, the permissions the umask leaves and the
+  // folder's default ACL), and is closed to others until then. A file that
+  // has further names, or any such piece of which this process cannot give
+  // the new file, is written in place instead (ImOrtSchreiben): replacing
+  // it would split its names or change who may read it.
   const std::string ziel = Schreibziel(pfad);
   struct stat alt {};
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
-  std::string imOrt;
-  if (vorhanden && alt.st_nlink > 1) return ImOrtSchreiben(ziel, alt, bytes, imOrt) || gescheitert(imOrt);
-  std::string temporaer;
-  Deskriptor datei(TemporaereDateiAnlegen(ziel, vorhanden ? 0600 : 0666, temporaer));
-  if (datei.Nummer() < 0) return gescheitert(SchreibfehlerUrsache(errno));
-  const auto verworfen = [&](int nummer) {
-    datei.Schliessen();
-    ::unlink(temporaer.c_str());
-    return gescheitert(SchreibfehlerUrsache(nummer));
-  };
-  if (vorhanden) {
-    struct stat neu {};
-    if (::fstat(datei.Nummer(), &neu) != 0) return verworfen(errno);
-    if ((neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid) && ::fchown(datei.Nummer(), alt.st_uid, alt.st_gid) != 0) {
-      if (errno != EPERM) return verworfen(errno);
-      datei.Schliessen();
-      ::unlink(temporaer.c_str());
-      return ImOrtSchreiben(ziel, alt, bytes, imOrt) || gescheitert(imOrt);
-    }
-    // After the owner: a change of owner may clear the set-id bits.
-    if (::fchmod(datei.Nummer(), alt.st_mode & 07777) != 0) return verworfen(errno);
+  const Signalaufschub aufschub;
+  std::string text;
+  bool gespeichert = false;
+  if (vorhanden && alt.st_nlink > 1) {
+    gespeichert = ImOrtSchreiben(ziel, alt, bytes, text);
+  } else if (const std::optional<bool> ersetzt = Ersetzen(ziel, vorhanden, alt, bytes, text)) {
+    gespeichert = *ersetzt;
+  } else {
+    gespeichert = ImOrtSchreiben(ziel, alt, bytes, text);
   }
-  if (const int nummer = AllesSchreiben(datei.Nummer(), bytes); nummer != 0) return verworfen(nummer);
-  if (const int nummer = AufDerPlatte(datei.Nummer(), bytes.size()); nummer != 0) return verworfen(nummer);
-  if (const int nummer = datei.Schliessen(); nummer != 0) {
-    ::unlink(temporaer.c_str());
-    return gescheitert(SchreibfehlerUrsache(nummer));
-  }
-  if (::rename(temporaer.c_str(), ziel.c_str()) != 0) {
-    const int nummer = errno;
-    ::unlink(temporaer.c_str());
-    return gescheitert(SchreibfehlerUrsache(nummer));
-  }
-  // The new name on the disk as well.
-  OrdnerSyncen(ziel);
+  if (!gespeichert) return gescheitert(std::move(text));
   return true;
 }
 
-void SchreibSchrittSetzen(void (*schritt)()) { Schritt() = schritt; }
+std::vector<Wiederherstellung> UnterbrochenesSchreibenBeheben(const std::string& pfad) {
+  if (pfad.empty() || pfad.find('\0') != std::string::npos) return {};
+  const std::string ziel = Schreibziel(pfad);
+  const Signalaufschub aufschub;
+  return JournaleAnwenden(std::filesystem::path(ziel).parent_path().string(), ziel);
+}
+
+std::vector<Wiederherstellung> UnterbrochenesSchreibenImOrdnerBeheben(const std::string& ordner) {
+  if (ordner.empty()) return {};
+  const Signalaufschub aufschub;
+  return JournaleAnwenden(ordner);
+}
+
+void SchreibsignaleEinrichten() { ::signal(SIGXFSZ, SIG_IGN); }

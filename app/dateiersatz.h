@@ -1,9 +1,13 @@
 // A file replaced by new bytes only once every byte is on the disk, keeping
-// its owner, group, mode and names.
+// everything that grants access to it and its names; after a kill at any
+// moment the next start finds the old file or the new one whole.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/dateijournal.h"
 
 // Replaces the file by the bytes, creating its folder with all missing
 // parents. The bytes go into a new, hidden file in the same folder (its name
@@ -11,15 +15,24 @@
 // takes can be written), every write checked (a write that stops short, at a
 // full disk or a file size limit, is a failure), synced to the disk and its
 // size checked; only then is it renamed over the file (a link to a regular
-// file: over its target). The new file takes the replaced file's owner,
-// group and permissions first. A file that has more than one name, or whose
-// owner or group the process cannot give the new file (another user's file
-// in a group folder), is written in place instead, so that it keeps its
-// owner, group, mode and every name: a copy of its old bytes is put on the
-// disk beside it first (a hidden file, mode 600), a write that fails midway
-// puts the old bytes back, and the copy is removed once the file holds the
-// old or the new bytes whole; should the old bytes not go back, the copy
-// stays and the cause names it ("…; die bisherige Fassung liegt in „…“").
+// file: over its target). The new file takes first what grants access to
+// the replaced one: its owner, group, mode and extended attributes (its ACL
+// among them, RechteUebertragen). A file that has more than one name, or
+// any piece of which the process cannot give the new file (another user's
+// file in a group folder, an attribute the process may not set), is written
+// in place instead, so that it keeps all of that and every name: its
+// journal (Schreibjournal: a copy of the old bytes, readable only by who may
+// read the file) is on the disk beside it before its first byte changes,
+// the file is held (flock) while it is written, so that readers of these
+// programs (UebergabeDateiLesen) wait for it, a write that fails midway puts
+// the old bytes back, and the journal goes once the file holds either
+// whole; should the old bytes not go back, the journal stays, the cause
+// names it ("…; die bisherige Fassung liegt in „…“") and the next start
+// puts them back (UnterbrochenesSchreibenBeheben).
+// While it writes, termination requests (SIGHUP, SIGINT, SIGQUIT, SIGTERM,
+// SIGUSR1, SIGUSR2, SIGALRM) are held back and raised again once it has
+// ended in either road, and SIGXFSZ (the file size limit) never kills it:
+// the write fails with EFBIG and takes the error road.
 // False on any failure; the old file then stays as it was, no new file is
 // left behind, and `ursache` (when given) receives a UTF-8 text that follows
 // the file's name in a message ("ist ein Ordner", "ist schreibgeschützt",
@@ -32,6 +45,27 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
 // (EACCES and EPERM: "ist schreibgeschützt"; ENOSPC, EDQUOT and EFBIG, a file
 // larger than the process may write: the disk is full; EROFS, EISDIR ...).
 std::string SchreibfehlerUrsache(int fehlernummer);
-// For tests: called after each written block of DateiAtomarSchreiben, before
-// the file is put in place (null: nothing).
+
+// What every start that opens a practice's file does first: for the file
+// `pfad` (a link followed), the old bytes of a write in place that was
+// killed are put back from its journal, and what an interrupted write left
+// beside it is removed (JournaleAnwenden, restricted to that file). The
+// results name what was put back (a text for the user), or why it could
+// not be (the file may then be torn and must not be taken).
+std::vector<Wiederherstellung> UnterbrochenesSchreibenBeheben(const std::string& pfad);
+// The same for every file of the folder `ordner`.
+std::vector<Wiederherstellung> UnterbrochenesSchreibenImOrdnerBeheben(const std::string& ordner);
+
+// What every start of a program that writes practice's files does before
+// anything else: SIGXFSZ is ignored, so that a write beyond the process's
+// file size limit fails (EFBIG, the error road) instead of killing the
+// process midway.
+void SchreibsignaleEinrichten();
+
+// For tests: called at each boundary of a write (after each written block
+// of 64 KiB, after each sync, the rename and the journal's removal; null:
+// nothing).
 void SchreibSchrittSetzen(void (*schritt)());
+// For tests: called when a reader (UebergabeDateiLesen) finds the file held
+// by its writer and begins to wait (null: nothing).
+void LeseWarteSetzen(void (*warten)());

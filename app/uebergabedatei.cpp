@@ -1,5 +1,6 @@
 #include "app/uebergabedatei.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -11,10 +12,21 @@
 
 #include "app/uebergabe.h"
 
+#include "app/dateischritte.h"
+
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache) {
   // Opened without waiting and asked for its kind once open: a pipe, a
   // device or a folder put in the file's place is refused at once instead
-  // of blocking the window until someone writes to it.
+  // of blocking the window until someone writes to it. A file that one of
+  // these programs writes in place is held by its writer: the read waits
+  // until it is written whole (or its writer ended).
+  Deskriptor halt(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat offen {};
+  if (halt.Nummer() >= 0 && ::fstat(halt.Nummer(), &offen) == 0 && S_ISREG(offen.st_mode) &&
+      LesendHalten(halt.Nummer()) != 0) {
+    if (ursache != nullptr) *ursache = "wird gerade von einem anderen Programm gespeichert";
+    return false;
+  }
   plattform::Lesefehler fehler;
   const bool gelesen = plattform::RegulaereDateiLesen(pfad, text, fehler);
   if (ursache != nullptr) *ursache = gelesen ? std::string() : LesefehlerUrsache(pfad, fehler);

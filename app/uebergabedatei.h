@@ -9,7 +9,10 @@
 // The bytes of the regular file `pfad` (a link is followed). False, `text`
 // unchanged, when none lies there or it cannot be read. Never waits: the
 // file is opened without blocking and asked for its kind once open, so a
-// pipe, a device or a folder in its place is refused at once.
+// pipe, a device or a folder in its place is refused at once. A file its
+// writer holds (DateiAtomarSchreiben writing it in place) is read once it
+// is written, waiting at most about ten seconds ("wird gerade von einem
+// anderen Programm gespeichert").
 // `ursache` (when given) receives, when the file is not read, a UTF-8 text
 // that follows the file's name in a message (LesefehlerUrsache), else is
 // emptied.

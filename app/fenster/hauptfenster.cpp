@@ -88,6 +88,17 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   const std::string pfad = argv[1];
   if (pfad.empty()) return start;
   start.UebergabePfad = pfad;
+  // A hand-back killed while it wrote the file in place left its journal:
+  // the old bytes go back before anything reads the file. One whose old
+  // bytes cannot go back may be torn and is not taken.
+  for (const Wiederherstellung& w : UnterbrochenesSchreibenBeheben(pfad)) {
+    if (!w.gelungen) {
+      start.UebergabeFehler = true;
+      start.UebergabeUrsache = "ist unvollständig. " + w.text.substr(0, w.text.size() - (w.text.ends_with('.') ? 1 : 0));
+      return start;
+    }
+    start.Wiederhergestellt.push_back(w.text);
+  }
   // A file that is not there, no hand-over text, or cannot be read fails:
   // the practice software meant to hand something over. The message says
   // why.

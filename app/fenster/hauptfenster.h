@@ -61,6 +61,10 @@ struct Startdaten {
   // of the text (UebergabetextUrsache: "ist leer", "enthält ein Nullzeichen
   // und ist keine Textdatei", "enthält keinen Abschnitt").
   std::string UebergabeUrsache;
+  // What the start put back of an interrupted write of the file (UTF-8
+  // sentences for the user, UnterbrochenesSchreibenBeheben); shown before
+  // the window.
+  std::vector<std::string> Wiederhergestellt;
 };
 
 // Reads the hand-over file named by the first command-line argument (empty:
@@ -69,7 +73,10 @@ struct Startdaten {
 // 432 ms. A file that is no hand-over text (blank, without any section,
 // holding a NUL), and an argument naming no file, fail like an unreadable
 // one: the window then shows the red page naming the path as given between
-// „ and “, and why (UebergabeUrsache).
+// „ and “, and why (UebergabeUrsache). Before it is read, the old bytes of
+// a write of it that was killed midway are put back (Wiederhergestellt);
+// a file whose old bytes cannot be put back may be torn and fails with the
+// cause.
 Startdaten StartdatenLesen(int argc, char** argv);
 
 class TF_Plavo : public QWidget {

@@ -19,17 +19,24 @@
 // or it failed (the text of its message box follows as "Meldung: ", and the
 // box is closed); "Rueckgabe: geschrieben" before a hand-back's end. Used by
 // the tests of the program as a whole.
+//
+// Before the file is read, the old bytes of a hand-back of it that was
+// killed midway are put back, and a message box says so (on a platform
+// without a screen, "offscreen", the text goes to the standard error
+// output as "plavo3: TEXT").
 #include "app/fenster/anwendung.h"
 #include "app/fenster/bildschirmfoto.h"
 #include "app/fenster/hauptfenster.h"
 #include "app/fenster/htmlanzeige.h"
 #include "app/fenster/schild.h"
+#include "app/dateiersatz.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <cstdio>
@@ -138,14 +145,30 @@ void FotoNachAnordnung(TF_Plavo& fenster) {
   uhr->start();
 }
 
+// What the start put back of an interrupted hand-back, told to the user.
+void WiederhergestelltMelden(const std::vector<std::string>& texte) {
+  for (const std::string& text : texte) {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+      std::fprintf(stderr, "plavo3: %s\n", text.c_str());
+      std::fflush(stderr);
+    } else {
+      QMessageBox::information(nullptr, QApplication::applicationName(), QString::fromStdString(text));
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a write fail instead of killing the program
+  // midway.
+  SchreibsignaleEinrichten();
   TPlavoAnwendung anwendung(argc, argv);
   anwendung.setApplicationName(QStringLiteral("Orvan-Plavo 3.1"));
   // The splash window shows while the hand-over file is read.
   TF_Schild* schild = SchildZeigen();
   const Startdaten start = StartdatenLesen(argc, argv);
+  WiederhergestelltMelden(start.Wiederhergestellt);
   TF_Plavo F_Plavo(start, schild);
   F_Plavo.show();
   if (FotoUndEnde()) FotoNachAnordnung(F_Plavo);

@@ -127,26 +127,9 @@ TEST_F(Dateiersatz, SchreibfehlerNenntUrsache) {
 }
 
 using testhilfe::ImKind;
+using testhilfe::GruppenNummer;
 using testhilfe::Nutzer;
-
-uid_t NutzerNummer(const char* name) {
-  const passwd* p = ::getpwnam(name);
-  return p != nullptr ? p->pw_uid : static_cast<uid_t>(-1);
-}
-gid_t GruppenNummer(const char* name) {
-  const group* g = ::getgrnam(name);
-  return g != nullptr ? g->gr_gid : static_cast<gid_t>(-1);
-}
-
-// The owners, groups and folders of these tests need root, as CI runs the
-// tests; elsewhere they fail unless PLAVO_OHNE_ROOT asks to pass them over.
-#define ALS_ROOT()                                                                                  \
-  do {                                                                                              \
-    if (::geteuid() != 0) {                                                                         \
-      if (std::getenv("PLAVO_OHNE_ROOT") != nullptr) GTEST_SKIP() << "not root (PLAVO_OHNE_ROOT)"; \
-      FAIL() << "these tests set owners and users and need root, as CI runs them";                 \
-    }                                                                                               \
-  } while (false)
+using testhilfe::NutzerNummer;
 
 // A saved file keeps its owner, group, mode and every name it has, whoever
 // saves it: root gives the new file the old one's owner and group; a member
@@ -246,23 +229,6 @@ TEST_F(Dateiersatz, BesitzerRechteUndNamenBleiben) {
     }
     EXPECT_EQ(Eintraege(ordner), eintraege) << f.name;
   }
-}
-
-// Killed while it writes a file in place (a file with a second name), the
-// writer leaves the copy of the old bytes beside it: what was there is never
-// lost, and nothing claimed the new bytes saved.
-TEST_F(Dateiersatz, AbgebrochenImOrtBleibtDieKopie) {
-  const fs::path datei = ordner_ / "fall.ini";
-  const std::string alt = "[Befund]\r\n19=f\r\n";
-  Schreiben(datei, alt);
-  fs::create_hard_link(datei, ordner_ / "zweit.ini");
-  ASSERT_TRUE(AbgebrochenSchreiben(datei, GrosserText()));
-  std::vector<std::string> kopien;
-  for (const std::string& name : Eintraege(ordner_))
-    if (name != "fall.ini" && name != "zweit.ini") kopien.push_back(name);
-  ASSERT_EQ(kopien.size(), 1u);
-  EXPECT_EQ(kopien.front().substr(0, 10), ".fall.ini.") << kopien.front();
-  EXPECT_EQ(Lesen(ordner_ / kopien.front()), alt);
 }
 
 }  // namespace

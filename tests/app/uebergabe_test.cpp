@@ -1427,7 +1427,9 @@ std::vector<std::string> gVersteckte;
 void VersteckteMerken() {
   for (const auto& eintrag : fs::directory_iterator(gBeobachtet)) {
     const std::string name = eintrag.path().filename().string();
-    if (name.rfind('.', 0) == 0) gVersteckte.push_back(name);
+    // Each hidden file once, however many boundaries of its write it is seen at.
+    if (name.rfind('.', 0) == 0 && std::find(gVersteckte.begin(), gVersteckte.end(), name) == gVersteckte.end())
+      gVersteckte.push_back(name);
   }
 }
 

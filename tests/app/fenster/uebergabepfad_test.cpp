@@ -5,18 +5,25 @@
 // file of exactly that name is read and receives the results, a file whose
 // name lacks them stays byte for byte, and a path that names nothing is said
 // on the red page between „ and “, and nothing is written. Also files whose
-// names are near the longest a folder takes (255 bytes).
+// names are near the longest a folder takes (255 bytes). A file a hand-back
+// was killed in the middle of writing is put back before it is read.
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/dateiersatz.h"
 #include "tests/app/programmordner.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +169,57 @@ TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
       }
     }
   }
+}
+
+// A hand-back killed in the middle of writing the file in place (a file
+// with a second name, of five blocks: killed after the file's second block,
+// behind the journal's header, its five blocks and two syncs) leaves it torn:
+// the new patient at its head, the old lines after. The next start puts the
+// old bytes back before it reads the file, says so, shows the old patient
+// and hands the results back into the file, leaving nothing beside it.
+TEST_F(Uebergabepfad, UnterbrocheneRueckgabeWirdZurueckgesetzt) {
+  const fs::path ordner = ordner_ / "fall";
+  fs::create_directories(ordner);
+  const fs::path datei = ordner / "u.ini";
+  std::string zeilen;
+  for (int i = 0; zeilen.size() < (5u << 16) - 100; ++i) zeilen += ";Zeile " + std::to_string(i) + "\r\n";
+  const std::string alt = Befund("Anna Alt") + zeilen, neu = Befund("Bernd Neu") + zeilen;
+  std::ofstream(datei, std::ios::binary) << alt;
+  fs::create_hard_link(datei, ordner / "u2.ini");
+  static int grenze = 0;
+  const pid_t schreiber = ::fork();
+  if (schreiber == 0) {
+    SchreibSchrittSetzen([] {
+      if (++grenze == 1 + 5 + 2 + 2) ::kill(::getpid(), SIGKILL);
+    });
+    DateiAtomarSchreiben(datei.string(), neu);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(schreiber, &status, 0), schreiber);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  const std::string zerrissen = Lesen(datei);
+  ASSERT_TRUE(zerrissen != alt && zerrissen != neu && zerrissen.rfind(Befund("Bernd Neu"), 0) == 0);
+
+  const auto p = Starten(ordner, datei.string());
+  ASSERT_TRUE(p->waitForFinished(90000));
+  const std::string aus = p->readAllStandardOutput().toStdString();
+  const std::string fehler = p->readAllStandardError().toStdString();
+  EXPECT_NE(fehler.find("plavo3: Das Speichern von „" + datei.string() +
+                        "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n"),
+            std::string::npos)
+      << fehler;
+  EXPECT_NE(aus.find("Patient: Anna Alt\n"), std::string::npos) << aus << fehler;
+  EXPECT_NE(aus.find("Rueckgabe: geschrieben\n"), std::string::npos) << aus << fehler;
+  EXPECT_EQ(p->exitCode(), 0);
+  const std::string jetzt = Lesen(datei);
+  EXPECT_EQ(jetzt.rfind(Befund("Anna Alt"), 0), 0u) << jetzt.substr(0, 200);
+  EXPECT_NE(jetzt.find("\r\n[Festzuschuss]\r\n"), std::string::npos);
+  EXPECT_EQ(Lesen(ordner / "u2.ini"), jetzt);
+  std::vector<std::string> namen;
+  for (const auto& eintrag : fs::directory_iterator(ordner)) namen.push_back(eintrag.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{"u.ini", "u2.ini"}));
 }
 
 }  // namespace

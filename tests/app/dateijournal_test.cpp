@@ -1,0 +1,613 @@
+// A practice's file written by DateiAtomarSchreiben, killed or signalled at
+// every boundary of the write, and the next start's recovery: the file is
+// the old case or the new one whole under every name, no copy of it is
+// readable by anyone who cannot read the file, and whatever grants access
+// to it (owner, group, mode, ACL, extended attributes, names) stays. The
+// tests set owners and users and run as root, as CI runs them.
+#include "app/dateiersatz.h"
+
+#include <acl/libacl.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/acl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/uebergabedatei.h"
+#include "tests/app/dateigrenze.h"
+#include "tests/app/testordner.h"
+
+namespace fs = std::filesystem;
+using testhilfe::ImKind;
+using testhilfe::GruppenNummer;
+using testhilfe::Nutzer;
+using testhilfe::NutzerNummer;
+
+namespace {
+
+std::string Roh(const fs::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void RohSchreiben(const fs::path& pfad, const std::string& bytes) { std::ofstream(pfad, std::ios::binary) << bytes; }
+
+// Exactly `groesse` bytes of INI lines, each line's value marked with
+// `zeichen`, so that old and new bytes differ at every line.
+std::string Text(char zeichen, std::size_t groesse) {
+  std::string text = "[Befund]\r\n";
+  for (int i = 0; text.size() < groesse; ++i) text += "Schluessel" + std::to_string(i) + "=Wert" + zeichen + "\r\n";
+  text.resize(groesse);
+  return text;
+}
+
+// The file's ACL as getfacl writes it on one line (names of users).
+std::string Acl(const fs::path& pfad) {
+  acl_t acl = acl_get_file(pfad.c_str(), ACL_TYPE_ACCESS);
+  if (acl == nullptr) return "keine ACL";
+  char* text = acl_to_any_text(acl, nullptr, ',', 0);
+  std::string ergebnis = text != nullptr ? text : "unlesbar";
+  acl_free(text);
+  acl_free(acl);
+  return ergebnis;
+}
+
+bool AclSetzen(const fs::path& pfad, const char* text, acl_type_t art = ACL_TYPE_ACCESS) {
+  acl_t acl = acl_from_text(text);
+  if (acl == nullptr) return false;
+  const bool gesetzt = acl_set_file(pfad.c_str(), art, acl) == 0;
+  acl_free(acl);
+  return gesetzt;
+}
+
+std::string Attribut(const fs::path& pfad, const char* name) {
+  char wert[256];
+  const ssize_t n = ::getxattr(pfad.c_str(), name, wert, sizeof wert);
+  return n < 0 ? std::string("fehlt") : std::string(wert, static_cast<std::size_t>(n));
+}
+
+// Whether `nutzer` can open the file for reading.
+bool LesbarFuer(const Nutzer& nutzer, const fs::path& pfad) {
+  return ImKind(nutzer, 0, [&] {
+           const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+           if (fd < 0) return std::string("nein");
+           ::close(fd);
+           return std::string("ja");
+         }) == "ja";
+}
+
+// The boundaries a writer child passes; at `gTodBei` it is killed with
+// `gSignal` (sent to the whole process, as `kill` does).
+int gGrenze = 0;
+int gTodBei = 0;
+int gSignal = SIGKILL;
+void Zaehlen() {
+  if (++gGrenze == gTodBei) ::kill(::getpid(), gSignal);
+}
+
+// How a writer child that is signalled at boundary `todBei` ended: the
+// signal that ended it, or 0 for a normal end (its answer in `gespeichert`).
+int SchreiberImKind(const fs::path& datei, const std::string& bytes, int todBei, int signal, bool* gespeichert = nullptr) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    gGrenze = 0;
+    gTodBei = todBei;
+    gSignal = signal;
+    SchreibSchrittSetzen(Zaehlen);
+    const bool ja = DateiAtomarSchreiben(datei.string(), bytes);
+    ::_exit(ja ? 0 : 1);
+  }
+  int status = 0;
+  if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return -1;
+  if (gespeichert != nullptr) *gespeichert = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+class Dateijournal : public MitEigenemOrdner {
+ protected:
+  void SetUp() override {
+    MitEigenemOrdner::SetUp();
+    SchreibSchrittSetzen(nullptr);
+    LeseWarteSetzen(nullptr);
+  }
+  void TearDown() override {
+    SchreibSchrittSetzen(nullptr);
+    LeseWarteSetzen(nullptr);
+    MitEigenemOrdner::TearDown();
+  }
+};
+
+// A writer killed (SIGKILL) at every boundary of its write of a file of
+// several blocks, of nobody:nogroup with an ACL granting daemon read and an
+// attribute, on both roads, then the next start (by the file's other name
+// where it has one). Block size 64 KiB: the old file 1 MiB (16 blocks),
+// the new one 1.5 MiB (24 blocks). The boundaries counted by hand:
+// - in place (a second name): the journal's header (1), its 16 blocks of
+//   old bytes (2-17), its sync (18), the folder's sync (19); the file's 24
+//   blocks (20-43), its sync (44); the journal's removal (45). The journal
+//   is whole from the kill after its last block (17) on, so from there the
+//   start says it put the old bytes back; until the journal is gone (45)
+//   the start finds the old file, after it the new one.
+// - the rename road (one name): the new file's 24 blocks (1-24), its sync
+//   (25), the rename (26). Until the rename the start finds the old file,
+//   and removes the new one's remains; from it on the new file.
+// Every leftover copy (journal or new file) has the file's owner, group,
+// mode and ACL: nobody (the owner) and daemon (the ACL) may read it, a
+// member of nogroup (group::---) and another user may not.
+TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
+  ALS_ROOT();
+  const uid_t nobody = NutzerNummer("nobody"), daemon = NutzerNummer("daemon");
+  const gid_t nogroup = GruppenNummer("nogroup");
+  ASSERT_NE(nobody, static_cast<uid_t>(-1));
+  ASSERT_NE(daemon, static_cast<uid_t>(-1));
+  ASSERT_NE(nogroup, static_cast<gid_t>(-1));
+  const Nutzer alsNobody{nobody, nogroup, {nogroup}};
+  const Nutzer alsDaemon{daemon, GruppenNummer("daemon"), {}};
+  const Nutzer gruppenmitglied{4713, 4713, {nogroup}};
+  const Nutzer fremder{4712, 4712, {}};
+  const std::string alt = Text('a', 1 << 20), neu = Text('n', 3 << 19);
+  const char* const kAcl = "user::rw-,user:daemon:r--,group::---,mask::r--,other::---";
+
+  struct Weg {
+    const char* name;
+    bool zweiterName;
+    int grenzen;       // boundaries of the whole write
+    int ganzesJournal; // first kill after which a whole journal lies there (0: none)
+  };
+  const Weg wege[] = {{"im Ort", true, 45, 17}, {"Umbenennen", false, 26, 0}};
+  for (const Weg& w : wege) {
+    const fs::path ordner = ordner_ / (w.zweiterName ? "ort" : "umbenennen");
+    fs::create_directory(ordner);
+    const fs::path datei = ordner / "u.ini", zweit = ordner / "zweit.ini";
+    RohSchreiben(datei, alt);
+    ASSERT_EQ(::chown(datei.c_str(), nobody, nogroup), 0);
+    ASSERT_TRUE(AclSetzen(datei, kAcl));
+    ASSERT_EQ(::setxattr(datei.c_str(), "user.praxis", "1", 1, 0), 0);
+    if (w.zweiterName) fs::create_hard_link(datei, zweit);
+    const std::vector<std::string> eintraege =
+        w.zweiterName ? std::vector<std::string>{"u.ini", "zweit.ini"} : std::vector<std::string>{"u.ini"};
+    struct stat vorher {};
+    ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+    ASSERT_EQ(vorher.st_mode & 07777, 0640u);
+    const fs::path start = w.zweiterName ? zweit : datei;
+
+    for (int tod = 1; tod <= w.grenzen + 1; ++tod) {
+      const std::string fall = std::string(w.name) + ", Tod an Grenze " + std::to_string(tod);
+      bool gespeichert = false;
+      const int ende = SchreiberImKind(datei, neu, tod, SIGKILL, &gespeichert);
+      ASSERT_EQ(ende, tod <= w.grenzen ? SIGKILL : 0) << fall;
+      if (tod > w.grenzen) {
+        EXPECT_TRUE(gespeichert) << fall;
+      }
+
+      // What a kill left beside the file: closed as the file is.
+      for (const std::string& name : Eintraege(ordner)) {
+        if (name == "u.ini" || name == "zweit.ini") continue;
+        const fs::path kopie = ordner / name;
+        struct stat s {};
+        ASSERT_EQ(::stat(kopie.c_str(), &s), 0) << fall << " " << name;
+        EXPECT_EQ(s.st_uid, nobody) << fall << " " << name;
+        EXPECT_EQ(s.st_gid, nogroup) << fall << " " << name;
+        EXPECT_EQ(s.st_mode & 07777, 0640u) << fall << " " << name;
+        EXPECT_EQ(Acl(kopie), Acl(datei)) << fall << " " << name;
+        if (tod % 8 == 1 || tod == w.ganzesJournal) {
+          EXPECT_TRUE(LesbarFuer(alsNobody, kopie)) << fall << " " << name;
+          EXPECT_TRUE(LesbarFuer(alsDaemon, kopie)) << fall << " " << name;
+          EXPECT_FALSE(LesbarFuer(gruppenmitglied, kopie)) << fall << " " << name;
+          EXPECT_FALSE(LesbarFuer(fremder, kopie)) << fall << " " << name;
+        }
+      }
+
+      // The next start.
+      const std::vector<Wiederherstellung> gefunden = UnterbrochenesSchreibenBeheben(start.string());
+      const bool altBleibt = tod < w.grenzen;
+      const bool gemeldet = w.ganzesJournal != 0 && tod >= w.ganzesJournal && tod < w.grenzen;
+      ASSERT_EQ(gefunden.size(), gemeldet ? 1u : 0u) << fall;
+      if (gemeldet) {
+        EXPECT_TRUE(gefunden[0].gelungen) << fall;
+        EXPECT_EQ(gefunden[0].text, "Das Speichern von „" + start.string() +
+                                        "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.")
+            << fall;
+      }
+      EXPECT_EQ(Eintraege(ordner), eintraege) << fall;
+      const std::string inhalt = Roh(datei);
+      EXPECT_TRUE(inhalt == (altBleibt ? alt : neu))
+          << fall << ": " << inhalt.size() << " bytes, " << (inhalt == alt ? "alt" : inhalt == neu ? "neu" : "zerrissen");
+      if (w.zweiterName) {
+        EXPECT_TRUE(Roh(zweit) == inhalt) << fall;
+      }
+      struct stat danach {};
+      ASSERT_EQ(::stat(datei.c_str(), &danach), 0) << fall;
+      EXPECT_EQ(danach.st_uid, nobody) << fall;
+      EXPECT_EQ(danach.st_gid, nogroup) << fall;
+      EXPECT_EQ(danach.st_mode & 07777, 0640u) << fall;
+      EXPECT_EQ(danach.st_nlink, w.zweiterName ? 2u : 1u) << fall;
+      EXPECT_EQ(Acl(datei), "user::rw-,user:daemon:r--,group::---,mask::r--,other::---") << fall;
+      EXPECT_EQ(Attribut(datei, "user.praxis"), "1") << fall;
+      if (w.zweiterName) {
+        EXPECT_EQ(danach.st_ino, vorher.st_ino) << fall;
+      }
+      if (!altBleibt) RohSchreiben(datei, alt);  // the old case again for the next kill (same file)
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// A writer that stands in the middle of writing a file in place (4 MiB, the
+// writer standing after its 100th boundary: after the journal's 67, inside
+// the file's 64 blocks) is left alone by a start (its journal is held: not
+// one of a killed writer), and a reader of these programs that comes then
+// waits and gets the new text whole once the writer goes on.
+TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
+  const fs::path datei = ordner_ / "u.ini";
+  const std::string alt = Text('a', 4 << 20), neu = Text('n', 4 << 20);
+  RohSchreiben(datei, alt);
+  fs::create_hard_link(datei, ordner_ / "zweit.ini");
+  int steht[2], weiter[2], wartet[2];
+  ASSERT_EQ(::pipe(steht), 0);
+  ASSERT_EQ(::pipe(weiter), 0);
+  ASSERT_EQ(::pipe(wartet), 0);
+  const pid_t schreiber = ::fork();
+  if (schreiber == 0) {
+    for (int fd : {steht[0], weiter[1], wartet[0], wartet[1]}) ::close(fd);
+    static int rohrSteht = steht[1], rohrWeiter = weiter[0];
+    SchreibSchrittSetzen([] {
+      if (++gGrenze != 100) return;
+      char c = 's';
+      (void)!::write(rohrSteht, &c, 1);
+      (void)!::read(rohrWeiter, &c, 1);
+    });
+    ::_exit(DateiAtomarSchreiben(datei.string(), neu) ? 0 : 1);
+  }
+  ::close(steht[1]);
+  ::close(weiter[0]);
+  // However the test ends, the writer goes on and is waited for.
+  const struct Weiter {
+    int fd;
+    pid_t kind;
+    ~Weiter() {
+      if (::close(fd) == 0) ::waitpid(kind, nullptr, 0);
+    }
+  } weiterGuard{weiter[1], schreiber};
+  char c = 0;
+  ASSERT_EQ(::read(steht[0], &c, 1), 1);  // the writer stands in the middle of the file
+  EXPECT_TRUE(UnterbrochenesSchreibenBeheben(datei.string()).empty());
+  EXPECT_TRUE(UnterbrochenesSchreibenImOrdnerBeheben(ordner_.string()).empty());
+  EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{".u.ini.journal", "u.ini", "zweit.ini"}));
+
+  const pid_t leser = ::fork();
+  if (leser == 0) {
+    ::close(wartet[0]);
+    static int rohrWartet = wartet[1];
+    LeseWarteSetzen([] {
+      char w = 'w';
+      (void)!::write(rohrWartet, &w, 1);
+    });
+    std::string text, ursache;
+    const bool gelesen = UebergabeDateiLesen(datei.string(), text, &ursache);
+    ::_exit(!gelesen ? 3 : text == neu ? 0 : text == alt ? 1 : 2);
+  }
+  ::close(wartet[1]);
+  const ssize_t n = ::read(wartet[0], &c, 1);  // the reader waits (or, not waiting, has ended)
+  EXPECT_EQ(n, 1) << "der Leser hat nicht gewartet";
+  ASSERT_EQ(::write(weiter[1], "w", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(leser, &status, 0), leser);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "0 neu ganz, 1 alt ganz, 2 zerrissen, 3 nicht gelesen";
+  ASSERT_EQ(::waitpid(schreiber, &status, 0), schreiber);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int fd : {steht[0], wartet[0]}) ::close(fd);
+  EXPECT_TRUE(Roh(datei) == neu);
+  EXPECT_EQ(Eintraege(ordner_), (std::vector<std::string>{"u.ini", "zweit.ini"}));
+}
+
+// A termination request (SIGTERM, SIGINT, SIGHUP) sent to the writer in the
+// middle of its write (the new file's 10th block of 24) ends its write in
+// the normal road, and only then ends the process: the file holds the new
+// bytes whole, nothing is left beside it, on both roads.
+TEST_F(Dateijournal, SignalMittenImSchreibenNachDemSchreiben) {
+  const std::string alt = Text('a', 1 << 20), neu = Text('n', 3 << 19);
+  const int signale[] = {SIGTERM, SIGINT, SIGHUP};
+  // In place: the journal's 16 blocks and 3 more boundaries come first.
+  const std::pair<bool, int> wege[] = {{true, 19 + 10}, {false, 10}};
+  int nummer = 0;
+  for (const auto& [zweiterName, grenze] : wege) {
+    for (const int signal : signale) {
+      const std::string fall = std::string(zweiterName ? "im Ort, " : "Umbenennen, ") + ::strsignal(signal);
+      const fs::path ordner = ordner_ / std::to_string(++nummer);
+      fs::create_directory(ordner);
+      const fs::path datei = ordner / "u.ini";
+      RohSchreiben(datei, alt);
+      if (zweiterName) fs::create_hard_link(datei, ordner / "zweit.ini");
+      EXPECT_EQ(SchreiberImKind(datei, neu, grenze, signal), signal) << fall;
+      EXPECT_TRUE(Roh(datei) == neu) << fall << ": " << (Roh(datei) == alt ? "alt" : "zerrissen");
+      EXPECT_EQ(Eintraege(ordner),
+                (zweiterName ? std::vector<std::string>{"u.ini", "zweit.ini"} : std::vector<std::string>{"u.ini"}))
+          << fall;
+    }
+  }
+}
+
+// A file size limit reached midway (200 KB of 300 KB; the old file 100 KB,
+// its journal fits) ends the write in the error road, whether or not the
+// process ignores SIGXFSZ: the old bytes stay, the cause is named, nothing
+// is left, and the writer lives on. The start of both programs ignores the
+// signal for every write (SchreibsignaleEinrichten).
+TEST_F(Dateijournal, DateigrenzeFuehrtInDenFehlerweg) {
+  const std::string alt = Text('a', 100000), neu = Text('n', 300000);
+  int nummer = 0;
+  for (const bool zweiterName : {true, false}) {
+    for (const bool eingerichtet : {true, false}) {
+      const std::string fall = std::string(zweiterName ? "im Ort" : "Umbenennen") + (eingerichtet ? ", eingerichtet" : "");
+      const fs::path ordner = ordner_ / std::to_string(++nummer);
+      fs::create_directory(ordner);
+      const fs::path datei = ordner / "u.ini";
+      RohSchreiben(datei, alt);
+      if (zweiterName) fs::create_hard_link(datei, ordner / "zweit.ini");
+      const std::string antwort = ImKind(
+          std::nullopt, 200000,
+          [&] {
+            if (eingerichtet) SchreibsignaleEinrichten();
+            std::string ursache;
+            const bool gespeichert = DateiAtomarSchreiben(datei.string(), neu, &ursache);
+            return std::string(gespeichert ? "ja:" : "nein:") + ursache;
+          },
+          false);
+      EXPECT_EQ(antwort, "nein:kann nicht gespeichert werden: der Datenträger ist voll") << fall;
+      EXPECT_TRUE(Roh(datei) == alt) << fall;
+      EXPECT_EQ(Eintraege(ordner),
+                (zweiterName ? std::vector<std::string>{"u.ini", "zweit.ini"} : std::vector<std::string>{"u.ini"}))
+          << fall;
+    }
+  }
+  // The start's setting alone: a plain write past the limit fails instead
+  // of ending the process.
+  const fs::path datei = ordner_ / "roh";
+  const std::string antwort = ImKind(
+      std::nullopt, 1000,
+      [&] {
+        SchreibsignaleEinrichten();
+        const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string bytes(2000, 'x');
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t m = ::write(fd, bytes.data(), bytes.size());
+        ::close(fd);
+        return std::to_string(n) + "," + std::to_string(m) + "," + std::to_string(errno == EFBIG);
+      },
+      false);
+  EXPECT_EQ(antwort, "1000,-1,1");
+}
+
+// Whatever grants access to a file before its hand-back grants the same
+// after it, on both roads, whoever writes it. The wants per row: the ACL
+// as getfacl writes it, the mode, the attribute "user.praxis", whether
+// nobody may read the file and whether a member of its group may, and
+// whether it is still the same file (written in place).
+TEST_F(Dateijournal, RechteUndAttributeBleibenAufBeidenWegen) {
+  ALS_ROOT();
+  const uid_t nobody = NutzerNummer("nobody");
+  const gid_t nogroup = GruppenNummer("nogroup"), staff = GruppenNummer("staff");
+  ASSERT_NE(nobody, static_cast<uid_t>(-1));
+  const Nutzer alsNobody{nobody, nogroup, {nogroup}};
+  const Nutzer eigner{4711, 4711, {staff}};
+  const Nutzer rootGruppe{4714, 4714, {0}};
+  struct Fall {
+    const char* name;
+    bool zweiterName;
+    bool alsEigner;            // written by its owner 4711, else by root
+    const char* acl;           // the file's ACL before
+    const char* ordnerAcl;     // the folder's default ACL (null: none)
+    const char* sicherheit;    // an attribute "security.praxis" (null: none)
+    const char* aclDanach;
+    mode_t modusDanach;
+    bool nobodyLiest;
+    bool gruppeLiest;
+    bool gleicheDatei;
+  };
+  const Fall faelle[] = {
+      {"ACL und Attribut, ein Name, root", false, false, "user::rw-,user:nobody:rw-,group::---,mask::rw-,other::---",
+       nullptr, nullptr, "user::rw-,user:nobody:rw-,group::---,mask::rw-,other::---", 0660, true, false, false},
+      {"ACL und Attribut, zweiter Name, root", true, false,
+       "user::rw-,user:nobody:rw-,group::---,mask::rw-,other::---", nullptr, nullptr,
+       "user::rw-,user:nobody:rw-,group::---,mask::rw-,other::---", 0660, true, false, true},
+      {"ohne ACL im Ordner mit Standard-ACL, root", false, false, "user::rw-,group::---,other::---",
+       "user::rwx,user:nobody:rwx,group::r-x,mask::rwx,other::---", nullptr, "user::rw-,group::---,other::---", 0600,
+       false, false, false},
+      {"ACL und Attribut, ein Name, der Eigner", false, true,
+       "user::rw-,user:nobody:r--,group::---,mask::r--,other::---", nullptr, nullptr,
+       "user::rw-,user:nobody:r--,group::---,mask::r--,other::---", 0640, true, false, false},
+      {"Attribut, das der Eigner nicht setzen darf", false, true,
+       "user::rw-,user:nobody:r--,group::---,mask::r--,other::---", nullptr, "geheim",
+       "user::rw-,user:nobody:r--,group::---,mask::r--,other::---", 0640, true, false, true},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const fs::path ordner = ordner_ / std::to_string(++nummer);
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chmod(ordner.c_str(), 0777), 0);
+    if (f.ordnerAcl != nullptr) {
+      ASSERT_TRUE(AclSetzen(ordner, f.ordnerAcl, ACL_TYPE_DEFAULT)) << f.name;
+    }
+    const fs::path datei = ordner / "u.ini";
+    RohSchreiben(datei, "[Befund]\r\n3=k\r\n");
+    ASSERT_EQ(::chown(datei.c_str(), f.alsEigner ? 4711 : 0, f.alsEigner ? 4711 : 0), 0) << f.name;
+    ASSERT_EQ(::chmod(datei.c_str(), 0600), 0) << f.name;
+    ASSERT_TRUE(AclSetzen(datei, f.acl)) << f.name;
+    ASSERT_EQ(::setxattr(datei.c_str(), "user.praxis", "1", 1, 0), 0) << f.name;
+    if (f.sicherheit != nullptr) {
+      ASSERT_EQ(::setxattr(datei.c_str(), "security.praxis", f.sicherheit, std::strlen(f.sicherheit), 0), 0) << f.name;
+    }
+    if (f.zweiterName) fs::create_hard_link(datei, ordner / "zweit.ini");
+    struct stat vorher {};
+    ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+
+    const std::string antwort = ImKind(f.alsEigner ? std::optional<Nutzer>(eigner) : std::nullopt, 0, [&] {
+      std::string ursache;
+      return std::string(DateiAtomarSchreiben(datei.string(), "[Befund]\r\n3=kw\r\n", &ursache) ? "ja" : "nein:") +
+             ursache;
+    });
+    EXPECT_EQ(antwort, "ja") << f.name;
+    EXPECT_EQ(Roh(datei), "[Befund]\r\n3=kw\r\n") << f.name;
+    struct stat danach {};
+    ASSERT_EQ(::stat(datei.c_str(), &danach), 0);
+    EXPECT_EQ(Acl(datei), f.aclDanach) << f.name;
+    EXPECT_EQ(danach.st_mode & 07777, f.modusDanach) << f.name;
+    EXPECT_EQ(danach.st_uid, vorher.st_uid) << f.name;
+    EXPECT_EQ(danach.st_gid, vorher.st_gid) << f.name;
+    EXPECT_EQ(Attribut(datei, "user.praxis"), "1") << f.name;
+    if (f.sicherheit != nullptr) {
+      EXPECT_EQ(Attribut(datei, "security.praxis"), f.sicherheit) << f.name;
+    }
+    EXPECT_EQ(danach.st_ino == vorher.st_ino, f.gleicheDatei) << f.name;
+    EXPECT_EQ(LesbarFuer(alsNobody, datei), f.nobodyLiest) << f.name;
+    EXPECT_EQ(LesbarFuer(rootGruppe, datei), f.gruppeLiest) << f.name;
+    EXPECT_EQ(Eintraege(ordner),
+              (f.zweiterName ? std::vector<std::string>{"u.ini", "zweit.ini"} : std::vector<std::string>{"u.ini"}))
+        << f.name;
+  }
+}
+
+// A member of the file's group writes another user's file in place (it
+// cannot give a new file that owner): killed in the middle of the file, it
+// leaves a journal of its own, with the file's group, mode and an ACL entry
+// granting the file's owner what the owner may do with the file; a user
+// outside the group may not read it. The writer's next start puts the old
+// bytes back.
+TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
+  ALS_ROOT();
+  const uid_t daemon = NutzerNummer("daemon");
+  const gid_t staff = GruppenNummer("staff");
+  ASSERT_NE(daemon, static_cast<uid_t>(-1));
+  ASSERT_NE(staff, static_cast<gid_t>(-1));
+  const Nutzer mitglied{4711, 4711, {staff}};
+  const Nutzer alsDaemon{daemon, GruppenNummer("daemon"), {}};
+  const Nutzer fremder{4712, 4712, {}};
+  ASSERT_EQ(::chown(ordner_.c_str(), 0, staff), 0);
+  ASSERT_EQ(::chmod(ordner_.c_str(), 02775), 0);
+  const fs::path datei = ordner_ / "u.ini";
+  const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16);
+  RohSchreiben(datei, alt);
+  ASSERT_EQ(::chown(datei.c_str(), daemon, staff), 0);
+  ASSERT_EQ(::chmod(datei.c_str(), 0660), 0);
+
+  // The journal: header, 3 blocks, 2 syncs; then the file's first block.
+  const std::string ende = ImKind(mitglied, 0, [&] {
+    const int signal = SchreiberImKind(datei, neu, 1 + 3 + 2 + 1, SIGKILL);
+    return std::to_string(signal);
+  });
+  ASSERT_EQ(ende, std::to_string(SIGKILL));
+  const fs::path journal = ordner_ / ".u.ini.journal";
+  struct stat s {};
+  ASSERT_EQ(::stat(journal.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 4711u);
+  EXPECT_EQ(s.st_gid, staff);
+  EXPECT_EQ(Acl(journal), "user::rw-,user:daemon:rw-,group::rw-,mask::rw-,other::---");
+  EXPECT_TRUE(LesbarFuer(alsDaemon, journal));
+  EXPECT_FALSE(LesbarFuer(fremder, journal));
+
+  const std::string start = ImKind(mitglied, 0, [&] {
+    std::string texte;
+    for (const Wiederherstellung& w : UnterbrochenesSchreibenBeheben(datei.string()))
+      texte += (w.gelungen ? "ja:" : "nein:") + w.text;
+    return texte;
+  });
+  EXPECT_EQ(start, "ja:Das Speichern von „" + datei.string() + "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.");
+  EXPECT_TRUE(Roh(datei) == alt);
+  EXPECT_EQ(Eintraege(ordner_), std::vector<std::string>{"u.ini"});
+  ASSERT_EQ(::stat(datei.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, daemon);
+  EXPECT_EQ(s.st_mode & 07777, 0660u);
+}
+
+// The start of anbindung looks at every file of its folder: a file torn by
+// a killed write in place gets its old bytes back, the remains of a killed
+// replacement go, and what is not this program's (a file of that kind of
+// name that is no journal) or belongs to a running writer stays. A journal
+// the start cannot read is named and stays.
+TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
+  const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16);
+  const fs::path zerrissen = ordner_ / "ANBINDUNG.AUS", ersetzt = ordner_ / "Meier Anna.PLAVO";
+  RohSchreiben(zerrissen, alt);
+  fs::create_hard_link(zerrissen, ordner_ / "zweit");
+  RohSchreiben(ersetzt, alt);
+  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 2 + 2, SIGKILL), SIGKILL);
+  ASSERT_EQ(SchreiberImKind(ersetzt, neu, 2, SIGKILL), SIGKILL);
+  RohSchreiben(ordner_ / ".notiz.journal", "Notiz");
+  RohSchreiben(ordner_ / ".x.123-4.tmp", "gehalten");
+  // Held by another process (a running writer): a child holds it.
+  int bereit[2], ende[2];
+  ASSERT_EQ(::pipe(bereit), 0);
+  ASSERT_EQ(::pipe(ende), 0);
+  const pid_t halter = ::fork();
+  if (halter == 0) {
+    ::close(bereit[0]);
+    ::close(ende[1]);
+    const int fd = ::open((ordner_ / ".x.123-4.tmp").c_str(), O_RDONLY);
+    ::flock(fd, LOCK_EX);
+    char c = 'b';
+    (void)!::write(bereit[1], &c, 1);
+    (void)!::read(ende[0], &c, 1);
+    ::_exit(0);
+  }
+  ::close(bereit[1]);
+  ::close(ende[0]);
+  char c = 0;
+  ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+  ::close(bereit[0]);
+  {
+    // However the test ends, the holder lets go and is waited for.
+    const struct Loslassen {
+      int fd;
+      pid_t kind;
+      ~Loslassen() {
+        if (::close(fd) == 0) ::waitpid(kind, nullptr, 0);
+      }
+    } loslassen{ende[1], halter};
+    const std::vector<Wiederherstellung> gefunden = UnterbrochenesSchreibenImOrdnerBeheben(ordner_.string());
+    ASSERT_EQ(gefunden.size(), 1u);
+    EXPECT_TRUE(gefunden[0].gelungen);
+    EXPECT_EQ(gefunden[0].text, "Das Speichern von „" + zerrissen.string() +
+                                    "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.");
+    EXPECT_TRUE(Roh(zerrissen) == alt);
+    EXPECT_TRUE(Roh(ersetzt) == alt);
+    EXPECT_EQ(Eintraege(ordner_),
+              (std::vector<std::string>{".notiz.journal", ".x.123-4.tmp", "ANBINDUNG.AUS", "Meier Anna.PLAVO", "zweit"}));
+  }
+
+  // A journal the starting user cannot read: named, left, the file not put
+  // back (here: readable by root alone, the start by another user).
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 2 + 2, SIGKILL), SIGKILL);
+  ASSERT_EQ(::chmod((ordner_ / ".ANBINDUNG.AUS.journal").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(zerrissen.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(ordner_.c_str(), 0777), 0);
+  const std::string antwort = ImKind(Nutzer{4712, 4712, {}}, 0, [&] {
+    std::string texte;
+    for (const Wiederherstellung& w : UnterbrochenesSchreibenBeheben(zerrissen.string()))
+      texte += (w.gelungen ? "ja:" : "nein:") + w.text;
+    return texte;
+  });
+  EXPECT_EQ(antwort, "nein:Das Speichern von „" + zerrissen.string() + "“ wurde unterbrochen; seine Sicherung „" +
+                         (ordner_ / ".ANBINDUNG.AUS.journal").string() +
+                         "“ ist nicht lesbar.");
+  EXPECT_TRUE(fs::exists(ordner_ / ".ANBINDUNG.AUS.journal"));
+}
+
+}  // namespace
