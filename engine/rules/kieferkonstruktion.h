@@ -6,8 +6,10 @@
 // part:
 // - retention row ("H" in the elements table): clasps, attachments, bars and
 //   the like, built from the retention letters "H", "O", "o", "-", "=" of the
-//   standard care and the therapy ("H~H", "~H", "A~H", "Z~H", "G~H", "O~O",
-//   "~O", "~-", "~=", "E~E", "~E", "G~EE");
+//   standard care and the therapy ("H~H", "~H", "A~H", "G~H", "O~O", "~O",
+//   "~-", "~=", "E~E", "~E", "G~EE"), and "Z~H", the cast base, at the jaw's
+//   first position without a retention code, only in a jaw whose plan holds
+//   a removable denture on a cast base;
 // - construction row ("P"): the crown, bridge or prosthesis itself; the left
 //   part is the standard-care code ("KV~KM") or a class prefix ("G" same kind,
 //   "A" different kind, "Z" standard-care implant work, "L", "LA" or "L" plus
@@ -31,7 +33,7 @@
 //   implant codes already reduced to their plain form (ZahnreiheOhneS);
 // - zustand: the case state; read are okatro, ukatro, okmogu, ukmogu,
 //   privathkp, istinterimstotale_ok/_uk, okdeck, ukdeck, deckmoeglich_ok/_uk,
-//   OK_98eprivat, UK_98eprivat, labor and brueckenanker;
+//   OK_98e, UK_98e, OK_98eprivat, UK_98eprivat, labor and brueckenanker;
 // - klassen: in, the class letters that came with the case (one letter or
 //   blank per item); out, the rewritten class letters (one letter or empty);
 // - aufbau, plan, halt: out, the build-up, construction and retention rows;
