@@ -88,6 +88,12 @@ const Fall kFaelle[] = {
     // A telescope denture: cast base, no clasp.
     {"44-48 f E 43 ww TV 33 ww TV 34-38 f E", "38", "UK", ""},
     {"14-18 f E 13 ww TV 23 ww TV 24-28 f E", "18", "OK", ""},
+    // A denture of a different kind (a bridge is the care) is private work:
+    // its base and clasps are billed with it, not as a cast base of the care.
+    {"36 f E 35 H 37 H", "", "", ""},
+    {"46 f E 45 H 47 H", "", "", ""},
+    {"16 f E 15 H 17 H", "", "", ""},
+    {"26 f E 25 H 27 H", "", "", ""},
     // Full and interim dentures have no cast base.
     {"ok f E", "", "", ""},
     {"uk f E", "", "", ""},

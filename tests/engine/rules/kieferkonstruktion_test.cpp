@@ -275,6 +275,17 @@ TEST(KieferKonstruktionAnalysieren, ModellgussbasisNurBeiProtheseMitBasis) {
       {"Wurzelkappenprothese UK", {{36, "f", "E", "E"}, {33, "", "R", "R"}}, "38:Z~H"},
       {"vorhandenes Teleskop OK", {{16, "f", "E", "E"}, {13, "t", "", ""}}, "18:Z~H"},
       {"vorhandene Geschiebekrone UK", {{46, "f", "E", "E"}, {43, "ko", "", ""}}, "38:Z~H"},
+      // A removable replacement of a different kind, without standard care
+      // or extending an existing denture is no denture of the care on a cast
+      // base.
+      {"andersartiger Ersatz UK", {{37, "", "K", "K"}, {36, "f", "BV", "E"}, {35, "", "K", "KH"}}, "35:~H"},
+      {"andersartiger Ersatz OK", {{17, "", "K", "K"}, {16, "f", "BV", "E"}, {15, "", "K", "KH"}}, "15:~H"},
+      {"Ersatz ohne Regelversorgung UK", {{38, "e", "", "E"}, {37, "ww", "", "H"}}, "37:~H"},
+      {"Ersatz ohne Regelversorgung OK", {{28, "e", "", "E"}, {27, "ww", "", "H"}}, "27:~H"},
+      {"Erweiterung einer Modellgussprothese OK",
+       {{16, "e", "", ""}, {15, "e", "", ""}, {14, "f", "E", "E"}, {13, "", "H", "H"}}, "13:H~H"},
+      {"Erweiterung einer Modellgussprothese UK",
+       {{46, "e", "", ""}, {45, "e", "", ""}, {44, "f", "E", "E"}, {43, "", "H", "H"}}, "43:H~H"},
       // Removable replacement without retention: full and resin dentures.
       {"Vollprothese OK", vollprothese(true), ""},
       {"Vollprothese UK", vollprothese(false), ""},
