@@ -228,14 +228,14 @@ class Konstruktion {
   // removable replacement over standard care, of that care or of the same
   // kind (class "z" or "g"), held by the remaining teeth (a retention code,
   // a telescope or root cap in the therapy, an existing telescope or
-  // attachment crown in the findings) or with a wished metal base (98e).
-  // None without such a replacement: no removable work, a replacement of a
-  // different kind or without standard care (its base is part of that
-  // private work), an extension of an existing denture (whose base is
-  // there). None for a full or resin denture without retention, an interim
-  // denture, a jaw where a cast base is not wanted (overdenture, atrophy), a
-  // private plan, or a private cast base, which the construction row names
-  // itself ("G~EMG").
+  // attachment crown in the findings). None without such a replacement: no
+  // removable work, a replacement of a different kind or without standard
+  // care (its base is part of that private work), an extension of an
+  // existing denture (whose base is there). None for a full or resin
+  // denture without retention (a metal base wished for it, 98e, is billed
+  // with the denture), an interim denture, a jaw where a cast base is not
+  // wanted (overdenture, atrophy), a private plan, or a private cast base,
+  // which the construction row names itself ("G~EMG").
   bool MitModellgussbasis(const Tkieferbereich& k) const {
     const bool oben = k.oberkiefer;
     if (!(oben ? z_.okmogu : z_.ukmogu) || z_.privathkp) return false;
@@ -245,12 +245,11 @@ class Konstruktion {
     const bool ersatz = KieferHat(k, [&](int q) {
       return BeginntMitOhneFall(tp_[q], "E") && !rv_[q].empty() && (KlasseIst(q, "z") || KlasseIst(q, "g"));
     });
-    if (!ersatz) return false;
-    if (oben ? z_.OK_98e : z_.UK_98e) return true;
-    return KieferHat(k, [&](int q) {
+    const bool gehalten = KieferHat(k, [&](int q) {
       return (!halt_[q].empty() && halt_[q] != "~o") || EnthaeltOhneFall(tp_[q], "T") ||
              EnthaeltOhneFall(tp_[q], "R") || GleichEinemOhneFall(bef_[q], {"t", "ko"});
     });
+    return ersatz && gehalten;
   }
 
   // The corrections, in order; each reads the codes the earlier ones left.

@@ -33,7 +33,7 @@
 //   implant codes already reduced to their plain form (ZahnreiheOhneS);
 // - zustand: the case state; read are okatro, ukatro, okmogu, ukmogu,
 //   privathkp, istinterimstotale_ok/_uk, okdeck, ukdeck, deckmoeglich_ok/_uk,
-//   OK_98e, UK_98e, OK_98eprivat, UK_98eprivat, labor and brueckenanker;
+//   OK_98eprivat, UK_98eprivat, labor and brueckenanker;
 // - klassen: in, the class letters that came with the case (one letter or
 //   blank per item); out, the rewritten class letters (one letter or empty);
 // - aufbau, plan, halt: out, the build-up, construction and retention rows;

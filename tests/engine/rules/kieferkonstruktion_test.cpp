@@ -217,10 +217,11 @@ TEST(KieferKonstruktionAnalysieren, CodesBeiderKiefer) {
 
 // The cast base ("Z~H") stands at the first position of a jaw without a
 // retention code (positions 1..15 or 17..31), and only in a jaw whose plan
-// holds a removable denture on a cast base: a replacement held by clasps,
-// attachments, telescopes or root caps (planned, or existing telescopes and
-// attachment crowns), or one whose metal base is wished (98e). Never in a
-// jaw without removable replacement, for a full or resin denture without
+// holds a removable denture on a cast base: a replacement of the standard
+// care or of the same kind held by clasps, attachments, telescopes or root
+// caps (planned, or existing telescopes and attachment crowns). Never in a
+// jaw without such a replacement (none, of a different kind, without
+// standard care, an extension), for a full or resin denture without
 // retention, an interim denture, a private plan or a private cast base, nor
 // where an overdenture or an atrophied jaw leaves the cast base unwanted
 // (the mogu flag off). Every case is asked in the upper and in the lower
@@ -291,11 +292,9 @@ TEST(KieferKonstruktionAnalysieren, ModellgussbasisNurBeiProtheseMitBasis) {
       {"Vollprothese UK", vollprothese(false), ""},
       {"Kunststoffersatz OK", {{26, "f", "E", "E"}}, ""},
       {"Kunststoffersatz UK", {{46, "f", "E", "E"}}, ""},
-      // A metal base wished for the denture of that jaw only.
-      {"Vollprothese mit Metallbasis OK", vollprothese(true), "18:Z~H", [](Tkieferzustand& z) { z.OK_98e = true; }},
-      {"Vollprothese, Metallbasis im anderen Kiefer", vollprothese(false), "",
-       [](Tkieferzustand& z) { z.OK_98e = true; }},
-      {"Vollprothese mit Metallbasis UK", vollprothese(false), "38:Z~H", [](Tkieferzustand& z) { z.UK_98e = true; }},
+      // A metal base wished for a full denture is billed with the denture.
+      {"Vollprothese mit Metallbasis OK", vollprothese(true), "", [](Tkieferzustand& z) { z.OK_98e = true; }},
+      {"Vollprothese mit Metallbasis UK", vollprothese(false), "", [](Tkieferzustand& z) { z.UK_98e = true; }},
       // No cast base where it is not wanted or private.
       {"Interimsprothese OK", {{17, "f", "E", "E"}, {15, "", "H", "H"}}, "15:H~H",
        [](Tkieferzustand& z) { z.istinterimstotale_ok = true; }},
