@@ -224,20 +224,44 @@ class Konstruktion {
     return c >= '0' && c <= '9' ? c - '0' : 0;
   }
 
+  // Whether the jaw's plan holds a removable denture on a cast base: a
+  // removable replacement over standard care, of that care or of the same
+  // kind (class "z" or "g"), held by the remaining teeth (a retention code,
+  // a telescope or root cap in the therapy, an existing telescope or
+  // attachment crown in the findings). None without such a replacement: no
+  // removable work, a replacement of a different kind or without standard
+  // care (its base is part of that private work), an extension of an
+  // existing denture (whose base is there). None for a full or resin
+  // denture without retention (a metal base wished for it, 98e, is billed
+  // with the denture), an interim denture, a jaw where a cast base is not
+  // wanted (overdenture, atrophy), a private plan, or a private cast base,
+  // which the construction row names itself ("G~EMG").
+  bool MitModellgussbasis(const Tkieferbereich& k) const {
+    const bool oben = k.oberkiefer;
+    if (!(oben ? z_.okmogu : z_.ukmogu) || z_.privathkp) return false;
+    if (oben ? (z_.OK_98eprivat || z_.istinterimstotale_ok) : (z_.UK_98eprivat || z_.istinterimstotale_uk)) {
+      return false;
+    }
+    const bool ersatz = KieferHat(k, [&](int q) {
+      return BeginntMitOhneFall(tp_[q], "E") && !rv_[q].empty() && (KlasseIst(q, "z") || KlasseIst(q, "g"));
+    });
+    const bool gehalten = KieferHat(k, [&](int q) {
+      return (!halt_[q].empty() && halt_[q] != "~o") || EnthaeltOhneFall(tp_[q], "T") ||
+             EnthaeltOhneFall(tp_[q], "R") || GleichEinemOhneFall(bef_[q], {"t", "ko"});
+    });
+    return ersatz && gehalten;
+  }
+
   // The corrections, in order; each reads the codes the earlier ones left.
   void Korrekturen() {
     const Tkieferbereich ok = KieferbereichVon(true);
     const Tkieferbereich uk = KieferbereichVon(false);
     const std::array<Tkieferbereich, 2> kiefer{ok, uk};
 
-    // A cast base: the first position without retention code gets the
-    // clasp of the standard care, unless the plan is private or the jaw's
-    // therapy is removable without telescopes.
-    for (const auto& [k, mogu] : {std::pair{ok, z_.okmogu}, std::pair{uk, z_.ukmogu}}) {
-      if (!mogu || z_.privathkp) continue;
-      const bool einfacherErsatz = KieferHat(k, [&](int q) { return BeginntMitOhneFall(tp_[q], "E"); }) &&
-                                   !KieferHat(k, [&](int q) { return EnthaeltOhneFall(tp_[q], "T") || EnthaeltOhneFall(tp_[q], "R"); });
-      if (einfacherErsatz) continue;
+    // A cast base: in a jaw whose plan holds a denture on a cast base, the
+    // first position without retention code stands in for the base.
+    for (const auto& k : kiefer) {
+      if (!MitModellgussbasis(k)) continue;
       for (int p = k.erste; p < k.letzte; ++p) {
         if (halt_[p].empty()) {
           halt_[p] = "Z~H";

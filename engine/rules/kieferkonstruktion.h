@@ -6,8 +6,10 @@
 // part:
 // - retention row ("H" in the elements table): clasps, attachments, bars and
 //   the like, built from the retention letters "H", "O", "o", "-", "=" of the
-//   standard care and the therapy ("H~H", "~H", "A~H", "Z~H", "G~H", "O~O",
-//   "~O", "~-", "~=", "E~E", "~E", "G~EE");
+//   standard care and the therapy ("H~H", "~H", "A~H", "G~H", "O~O", "~O",
+//   "~-", "~=", "E~E", "~E", "G~EE"), and "Z~H", the cast base, at the jaw's
+//   first position without a retention code, only in a jaw whose plan holds
+//   a removable denture on a cast base;
 // - construction row ("P"): the crown, bridge or prosthesis itself; the left
 //   part is the standard-care code ("KV~KM") or a class prefix ("G" same kind,
 //   "A" different kind, "Z" standard-care implant work, "L", "LA" or "L" plus

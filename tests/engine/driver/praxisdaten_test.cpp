@@ -1305,8 +1305,9 @@ class OhnePraxisordner : public Praxisdaten, public ::testing::WithParamInterfac
 TEST_P(OhnePraxisordner, KeinePreiseFruehererEinfuhr) {
   const OhneDatenFall& f = GetParam();
   plattform::HeuteSetzen({2026, 12, 15});
-  const std::string mitPraxis = "14 kw 36 f 45 ww 46 f 46 B (+praxis&Zahnwerk)";
-  const std::string anfrage = f.mitKode ? mitPraxis : "14 kw 36 f 45 ww 46 f 46 B";
+  // Statutory bridges: their models are the lab row "001 0".
+  const std::string mitPraxis = "14 kw 36 f 45 ww 46 f 46 B 47 K 45 K (+praxis&Zahnwerk)";
+  const std::string anfrage = f.mitKode ? mitPraxis : "14 kw 36 f 45 ww 46 f 46 B 47 K 45 K";
   // The practice folder: configured, or installed where the search finds it.
   fs::path ordner = basis / "praxis";
   if (f.konfiguriert) {

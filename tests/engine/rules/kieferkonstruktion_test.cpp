@@ -153,7 +153,9 @@ const std::vector<Fall>& Faelle() {
        "15:a 14:A 13:z",
        "",
        "15:A~wsk 14:G~wsa"},
-      {"Modellguss mit Teleskop", {{15, "", "T", "T"}}, "15:T~T", "15:z", "18:Z~H",
+      // A telescope without a removable replacement holds no denture, so no
+      // cast base stands in the jaw (the sweep below holds the whole class).
+      {"Modellguss mit Teleskop", {{15, "", "T", "T"}}, "15:T~T", "15:z", "",
        "", [](Tkieferzustand& z) { z.okmogu = true; }},
       {"Modellguss nur Ersatz", {{15, "f", "E", "E"}}, "15:E~E", "15:z", "", "",
        [](Tkieferzustand& z) { z.okmogu = true; }},
@@ -182,7 +184,7 @@ const std::vector<Fall>& Faelle() {
        "16:~E"},
       {"Wurzelkappe auf Implantat bei Interimstotale", {{16, "i", "", "SR"}, {15, "f", "E", "E"}}, "16:A~SR 15:E~E",
        "16:a 15:z", "16:E~E", "", [](Tkieferzustand& z) { z.istinterimstotale_ok = true; }},
-      {"Wurzelkappe bei Modellguss", {{15, "", "R", "R"}}, "15:G~R", "15:g", "18:Z~H", "",
+      {"Wurzelkappe bei Modellguss", {{15, "", "R", "R"}}, "15:G~R", "15:g", "", "",
        [](Tkieferzustand& z) { z.okmogu = true; }},
       // Crowns beside an implant in a bridge gap of the care are adhesive
       // anchors unless the bridge-anchor digit is above 2; the implant crown
@@ -210,6 +212,111 @@ TEST(KieferKonstruktionAnalysieren, CodesBeiderKiefer) {
     EXPECT_EQ(Darstellung(e.klassen), f.klassen) << f.name;
     EXPECT_EQ(Darstellung(e.halt), f.halt) << f.name;
     EXPECT_EQ(Darstellung(e.aufbau), f.aufbau) << f.name;
+  }
+}
+
+// The cast base ("Z~H") stands at the first position of a jaw without a
+// retention code (positions 1..15 or 17..31), and only in a jaw whose plan
+// holds a removable denture on a cast base: a replacement of the standard
+// care or of the same kind held by clasps, attachments, telescopes or root
+// caps (planned, or existing telescopes and attachment crowns). Never in a
+// jaw without such a replacement (none, of a different kind, without
+// standard care, an extension), for a full or resin denture without
+// retention, an interim denture, a private plan or a private cast base, nor
+// where an overdenture or an atrophied jaw leaves the cast base unwanted
+// (the mogu flag off). Every case is asked in the upper and in the lower
+// jaw, written out, with the retention row it must give.
+TEST(KieferKonstruktionAnalysieren, ModellgussbasisNurBeiProtheseMitBasis) {
+  struct Basisfall {
+    const char* name;
+    std::vector<Zahn> zaehne;
+    const char* halt;
+    std::function<void(Tkieferzustand&)> zustand = {};
+  };
+  const auto vollprothese = [](bool oben) {
+    std::vector<Zahn> zaehne;
+    for (int p = oben ? 1 : 17; p <= (oben ? 16 : 32); ++p) {
+      zaehne.push_back({PositionZuZahn(Position(p)), "f", "E", "E"});
+    }
+    return zaehne;
+  };
+  const std::vector<Basisfall> faelle = {
+      // Nothing removable planned.
+      {"Bruecke OK", {{17, "", "K", "K"}, {16, "f", "B", "B"}, {15, "", "K", "K"}}, ""},
+      {"Bruecke UK", {{37, "", "K", "K"}, {36, "f", "B", "B"}, {35, "", "K", "K"}}, ""},
+      {"Krone OK", {{26, "ww", "KV", "KV"}}, ""},
+      {"Krone UK", {{46, "ww", "K", "K"}}, ""},
+      {"vorhandener Ersatz ohne Plan OK", {{16, "e", "", ""}, {15, "e", "", ""}, {13, "k", "", ""}}, ""},
+      {"vorhandener Ersatz ohne Plan UK", {{46, "e", "", ""}, {45, "e", "", ""}, {43, "k", "", ""}}, ""},
+      {"Teleskop ohne Ersatz OK", {{13, "", "T", "T"}}, ""},
+      {"Wurzelkappe ohne Ersatz UK", {{33, "", "R", "R"}}, ""},
+      {"Klammer ohne Ersatz UK", {{35, "", "H", "H"}}, "35:H~H"},
+      // A cast partial denture with clasps, in either jaw and in both.
+      {"Modellguss OK", {{17, "f", "E", "E"}, {16, "f", "E", "E"}, {15, "", "H", "H"}, {25, "", "H", "H"}},
+       "18:Z~H 15:H~H 25:H~H"},
+      {"Modellguss UK", {{37, "f", "E", "E"}, {36, "f", "E", "E"}, {35, "", "H", "H"}, {45, "", "H", "H"}},
+       "38:Z~H 35:H~H 45:H~H"},
+      {"Modellguss OK, Bruecke UK",
+       {{27, "f", "E", "E"}, {26, "f", "E", "E"}, {25, "", "H", "H"}, {15, "", "H", "H"}, {37, "", "K", "K"},
+        {36, "f", "B", "B"}, {35, "", "K", "K"}},
+       "18:Z~H 15:H~H 25:H~H"},
+      {"Modellguss beider Kiefer",
+       {{17, "f", "E", "E"}, {15, "", "H", "H"}, {47, "f", "E", "E"}, {45, "", "H", "H"}},
+       "18:Z~H 15:H~H 38:Z~H 45:H~H"},
+      // The first position without a retention code stands in.
+      {"Klammer am ersten Platz OK", {{18, "", "H", "H"}, {17, "f", "E", "E"}, {16, "", "H", "H"}},
+       "18:H~H 17:Z~H 16:H~H"},
+      {"Klammer am ersten Platz UK", {{38, "", "H", "H"}, {37, "f", "E", "E"}, {36, "", "H", "H"}},
+       "38:H~H 37:Z~H 36:H~H"},
+      // A clasp planned without care is a clasp as well.
+      {"Klammer ohne Regelversorgung UK", {{36, "f", "E", "E"}, {35, "", "", "H"}}, "38:Z~H 35:~H"},
+      // Telescope and root-cap dentures.
+      {"Teleskopprothese OK", {{14, "f", "E", "E"}, {13, "ww", "TV", "TV"}, {23, "ww", "TV", "TV"}}, "18:Z~H"},
+      {"Teleskopprothese UK", {{44, "f", "E", "E"}, {43, "ww", "TV", "TV"}, {33, "ww", "TV", "TV"}}, "38:Z~H"},
+      {"Wurzelkappenprothese UK", {{36, "f", "E", "E"}, {33, "", "R", "R"}}, "38:Z~H"},
+      {"vorhandenes Teleskop OK", {{16, "f", "E", "E"}, {13, "t", "", ""}}, "18:Z~H"},
+      {"vorhandene Geschiebekrone UK", {{46, "f", "E", "E"}, {43, "ko", "", ""}}, "38:Z~H"},
+      // A removable replacement of a different kind, without standard care
+      // or extending an existing denture is no denture of the care on a cast
+      // base.
+      {"andersartiger Ersatz UK", {{37, "", "K", "K"}, {36, "f", "BV", "E"}, {35, "", "K", "KH"}}, "35:~H"},
+      {"andersartiger Ersatz OK", {{17, "", "K", "K"}, {16, "f", "BV", "E"}, {15, "", "K", "KH"}}, "15:~H"},
+      {"Ersatz ohne Regelversorgung UK", {{38, "e", "", "E"}, {37, "ww", "", "H"}}, "37:~H"},
+      {"Ersatz ohne Regelversorgung OK", {{28, "e", "", "E"}, {27, "ww", "", "H"}}, "27:~H"},
+      {"Erweiterung einer Modellgussprothese OK",
+       {{16, "e", "", ""}, {15, "e", "", ""}, {14, "f", "E", "E"}, {13, "", "H", "H"}}, "13:H~H"},
+      {"Erweiterung einer Modellgussprothese UK",
+       {{46, "e", "", ""}, {45, "e", "", ""}, {44, "f", "E", "E"}, {43, "", "H", "H"}}, "43:H~H"},
+      // Removable replacement without retention: full and resin dentures.
+      {"Vollprothese OK", vollprothese(true), ""},
+      {"Vollprothese UK", vollprothese(false), ""},
+      {"Kunststoffersatz OK", {{26, "f", "E", "E"}}, ""},
+      {"Kunststoffersatz UK", {{46, "f", "E", "E"}}, ""},
+      // A metal base wished for a full denture is billed with the denture.
+      {"Vollprothese mit Metallbasis OK", vollprothese(true), "", [](Tkieferzustand& z) { z.OK_98e = true; }},
+      {"Vollprothese mit Metallbasis UK", vollprothese(false), "", [](Tkieferzustand& z) { z.UK_98e = true; }},
+      // No cast base where it is not wanted or private.
+      {"Interimsprothese OK", {{17, "f", "E", "E"}, {15, "", "H", "H"}}, "15:H~H",
+       [](Tkieferzustand& z) { z.istinterimstotale_ok = true; }},
+      {"Interimsprothese UK", {{47, "f", "E", "E"}, {45, "", "H", "H"}}, "45:H~H",
+       [](Tkieferzustand& z) { z.istinterimstotale_uk = true; }},
+      {"Privatplan", {{47, "f", "E", "E"}, {45, "", "H", "H"}}, "45:~H", [](Tkieferzustand& z) { z.privathkp = true; }},
+      {"private Metallbasis OK", {{17, "f", "E", "E"}, {15, "", "H", "H"}}, "15:H~H",
+       [](Tkieferzustand& z) { z.OK_98eprivat = true; }},
+      {"private Metallbasis UK", {{47, "f", "E", "E"}, {45, "", "H", "H"}}, "45:H~H",
+       [](Tkieferzustand& z) { z.UK_98eprivat = true; }},
+      {"ohne Modellguss OK", {{17, "f", "E", "E"}, {15, "", "H", "H"}}, "15:H~H",
+       [](Tkieferzustand& z) { z.okmogu = false; }},
+      {"ohne Modellguss UK", {{47, "f", "E", "E"}, {45, "", "H", "H"}}, "45:H~H",
+       [](Tkieferzustand& z) { z.ukmogu = false; }},
+  };
+  for (const auto& f : faelle) {
+    const Ergebnis e = Analysieren(f.zaehne, [&](Tkieferzustand& z) {
+      z.okmogu = true;
+      z.ukmogu = true;
+      if (f.zustand) f.zustand(z);
+    });
+    EXPECT_EQ(Darstellung(e.halt), f.halt) << f.name;
   }
 }
 

@@ -235,10 +235,12 @@ TEST_P(Regeltabellen, BlockLinesHaveKnownModesAndRanks) {
   }
 }
 
+// Every element bills through its blocks, except an existing denture with
+// nothing planned at it ("X~Y"), which bills nothing.
 TEST_P(Regeltabellen, EveryElementKuerzelHasBlocks) {
   for (int z = 1; z < basis.elemente.rowcount(); ++z) {
     const std::string& kuerzel = basis.elemente.cells[2][z];
-    if (kuerzel == "*") continue;
+    if (kuerzel == "*" || kuerzel == "X~Y") continue;
     EXPECT_EQ(bloecke.count(Klein(kuerzel)), 1u) << plattform::Cp1252ZuUtf8(basis.elemente.cells[0][z]) << " -> "
                                                  << plattform::Cp1252ZuUtf8(kuerzel);
   }

@@ -115,8 +115,9 @@ const std::set<std::string> kKatalogLuecken = {"bem_91ai", "bem_91bi"};
 // Element Kürzel without block lines on purpose: the blocks table of "kzv"
 // has exactly the keys it is delivered with, and those two are not among
 // them (an existing denture bills nothing; the cast base of "Z~H" is billed
-// through the prosthesis it belongs to).
-const std::set<std::string> kKuerzelOhneBloecke = {"kzv:x~y", "kzv:z~h"};
+// through the prosthesis it belongs to); in "fez" an existing denture with
+// nothing planned at it bills nothing either.
+const std::set<std::string> kKuerzelOhneBloecke = {"kzv:x~y", "kzv:z~h", "fez:x~y"};
 
 // Rule ids a base defines twice on purpose (the later row wins). None so far.
 const std::set<std::string> kGewollteDoppelteRegeln = {};
