@@ -45,7 +45,7 @@ constexpr uid_t kNobody = 65534;
 // The bytes a later start read from `pfad` in these tests: any bytes, a NUL
 // among them (what becomes of them is the running instance's decision).
 std::string BytesVon(const std::string& pfad) {
-  return pfad.empty() ? std::string() : std::string("[Patient]\r\nName=\0", 19) + pfad + "\r\n";
+  return pfad.empty() ? std::string() : std::string("[Patient]\r\nName=\0", 17) + pfad + "\r\n";
 }
 
 // A later start, in a thread of its own; `stand` once it has its answer.
