@@ -86,17 +86,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const auto elemente = Elemente(text);
   Ttextfeld erste;
   if (XmlZerlegen(Dokument(elemente, true, false, "\r\n", false), erste) != XmlStand::ganz) return 0;
+  // Without a declaration the bytes are UTF-8: a value with bytes that are
+  // no UTF-8 makes no document, and one with bytes past ASCII reads them as
+  // UTF-8, not as Windows-1252. Those layouts read alike among themselves,
+  // and as the declared ones where every value is ASCII.
+  bool nurAscii = true;
+  for (const auto& element : elemente)
+    for (const char c : element.second) nurAscii = nurAscii && static_cast<unsigned char>(c) < 0x80;
+  bool ohneGelesen = false;
+  XmlStand ohneStand = XmlStand::ganz;
+  Ttextfeld ohne;
   for (const bool deklaration : {true, false}) {
     for (const bool aufDeklarationszeile : {true, false}) {
       for (const std::string_view umbruch : {"\r\n", "\n", "\r", ""}) {
         for (const bool eigeneZeile : {true, false}) {
           Ttextfeld zeilen2;
           const std::string dokument = Dokument(elemente, deklaration, aufDeklarationszeile, umbruch, eigeneZeile);
-          // Without a declaration the bytes are UTF-8: a value with bytes
-          // that are no UTF-8 is then no document.
           const XmlStand s2 = XmlZerlegen(dokument, zeilen2);
-          if (!deklaration && s2 != XmlStand::ganz) continue;
-          if (s2 != XmlStand::ganz || zeilen2 != erste) __builtin_trap();
+          if (deklaration) {
+            if (s2 != XmlStand::ganz || zeilen2 != erste) __builtin_trap();
+            continue;
+          }
+          if (!ohneGelesen) {
+            ohneGelesen = true;
+            ohneStand = s2;
+            ohne = zeilen2;
+          } else if (s2 != ohneStand || zeilen2 != ohne) {
+            __builtin_trap();
+          }
+          if (nurAscii && (s2 != XmlStand::ganz || zeilen2 != erste)) __builtin_trap();
         }
       }
     }
