@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 pakete=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
         libsqlite3-dev zlib1g-dev libdeflate-dev libzip-dev libexpat1-dev nettle-dev libacl1-dev libjpeg62-turbo-dev qt6-base-dev
-        qt6-translations-l10n nlohmann-json3-dev clang libclang-rt-dev xvfb xauth)
+        qt6-translations-l10n nlohmann-json3-dev clang libclang-rt-dev xvfb xauth gdb valgrind)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
