@@ -121,8 +121,13 @@ int SchreiberImKind(const fs::path& datei, const std::string& bytes, int todBei,
 
 class Dateijournal : public MitEigenemOrdner {
  protected:
+  // The per-user data folder of the test's users (the writers' records of
+  // open journals) beside the test's folder, removed with it.
   void SetUp() override {
     MitEigenemOrdner::SetUp();
+    daten_ = ordner_.string() + ".daten";
+    fs::remove_all(daten_);
+    ::setenv("XDG_DATA_HOME", daten_.c_str(), 1);
     SchreibSchrittSetzen(nullptr);
     LeseWarteSetzen(nullptr);
   }
@@ -130,7 +135,9 @@ class Dateijournal : public MitEigenemOrdner {
     SchreibSchrittSetzen(nullptr);
     LeseWarteSetzen(nullptr);
     MitEigenemOrdner::TearDown();
+    fs::remove_all(daten_);
   }
+  fs::path daten_;
 };
 
 // A writer killed (SIGKILL) at every boundary of its write of a file of
@@ -139,11 +146,13 @@ class Dateijournal : public MitEigenemOrdner {
 // where it has one). Block size 64 KiB: the old file 1 MiB (16 blocks),
 // the new one 1.5 MiB (24 blocks). The boundaries counted by hand:
 // - in place (a second name): the journal's header (1), its 16 blocks of
-//   old bytes (2-17), its sync (18), the folder's sync (19); the file's 24
-//   blocks (20-43), its sync (44); the journal's removal (45). The journal
-//   is whole from the kill after its last block (17) on, so from there the
-//   start says it put the old bytes back; until the journal is gone (45)
-//   the start finds the old file, after it the new one.
+//   old bytes (2-17) and 24 blocks of new ones (18-41), its sync (42), the
+//   folder's sync (43); the file's 24 blocks (44-67), its sync (68); the
+//   journal's removal (69). The journal is whole from the kill after its
+//   last block (41) on; until the file's first block (44) the start finds
+//   the file unchanged and says so, from there on it says it put the old
+//   bytes back; until the journal is gone (69) the start finds the old
+//   file, after it the new one.
 // - the rename road (one name): the new file's 24 blocks (1-24), its sync
 //   (25), the rename (26). Until the rename the start finds the old file,
 //   and removes the new one's remains; from it on the new file.
@@ -167,10 +176,11 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
   struct Weg {
     const char* name;
     bool zweiterName;
-    int grenzen;       // boundaries of the whole write
-    int ganzesJournal; // first kill after which a whole journal lies there (0: none)
+    int grenzen;        // boundaries of the whole write
+    int ganzesJournal;  // first kill after which a whole journal lies there (0: none)
+    int ersterBlock;    // first kill after which the file is changed (0: none)
   };
-  const Weg wege[] = {{"im Ort", true, 45, 17}, {"Umbenennen", false, 26, 0}};
+  const Weg wege[] = {{"im Ort", true, 69, 41, 44}, {"Umbenennen", false, 26, 0, 0}};
   for (const Weg& w : wege) {
     const fs::path ordner = ordner_ / (w.zweiterName ? "ort" : "umbenennen");
     fs::create_directory(ordner);
@@ -221,8 +231,10 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
       ASSERT_EQ(gefunden.size(), gemeldet ? 1u : 0u) << fall;
       if (gemeldet) {
         EXPECT_TRUE(gefunden[0].gelungen) << fall;
-        EXPECT_EQ(gefunden[0].text, "Das Speichern von „" + start.string() +
-                                        "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.")
+        EXPECT_EQ(gefunden[0].text,
+                  "Das Speichern von „" + start.string() +
+                      (tod >= w.ersterBlock ? "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt."
+                                            : "“ wurde unterbrochen, bevor sich die Datei änderte; sie ist unverändert."))
             << fall;
       }
       EXPECT_EQ(Eintraege(ordner), eintraege) << fall;
@@ -250,7 +262,7 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
 }
 
 // A writer that stands in the middle of writing a file in place (4 MiB, the
-// writer standing after its 100th boundary: after the journal's 67, inside
+// writer standing after its 160th boundary: after the journal's 131, inside
 // the file's 64 blocks) is left alone by a start (its journal is held: not
 // one of a killed writer), and a reader of these programs that comes then
 // waits and gets the new text whole once the writer goes on.
@@ -268,7 +280,7 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
     for (int fd : {steht[0], weiter[1], wartet[0], wartet[1]}) ::close(fd);
     static int rohrSteht = steht[1], rohrWeiter = weiter[0];
     SchreibSchrittSetzen([] {
-      if (++gGrenze != 100) return;
+      if (++gGrenze != 160) return;
       char c = 's';
       (void)!::write(rohrSteht, &c, 1);
       (void)!::read(rohrWeiter, &c, 1);
@@ -325,8 +337,8 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
 TEST_F(Dateijournal, SignalMittenImSchreibenNachDemSchreiben) {
   const std::string alt = Text('a', 1 << 20), neu = Text('n', 3 << 19);
   const int signale[] = {SIGTERM, SIGINT, SIGHUP};
-  // In place: the journal's 16 blocks and 3 more boundaries come first.
-  const std::pair<bool, int> wege[] = {{true, 19 + 10}, {false, 10}};
+  // In place: the journal's 16 + 24 blocks and 3 more boundaries come first.
+  const std::pair<bool, int> wege[] = {{true, 43 + 10}, {false, 10}};
   int nummer = 0;
   for (const auto& [zweiterName, grenze] : wege) {
     for (const int signal : signale) {
@@ -345,11 +357,14 @@ TEST_F(Dateijournal, SignalMittenImSchreibenNachDemSchreiben) {
   }
 }
 
-// A file size limit reached midway (200 KB of 300 KB; the old file 100 KB,
-// its journal fits) ends the write in the error road, whether or not the
-// process ignores SIGXFSZ: the old bytes stay, the cause is named, nothing
-// is left, and the writer lives on. The start of both programs ignores the
-// signal for every write (SchreibsignaleEinrichten).
+// A file size limit reached midway (200 KB; the old file 100 KB, the new
+// one 300 KB: on the rename road inside the new file, in place inside the
+// journal, which holds both) in a process that ignores SIGXFSZ, as both
+// programs do from their start on (SchreibsignaleEinrichten), ends the
+// write in the error road: the old bytes stay, the cause is named, nothing
+// is left, and the writer lives on. Where the process does not ignore it,
+// the signal ends the writer midway, and the next start finds the old
+// bytes and nothing beside them.
 TEST_F(Dateijournal, DateigrenzeFuehrtInDenFehlerweg) {
   const std::string alt = Text('a', 100000), neu = Text('n', 300000);
   int nummer = 0;
@@ -370,7 +385,9 @@ TEST_F(Dateijournal, DateigrenzeFuehrtInDenFehlerweg) {
             return std::string(gespeichert ? "ja:" : "nein:") + ursache;
           },
           false);
-      EXPECT_EQ(antwort, "nein:kann nicht gespeichert werden: der Datenträger ist voll") << fall;
+      EXPECT_EQ(antwort, eingerichtet ? "nein:kann nicht gespeichert werden: der Datenträger ist voll" : "abgestürzt")
+          << fall;
+      EXPECT_TRUE(UnterbrochenesSchreibenBeheben(datei.string()).empty()) << fall;
       EXPECT_TRUE(Roh(datei) == alt) << fall;
       EXPECT_EQ(Eintraege(ordner),
                 (zweiterName ? std::vector<std::string>{"u.ini", "zweit.ini"} : std::vector<std::string>{"u.ini"}))
@@ -507,9 +524,9 @@ TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
   ASSERT_EQ(::chown(datei.c_str(), daemon, staff), 0);
   ASSERT_EQ(::chmod(datei.c_str(), 0660), 0);
 
-  // The journal: header, 3 blocks, 2 syncs; then the file's first block.
+  // The journal: header, 3 + 5 blocks, 2 syncs; then the file's first block.
   const std::string ende = ImKind(mitglied, 0, [&] {
-    const int signal = SchreiberImKind(datei, neu, 1 + 3 + 2 + 1, SIGKILL);
+    const int signal = SchreiberImKind(datei, neu, 1 + 3 + 5 + 2 + 1, SIGKILL);
     return std::to_string(signal);
   });
   ASSERT_EQ(ende, std::to_string(SIGKILL));
@@ -518,7 +535,7 @@ TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
   ASSERT_EQ(::stat(journal.c_str(), &s), 0);
   EXPECT_EQ(s.st_uid, 4711u);
   EXPECT_EQ(s.st_gid, staff);
-  EXPECT_EQ(Acl(journal), "user::rw-,user:daemon:rw-,group::rw-,mask::rw-,other::---");
+  EXPECT_EQ(Acl(journal), "user::rw-,user:daemon:r--,group::r--,mask::r--,other::---");
   EXPECT_TRUE(LesbarFuer(alsDaemon, journal));
   EXPECT_FALSE(LesbarFuer(fremder, journal));
 
@@ -542,12 +559,13 @@ TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
 // name that is no journal) or belongs to a running writer stays. A journal
 // the start cannot read is named and stays.
 TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
+  ALS_ROOT();
   const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16);
   const fs::path zerrissen = ordner_ / "ANBINDUNG.AUS", ersetzt = ordner_ / "Meier Anna.PLAVO";
   RohSchreiben(zerrissen, alt);
   fs::create_hard_link(zerrissen, ordner_ / "zweit");
   RohSchreiben(ersetzt, alt);
-  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 2 + 2, SIGKILL), SIGKILL);
+  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 5 + 2 + 2, SIGKILL), SIGKILL);
   ASSERT_EQ(SchreiberImKind(ersetzt, neu, 2, SIGKILL), SIGKILL);
   RohSchreiben(ordner_ / ".notiz.journal", "Notiz");
   RohSchreiben(ordner_ / ".x.123-4.tmp", "gehalten");
@@ -593,8 +611,7 @@ TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
 
   // A journal the starting user cannot read: named, left, the file not put
   // back (here: readable by root alone, the start by another user).
-  if (::geteuid() != 0) return;
-  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 2 + 2, SIGKILL), SIGKILL);
+  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 5 + 2 + 2, SIGKILL), SIGKILL);
   ASSERT_EQ(::chmod((ordner_ / ".ANBINDUNG.AUS.journal").c_str(), 0600), 0);
   ASSERT_EQ(::chmod(zerrissen.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(ordner_.c_str(), 0777), 0);
