@@ -666,11 +666,13 @@ int Schreibjournal::Anlegen(const std::string& ziel, int datei, const struct sta
   if (nummer == 0) nummer = AllesSchreiben(journal.Nummer(), neu);
   if (nummer == 0) nummer = AufDerPlatte(journal.Nummer(), kopf.size() + vorher.size() + neu.size());
   if (nummer != 0) return verworfen(nummer);
-  OrdnerSyncen(fs::path(pfad_).parent_path().string());
-  SchrittNehmen();
+  // Recorded before the file changes, so that a start through another
+  // name finds it from then on.
   geraet_ = static_cast<std::uint64_t>(alt.st_dev);
   inode_ = static_cast<std::uint64_t>(alt.st_ino);
   OffenEintragen(alt, pfad_, ziel);
+  OrdnerSyncen(fs::path(pfad_).parent_path().string());
+  SchrittNehmen();
   // Held on until it is removed.
   fd_ = journal.Abgeben();
   return 0;
