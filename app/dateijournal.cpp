@@ -135,12 +135,15 @@ int EigeneRechte(int datei, int fd, const struct stat& alt) {
 // and journals that were settled but could not be removed
 // ("erledigt-<device>-<inode>-<change time>-<size>", empty).
 
-std::string EintragsOrdner() {
-  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, true);
+// The record's folder, this user's alone; made when `anlegen` asks for it.
+std::string EintragsOrdner(bool anlegen = false) {
+  const std::string basis = plattform::SpezialOrdner(plattform::kCsidlLokaleAnwendungsdaten, anlegen);
   if (basis.empty()) return {};
   const std::string orvan = basis + "/Orvan", ordner = orvan + "/Journale";
-  ::mkdir(orvan.c_str(), 0700);
-  ::mkdir(ordner.c_str(), 0700);
+  if (anlegen) {
+    ::mkdir(orvan.c_str(), 0700);
+    ::mkdir(ordner.c_str(), 0700);
+  }
   struct stat s {};
   if (::lstat(ordner.c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid() || (s.st_mode & 022) != 0)
     return {};
@@ -158,7 +161,7 @@ std::string ErledigtName(const struct stat& j) {
 
 // A small file of the record written whole (a new file renamed over it).
 void EintragSchreiben(const std::string& name, std::string_view inhalt) {
-  const std::string ordner = EintragsOrdner();
+  const std::string ordner = EintragsOrdner(true);
   if (ordner.empty()) return;
   const std::string ziel = ordner + "/" + name, neu = ziel + "." + std::to_string(::getpid()) + ".neu";
   Deskriptor fd(::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));

@@ -841,7 +841,7 @@ TEST_F(Dateijournal, FremdeJournaleBleibenLiegen) {
     EXPECT_EQ(Roh(datei), inhalt) << f.was;
     EXPECT_EQ(Roh(opfer / "geheim"), "GEHEIM\n") << f.was;
     struct stat danach {};
-    ASSERT_EQ(::lstat(eintrag.c_str(), &danach), 0) << f.was << ": entfernt";
+    EXPECT_EQ(::lstat(eintrag.c_str(), &danach), 0) << f.was << ": entfernt";
     EXPECT_EQ(danach.st_ino, vorher.st_ino) << f.was;
     EXPECT_EQ(danach.st_size, vorher.st_size) << f.was;
     EXPECT_EQ(danach.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec) << f.was;
@@ -851,7 +851,7 @@ TEST_F(Dateijournal, FremdeJournaleBleibenLiegen) {
     EXPECT_TRUE(DateiAtomarSchreiben(datei.string(), neu, &ursache)) << f.was << ": " << ursache;
     EXPECT_EQ(Roh(datei), neu) << f.was;
     EXPECT_EQ(Roh(ordner / "zweit.ini"), neu) << f.was;
-    ASSERT_EQ(::lstat(eintrag.c_str(), &danach), 0) << f.was << ": entfernt";
+    EXPECT_EQ(::lstat(eintrag.c_str(), &danach), 0) << f.was << ": entfernt";
     EXPECT_EQ(danach.st_ino, vorher.st_ino) << f.was;
     std::vector<std::string> namen{"anders.ini", "u.ini", "zweit.ini", f.name};
     std::sort(namen.begin(), namen.end());
