@@ -29,6 +29,8 @@
 // told (FILE, when they cannot be put back, is not handed over: exit 1).
 
 #include <QApplication>
+
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -89,7 +91,10 @@ int main(int argc, char** argv) {
     if (!datei.pfad.empty())
       for (Wiederherstellung& w : UnterbrochenesSchreibenBeheben(datei.pfad)) {
         unvollstaendig = unvollstaendig || !w.gelungen;
-        wiederhergestellt.push_back(std::move(w));
+        // What lies beside a file of the folder and stays was named already.
+        if (std::none_of(wiederhergestellt.begin(), wiederhergestellt.end(),
+                         [&](const Wiederherstellung& da) { return da.text == w.text; }))
+          wiederhergestellt.push_back(std::move(w));
       }
     for (const Wiederherstellung& w : wiederhergestellt)
       MeldungZeigen(nullptr, QStringLiteral("Anbindung-Plavo"), QString::fromStdString(w.text));

@@ -135,10 +135,10 @@ extern "C" void Vormerken(int nummer) {
 
 // While it lives, the termination requests are held back (marked by a
 // handler of the process, so that one sent to any thread of the process is
-// held back too) and SIGXFSZ is swallowed, its write failing with EFBIG; at
-// its end the former handlers are put back and each request held back is
-// raised again, now that the write has ended in its normal or error road.
-// SIGKILL cannot be held back: the journal covers it.
+// held back too); at its end the former handlers are put back and each
+// request held back is raised again, now that the write has ended in its
+// normal or error road. SIGKILL cannot be held back: the journal covers it.
+// SIGXFSZ is the process's own setting (SchreibsignaleEinrichten).
 class Signalaufschub {
  public:
   Signalaufschub() {
@@ -150,17 +150,10 @@ class Signalaufschub {
       gEingegangen[i] = 0;
       ::sigaction(kAufgeschoben[i], &merken, &alt_[i]);
     }
-    struct sigaction schlucken {};
-    schlucken.sa_handler = SIG_IGN;
-    sigemptyset(&schlucken.sa_mask);
-    ::sigaction(SIGXFSZ, &schlucken, &altXfsz_);
   }
   Signalaufschub(const Signalaufschub&) = delete;
   Signalaufschub& operator=(const Signalaufschub&) = delete;
   ~Signalaufschub() {
-    // A file size limit reached is the cause the write names; it ends
-    // nothing.
-    ::sigaction(SIGXFSZ, &altXfsz_, nullptr);
     for (std::size_t i = 0; i < kAnzahl; ++i) {
       ::sigaction(kAufgeschoben[i], &alt_[i], nullptr);
       if (gEingegangen[i] != 0) {
@@ -173,7 +166,6 @@ class Signalaufschub {
  private:
   static constexpr std::size_t kAnzahl = sizeof kAufgeschoben / sizeof kAufgeschoben[0];
   struct sigaction alt_[kAnzahl] {};
-  struct sigaction altXfsz_ {};
 };
 
 // The file `ziel` (the regular file `alt` describes) written in place, as
@@ -207,7 +199,7 @@ bool ImOrtSchreiben(const std::string& ziel, const struct stat& alt, std::string
     return false;
   }
   Schreibjournal journal;
-  if (const int nummer = journal.Anlegen(ziel, datei.Nummer(), offen, vorher); nummer != 0) {
+  if (const int nummer = journal.Anlegen(ziel, datei.Nummer(), offen, vorher, bytes); nummer != 0) {
     if (nummer == EEXIST)
       ursache = "wurde zuvor beim Speichern unterbrochen; die bisherige Fassung liegt in „" + journal.Pfad() +
                 "“ und wird beim nächsten Start zurückgeschrieben";

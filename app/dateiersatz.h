@@ -21,8 +21,9 @@
 // any piece of which the process cannot give the new file (another user's
 // file in a group folder, an attribute the process may not set), is written
 // in place instead, so that it keeps all of that and every name: its
-// journal (Schreibjournal: a copy of the old bytes, readable only by who may
-// read the file) is on the disk beside it before its first byte changes,
+// journal (Schreibjournal: a copy of the old bytes and the new ones,
+// readable only by who may read the file) is on the disk beside it before
+// its first byte changes,
 // the file is held (flock) while it is written, so that readers of these
 // programs (UebergabeDateiLesen) wait for it, a write that fails midway puts
 // the old bytes back, and the journal goes once the file holds either
@@ -31,8 +32,9 @@
 // puts them back (UnterbrochenesSchreibenBeheben).
 // While it writes, termination requests (SIGHUP, SIGINT, SIGQUIT, SIGTERM,
 // SIGUSR1, SIGUSR2, SIGALRM) are held back and raised again once it has
-// ended in either road, and SIGXFSZ (the file size limit) never kills it:
-// the write fails with EFBIG and takes the error road.
+// ended in either road. In a process that ignores SIGXFSZ, as both programs
+// do from their start on (SchreibsignaleEinrichten), a file size limit
+// makes the write fail with EFBIG and take the error road.
 // False on any failure; the old file then stays as it was, no new file is
 // left behind, and `ursache` (when given) receives a UTF-8 text that follows
 // the file's name in a message ("ist ein Ordner", "ist schreibgeschützt",
@@ -48,10 +50,12 @@ std::string SchreibfehlerUrsache(int fehlernummer);
 
 // What every start that opens a practice's file does first: for the file
 // `pfad` (a link followed), the old bytes of a write in place that was
-// killed are put back from its journal, and what an interrupted write left
+// killed are put back from its journal, found beside it or, by this user's
+// record, beside another of its names, and what an interrupted write left
 // beside it is removed (JournaleAnwenden, restricted to that file). The
-// results name what was put back (a text for the user), or why it could
-// not be (the file may then be torn and must not be taken).
+// results name what was put back, found unchanged or left as it stands (a
+// text for the user), or why it could not be put back (the file may then be
+// torn and must not be taken).
 std::vector<Wiederherstellung> UnterbrochenesSchreibenBeheben(const std::string& pfad);
 // The same for every file of the folder `ordner`.
 std::vector<Wiederherstellung> UnterbrochenesSchreibenImOrdnerBeheben(const std::string& ordner);

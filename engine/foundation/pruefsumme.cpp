@@ -4,10 +4,13 @@
 
 #include <array>
 
-std::string Sha256Hex(std::string_view bytes) {
+std::string Sha256Hex(std::string_view bytes) { return Sha256Hex({bytes}); }
+
+std::string Sha256Hex(std::initializer_list<std::string_view> teile) {
   sha256_ctx kontext;
   sha256_init(&kontext);
-  sha256_update(&kontext, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+  for (const std::string_view bytes : teile)
+    sha256_update(&kontext, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
   std::array<std::uint8_t, SHA256_DIGEST_SIZE> summe{};
   sha256_digest(&kontext, summe.size(), summe.data());
   static constexpr char kZiffern[] = "0123456789abcdef";

@@ -3,7 +3,10 @@
 // stands only for the very bytes it was made from (nettle computes it).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 std::string Sha256Hex(std::string_view bytes);
+// The same of the pieces' bytes one after the other, as if they were one.
+std::string Sha256Hex(std::initializer_list<std::string_view> teile);

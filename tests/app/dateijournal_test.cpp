@@ -13,12 +13,15 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/acl.h>
+#include <sys/resource.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "app/uebergabedatei.h"
+#include "engine/foundation/pruefsumme.h"
 #include "tests/app/dateigrenze.h"
 #include "tests/app/testordner.h"
 
@@ -121,8 +125,13 @@ int SchreiberImKind(const fs::path& datei, const std::string& bytes, int todBei,
 
 class Dateijournal : public MitEigenemOrdner {
  protected:
+  // The per-user data folder of the test's users (the writers' records of
+  // open journals) beside the test's folder, removed with it.
   void SetUp() override {
     MitEigenemOrdner::SetUp();
+    daten_ = ordner_.string() + ".daten";
+    fs::remove_all(daten_);
+    ::setenv("XDG_DATA_HOME", daten_.c_str(), 1);
     SchreibSchrittSetzen(nullptr);
     LeseWarteSetzen(nullptr);
   }
@@ -130,7 +139,9 @@ class Dateijournal : public MitEigenemOrdner {
     SchreibSchrittSetzen(nullptr);
     LeseWarteSetzen(nullptr);
     MitEigenemOrdner::TearDown();
+    fs::remove_all(daten_);
   }
+  fs::path daten_;
 };
 
 // A writer killed (SIGKILL) at every boundary of its write of a file of
@@ -139,11 +150,13 @@ class Dateijournal : public MitEigenemOrdner {
 // where it has one). Block size 64 KiB: the old file 1 MiB (16 blocks),
 // the new one 1.5 MiB (24 blocks). The boundaries counted by hand:
 // - in place (a second name): the journal's header (1), its 16 blocks of
-//   old bytes (2-17), its sync (18), the folder's sync (19); the file's 24
-//   blocks (20-43), its sync (44); the journal's removal (45). The journal
-//   is whole from the kill after its last block (17) on, so from there the
-//   start says it put the old bytes back; until the journal is gone (45)
-//   the start finds the old file, after it the new one.
+//   old bytes (2-17) and 24 blocks of new ones (18-41), its sync (42), the
+//   folder's sync (43); the file's 24 blocks (44-67), its sync (68); the
+//   journal's removal (69). The journal is whole from the kill after its
+//   last block (41) on; until the file's first block (44) the start finds
+//   the file unchanged and says so, from there on it says it put the old
+//   bytes back; until the journal is gone (69) the start finds the old
+//   file, after it the new one.
 // - the rename road (one name): the new file's 24 blocks (1-24), its sync
 //   (25), the rename (26). Until the rename the start finds the old file,
 //   and removes the new one's remains; from it on the new file.
@@ -167,10 +180,11 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
   struct Weg {
     const char* name;
     bool zweiterName;
-    int grenzen;       // boundaries of the whole write
-    int ganzesJournal; // first kill after which a whole journal lies there (0: none)
+    int grenzen;        // boundaries of the whole write
+    int ganzesJournal;  // first kill after which a whole journal lies there (0: none)
+    int ersterBlock;    // first kill after which the file is changed (0: none)
   };
-  const Weg wege[] = {{"im Ort", true, 45, 17}, {"Umbenennen", false, 26, 0}};
+  const Weg wege[] = {{"im Ort", true, 69, 41, 44}, {"Umbenennen", false, 26, 0, 0}};
   for (const Weg& w : wege) {
     const fs::path ordner = ordner_ / (w.zweiterName ? "ort" : "umbenennen");
     fs::create_directory(ordner);
@@ -221,8 +235,10 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
       ASSERT_EQ(gefunden.size(), gemeldet ? 1u : 0u) << fall;
       if (gemeldet) {
         EXPECT_TRUE(gefunden[0].gelungen) << fall;
-        EXPECT_EQ(gefunden[0].text, "Das Speichern von „" + start.string() +
-                                        "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.")
+        EXPECT_EQ(gefunden[0].text,
+                  "Das Speichern von „" + start.string() +
+                      (tod >= w.ersterBlock ? "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt."
+                                            : "“ wurde unterbrochen, bevor sich die Datei änderte; sie ist unverändert."))
             << fall;
       }
       EXPECT_EQ(Eintraege(ordner), eintraege) << fall;
@@ -250,7 +266,7 @@ TEST_F(Dateijournal, TodAnJederGrenzeLaesstAltOderNeuGanz) {
 }
 
 // A writer that stands in the middle of writing a file in place (4 MiB, the
-// writer standing after its 100th boundary: after the journal's 67, inside
+// writer standing after its 160th boundary: after the journal's 131, inside
 // the file's 64 blocks) is left alone by a start (its journal is held: not
 // one of a killed writer), and a reader of these programs that comes then
 // waits and gets the new text whole once the writer goes on.
@@ -268,7 +284,7 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
     for (int fd : {steht[0], weiter[1], wartet[0], wartet[1]}) ::close(fd);
     static int rohrSteht = steht[1], rohrWeiter = weiter[0];
     SchreibSchrittSetzen([] {
-      if (++gGrenze != 100) return;
+      if (++gGrenze != 160) return;
       char c = 's';
       (void)!::write(rohrSteht, &c, 1);
       (void)!::read(rohrWeiter, &c, 1);
@@ -325,8 +341,8 @@ TEST_F(Dateijournal, LaufenderSchreiberBleibtUnberuehrt) {
 TEST_F(Dateijournal, SignalMittenImSchreibenNachDemSchreiben) {
   const std::string alt = Text('a', 1 << 20), neu = Text('n', 3 << 19);
   const int signale[] = {SIGTERM, SIGINT, SIGHUP};
-  // In place: the journal's 16 blocks and 3 more boundaries come first.
-  const std::pair<bool, int> wege[] = {{true, 19 + 10}, {false, 10}};
+  // In place: the journal's 16 + 24 blocks and 3 more boundaries come first.
+  const std::pair<bool, int> wege[] = {{true, 43 + 10}, {false, 10}};
   int nummer = 0;
   for (const auto& [zweiterName, grenze] : wege) {
     for (const int signal : signale) {
@@ -345,11 +361,14 @@ TEST_F(Dateijournal, SignalMittenImSchreibenNachDemSchreiben) {
   }
 }
 
-// A file size limit reached midway (200 KB of 300 KB; the old file 100 KB,
-// its journal fits) ends the write in the error road, whether or not the
-// process ignores SIGXFSZ: the old bytes stay, the cause is named, nothing
-// is left, and the writer lives on. The start of both programs ignores the
-// signal for every write (SchreibsignaleEinrichten).
+// A file size limit reached midway (200 KB; the old file 100 KB, the new
+// one 300 KB: on the rename road inside the new file, in place inside the
+// journal, which holds both) in a process that ignores SIGXFSZ, as both
+// programs do from their start on (SchreibsignaleEinrichten), ends the
+// write in the error road: the old bytes stay, the cause is named, nothing
+// is left, and the writer lives on. Where the process does not ignore it,
+// the signal ends the writer midway, and the next start finds the old
+// bytes and nothing beside them.
 TEST_F(Dateijournal, DateigrenzeFuehrtInDenFehlerweg) {
   const std::string alt = Text('a', 100000), neu = Text('n', 300000);
   int nummer = 0;
@@ -370,7 +389,9 @@ TEST_F(Dateijournal, DateigrenzeFuehrtInDenFehlerweg) {
             return std::string(gespeichert ? "ja:" : "nein:") + ursache;
           },
           false);
-      EXPECT_EQ(antwort, "nein:kann nicht gespeichert werden: der Datenträger ist voll") << fall;
+      EXPECT_EQ(antwort, eingerichtet ? "nein:kann nicht gespeichert werden: der Datenträger ist voll" : "abgestürzt")
+          << fall;
+      EXPECT_TRUE(UnterbrochenesSchreibenBeheben(datei.string()).empty()) << fall;
       EXPECT_TRUE(Roh(datei) == alt) << fall;
       EXPECT_EQ(Eintraege(ordner),
                 (zweiterName ? std::vector<std::string>{"u.ini", "zweit.ini"} : std::vector<std::string>{"u.ini"}))
@@ -507,9 +528,9 @@ TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
   ASSERT_EQ(::chown(datei.c_str(), daemon, staff), 0);
   ASSERT_EQ(::chmod(datei.c_str(), 0660), 0);
 
-  // The journal: header, 3 blocks, 2 syncs; then the file's first block.
+  // The journal: header, 3 + 5 blocks, 2 syncs; then the file's first block.
   const std::string ende = ImKind(mitglied, 0, [&] {
-    const int signal = SchreiberImKind(datei, neu, 1 + 3 + 2 + 1, SIGKILL);
+    const int signal = SchreiberImKind(datei, neu, 1 + 3 + 5 + 2 + 1, SIGKILL);
     return std::to_string(signal);
   });
   ASSERT_EQ(ende, std::to_string(SIGKILL));
@@ -518,7 +539,7 @@ TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
   ASSERT_EQ(::stat(journal.c_str(), &s), 0);
   EXPECT_EQ(s.st_uid, 4711u);
   EXPECT_EQ(s.st_gid, staff);
-  EXPECT_EQ(Acl(journal), "user::rw-,user:daemon:rw-,group::rw-,mask::rw-,other::---");
+  EXPECT_EQ(Acl(journal), "user::rw-,user:daemon:r--,group::r--,mask::r--,other::---");
   EXPECT_TRUE(LesbarFuer(alsDaemon, journal));
   EXPECT_FALSE(LesbarFuer(fremder, journal));
 
@@ -542,12 +563,13 @@ TEST_F(Dateijournal, JournalEinesGruppenmitglieds) {
 // name that is no journal) or belongs to a running writer stays. A journal
 // the start cannot read is named and stays.
 TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
+  ALS_ROOT();
   const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16);
   const fs::path zerrissen = ordner_ / "ANBINDUNG.AUS", ersetzt = ordner_ / "Meier Anna.PLAVO";
   RohSchreiben(zerrissen, alt);
   fs::create_hard_link(zerrissen, ordner_ / "zweit");
   RohSchreiben(ersetzt, alt);
-  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 2 + 2, SIGKILL), SIGKILL);
+  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 5 + 2 + 2, SIGKILL), SIGKILL);
   ASSERT_EQ(SchreiberImKind(ersetzt, neu, 2, SIGKILL), SIGKILL);
   RohSchreiben(ordner_ / ".notiz.journal", "Notiz");
   RohSchreiben(ordner_ / ".x.123-4.tmp", "gehalten");
@@ -593,8 +615,7 @@ TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
 
   // A journal the starting user cannot read: named, left, the file not put
   // back (here: readable by root alone, the start by another user).
-  if (::geteuid() != 0) return;
-  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 2 + 2, SIGKILL), SIGKILL);
+  ASSERT_EQ(SchreiberImKind(zerrissen, neu, 1 + 3 + 5 + 2 + 2, SIGKILL), SIGKILL);
   ASSERT_EQ(::chmod((ordner_ / ".ANBINDUNG.AUS.journal").c_str(), 0600), 0);
   ASSERT_EQ(::chmod(zerrissen.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(ordner_.c_str(), 0777), 0);
@@ -608,6 +629,454 @@ TEST_F(Dateijournal, StartRaeumtDenOrdnerAuf) {
                          (ordner_ / ".ANBINDUNG.AUS.journal").string() +
                          "“ ist nicht lesbar.");
   EXPECT_TRUE(fs::exists(ordner_ / ".ANBINDUNG.AUS.journal"));
+}
+
+// ---------------------------------------------------------------------------
+// Whose journal the start applies, to which file, and when.
+
+// A number as the journal writes it: 8 bytes, little-endian.
+std::string Le64(std::uint64_t zahl) {
+  std::string bytes;
+  for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>((zahl >> (8 * i)) & 0xFF));
+  return bytes;
+}
+
+// A whole journal as a writer of format 2 lays it down, byte by byte: the
+// mark, the format, device and inode, the lengths of old and new bytes and
+// of the name, the name, the SHA-256 (hex) of all of that with the old and
+// new bytes, the old bytes, the new ones.
+std::string JournalBytes(const std::string& name, const struct stat& datei, const std::string& alt, const std::string& neu) {
+  std::string kopf = "PLAVOJNL" + Le64(2) + Le64(datei.st_dev) + Le64(datei.st_ino) + Le64(alt.size()) +
+                     Le64(neu.size()) + Le64(name.size()) + name;
+  return kopf + Sha256Hex(kopf + alt + neu) + alt + neu;
+}
+
+// The results of a start as one text: "ja:" or "nein:" and the sentence,
+// each on a line.
+std::string Ergebnisse(const std::vector<Wiederherstellung>& gefunden) {
+  std::string texte;
+  for (const Wiederherstellung& w : gefunden) texte += std::string(w.gelungen ? "ja:" : "nein:") + w.text + "\n";
+  return texte;
+}
+
+// A start of the file `datei` as `nutzer` (with a per-user data folder of
+// its own at `daten`, made for it), its results.
+std::string StartAls(const Nutzer& nutzer, const fs::path& daten, const fs::path& datei) {
+  fs::create_directories(daten);
+  EXPECT_EQ(::chown(daten.c_str(), nutzer.uid, nutzer.gid), 0);
+  return ImKind(nutzer, 0, [&] {
+    ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
+    return Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string()));
+  });
+}
+
+// A hand-back of `bytes` into `datei` as `nutzer`: "ja", or "nein:" and
+// the cause.
+std::string SchreibenAls(const Nutzer& nutzer, const fs::path& daten, const fs::path& datei, const std::string& bytes) {
+  return ImKind(nutzer, 0, [&] {
+    ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
+    std::string ursache;
+    return DateiAtomarSchreiben(datei.string(), bytes, &ursache) ? std::string("ja") : "nein:" + ursache;
+  });
+}
+
+// What other users or the starting user put beside a root-only file of a
+// shared, sticky, world-writable folder under its journal's or a
+// leftover's name is never applied, removed or read past its header, never
+// blocks the file and is named; the file stays as it is, another file
+// (root-only, elsewhere) too, and the next hand-back (in place: the file
+// has a second name) writes the file, leaving what lies there as it was.
+// The start is root's, as CI runs; "nobody" plants in a child of its own.
+TEST_F(Dateijournal, FremdeJournaleBleibenLiegen) {
+  ALS_ROOT();
+  const uid_t nobody = NutzerNummer("nobody");
+  const gid_t nogroup = GruppenNummer("nogroup");
+  ASSERT_NE(nobody, static_cast<uid_t>(-1));
+  const Nutzer alsNobody{nobody, nogroup, {nogroup}};
+  const std::string inhalt = "[Befund]\r\n11=f\r\n", neu = "[Befund]\r\n11=k\r\n";
+
+  enum class Art { datei, verweis, zweiterName, rohr, sparsam };
+  struct Fall {
+    const char* was;
+    bool alsNobody;          // planted by nobody, else by root
+    const char* name;        // the entry's name beside u.ini
+    Art art;
+    const char* kopfname;    // the file name its header records (Art::datei, sparsam: a journal)
+    mode_t modus;
+    const char* acl;         // null: none
+    const char* text;        // the start's result, "…" for the folder
+  };
+  const Fall faelle[] = {
+      {"Journal von nobody", true, ".u.ini.journal", Art::datei, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie gehört einem "
+       "anderen Benutzer.\n"},
+      {"Journal von nobody, eigener Name", true, ".u.ini.0-1.journal", Art::datei, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.0-1.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie gehört "
+       "einem anderen Benutzer.\n"},
+      {"absoluter Name im Kopf", false, ".u.ini.journal", Art::datei, "/opfer/geheim", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist die "
+       "Sicherung einer anderen Datei.\n"},
+      {"../ im Kopf", false, ".u.ini.journal", Art::datei, "../opfer/geheim", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist die "
+       "Sicherung einer anderen Datei.\n"},
+      {"andere Datei des Ordners im Kopf", false, ".u.ini.journal", Art::datei, "anders.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist die "
+       "Sicherung einer anderen Datei.\n"},
+      {"Verweis auf ein Journal", false, ".u.ini.journal", Art::verweis, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist ein "
+       "Verweis.\n"},
+      {"Journal mit zweitem Namen", false, ".u.ini.journal", Art::zweiterName, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie hat mehr als "
+       "einen Namen.\n"},
+      {"für die Gruppe schreibbar", false, ".u.ini.journal", Art::datei, "u.ini", 0660, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: andere Benutzer "
+       "dürfen sie ändern.\n"},
+      {"ACL: nobody darf schreiben", false, ".u.ini.journal", Art::datei, "u.ini", 0600,
+       "user::rw-,user:nobody:rw-,group::---,mask::rw-,other::---",
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: andere Benutzer "
+       "dürfen sie ändern.\n"},
+      {"Pipe", false, ".u.ini.journal", Art::rohr, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist keine "
+       "gewöhnliche Datei.\n"},
+      {"unlesbar, von nobody", true, ".u.ini.journal", Art::datei, "u.ini", 0000, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie gehört einem "
+       "anderen Benutzer.\n"},
+      {"kein Journal", false, ".u.ini.journal", Art::datei, nullptr, 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist keine "
+       "Sicherung dieses Programms.\n"},
+      {"4 GiB, Kopf mit 4 GiB alten Bytes", false, ".u.ini.journal", Art::sparsam, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist größer, als "
+       "eine Sicherung dieses Programms sein kann.\n"},
+      {"4 GiB hinter einem kleinen Journal", false, ".u.ini.journal", Art::sparsam, nullptr, 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie ist größer, als "
+       "eine Sicherung dieses Programms sein kann.\n"},
+      {"4 GiB von nobody", true, ".u.ini.journal", Art::sparsam, "u.ini", 0600, nullptr,
+       "ja:Die Sicherung „…/.u.ini.journal“ von „…/u.ini“ wird nicht angewandt und bleibt liegen: sie gehört einem "
+       "anderen Benutzer.\n"},
+      {"Rest einer Ersetzung von nobody", true, ".u.ini.123-1.tmp", Art::datei, nullptr, 0600, nullptr,
+       "ja:Die Datei „…/.u.ini.123-1.tmp“ neben „…/u.ini“ wird nicht entfernt: sie gehört einem anderen Benutzer.\n"},
+  };
+  const fs::path opfer = ordner_ / "opfer";
+  fs::create_directory(opfer);
+  ASSERT_EQ(::chmod(opfer.c_str(), 0700), 0);
+  RohSchreiben(opfer / "geheim", "GEHEIM\n");
+  ASSERT_EQ(::chmod((opfer / "geheim").c_str(), 0600), 0);
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const fs::path ordner = ordner_ / ("geteilt" + std::to_string(++nummer));
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chmod(ordner.c_str(), 01777), 0);
+    const fs::path datei = ordner / "u.ini", eintrag = ordner / f.name;
+    RohSchreiben(datei, inhalt);
+    ASSERT_EQ(::chmod(datei.c_str(), 0600), 0);
+    fs::create_hard_link(datei, ordner / "zweit.ini");
+    RohSchreiben(ordner / "anders.ini", inhalt);
+    struct stat s {};
+    ASSERT_EQ(::stat(datei.c_str(), &s), 0);
+    // A journal that would put "EINGESCHLEUST" into the file it names,
+    // which now holds what its new bytes say.
+    const std::string bytes = f.kopfname == nullptr ? std::string("Notiz")
+                                                    : JournalBytes(f.kopfname, s, "EINGESCHLEUST VON NOBODY\n", inhalt);
+    const auto anlegen = [&]() -> std::string {
+      switch (f.art) {
+        case Art::datei:
+          RohSchreiben(eintrag, bytes);
+          break;
+        case Art::verweis:
+          RohSchreiben(ordner_ / ("ziel" + std::to_string(nummer)), bytes);
+          fs::create_symlink(ordner_ / ("ziel" + std::to_string(nummer)), eintrag);
+          return "ok";
+        case Art::zweiterName:
+          RohSchreiben(eintrag, bytes);
+          fs::create_hard_link(eintrag, ordner_ / ("zweitjournal" + std::to_string(nummer)));
+          break;
+        case Art::rohr:
+          if (::mkfifo(eintrag.c_str(), 0600) != 0) return "keine Pipe";
+          return "ok";
+        case Art::sparsam: {
+          // Its header claims 4 GiB of old bytes, or a small journal runs on
+          // to 4 GiB.
+          const std::string kopf =
+              f.kopfname != nullptr
+                  ? "PLAVOJNL" + Le64(2) + Le64(s.st_dev) + Le64(s.st_ino) + Le64(std::uint64_t{4} << 30) + Le64(0) +
+                        Le64(5) + "u.ini"
+                  : JournalBytes("u.ini", s, "EINGESCHLEUST VON NOBODY\n", inhalt);
+          RohSchreiben(eintrag, kopf);
+          if (::truncate(eintrag.c_str(), (off_t{4} << 30) + 100) != 0) return "kein truncate";
+          break;
+        }
+      }
+      if (::chmod(eintrag.c_str(), f.modus) != 0) return "kein chmod";
+      if (f.acl != nullptr && !AclSetzen(eintrag, f.acl)) return "keine ACL";
+      return "ok";
+    };
+    if (f.alsNobody) {
+      ASSERT_EQ(ImKind(alsNobody, 0, anlegen), "ok") << f.was;
+    } else {
+      ASSERT_EQ(anlegen(), "ok") << f.was;
+    }
+    struct stat vorher {};
+    ASSERT_EQ(::lstat(eintrag.c_str(), &vorher), 0) << f.was;
+
+    // The start (with no more than 1 GiB of memory: a journal read whole
+    // would not fit), then the folder's start as anbindung makes it.
+    const std::string erwartet = std::string(f.text);
+    std::string soll;
+    for (std::size_t pos = 0; pos < erwartet.size();) {
+      const std::size_t stelle = erwartet.find("…", pos);
+      if (stelle == std::string::npos) {
+        soll += erwartet.substr(pos);
+        break;
+      }
+      soll += erwartet.substr(pos, stelle - pos) + ordner.string();
+      pos = stelle + std::string("…").size();
+    }
+    const std::string start = ImKind(std::nullopt, 0, [&] {
+      const rlimit speicher{rlim_t{1} << 30, rlim_t{1} << 30};
+      if (::setrlimit(RLIMIT_AS, &speicher) != 0) return std::string("keine Grenze");
+      return Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string()));
+    });
+    EXPECT_EQ(start, soll) << f.was;
+    EXPECT_EQ(Ergebnisse(UnterbrochenesSchreibenImOrdnerBeheben(ordner.string())), soll) << f.was;
+    EXPECT_EQ(Roh(datei), inhalt) << f.was;
+    EXPECT_EQ(Roh(opfer / "geheim"), "GEHEIM\n") << f.was;
+    struct stat danach {};
+    EXPECT_EQ(::lstat(eintrag.c_str(), &danach), 0) << f.was << ": entfernt";
+    EXPECT_EQ(danach.st_ino, vorher.st_ino) << f.was;
+    EXPECT_EQ(danach.st_size, vorher.st_size) << f.was;
+    EXPECT_EQ(danach.st_mtim.tv_nsec, vorher.st_mtim.tv_nsec) << f.was;
+
+    // The hand-back goes on, in place, and what lies there stays.
+    std::string ursache;
+    EXPECT_TRUE(DateiAtomarSchreiben(datei.string(), neu, &ursache)) << f.was << ": " << ursache;
+    EXPECT_EQ(Roh(datei), neu) << f.was;
+    EXPECT_EQ(Roh(ordner / "zweit.ini"), neu) << f.was;
+    EXPECT_EQ(::lstat(eintrag.c_str(), &danach), 0) << f.was << ": entfernt";
+    EXPECT_EQ(danach.st_ino, vorher.st_ino) << f.was;
+    std::vector<std::string> namen{"anders.ini", "u.ini", "zweit.ini", f.name};
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(Eintraege(ordner), namen) << f.was;
+    fs::remove_all(ordner);
+  }
+}
+
+// A killed hand-back (in place: the file has a second name; old 3 blocks,
+// new 5; killed after the file's second block), and what became of the file
+// since: the old bytes go back only when the file holds exactly what the
+// write can have left; anything the practice program wrote since (in place,
+// the same file) stays, and the journal goes, the user told.
+TEST_F(Dateijournal, NurWasDerAbbruchHinterliessWirdZurueckgesetzt) {
+  const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16);
+  struct Fall {
+    const char* was;
+    std::string danach;  // the file's bytes written in place after the kill ("": left torn)
+    std::string sollDatei;
+    const char* text;
+  };
+  const std::string p4712 = "[Patient]\r\nPatientennummer=4712\r\n";
+  const Fall faelle[] = {
+      {"zerrissen gelassen", "", alt, "ja:Das Speichern von „…“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n"},
+      {"neu ganz", neu, alt, "ja:Das Speichern von „…“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n"},
+      {"alt ganz", alt, alt, "ja:Das Speichern von „…“ wurde unterbrochen, bevor sich die Datei änderte; sie ist unverändert.\n"},
+      {"Patient 4712, kürzer", p4712, p4712,
+       "ja:Das Speichern von „…“ wurde unterbrochen; die Datei wurde seither neu geschrieben und bleibt, wie sie ist. "
+       "Ihre Sicherung „…/.u.ini.journal“ wurde entfernt.\n"},
+      {"Patient 4712, so lang wie alt", p4712 + alt.substr(p4712.size()), p4712 + alt.substr(p4712.size()),
+       "ja:Das Speichern von „…“ wurde unterbrochen; die Datei wurde seither neu geschrieben und bleibt, wie sie ist. "
+       "Ihre Sicherung „…/.u.ini.journal“ wurde entfernt.\n"},
+      {"Patient 4712 über neu", p4712 + neu.substr(p4712.size()), p4712 + neu.substr(p4712.size()),
+       "ja:Das Speichern von „…“ wurde unterbrochen; die Datei wurde seither neu geschrieben und bleibt, wie sie ist. "
+       "Ihre Sicherung „…/.u.ini.journal“ wurde entfernt.\n"},
+      {"neu und ein Byte mehr", neu + "x", neu + "x",
+       "ja:Das Speichern von „…“ wurde unterbrochen; die Datei wurde seither neu geschrieben und bleibt, wie sie ist. "
+       "Ihre Sicherung „…/.u.ini.journal“ wurde entfernt.\n"},
+      {"ein Byte der Mitte anders", alt.substr(0, 100000) + "X" + alt.substr(100001), alt.substr(0, 100000) + "X" + alt.substr(100001),
+       "ja:Das Speichern von „…“ wurde unterbrochen; die Datei wurde seither neu geschrieben und bleibt, wie sie ist. "
+       "Ihre Sicherung „…/.u.ini.journal“ wurde entfernt.\n"},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const fs::path ordner = ordner_ / std::to_string(++nummer);
+    fs::create_directory(ordner);
+    const fs::path datei = ordner / "u.ini";
+    RohSchreiben(datei, alt);
+    fs::create_hard_link(datei, ordner / "zweit.ini");
+    // The journal: header, 3 + 5 blocks, 2 syncs; the file's 2 blocks.
+    ASSERT_EQ(SchreiberImKind(datei, neu, 1 + 3 + 5 + 2 + 2, SIGKILL), SIGKILL) << f.was;
+    ASSERT_TRUE(Roh(datei) != alt && Roh(datei) != neu) << f.was;
+    struct stat vorher {};
+    ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+    if (!f.danach.empty()) {
+      // As a practice program writes: cut and written anew, the same file.
+      const int fd = ::open(datei.c_str(), O_WRONLY | O_TRUNC);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::write(fd, f.danach.data(), f.danach.size()), static_cast<ssize_t>(f.danach.size()));
+      ::close(fd);
+    }
+    std::string soll = f.text;
+    for (std::size_t pos; (pos = soll.find("…/")) != std::string::npos;) soll.replace(pos, std::string("…").size(), ordner.string());
+    for (std::size_t pos; (pos = soll.find("„…“")) != std::string::npos;)
+      soll.replace(pos, std::string("„…“").size(), "„" + datei.string() + "“");
+    EXPECT_EQ(Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string())), soll) << f.was;
+    EXPECT_TRUE(Roh(datei) == f.sollDatei) << f.was;
+    struct stat danach {};
+    ASSERT_EQ(::stat(datei.c_str(), &danach), 0);
+    EXPECT_EQ(danach.st_ino, vorher.st_ino) << f.was;
+    EXPECT_EQ(Eintraege(ordner), (std::vector<std::string>{"u.ini", "zweit.ini"})) << f.was;
+    // Applied once: the next start finds nothing.
+    EXPECT_EQ(Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string())), "") << f.was;
+    EXPECT_TRUE(Roh(datei) == f.sollDatei) << f.was;
+  }
+}
+
+// Journals another user cannot remove, in a sticky world-writable folder
+// (a member's journal; the file owner's journal started by another user
+// who may write the file): applied at most once, by a user who trusts it,
+// never again, never blocking a hand-back; the owner's hand-back is never
+// rolled back by a member's start.
+TEST_F(Dateijournal, JournalImStickyOrdner) {
+  ALS_ROOT();
+  const gid_t staff = GruppenNummer("staff");
+  ASSERT_NE(staff, static_cast<gid_t>(-1));
+  const Nutzer eigner{4711, 4711, {staff}}, mitglied{4713, 4713, {staff}};
+  const fs::path datenEigner = ordner_.string() + ".daten/4711", datenMitglied = ordner_.string() + ".daten/4713";
+  const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16), spaeter = Text('s', 4 << 16);
+  const fs::path ordner = ordner_ / "geteilt";
+  fs::create_directory(ordner);
+  ASSERT_EQ(::chmod(ordner.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(ordner_.c_str(), 0755), 0);
+  const fs::path datei = ordner / "u.ini", journal = ordner / ".u.ini.journal";
+  const std::string jpfad = journal.string(), dpfad = datei.string();
+  const auto neuerFall = [&](mode_t modus) {
+    fs::remove_all(ordner / "u.ini");
+    fs::remove_all(ordner / "zweit.ini");
+    RohSchreiben(datei, alt);
+    ASSERT_EQ(::chown(datei.c_str(), 4711, staff), 0);
+    ASSERT_EQ(::chmod(datei.c_str(), modus), 0);
+    fs::create_hard_link(datei, ordner / "zweit.ini");
+  };
+  const auto toetenAls = [&](const Nutzer& nutzer, const fs::path& daten) {
+    fs::create_directories(daten);
+    EXPECT_EQ(::chown(daten.c_str(), nutzer.uid, nutzer.gid), 0);
+    return ImKind(nutzer, 0, [&] {
+      ::setenv("XDG_DATA_HOME", daten.c_str(), 1);
+      return std::to_string(SchreiberImKind(datei, neu, 1 + 3 + 5 + 2 + 2, SIGKILL));
+    });
+  };
+
+  // 1. The member's journal (its own, the owner's file of the group):
+  // the owner's start leaves it and names it; the owner's hand-back writes;
+  // the member's start finds the owner's case and removes its journal.
+  neuerFall(0660);
+  ASSERT_EQ(toetenAls(mitglied, datenMitglied), std::to_string(SIGKILL));
+  struct stat s {};
+  ASSERT_EQ(::stat(jpfad.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 4713u);
+  EXPECT_EQ(StartAls(eigner, datenEigner, datei),
+            "ja:Die Sicherung „" + jpfad + "“ von „" + dpfad +
+                "“ wird nicht angewandt und bleibt liegen: sie gehört einem anderen Benutzer.\n");
+  EXPECT_EQ(SchreibenAls(eigner, datenEigner, datei, spaeter), "ja");
+  EXPECT_TRUE(Roh(datei) == spaeter);
+  EXPECT_EQ(StartAls(mitglied, datenMitglied, datei),
+            "ja:Das Speichern von „" + dpfad +
+                "“ wurde unterbrochen; die Datei wurde seither neu geschrieben und bleibt, wie sie ist. Ihre Sicherung „" +
+                jpfad + "“ wurde entfernt.\n");
+  EXPECT_TRUE(Roh(datei) == spaeter);
+  EXPECT_EQ(Eintraege(ordner), (std::vector<std::string>{"u.ini", "zweit.ini"}));
+
+  // 2. The owner's journal, started by the member (who may write the file
+  // but not remove the journal): put back once, recorded as settled; the
+  // member's hand-back of the same case writes it, and the next start
+  // leaves it as it is.
+  neuerFall(0666);
+  ASSERT_EQ(toetenAls(eigner, datenEigner), std::to_string(SIGKILL));
+  ASSERT_EQ(::stat(jpfad.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 4711u);
+  EXPECT_EQ(StartAls(mitglied, datenMitglied, datei),
+            "ja:Das Speichern von „" + dpfad + "“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt. "
+            "Ihre Sicherung „" + jpfad + "“ lässt sich nicht entfernen und wird nicht noch einmal angewandt.\n");
+  EXPECT_TRUE(Roh(datei) == alt);
+  for (int mal = 1; mal <= 2; ++mal) {
+    const std::string fall = "Rückgabe " + std::to_string(mal);
+    EXPECT_EQ(SchreibenAls(mitglied, datenMitglied, datei, neu), "ja") << fall;
+    EXPECT_TRUE(Roh(datei) == neu) << fall;
+    EXPECT_EQ(StartAls(mitglied, datenMitglied, datei),
+              "ja:Die Sicherung „" + jpfad + "“ von „" + dpfad +
+                  "“ wird nicht angewandt und bleibt liegen: sie wurde bereits angewandt und lässt sich nicht entfernen.\n")
+        << fall;
+    EXPECT_TRUE(Roh(datei) == neu) << fall;
+  }
+  EXPECT_EQ(Eintraege(ordner), (std::vector<std::string>{".u.ini.journal", "u.ini", "zweit.ini"}));
+}
+
+// A hand-back killed through one name of the file; the next start by the
+// same user through another name, in another folder, or of a copy of the
+// folder (bytes, owner, mode and times kept, as cp -a copies; another
+// device and inode): the old case whole or the new one, never the torn
+// bytes, and a journal is removed only when its file no longer holds them.
+TEST_F(Dateijournal, StartUeberAndereNamenUndKopien) {
+  const std::string alt = Text('a', 3 << 16), neu = Text('n', 5 << 16);
+  struct Fall {
+    const char* was;
+    int tod;              // the kill's boundary
+    bool kopie;           // started at a copy of the folder (else through the other name)
+    const char* text;     // "…" the name started
+    bool alt;             // the file started holds the old bytes whole afterwards (else the new)
+  };
+  const Fall faelle[] = {
+      {"anderer Ordner, zerrissen", 1 + 3 + 5 + 2 + 2, false,
+       "ja:Das Speichern von „…“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n", true},
+      {"anderer Ordner, vor dem ersten Block", 1 + 3 + 5 + 2, false,
+       "ja:Das Speichern von „…“ wurde unterbrochen, bevor sich die Datei änderte; sie ist unverändert.\n", true},
+      {"anderer Ordner, neu ganz, Sicherung noch da", 1 + 3 + 5 + 2 + 5 + 1, false,
+       "ja:Das Speichern von „…“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n", true},
+      {"Kopie, zerrissen", 1 + 3 + 5 + 2 + 2, true,
+       "ja:Das Speichern von „…“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n", true},
+      {"Kopie, vor dem ersten Block", 1 + 3 + 5 + 2, true,
+       "ja:Das Speichern von „…“ wurde unterbrochen, bevor sich die Datei änderte; sie ist unverändert.\n", true},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const fs::path a = ordner_ / ("a" + std::to_string(++nummer)), b = ordner_ / ("b" + std::to_string(nummer));
+    fs::create_directory(a);
+    fs::create_directory(b);
+    const fs::path datei = a / "u.ini", anderer = b / "v.ini";
+    RohSchreiben(datei, alt);
+    fs::create_hard_link(datei, anderer);
+    ASSERT_EQ(SchreiberImKind(datei, neu, f.tod, SIGKILL), SIGKILL) << f.was;
+    fs::path start = anderer;
+    if (f.kopie) {
+      // The folder copied: every file's bytes, owner, mode and times.
+      const fs::path c = ordner_ / ("c" + std::to_string(nummer));
+      fs::create_directory(c);
+      for (const std::string& name : Eintraege(a)) {
+        fs::copy_file(a / name, c / name);
+        struct stat s {};
+        ASSERT_EQ(::stat((a / name).c_str(), &s), 0);
+        ASSERT_EQ(::chown((c / name).c_str(), s.st_uid, s.st_gid), 0);
+        ASSERT_EQ(::chmod((c / name).c_str(), s.st_mode & 07777), 0);
+        const timespec zeiten[2] = {s.st_atim, s.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (c / name).c_str(), zeiten, 0), 0);
+      }
+      ASSERT_EQ(Eintraege(c), (std::vector<std::string>{".u.ini.journal", "u.ini"})) << f.was;
+      start = c / "u.ini";
+    }
+    std::string soll = f.text;
+    soll.replace(soll.find("„…“"), std::string("„…“").size(), "„" + start.string() + "“");
+    EXPECT_EQ(Ergebnisse(UnterbrochenesSchreibenBeheben(start.string())), soll) << f.was;
+    EXPECT_TRUE(Roh(start) == (f.alt ? alt : neu)) << f.was << ": " << (Roh(start) == alt ? "alt" : Roh(start) == neu ? "neu" : "zerrissen");
+    EXPECT_EQ(Eintraege(start.parent_path()), (std::vector<std::string>{start.filename().string()})) << f.was;
+    if (!f.kopie) {
+      EXPECT_EQ(Eintraege(a), (std::vector<std::string>{"u.ini"})) << f.was;
+      // The record of the journal went with it: nothing found again.
+      EXPECT_EQ(Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string())), "") << f.was;
+      // A hand-back through the other name, then a start through the first:
+      // the new case stays.
+      EXPECT_TRUE(DateiAtomarSchreiben(anderer.string(), neu)) << f.was;
+      EXPECT_EQ(Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string())), "") << f.was;
+      EXPECT_TRUE(Roh(datei) == neu) << f.was;
+    }
+  }
 }
 
 }  // namespace

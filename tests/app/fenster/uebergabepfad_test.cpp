@@ -173,7 +173,8 @@ TEST_F(Uebergabepfad, DerPfadGiltWieGegeben) {
 
 // A hand-back killed in the middle of writing the file in place (a file
 // with a second name, of five blocks: killed after the file's second block,
-// behind the journal's header, its five blocks and two syncs) leaves it torn:
+// behind the journal's header, its five blocks of old bytes and five of new
+// ones and two syncs) leaves it torn:
 // the new patient at its head, the old lines after. The next start puts the
 // old bytes back before it reads the file, says so, shows the old patient
 // and hands the results back into the file, leaving nothing beside it.
@@ -189,8 +190,12 @@ TEST_F(Uebergabepfad, UnterbrocheneRueckgabeWirdZurueckgesetzt) {
   static int grenze = 0;
   const pid_t schreiber = ::fork();
   if (schreiber == 0) {
+    // The writer's per-user data folder is the next start's.
+    const fs::path heim = ordner.string() + ".heim";
+    fs::create_directories(heim);
+    ::setenv("XDG_DATA_HOME", heim.c_str(), 1);
     SchreibSchrittSetzen([] {
-      if (++grenze == 1 + 5 + 2 + 2) ::kill(::getpid(), SIGKILL);
+      if (++grenze == 1 + 5 + 5 + 2 + 2) ::kill(::getpid(), SIGKILL);
     });
     DateiAtomarSchreiben(datei.string(), neu);
     ::_exit(0);
