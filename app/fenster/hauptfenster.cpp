@@ -105,6 +105,13 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   std::string text;
   start.UebergabeFehler = !UebergabeDateiAnnehmen(pfad, text, start.UebergabeUrsache);
   start.UebergabeText = text;
+  // The result file its "Aufruf" names is written by the hand-back as well:
+  // what a killed hand-back left there is put back now, before anything
+  // reads or writes it. One whose old bytes cannot go back is named; the
+  // case can still be shown, and a hand-back into it fails with the cause.
+  if (!start.UebergabeFehler)
+    if (const std::string ergebnis = UebergabeErgebnisdatei(pfad, text); !ergebnis.empty())
+      for (const Wiederherstellung& w : UnterbrochenesSchreibenBeheben(ergebnis)) start.Wiederhergestellt.push_back(w.text);
   return start;
 }
 
