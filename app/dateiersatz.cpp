@@ -73,19 +73,47 @@ std::string Hindernis(const std::string& pfad) {
   return {};
 }
 
-// The file the bytes go to: a link is written through, so the link stays
-// and its target gets the new bytes (a link that leads nowhere yet: the
-// file it names).
-std::string Schreibziel(const std::string& pfad) {
-  namespace fs = std::filesystem;
-  std::error_code fehler;
-  fs::path ziel(pfad);
-  for (int stufe = 0; stufe < 40 && fs::is_symlink(fs::symlink_status(ziel, fehler)); ++stufe) {
-    const fs::path weiter = fs::read_symlink(ziel, fehler);
-    if (fehler) break;
-    ziel = weiter.is_absolute() ? weiter : ziel.parent_path() / weiter;
+// The file the bytes go to, as the kernel finds it for this process: a
+// name that is no link is the file itself (or the new file to be made
+// there); a link is followed by opening it as it is given (without reading
+// the file), so that the kernel applies its rules for links (a link in a
+// sticky folder open to all that another user placed there is not followed
+// where fs.protected_symlinks forbids it), and its target is the real path of
+// what was opened (/proc/self/fd), checked to name that file still. Empty,
+// with `ursache`, where no file can be reached that way: the kernel refuses
+// to follow the link, the link leads nowhere or round in a loop, or the
+// target's path cannot be found.
+std::string Schreibziel(const std::string& pfad, std::string& ursache) {
+  struct stat eintrag {};
+  if (::lstat(pfad.c_str(), &eintrag) != 0 || !S_ISLNK(eintrag.st_mode)) return pfad;
+  const Deskriptor offen(::open(pfad.c_str(), O_PATH | O_CLOEXEC));
+  if (offen.Nummer() < 0) {
+    const int nummer = errno;
+    ursache = nummer == ENOENT ? "ist ein Verweis ins Leere"
+              : nummer == ELOOP ? "ist ein Verweis im Kreis"
+                                : SchreibfehlerUrsache(nummer);
+    return {};
   }
-  return ziel.string();
+  struct stat stand {};
+  if (::fstat(offen.Nummer(), &stand) != 0) {
+    ursache = SchreibfehlerUrsache(errno);
+    return {};
+  }
+  std::string ziel(4096, '\0');
+  const std::string fd = "/proc/self/fd/" + std::to_string(offen.Nummer());
+  const ssize_t laenge = ::readlink(fd.c_str(), ziel.data(), ziel.size());
+  struct stat dort {};
+  if (laenge <= 0 || static_cast<std::size_t>(laenge) >= ziel.size()) {
+    ursache = "ist ein Verweis, dessen Ziel sich nicht bestimmen lässt";
+    return {};
+  }
+  ziel.resize(static_cast<std::size_t>(laenge));
+  if (ziel.front() != '/' || ::lstat(ziel.c_str(), &dort) != 0 || dort.st_dev != stand.st_dev ||
+      dort.st_ino != stand.st_ino) {
+    ursache = "ist ein Verweis, dessen Ziel sich nicht bestimmen lässt";
+    return {};
+  }
+  return ziel;
 }
 
 // A new, empty file beside `ziel` that no other file had the name of (so
@@ -281,14 +309,19 @@ std::optional<bool> Ersetzen(const std::string& ziel, bool vorhanden, const stru
 }  // namespace
 
 bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::string* ursache) {
-  std::string grund = Hindernis(pfad);
   const auto gescheitert = [&](std::string text) {
     if (ursache != nullptr) *ursache = std::move(text);
     return false;
   };
+  if (pfad.empty() || pfad.find('\0') != std::string::npos) return gescheitert("ist kein gültiger Dateiname");
+  // A link leads where the kernel lets this process follow it, no further.
+  std::string grund;
+  const std::string ziel = Schreibziel(pfad, grund);
+  if (ziel.empty()) return gescheitert(std::move(grund));
+  grund = Hindernis(ziel);
   if (!grund.empty()) return gescheitert(std::move(grund));
   if (ursache != nullptr) ursache->clear();
-  const QString ordner = QFileInfo(Pfad(pfad)).absolutePath();
+  const QString ordner = QFileInfo(Pfad(ziel)).absolutePath();
   errno = 0;
   if (!QDir().mkpath(ordner))
     return gescheitert(errno != 0 ? SchreibfehlerUrsache(errno) : "kann nicht angelegt werden: der Ordner fehlt");
@@ -302,7 +335,6 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
   // has further names, or any such piece of which this process cannot give
   // the new file, is written in place instead (ImOrtSchreiben): replacing
   // it would split its names or change who may read it.
-  const std::string ziel = Schreibziel(pfad);
   struct stat alt {};
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
   const Signalaufschub aufschub;
@@ -321,7 +353,11 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
 
 std::vector<Wiederherstellung> UnterbrochenesSchreibenBeheben(const std::string& pfad) {
   if (pfad.empty() || pfad.find('\0') != std::string::npos) return {};
-  const std::string ziel = Schreibziel(pfad);
+  // Through a link only where the kernel follows it: a link it does not
+  // follow for this process reaches no file, and no journal of one.
+  std::string grund;
+  const std::string ziel = Schreibziel(pfad, grund);
+  if (ziel.empty()) return {};
   const Signalaufschub aufschub;
   return JournaleAnwenden(std::filesystem::path(ziel).parent_path().string(), ziel);
 }

@@ -15,7 +15,12 @@
 // takes can be written), every write checked (a write that stops short, at a
 // full disk or a file size limit, is a failure), synced to the disk and its
 // size checked; only then is it renamed over the file (a link to a regular
-// file: over its target). The new file takes first what grants access to
+// file: over its target, where the kernel follows the link for this
+// process: the name is opened as given and the target's path taken from the
+// open file, so that a link another user placed in a sticky folder open to
+// all is refused wherever fs.protected_symlinks is on, "ist
+// schreibgeschützt", as open() of the link is; a link that leads nowhere is
+// refused, "ist ein Verweis ins Leere"). The new file takes first what grants access to
 // the replaced one: its owner, group, mode and extended attributes (its ACL
 // among them, RechteUebertragen). A file that has more than one name, or
 // any piece of which the process cannot give the new file (another user's
@@ -29,7 +34,10 @@
 // the old bytes back, and the journal goes once the file holds either
 // whole; should the old bytes not go back, the journal stays, the cause
 // names it ("…; die bisherige Fassung liegt in „…“") and the next start
-// puts them back (UnterbrochenesSchreibenBeheben).
+// puts them back (UnterbrochenesSchreibenBeheben: every program that writes
+// a file through here calls it for that file at its start, before it reads
+// or writes the file; a journal found lying there makes the write fail,
+// "… wird beim nächsten Start zurückgeschrieben").
 // While it writes, termination requests (SIGHUP, SIGINT, SIGQUIT, SIGTERM,
 // SIGUSR1, SIGUSR2, SIGALRM) are held back and raised again once it has
 // ended in either road. In a process that ignores SIGXFSZ, as both programs
@@ -48,10 +56,12 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
 // larger than the process may write: the disk is full; EROFS, EISDIR ...).
 std::string SchreibfehlerUrsache(int fehlernummer);
 
-// What every start that opens a practice's file does first: for the file
-// `pfad` (a link followed), the old bytes of a write in place that was
-// killed are put back from its journal, found beside it or, by this user's
-// record, beside another of its names, and what an interrupted write left
+// What every start that opens or writes a practice's file does first: for
+// the file `pfad` (a link followed where the kernel follows it for this
+// process; a link it does not follow reaches nothing), the old bytes of a
+// write in place that was killed are put back from its journal, found beside
+// it or, by this user's record, beside another of its names, and what an
+// interrupted write left
 // beside it is removed (JournaleAnwenden, restricted to that file). The
 // results name what was put back, found unchanged or left as it stands (a
 // text for the user), or why it could not be put back (the file may then be

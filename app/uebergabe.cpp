@@ -261,6 +261,15 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   return true;
 }
 
+std::string UebergabeErgebnisdatei(const std::string& dateiname, std::string_view text) {
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  std::string getreu;
+  if (!Uebergabetext(text, getreu, kodierung)) return {};
+  const Uebergabeinhalt ini(Zeilentext(getreu, kodierung != Dateikodierung::ansi).GelesenerText(), kodierung);
+  if (IstLeer(ini.Lesen("Programm", "Aufruf"))) return {};
+  return AufrufZiel(dateiname, ini.PfadLesen("Programm", "Aufruf"));
+}
+
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
                         tRueckgabeFehler* fehler) {
   tRueckgabeFehler f;

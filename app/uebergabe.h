@@ -192,6 +192,14 @@ struct tRueckgabeFehler {
 bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, const Tmotor& ergebnis,
                         tRueckgabeFehler* fehler = nullptr);
 
+// The result file that a hand-back of the hand-over text `text`, read from
+// `dateiname`, writes other than `dateiname` itself: the file its "Aufruf"
+// names, as UebergabeSchreiben finds it; empty when "Aufruf" is blank or
+// refused, or `text` is no hand-over text. Keeps nothing (the start looks
+// at it before the text is read, to put back what a killed hand-back left
+// there).
+std::string UebergabeErgebnisdatei(const std::string& dateiname, std::string_view text);
+
 // True when UebergabeLesen takes the file's bytes: at least one section (or
 // one line that begins a section reading does not take, see
 // tUngelesenerWert::Grund::keinAbschnitt) and no NUL character (a hand-over

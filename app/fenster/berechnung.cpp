@@ -89,11 +89,14 @@ std::string BerechnungsFehlerText() {
 // The values of a hand-over file that the chart does not take, one line
 // each, written as HTML text (they come from outside): the tooth of their
 // key, or the key where it names none, and what keeps them out where their
-// place does not say it.
+// place does not say it. The user is asked to enter the teeth in the chart
+// only where a line names one: what names no tooth cannot be entered there.
 std::string UebergabeKuerzelText(const std::vector<tUngelesenerWert>& werte) {
   using Grund = tUngelesenerWert::Grund;
   QString zeilen;
+  bool zahnGenannt = false;
   for (const tUngelesenerWert& w : werte) {
+    if (w.position > 0) zahnGenannt = true;
     if (w.grund == Grund::nachKopf) {
       // Text after a header's "]", which no reader takes.
       const QString kopf = Text(w.kopf).toHtmlEscaped();
@@ -133,10 +136,11 @@ std::string UebergabeKuerzelText(const std::vector<tUngelesenerWert>& werte) {
                   .arg(ort, w.befund ? QStringLiteral("Befundkürzel") : QStringLiteral("Therapiekürzel"),
                        Text(w.wert).toHtmlEscaped());
   }
+  const QString bitte =
+      zahnGenannt ? QStringLiteral("<br>Bitte geben Sie Befund und Therapie dieser Zähne im Zahnschema ein.") : QString();
   return Ansi(QStringLiteral("<font color=\"red\"><b>Die Übergabedatei enthält Kürzel, die nicht übernommen "
-                             "werden können:%1<br>Bitte geben Sie Befund und Therapie dieser Zähne im Zahnschema "
-                             "ein.</b></font>")
-                  .arg(zeilen));
+                             "werden können:%1%2</b></font>")
+                  .arg(zeilen, bitte));
 }
 
 // The values of a hand-over file that the calculation dropped or changed at

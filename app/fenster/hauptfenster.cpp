@@ -63,18 +63,62 @@ void StilSetzen(QWidget* widget, const QString& stil) {
 // A path in a message page, as it was given, between „ and “: blanks kept
 // as they are (also at its ends and in a row), control characters as the
 // replacement character, characters the page's code page lacks as
-// character references, so that nothing of it is lost or hidden.
-QString PfadHtml(const std::string& pfad) {
+// character references, so that nothing of it is lost or hidden. The
+// viewer breaks lines only where the page allows it, and a path holds no
+// blank where it could: a zero-width space (taken out again of what leaves
+// the viewer, OhneUmbruchzeichen) after every "/", and after every
+// character of a name longer than kLangerName, lets a long path wrap within
+// the viewer instead of running past its right edge.
+constexpr qsizetype kLangerName = 24;
+
+QString PfadInnenHtml(const QString& pfad) {
   QString html;
-  for (char32_t zeichen : QFile::decodeName(QByteArray::fromStdString(pfad)).toUcs4()) {
-    if (zeichen < 0x20 || zeichen == 0x7F) zeichen = 0xFFFD;
-    const QString text = QString::fromUcs4(&zeichen, 1);
+  const QList<uint> zeichen = pfad.toUcs4();
+  qsizetype nameAnfang = 0;
+  for (qsizetype i = 0; i < zeichen.size(); ++i) {
+    char32_t z = zeichen[i];
+    if (z < 0x20 || z == 0x7F) z = 0xFFFD;
+    const QString text = QString::fromUcs4(&z, 1);
     if (Text(Ansi(text)) != text)
-      html += QStringLiteral("&#x%1;").arg(static_cast<unsigned>(zeichen), 0, 16);
+      html += QStringLiteral("&#x%1;").arg(static_cast<unsigned>(z), 0, 16);
     else
       html += text.toHtmlEscaped();
+    if (z == '/') {
+      html += QStringLiteral("&#x200b;");
+      nameAnfang = i + 1;
+      continue;
+    }
+    // Inside a long name, after every character but its last.
+    qsizetype nameEnde = i;
+    while (nameEnde < zeichen.size() && zeichen[nameEnde] != '/') ++nameEnde;
+    if (nameEnde - nameAnfang > kLangerName && i + 1 < nameEnde) html += QStringLiteral("&#x200b;");
   }
-  return QStringLiteral("„<span style=\"white-space:pre-wrap\">") + html + QStringLiteral("</span>“");
+  return QStringLiteral("<span style=\"white-space:pre-wrap\">") + html + QStringLiteral("</span>");
+}
+
+QString PfadHtml(const std::string& pfad) {
+  return QStringLiteral("„") + PfadInnenHtml(QFile::decodeName(QByteArray::fromStdString(pfad))) + QStringLiteral("“");
+}
+
+// A cause of the start's refusal (a UTF-8 text, which may name further
+// files between „ and “, such as the journal of a torn file) as HTML: its
+// text escaped, each name between „ and “ written as PfadHtml writes one.
+QString UrsacheHtml(const std::string& ursache) {
+  const QString text = QString::fromStdString(ursache);
+  QString html;
+  qsizetype pos = 0;
+  while (pos < text.size()) {
+    const qsizetype auf = text.indexOf(QStringLiteral("„"), pos);
+    const qsizetype zu = auf < 0 ? -1 : text.indexOf(QStringLiteral("“"), auf + 1);
+    if (auf < 0 || zu < 0) {
+      html += text.mid(pos).toHtmlEscaped();
+      break;
+    }
+    html += text.mid(pos, auf - pos).toHtmlEscaped();
+    html += QStringLiteral("„") + PfadInnenHtml(text.mid(auf + 1, zu - auf - 1)) + QStringLiteral("“");
+    pos = zu + 1;
+  }
+  return html;
 }
 
 }  // namespace
@@ -105,6 +149,13 @@ Startdaten StartdatenLesen(int argc, char** argv) {
   std::string text;
   start.UebergabeFehler = !UebergabeDateiAnnehmen(pfad, text, start.UebergabeUrsache);
   start.UebergabeText = text;
+  // The result file its "Aufruf" names is written by the hand-back as well:
+  // what a killed hand-back left there is put back now, before anything
+  // reads or writes it. One whose old bytes cannot go back is named; the
+  // case can still be shown, and a hand-back into it fails with the cause.
+  if (!start.UebergabeFehler)
+    if (const std::string ergebnis = UebergabeErgebnisdatei(pfad, text); !ergebnis.empty())
+      for (const Wiederherstellung& w : UnterbrochenesSchreibenBeheben(ergebnis)) start.Wiederhergestellt.push_back(w.text);
   return start;
 }
 
@@ -351,7 +402,7 @@ void TF_Plavo::FormShow() {
     QString datei;
     if (!start_.UebergabePfad.empty()) {
       datei = QStringLiteral("<br>") + PfadHtml(start_.UebergabePfad);
-      if (!start_.UebergabeUrsache.empty()) datei += QLatin1Char(' ') + QString::fromStdString(start_.UebergabeUrsache) + QLatin1Char('.');
+      if (!start_.UebergabeUrsache.empty()) datei += QLatin1Char(' ') + UrsacheHtml(start_.UebergabeUrsache) + QLatin1Char('.');
     }
     GROBER_FEHLER =
         Ansi(QStringLiteral("<font color=\"red\"><b>Fehler bei der Übergabe!<br>Die Übergabedatei mit dem "

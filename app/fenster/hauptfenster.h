@@ -61,9 +61,10 @@ struct Startdaten {
   // of the text (UebergabetextUrsache: "ist leer", "enthält ein Nullzeichen
   // und ist keine Textdatei", "enthält keinen Abschnitt").
   std::string UebergabeUrsache;
-  // What the start put back of an interrupted write of the file (UTF-8
-  // sentences for the user, UnterbrochenesSchreibenBeheben); shown before
-  // the window.
+  // What the start put back of an interrupted write of the file and of the
+  // result file its "Aufruf" names, or could not put back of the latter
+  // (UTF-8 sentences for the user, UnterbrochenesSchreibenBeheben); shown
+  // before the window.
   std::vector<std::string> Wiederhergestellt;
 };
 
@@ -76,7 +77,9 @@ struct Startdaten {
 // „ and “, and why (UebergabeUrsache). Before it is read, the old bytes of
 // a write of it that was killed midway are put back (Wiederhergestellt);
 // a file whose old bytes cannot be put back may be torn and fails with the
-// cause.
+// cause. Once it is read, the same is done for the result file its
+// "Aufruf" names (UebergabeErgebnisdatei), before anything reads or writes
+// that file; what cannot be put back there is named in Wiederhergestellt.
 Startdaten StartdatenLesen(int argc, char** argv);
 
 class TF_Plavo : public QWidget {

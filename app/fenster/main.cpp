@@ -21,7 +21,8 @@
 // the tests of the program as a whole.
 //
 // Before the file is read, the old bytes of a hand-back of it that was
-// killed midway are put back, and a message box says so (on a platform
+// killed midway are put back, and then those of the result file its
+// [Programm] "Aufruf" names, and a message box says so (on a platform
 // without a screen, "offscreen", the text goes to the standard error
 // output as "plavo3: TEXT").
 #include "app/fenster/anwendung.h"

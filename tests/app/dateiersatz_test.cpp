@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <vector>
 #include <filesystem>
@@ -228,6 +231,183 @@ TEST_F(Dateiersatz, BesitzerRechteUndNamenBleiben) {
       eintraege.push_back("zweit.ini");
     }
     EXPECT_EQ(Eintraege(ordner), eintraege) << f.name;
+  }
+}
+
+// The kernel's switch for links in sticky folders open to all
+// (fs.protected_symlinks), set for the life of this object and put back as
+// it was found at its end. Where it cannot be written (a read-only
+// /proc/sys), it stays as it is and Gesetzt() says so.
+class LinkSchutz {
+ public:
+  explicit LinkSchutz(char wert) {
+    vorher_ = Lesen();
+    if (vorher_ == 0) return;
+    gesetzt_ = vorher_ == wert || Schreiben(wert);
+  }
+  LinkSchutz(const LinkSchutz&) = delete;
+  LinkSchutz& operator=(const LinkSchutz&) = delete;
+  ~LinkSchutz() {
+    if (vorher_ != 0 && Lesen() != vorher_) Schreiben(vorher_);
+  }
+  bool Gesetzt() const { return gesetzt_; }
+  static char Lesen() {
+    char wert = 0;
+    std::ifstream("/proc/sys/fs/protected_symlinks") >> wert;
+    return wert;
+  }
+
+ private:
+  static bool Schreiben(char wert) {
+    std::ofstream datei("/proc/sys/fs/protected_symlinks");
+    datei << wert << '\n';
+    datei.close();
+    return !datei.fail() && Lesen() == wert;
+  }
+  char vorher_ = 0;
+  bool gesetzt_ = false;
+};
+
+// A link is followed exactly where the kernel follows it for the same user:
+// root writing through a link that another user (nobody) placed in a sticky
+// folder open to all (root's) reaches root's private file in another folder
+// only where the kernel's fs.protected_symlinks is off; a link of root's
+// own there, a link of the folder's owner in its sticky folder, and a link
+// in a folder open to all without the sticky bit are followed either way.
+// The same holds for the start's repair through the link (a torn file whose
+// write was killed, with its journal). Run with the switch as found, and,
+// where it can be set, with it on and off (put back afterwards). The wants
+// per row are written out for both settings, and checked against the
+// kernel's own answer: an open(O_WRONLY) of the link in the test.
+TEST_F(Dateiersatz, LinkWirdNurGefolgtWoDerKernFolgt) {
+  ALS_ROOT();
+  const testhilfe::Nutzer nobody{65534, 65534, {65534}};
+  enum class Ordnerart { rootSticky, nobodySticky, offenOhneSticky };
+  struct Fall {
+    const char* was;
+    Ordnerart ordner;
+    bool vonNobody;     // the link made by nobody, else by root
+    bool mitSchutz;     // followed with fs.protected_symlinks = 1
+    bool ohneSchutz;    // followed with fs.protected_symlinks = 0
+  };
+  const Fall faelle[] = {
+      {"nobody's link in root's sticky folder 1777", Ordnerart::rootSticky, true, false, true},
+      {"root's link in root's sticky folder 1777", Ordnerart::rootSticky, false, true, true},
+      {"nobody's link in nobody's sticky folder 1777", Ordnerart::nobodySticky, true, true, true},
+      {"nobody's link in root's folder 0777 without sticky bit", Ordnerart::offenOhneSticky, true, true, true},
+  };
+  const std::string geheim = "[Befund]\r\n19=f\r\n", neu = "EINGESCHLEUST\r\n";
+  std::string alt = "[Befund]\r\n19=f\r\n", halb = "[Befund]\r\n36=k\r\n";
+  for (int i = 0; alt.size() < (5u << 16) - 100; ++i) {
+    alt += ";Zeile " + std::to_string(i) + "\r\n";
+    halb += ";Reihe " + std::to_string(i) + "\r\n";
+  }
+
+  std::vector<char> einstellungen{LinkSchutz::Lesen()};
+  for (const char w : {'1', '0'})
+    if (w != einstellungen.front()) einstellungen.push_back(w);
+  int runde = 0;
+  for (const char einstellung : einstellungen) {
+    ++runde;
+    // Everything laid out before the switch is touched.
+    struct Aufbau {
+      fs::path link, ziel, torn, tornLink;
+    };
+    std::vector<Aufbau> aufbau;
+    int nummer = 0;
+    for (const Fall& f : faelle) {
+      const fs::path basis = ordner_ / ("runde" + std::to_string(runde)) / std::to_string(++nummer);
+      const fs::path privat = basis / "privat", offen = basis / "offen";
+      fs::create_directories(privat);
+      fs::create_directories(offen);
+      ASSERT_EQ(::chmod(basis.c_str(), 0755), 0);
+      ASSERT_EQ(::chmod(privat.c_str(), 0700), 0);
+      const uid_t besitzer = f.ordner == Ordnerart::nobodySticky ? 65534 : 0;
+      ASSERT_EQ(::chown(offen.c_str(), besitzer, besitzer), 0);
+      ASSERT_EQ(::chmod(offen.c_str(), f.ordner == Ordnerart::offenOhneSticky ? 0777 : 01777), 0);
+      Aufbau a{offen / "u.ini", privat / "geheim.ini", privat / "zerrissen.ini", offen / "z.ini"};
+      Schreiben(a.ziel, geheim);
+      ASSERT_EQ(::chmod(a.ziel.c_str(), 0600), 0);
+      // A file whose write in place (it has a second name) was killed after
+      // its second block: torn, with its journal beside it.
+      Schreiben(a.torn, alt);
+      ASSERT_EQ(::chmod(a.torn.c_str(), 0600), 0);
+      fs::create_hard_link(a.torn, privat / "zweit.ini");
+      const pid_t schreiber = ::fork();
+      if (schreiber == 0) {
+        static int schritte = 0;
+        SchreibSchrittSetzen([] {
+          if (++schritte == 1 + 5 + 2 + 2) ::raise(SIGKILL);
+        });
+        DateiAtomarSchreiben(a.torn.string(), halb);
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(schreiber, &status, 0), schreiber);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << f.was;
+      const std::string zerrissen = Lesen(a.torn);
+      ASSERT_TRUE(zerrissen != alt && zerrissen != halb) << f.was;
+      const auto verknuepfen = [&](const fs::path& ziel, const fs::path& link) {
+        if (!f.vonNobody) return ::symlink(ziel.c_str(), link.c_str()) == 0 ? std::string("ja") : std::string("nein");
+        return testhilfe::ImKind(nobody, 0, [&] {
+          return ::symlink(ziel.c_str(), link.c_str()) == 0 ? std::string("ja") : std::string("nein");
+        });
+      };
+      ASSERT_EQ(verknuepfen(a.ziel, a.link), "ja") << f.was;
+      ASSERT_EQ(verknuepfen(a.torn, a.tornLink), "ja") << f.was;
+      struct stat l {};
+      ASSERT_EQ(::lstat(a.link.c_str(), &l), 0);
+      ASSERT_EQ(l.st_uid, f.vonNobody ? 65534u : 0u) << f.was;
+      aufbau.push_back(a);
+    }
+
+    // With the switch set: the kernel's answer, the writer's and the
+    // repair's; nothing else while it is set.
+    std::vector<bool> kern, geschrieben, repariert;
+    std::vector<std::string> ursachen;
+    bool gesetzt = false;
+    {
+      const LinkSchutz schutz(einstellung);
+      gesetzt = schutz.Gesetzt();
+      for (const Aufbau& a : aufbau) {
+        const int fd = ::open(a.link.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        kern.push_back(fd >= 0);
+        if (fd >= 0) ::close(fd);
+        std::string ursache;
+        geschrieben.push_back(DateiAtomarSchreiben(a.link.string(), neu, &ursache));
+        ursachen.push_back(ursache);
+        repariert.push_back(!UnterbrochenesSchreibenBeheben(a.tornLink.string()).empty());
+      }
+    }
+    EXPECT_EQ(LinkSchutz::Lesen(), einstellungen.front()) << "the switch is put back";
+    if (!gesetzt) {
+      // Not settable here (a read-only /proc/sys): the setting found was
+      // tried against the kernel's answer, this one cannot be.
+      std::cout << "fs.protected_symlinks cannot be set to " << einstellung << " here; tried as found ("
+                << einstellungen.front() << ") only\n";
+      continue;
+    }
+    for (std::size_t i = 0; i < aufbau.size(); ++i) {
+      const Fall& f = faelle[i];
+      const Aufbau& a = aufbau[i];
+      const bool folgt = einstellung == '1' ? f.mitSchutz : f.ohneSchutz;
+      const std::string fall = std::string(f.was) + ", protected_symlinks=" + einstellung;
+      // The premise: the kernel follows the link exactly where the row says.
+      EXPECT_EQ(kern[i], folgt) << fall;
+      EXPECT_EQ(geschrieben[i], folgt) << fall;
+      EXPECT_EQ(ursachen[i], folgt ? "" : "ist schreibgeschützt") << fall;
+      EXPECT_EQ(Lesen(a.ziel), folgt ? neu : geheim) << fall;
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(a.link))) << fall;
+      EXPECT_EQ(Eintraege(a.ziel.parent_path()),
+                folgt ? (std::vector<std::string>{"geheim.ini", "zerrissen.ini", "zweit.ini"})
+                      : (std::vector<std::string>{".zerrissen.ini.journal", "geheim.ini", "zerrissen.ini", "zweit.ini"}))
+          << fall;
+      EXPECT_EQ(repariert[i], folgt) << fall;
+      // Put back whole where followed, else still torn (its text too long
+      // to show).
+      EXPECT_EQ(Lesen(a.torn) == alt, folgt) << fall;
+      EXPECT_EQ(Eintraege(a.link.parent_path()), (std::vector<std::string>{"u.ini", "z.ini"})) << fall;
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QFrame>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -234,6 +236,63 @@ TEST_F(Fenster, AnUnreadableHandOverFileShowsTheRedPage) {
   auto fenster = Zeigen(1200, 800, start);
   EXPECT_EQ(fenster->Ansicht(), Seite::Meldung);
   EXPECT_TRUE(OhneUmbruchzeichen(fenster->H_aus->toPlainText()).contains(QStringLiteral("Fehler bei der Übergabe!")));
+}
+
+// The red page of a hand-over file the start refused keeps to the viewer's
+// width, whatever the path and the cause (a torn file whose old bytes cannot
+// go back names the file twice and its journal): a long path, and a name of
+// 249 characters without a blank, break inside it instead of running past
+// the right edge; the page's text is the path and the cause exactly as given
+// (what looks like HTML in them shown as it stands). The table: the path,
+// the cause, and the page's text written out; each at two window sizes.
+TEST_F(Fenster, TheRedPageOfARefusedFileKeepsToTheViewersWidth) {
+  const std::string tief = "/srv/praxis/uebergabe/abteilung-zahnersatz/patienten-2026/maerz/woche-09/behandler-dr-x";
+  const std::string lang = tief + "/" + std::string(249, 'd') + ".ini";
+  const std::string journal = tief + "/." + std::string(249, 'd') + ".ini.journal";
+  const std::string kopf = "Fehler bei der Übergabe! Die Übergabedatei mit dem Befund konnte nicht gelesen werden... ";
+  struct Fall {
+    std::string pfad, ursache, seite;
+  };
+  const Fall faelle[] = {
+      {tief + "/u.ini",
+       "ist unvollständig. Das Speichern von „" + tief + "/u.ini“ wurde unterbrochen, und die bisherige Fassung "
+       "lässt sich nicht zurückschreiben: „" + tief + "/u.ini“ ist schreibgeschützt; sie liegt in „" + tief +
+       "/.u.ini.journal“",
+       kopf + "„" + tief + "/u.ini“ ist unvollständig. Das Speichern von „" + tief + "/u.ini“ wurde unterbrochen, "
+       "und die bisherige Fassung lässt sich nicht zurückschreiben: „" + tief + "/u.ini“ ist schreibgeschützt; sie "
+       "liegt in „" + tief + "/.u.ini.journal“."},
+      {lang,
+       "ist unvollständig. Das Speichern von „" + lang + "“ wurde unterbrochen; seine Sicherung „" + journal +
+       "“ ist nicht lesbar",
+       kopf + "„" + lang + "“ ist unvollständig. Das Speichern von „" + lang + "“ wurde unterbrochen; seine "
+       "Sicherung „" + journal + "“ ist nicht lesbar."},
+      {"/praxis/<b>fett</b> & co/u.ini",
+       "ist unvollständig. Das Speichern von „/praxis/<b>fett</b> & co/u.ini“ wurde unterbrochen; seine Sicherung "
+       "„/praxis/<b>fett</b> & co/.u.ini.journal“ ist nicht lesbar",
+       kopf + "„/praxis/<b>fett</b> & co/u.ini“ ist unvollständig. Das Speichern von „/praxis/<b>fett</b> & "
+       "co/u.ini“ wurde unterbrochen; seine Sicherung „/praxis/<b>fett</b> & co/.u.ini.journal“ ist nicht lesbar."},
+      {"/nicht/da.ini", "ist nicht vorhanden",
+       kopf + "„/nicht/da.ini“ ist nicht vorhanden."},
+  };
+  for (const Fall& f : faelle) {
+    for (const QSize groesse : {QSize(960, 640), QSize(1200, 800)}) {
+      Startdaten start;
+      start.UebergabePfad = f.pfad;
+      start.UebergabeFehler = true;
+      start.UebergabeUrsache = f.ursache;
+      auto fenster = Zeigen(groesse.width(), groesse.height(), start);
+      const std::string fall = f.pfad + " at " + std::to_string(groesse.width());
+      ASSERT_EQ(fenster->Ansicht(), Seite::Meldung) << fall;
+      QCoreApplication::processEvents();
+      QString text = OhneUmbruchzeichen(fenster->H_aus->toPlainText());
+      text.replace(QChar(QChar::LineSeparator), QLatin1Char(' '));
+      text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      EXPECT_EQ(text.trimmed().toStdString(), "FEHLERMELDUNG " + f.seite) << fall;
+      const int breite = fenster->H_aus->viewport()->width();
+      EXPECT_LE(fenster->H_aus->document()->documentLayout()->documentSize().width(), breite) << fall;
+      EXPECT_EQ(fenster->H_aus->horizontalScrollBar()->maximum(), 0) << fall;
+    }
+  }
 }
 
 // The patient line shows its whole text where it fits; a longer one is

@@ -753,6 +753,48 @@ class Rueckgabetest : public QObject {
     QCOMPARE(DateiLesen(datei), text);
   }
 
+  // The page naming what the chart does not take asks for the teeth to be
+  // entered only where it names a tooth: text after a header, a key that is
+  // no tooth, a line that begins no section, and a practice's key under
+  // such a line name none, and the page then says what it found and no more.
+  // The whole page text written out per row.
+  void ZaehneNurGefordertWoZaehneGenannt_data() {
+    QTest::addColumn<QString>("abschnitte");
+    QTest::addColumn<QString>("seite");
+    const QString anfang = QStringLiteral("Die Übergabedatei enthält Kürzel, die nicht übernommen werden können:");
+    const QString bitte = QStringLiteral("<br>Bitte geben Sie Befund und Therapie dieser Zähne im Zahnschema ein.");
+    const auto zeile = [&](const char* name, const char* abschnitte, const char* genannt, bool zaehne) {
+      QTest::newRow(name) << QString::fromUtf8(abschnitte)
+                          << QStringLiteral("<font color=\"red\"><b>") + anfang + QString::fromUtf8(genannt) +
+                                 (zaehne ? bitte : QString()) + QStringLiteral("</b></font>");
+    };
+    zeile("Text hinter dem Befundkopf", "[Befund] x\r\n3=k\r\n",
+          "<br>Text „x“ hinter dem Abschnittskopf in Zeile „[Befund] x“", false);
+    zeile("Wert hinter einem Praxiskopf", "[Befund]\r\n19=f\r\n[Programm] Aufruf=/tmp/x.ini\r\n",
+          "<br>Text „Aufruf=/tmp/x.ini“ hinter dem Abschnittskopf in Zeile „[Programm] Aufruf=/tmp/x.ini“", false);
+    zeile("Praxisabschnitt ohne Kopf", "[Befund]\r\n19=f\r\n[Patient ; neu\r\nName=Max Roth\r\n",
+          "<br>Schlüssel „Name“ unter Zeile „[Patient ; neu“ (kein lesbarer Abschnittsanfang): Wert „Max Roth“",
+          false);
+    zeile("Kopf ohne Werte", "[Befund]\r\n19=f\r\n[Befund ; leer\r\n",
+          "<br>Zeile „[Befund ; leer“ (kein lesbarer Abschnittsanfang)", false);
+    zeile("Schlüssel ohne Zahn", "[Befund]\r\n5=kw\r\n19=f\r\n0=f\r\n",
+          "<br>Schlüssel „0“ in [Befund] (kein Zahn): Befundkürzel „f“", false);
+    zeile("Wert hinter dem Befundkopf", "[Befund] 19=f\r\n3=k\r\n",
+          "<br>Zahn 36 hinter dem Abschnittskopf in Zeile „[Befund] 19=f“: Befundkürzel „f“", true);
+    zeile("kein Kürzel am Zahn", "[Befund]\r\n5=kw\r\n19=ff\r\n", "<br>Zahn 36: Befundkürzel „ff“", true);
+    zeile("Text und Zahn", "[Befund] x\r\n3=k\r\n19=ff\r\n",
+          "<br>Zahn 36: Befundkürzel „ff“<br>Text „x“ hinter dem Abschnittskopf in Zeile „[Befund] x“", true);
+  }
+  void ZaehneNurGefordertWoZaehneGenannt() {
+    QFETCH(QString, abschnitte);
+    QFETCH(QString, seite);
+    const std::string datei = Testdatei("zaehne.ini");
+    const std::string text = "[Patient]\r\nName=Erika Muster\r\n" + abschnitte.toStdString();
+    auto f = MitUebergabedatei(datei, text);
+    QCOMPARE(f->Ansicht(), Seite::Meldung);
+    QCOMPARE(Text(f->GROBER_FEHLER), seite);
+  }
+
   // The values of a section the reader does not take, entered in the chart:
   // then handed back, every line of the practice's file as it was and the
   // chart's findings in a [Befund] of their own.

@@ -227,4 +227,97 @@ TEST_F(Uebergabepfad, UnterbrocheneRueckgabeWirdZurueckgesetzt) {
   EXPECT_EQ(namen, (std::vector<std::string>{"u.ini", "u2.ini"}));
 }
 
+// A hand-back killed in the middle of writing the result file that
+// [Programm] "Aufruf" names (a file with a second name, so written in
+// place: killed after its second block, behind the journal's header, its
+// blocks and two syncs) leaves that file torn and its journal beside it.
+// The next start with the same hand-over file puts the result file's old
+// bytes back, before anything reads or writes it, says so, and the
+// hand-back then writes the results into it whole (through both its
+// names), leaving no journal; the hand-over file stays byte for byte. The
+// table: where "Aufruf" points and where the second name lies ("%" the
+// case's folder), and the wants written out.
+TEST_F(Uebergabepfad, UnterbrocheneRueckgabeInsAufrufzielWirdZurueckgesetzt) {
+  struct Fall {
+    const char* was;
+    std::string aufruf;     // the value of "Aufruf"
+    std::string ergebnis;   // the result file ("%" the folder)
+    std::string zweit;      // its second name
+    std::string meldung;    // what the start says, on the standard error output
+    std::vector<std::string> ergebnisordner;  // the result file's folder afterwards
+  };
+  const std::vector<Fall> faelle = {
+      {"relative, second name beside it", "ERG.AUS", "%/ERG.AUS", "%/ERG2.AUS",
+       "plavo3: Das Speichern von „%/ERG.AUS“ wurde unterbrochen; die bisherige Fassung wurde wiederhergestellt.\n",
+       {"ERG.AUS", "ERG2.AUS", "u.ini"}},
+      {"absolute, in another folder, second name in a third", "%/aus/ERG.AUS", "%/aus/ERG.AUS", "%/kopie/ERG.AUS",
+       "plavo3: Das Speichern von „%/aus/ERG.AUS“ wurde unterbrochen; die bisherige Fassung wurde "
+       "wiederhergestellt.\n",
+       {"ERG.AUS"}},
+      {"relative into a subfolder, second name in the hand-over's folder", "aus/ERG.AUS", "%/aus/ERG.AUS",
+       "%/ERG.KOPIE",
+       "plavo3: Das Speichern von „%/aus/ERG.AUS“ wurde unterbrochen; die bisherige Fassung wurde "
+       "wiederhergestellt.\n",
+       {"ERG.AUS"}},
+  };
+  // The result file's former content (of the practice program, read
+  // since), and what the killed hand-back was writing: five blocks each,
+  // differing all along.
+  std::string alt = "[Ergebnis]\r\nVorher=1\r\n", halb = "[Ergebnis]\r\nHalb=1\r\n";
+  for (int i = 0; alt.size() < (5u << 16) - 100; ++i) {
+    alt += ";Zeile " + std::to_string(i) + "\r\n";
+    halb += ";Reihe " + std::to_string(i) + "\r\n";
+  }
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    const fs::path ordner = ordner_ / ("fall" + std::to_string(++nummer));
+    const std::string o = ordner.string();
+    const fs::path ergebnis = Ersetzt(f.ergebnis, o), zweit = Ersetzt(f.zweit, o);
+    fs::create_directories(ergebnis.parent_path());
+    fs::create_directories(zweit.parent_path());
+    const std::string uebergabe = "[Programm]\r\nAufruf=" + Ersetzt(f.aufruf, o) + "\r\n\r\n" + Befund("Anna Alt");
+    std::ofstream(ordner / "u.ini", std::ios::binary) << uebergabe;
+    std::ofstream(ergebnis, std::ios::binary) << alt;
+    fs::create_hard_link(ergebnis, zweit);
+
+    static int schritte = 0;
+    schritte = 0;
+    const pid_t schreiber = ::fork();
+    if (schreiber == 0) {
+      SchreibSchrittSetzen([] {
+        if (++schritte == 1 + 5 + 2 + 2) ::kill(::getpid(), SIGKILL);
+      });
+      DateiAtomarSchreiben(ergebnis.string(), halb);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(schreiber, &status, 0), schreiber) << f.was;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << f.was;
+    const std::string zerrissen = Lesen(ergebnis);
+    ASSERT_TRUE(zerrissen != alt && zerrissen != halb && zerrissen.rfind("[Ergebnis]\r\nHalb=1", 0) == 0) << f.was;
+    ASSERT_TRUE(fs::exists(ergebnis.parent_path() / ".ERG.AUS.journal")) << f.was;
+
+    const auto p = Starten(ordner, (ordner / "u.ini").string());
+    ASSERT_TRUE(p->waitForFinished(90000)) << f.was;
+    const std::string aus = p->readAllStandardOutput().toStdString();
+    const std::string fehler = p->readAllStandardError().toStdString();
+    EXPECT_NE(fehler.find(Ersetzt(f.meldung, o)), std::string::npos) << f.was << "\n" << fehler;
+    EXPECT_NE(aus.find("Patient: Anna Alt\n"), std::string::npos) << f.was << "\n" << aus << fehler;
+    EXPECT_NE(aus.find("Rueckgabe: geschrieben\n"), std::string::npos) << f.was << "\n" << aus << fehler;
+    EXPECT_EQ(p->exitCode(), 0) << f.was;
+    // The results whole in the result file, under both its names; the
+    // hand-over file as it was; no journal left.
+    const std::string jetzt = Lesen(ergebnis);
+    EXPECT_EQ(jetzt.rfind(uebergabe, 0), 0u) << f.was << ": " << jetzt.substr(0, 200);
+    EXPECT_NE(jetzt.find("\r\n[Festzuschuss]\r\n"), std::string::npos) << f.was << ": " << jetzt.substr(0, 200);
+    EXPECT_TRUE(Lesen(zweit) == jetzt) << f.was;
+    EXPECT_EQ(Lesen(ordner / "u.ini"), uebergabe) << f.was;
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ergebnis.parent_path()))
+      if (!fs::is_directory(eintrag.path())) namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, f.ergebnisordner) << f.was;
+  }
+}
+
 }  // namespace
