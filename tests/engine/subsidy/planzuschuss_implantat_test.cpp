@@ -208,6 +208,16 @@ TEST_F(PlanzuschussImplantat, HoechstensVierSeitengleich) {
         ". . . SKV . . SK SK SK . K B SKV . . .", "7.2[15,11,21,25]x4 1.3[15] 2.7[25]",
         "swident|15,11,21,25 swverblend|12", "7.2[35,31,41,45]x4 1.3[45] 2.7[35]",
         "swident|35,31,41,45 swverblend|42"}},
+      // A pontic of a superstructure bridge counts within the four and earns
+      // no veneer: the veneered superstructure further out before the
+      // unveneered ones beside the bridge.
+      {false,
+       {". . . . . . i f i i i . i f . .", "+ + + + + + S + S S S + SV + + +", ". . . . . . SK B SK SK SK . SKV . . .",
+        "7.2[12-21,25]x4 1.3[25]", "swident|12-21,25 swverblend|22,23", "7.2[35,31-42]x4 1.3[35]",
+        "swident|35,31-42 swverblend|33,32"},
+       {". . f i . i i i f i . . . . . .", "+ + + SV + S S S + S + + + + + +", ". . . SKV . SK SK SK B SK . . . . . .",
+        "7.2[15,11-22]x4 1.3[15]", "swident|15,11-22 swverblend|13,12", "7.2[32-41,45]x4 1.3[45]",
+        "swident|32-41,45 swverblend|42,43"}},
       // Six alike reaching further on one side: the four nearest the midline
       // either way.
       {false,
