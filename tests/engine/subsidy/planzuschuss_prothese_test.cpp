@@ -109,8 +109,8 @@ TEST_F(PlanzuschussProthese, OhneEigeneZaehne) {
       // Four implants beside replaced teeth: the implant-borne prosthesis 7.5.
       {OK, "e e e i e i e e e e i e i e e e", kAlleE, "E E E ST E ST E E E E ST E ST E E E", "", "7.5[OK]",
        "iproth", false, true},
-      // Atrophied without teeth: at most four connectors 7.6 in position
-      // order, and the metal base with the 98e flag.
+      // Atrophied without teeth: at most four connectors 7.6, those nearest
+      // the midline, and the metal base with the 98e flag.
       {OK, "e e e i e i e e e e i e i e i e", kAlleE, "E E E ST E ST E E E E ST E ST E SR E", "a9",
        "7.5[OK] 7.6[15,13,23,25]x4 4.5[OK]", "iproth", false, true},
   };
