@@ -1,15 +1,22 @@
-// Superstructures are paid from the midline outwards, because only the first
-// four that reach the superstructure step earn 7.2: the rest, and all of them
-// beside a cast-clasp prosthesis, are only named in the hint "swverblend|".
-// A pontic of a superstructure bridge takes its place in the same order and
+// Only four superstructures of a jaw that reach the superstructure step earn
+// 7.2: the rest, and all of them beside a cast-clasp prosthesis, are only
+// named in the hint "swverblend|". A pontic of a superstructure bridge counts
 // within the same four, as the guideline counts 7.2 per implant-borne crown,
-// bridge anchor or pontic.
+// bridge anchor or pontic. The guideline does not say which four; the four
+// that bring the insured the most are paid (7.2 with the veneer that comes
+// with it before 7.2 alone), among equal ones those nearest the midline,
+// whichever side of the jaw they stand on (hoechstzahl.h). The subsidies are
+// then added from the midline outwards.
 #include "engine/subsidy/planzuschuss_implantat.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/foundation/konstanten.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "engine/foundation/zahnschema.h"
+#include "engine/subsidy/hoechstzahl.h"
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/planzuschuesse.h"
@@ -159,6 +166,18 @@ Stufe StufeAn(const TKieferplanung& kiefer, const Kieferlage& lage, Kieferpositi
   return Stufe::Suprakonstruktion;
 }
 
+// The veneer of a superstructure: inside a bridge span the bridge veneer.
+const char* Verblendungsnummer(const TKieferplanung& kiefer, Kieferposition p) {
+  return IstInBrueckenspanne(kiefer, p) ? "2.7" : "1.3";
+}
+
+// The amount of a subsidy number today; 0 for a number without one.
+long double Betrag(const char* nummer) {
+  long double betrag = 0.0L;
+  FestzuschussBetrag(nummer, betrag);
+  return betrag;
+}
+
 // A pontic at p: no planning letter, no closed gap, and a planned pontic "B"
 // or, without therapy, an existing pontic "b".
 bool IstBrueckenglied(const TKieferplanung& kiefer, int p) {
@@ -207,37 +226,61 @@ void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, T
   const std::string& hybridBefaender = oberkiefer ? gba.hybrid_ok_befaender : gba.hybrid_uk_befaender;
   const char* kiefertext = Kiefertext(oberkiefer);
 
+  // What each position earns, decided on the record before anything is paid:
+  // a pontic of a superstructure bridge counts as a superstructure of its own.
+  std::array<bool, 17> glied{};
+  std::array<Stufe, 17> stufe{};
+  for (int p = 1; p <= 16; ++p) {
+    glied[static_cast<std::size_t>(p)] = IstSuprakonstruktionsglied(kiefer, lage, p);
+    stufe[static_cast<std::size_t>(p)] =
+        glied[static_cast<std::size_t>(p)] ? Stufe::Nichts : StufeAn(kiefer, lage, Kieferposition(p));
+  }
+
+  // The four superstructures that earn 7.2: those that bring the most, 7.2
+  // and the veneer not yet paid for (a pontic earns no veneer here); beside
+  // a cast-clasp prosthesis none.
+  std::array<bool, 17> bezahlt{};
+  if (!klammerprothese) {
+    std::vector<Hoechstzahlbewerber> bewerber;
+    for (int p = 1; p <= 16; ++p) {
+      long double betrag = Betrag("7.2");
+      if (stufe[static_cast<std::size_t>(p)] == Stufe::Suprakonstruktion) {
+        if (ZeichenAn(kiefer.verblendung, p) != '+') betrag += Betrag(Verblendungsnummer(kiefer, Kieferposition(p)));
+      } else if (!glied[static_cast<std::size_t>(p)]) {
+        continue;
+      }
+      bewerber.push_back({Kieferposition(p), betrag});
+    }
+    bezahlt = HoechstzahlAuswaehlen(kiefer, bewerber, 4);
+  }
+
   static const int kReihenfolge[] = {8, 9, 7, 10, 6, 11, 5, 12, 4, 13, 3, 14, 2, 15, 1, 16};
-  int suprakonstruktionen = 0;
   std::string verblendhinweis;
   std::string identhinweis;
 
-  // The superstructure step of one position: four per jaw earn 7.2; beyond
-  // them, or beside a cast-clasp prosthesis, only the hint. True when 7.2
-  // was given.
+  // The superstructure step of one position: 7.2 when chosen above, else
+  // only the hint. True when 7.2 was given.
   const auto suprakonstruktion = [&](Kieferposition p) {
-    const bool bezahlt = suprakonstruktionen <= 3 && !klammerprothese;
-    if (bezahlt) {
+    const bool gegeben = bezahlt[static_cast<std::size_t>(p.nr)];
+    if (gegeben) {
       FestzuschussHinzufuegen(zuschuesse, "7.2", Zahntext(oberkiefer, p));
       if (!lage.sw) ZahnMerken(identhinweis, oberkiefer, p);
     } else {
       ZahnMerken(verblendhinweis, oberkiefer, p);
     }
-    ++suprakonstruktionen;
-    return bezahlt;
+    return gegeben;
   };
 
   for (const int stelle : kReihenfolge) {
     const Kieferposition p(stelle);
 
-    // A pontic of a superstructure bridge counts as a superstructure of its
-    // own; its veneer is left as it is.
-    if (IstSuprakonstruktionsglied(kiefer, lage, p)) {
+    // A pontic of a superstructure bridge: its veneer is left as it is.
+    if (glied[static_cast<std::size_t>(stelle)]) {
       suprakonstruktion(p);
       continue;
     }
 
-    switch (StufeAn(kiefer, lage, p)) {
+    switch (stufe[static_cast<std::size_t>(stelle)]) {
       case Stufe::Nichts:
         break;
       case Stufe::Implantatprothese:
@@ -252,10 +295,8 @@ void SuprakonstruktionsFestzuschuesse(TKieferplanung& kiefer, bool oberkiefer, T
         }
         break;
       case Stufe::Suprakonstruktion: {
-        // The veneer inside a bridge span is the bridge veneer.
-        const char* verblendung = IstInBrueckenspanne(kiefer, p) ? "2.7" : "1.3";
         if (suprakonstruktion(p) && ZeichenAn(kiefer.verblendung, p) != '+') {
-          FestzuschussHinzufuegen(zuschuesse, verblendung, Zahntext(oberkiefer, p));
+          FestzuschussHinzufuegen(zuschuesse, Verblendungsnummer(kiefer, p), Zahntext(oberkiefer, p));
           ZeichenSetzen(kiefer.verblendung, p, '+');
         }
         break;

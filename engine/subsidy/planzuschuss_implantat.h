@@ -18,9 +18,13 @@
 #include "engine/subsidy/hinweise.h"
 
 // Goes through the jaw positions from the midline outwards (8, 9, 7, 10, ...,
-// 1, 16); only the first four superstructures that reach the 7.2 step earn
-// 7.2, later ones, and all of them when `klammerprothese` (3.1 was given) is
-// set, go to the hint "swverblend|". A pontic of a superstructure bridge
+// 1, 16) and adds the subsidies in that order. Of the superstructures that
+// reach the 7.2 step, four earn 7.2: those whose 7.2 with its veneer (1.3 or
+// 2.7, when the veneer is still unpaid) is the highest amount, among equal
+// amounts those first in SeitenfreieReihenfolge (hoechstzahl.h), so that
+// the mirrored jaw pays the mirrored positions. The others, and all of them
+// when `klammerprothese` (3.1 was given) is set, go to the hint
+// "swverblend|". A pontic of a superstructure bridge
 // reaches the 7.2 step too: a position without planning letter whose therapy
 // begins with "B" (without therapy: whose finding is "b"), in a run of such
 // pontics (closed gaps included) that borders on one side a superstructure

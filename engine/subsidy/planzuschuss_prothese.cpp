@@ -6,12 +6,15 @@
 #include "engine/subsidy/planzuschuss_prothese.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/foundation/konstanten.h"
 #include "engine/foundation/modus.h"
 #include "engine/subsidy/deckprothese.h"
+#include "engine/subsidy/hoechstzahl.h"
 #include "engine/subsidy/kiefertests.h"
 #include "engine/subsidy/planungspraedikate.h"
 #include "engine/subsidy/planzuschuesse.h"
@@ -253,14 +256,24 @@ void KonnektorFestzuschuesse(const TKieferplanung& kiefer, bool oberkiefer, bool
   for (const std::string& b : kiefer.hkpbefund) {
     if (IstZahnVorhanden(b)) return;
   }
-  int konnektoren = 0;
-  for (int p = 1; p <= 16 && konnektoren < 4; ++p) {
+  // The connectors: four per jaw, all of one amount, chosen from the midline
+  // outwards whichever side they stand on.
+  long double betrag = 0.0L;
+  FestzuschussBetrag("7.6", betrag);
+  std::vector<Hoechstzahlbewerber> bewerber;
+  for (int p = 1; p <= 16; ++p) {
     const std::string& t = kiefer.therapie[p];
     if (BeginntMitOhneFall(t, "ST") || BeginntMitOhneFall(t, "SR") ||
         (BeginntMitOhneFall(t, "S") && EnthaeltOhneFall(t, "O"))) {
-      FestzuschussHinzufuegen(zuschuesse, "7.6", Zahntext(oberkiefer, p));
-      ++konnektoren;
+      bewerber.push_back({Kieferposition(p), betrag});
     }
+  }
+  const std::array<bool, 17> gewaehlt = HoechstzahlAuswaehlen(kiefer, bewerber, 4);
+  int konnektoren = 0;
+  for (int p = 1; p <= 16; ++p) {
+    if (!gewaehlt[static_cast<std::size_t>(p)]) continue;
+    FestzuschussHinzufuegen(zuschuesse, "7.6", Zahntext(oberkiefer, p));
+    ++konnektoren;
   }
   if (konnektoren > 0 && (mit98e || IstOrvanModus()))
     FestzuschussHinzufuegen(zuschuesse, "4.5", Kiefertext(oberkiefer));

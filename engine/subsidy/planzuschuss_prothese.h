@@ -37,8 +37,10 @@ void ProthesenFestzuschuesse(const TKieferplanung& kiefer, bool oberkiefer, TFes
 
 // The connectors of an implant-borne prosthesis: only when `atrophiert` is
 // set and no position has a present tooth (IstZahnVorhanden on b). Then "7.6"
-// for each position, in position order and at most four, whose t begins with
-// "ST" or "SR", or begins with "S" and contains "O"; when at least one was
+// for each position whose t begins with "ST" or "SR", or begins with "S" and
+// contains "O"; at most four, the first in SeitenfreieReihenfolge
+// (hoechstzahl.h: nearest the midline, the mirrored jaw choosing the
+// mirrored positions), added in position order; when at least one was
 // added and `mit98e` is set or the mode is the association's, "4.5" for the
 // jaw.
 void KonnektorFestzuschuesse(const TKieferplanung& kiefer, bool oberkiefer, bool atrophiert, TFestzuschuss& zuschuesse,

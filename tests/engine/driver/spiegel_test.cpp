@@ -698,6 +698,74 @@ TEST_F(Spiegel, SeitengleicheFaelle) {
   }
 }
 
+// Only four superstructures of a jaw earn 7.2 and only four connectors of an
+// atrophied jaw 7.6; which four does not follow the side of the jaw. A case
+// and its mirror pay the same amount with mirrored teeth, and where the
+// veneers make the choice matter the four that bring the insured the most
+// are paid (the veneered superstructures, 1.3 before 2.7). Each side written
+// out with its subsidy rows ("number|count|teeth") and the subsidy in euros,
+// in both jaws.
+TEST_F(Spiegel, HoechstensVierJeKiefer) {
+  struct Seite {
+    const char* anfrage;
+    std::vector<std::string> zuschuesse;
+    const char* festzuschuss;
+  };
+  struct Paar {
+    Seite links;
+    Seite rechts;
+  };
+  const Paar faelle[] = {
+      // Seven superstructures, two of them veneered (13 and 24 across the
+      // midline): both veneered ones are paid.
+      {{"14 sbw 13 sw 12 sb 11 k 21 sbw 22 sb 23 sb 24 x @kzv",
+        {"7.2|4|13,21,22,24", "1.3|1|13", "2.7|1|24"}, "745,68"},
+       {"24 sbw 23 sw 22 sb 21 k 11 sbw 12 sb 13 sb 14 x @kzv",
+        {"7.2|4|14,12,11,23", "1.3|1|23", "2.7|1|14"}, "745,68"}},
+      {{"44 sbw 43 sw 42 sb 41 k 31 sbw 32 sb 33 sb 34 x @kzv",
+        {"7.2|4|34,32,31,43", "1.3|1|43", "2.7|1|34"}, "745,68"},
+       {"34 sbw 33 sw 32 sb 31 k 41 sbw 42 sb 43 sb 44 x @kzv",
+        {"7.2|4|33,41,42,44", "1.3|1|33", "2.7|1|44"}, "745,68"}},
+      // Five veneered: the crown veneer 1.3 of the canine before a bridge
+      // veneer 2.7 nearer the midline.
+      {{"13 stw 12 i 11 sb 21 sbw 22 skw @fez", {"7.2|4|13,11-22", "2.7|3|11-22", "1.3|1|13"}, "904,60"},
+       {"23 stw 22 i 21 sb 11 sbw 12 skw @fez", {"7.2|4|12-21,23", "2.7|3|12-21", "1.3|1|23"}, "904,60"}},
+      {{"43 stw 42 i 41 sb 31 sbw 32 skw @fez", {"7.2|4|32-41,43", "2.7|3|32-41", "1.3|1|43"}, "904,60"},
+       {"33 stw 32 i 31 sb 41 sbw 42 skw @fez", {"7.2|4|33,31-42", "2.7|3|31-42", "1.3|1|33"}, "904,60"}},
+      // Alike amounts, two at equal distance for the last place: mirrored
+      // teeth, the same euros.
+      {{"17 sw 16 sb 15 sw 12 sw 11 sb 21 sw 25 sw 26 sb 27 sw @kzv", {"7.2|4|15,12-21", "2.7|4|15,12-21"}, "903,40"},
+       {"27 sw 26 sb 25 sw 22 sw 21 sb 11 sw 15 sw 16 sb 17 sw @kzv", {"7.2|4|11-22,25", "2.7|4|11-22,25"}, "903,40"}},
+      {{"47 sw 46 sb 45 sw 42 sw 41 sb 31 sw 35 sw 36 sb 37 sw @kzv", {"7.2|4|31-42,45", "2.7|3|31-42"}, "823,94"},
+       {"37 sw 36 sb 35 sw 32 sw 31 sb 41 sw 45 sw 46 sb 47 sw @kzv", {"7.2|4|35,32-41", "2.7|3|32-41"}, "823,94"}},
+      // Six on both sides alike: no choice to make.
+      {{"47 sw 46 sb 45 sw 35 sw 36 sb 37 sw 38 k @kzv", {"7.2|4|36,35,45,46"}, "585,56"},
+       {"37 sw 36 sb 35 sw 45 sw 46 sb 47 sw 48 k @kzv", {"7.2|4|36,35,45,46"}, "585,56"}},
+      // Six connectors of an atrophied jaw without teeth: the four nearest
+      // the midline, of 14 and 25 (24 and 15) the one on the side of 12.
+      {{"ok e E 16 i SKO 14 i SKO 12 i SKO 22 i SKO 23 i SKO 25 i SKO +okatro @kzv",
+        {"7.5|1|OK", "7.6|4|14,12,22,23", "4.5|1|OK"}, "791,25"},
+       {"ok e E 26 i SKO 24 i SKO 22 i SKO 12 i SKO 13 i SKO 15 i SKO +okatro @kzv",
+        {"7.5|1|OK", "7.6|4|13,12,22,24", "4.5|1|OK"}, "791,25"}},
+      {{"uk e E 46 i SKO 44 i SKO 42 i SKO 32 i SKO 33 i SKO 35 i SKO +ukatro @kzv",
+        {"7.5|1|UK", "7.6|4|33,32,42,44", "4.5|1|UK"}, "791,25"},
+       {"uk e E 36 i SKO 34 i SKO 32 i SKO 42 i SKO 43 i SKO 45 i SKO +ukatro @kzv",
+        {"7.5|1|UK", "7.6|4|34,32,42,43", "4.5|1|UK"}, "791,25"}},
+  };
+  for (const Paar& f : faelle) {
+    for (const Seite* s : {&f.links, &f.rechts}) {
+      const ZeAntwort a = Fragen({"2026-03-01", s->anfrage});
+      ASSERT_FALSE(a.dokument.empty()) << s->anfrage << ": " << a.roh.substr(0, 200);
+      EXPECT_EQ(Zuschusszeilen(a.dokument), s->zuschuesse) << s->anfrage;
+      std::string festzuschuss;
+      for (const auto& z : ZeilenMitNamen(a.dokument, "ZADA")) {
+        if (Feldwert(z, "gruppe") == "+FEZ") festzuschuss = Feldwert(z, "euro");
+      }
+      EXPECT_EQ(festzuschuss, s->festzuschuss) << s->anfrage;
+    }
+  }
+}
+
 TEST_F(Spiegel, AufgenommeneAnfragen) {
   const std::vector<Fall> faelle = sollanfragen::Faelle();
   const int verglichen = Vergleichen(faelle);

@@ -156,6 +156,103 @@ TEST_F(PlanzuschussImplantat, VerblendungWirdVerbraucht) {
   EXPECT_EQ(Ausfuehren(einzel).kiefer.verblendung[11], 'V');
 }
 
+// Only four superstructures of a jaw earn 7.2; which four is no matter of the
+// side: a jaw and its mirror (position p at 17 - p) pay the mirrored
+// positions, and where the veneers make the choice matter, the four that
+// bring the most. Each case in both jaws, the case and its mirror written
+// out.
+TEST_F(PlanzuschussImplantat, HoechstensVierSeitengleich) {
+  struct Seite {
+    const char* befunde;
+    const char* regel;
+    const char* therapie;
+    const char* oben;        // the subsidies in the upper jaw
+    const char* obenHinweise;
+    const char* unten;       // the same rows in the lower jaw
+    const char* untenHinweise;
+  };
+  struct Paar {
+    bool klammerprothese;
+    Seite fall;
+    Seite spiegel;
+  };
+  const Paar faelle[] = {
+      // Six on implants, one veneered at the end of the row: the veneered one
+      // and three of the four nearest the midline; of the two at equal
+      // distance the one on the side of the veneer ("SK" before "SKV").
+      {false,
+       {". . . . . i i i i i i . . . . .", "+ + + + + S S S S S SV + + + + +", ". . . . . SK SK SK SK SK SKV . . . . .",
+        "7.2[12-21,23]x4 1.3[23]", "swident|12-21,23 swverblend|13,22", "7.2[33,31-42]x4 1.3[33]",
+        "swident|33,31-42 swverblend|32,43"},
+       {". . . . . i i i i i i . . . . .", "+ + + + + SV S S S S S + + + + +", ". . . . . SKV SK SK SK SK SK . . . . .",
+        "7.2[13,11-22]x4 1.3[13]", "swident|13,11-22 swverblend|12,23", "7.2[32-41,43]x4 1.3[43]",
+        "swident|32-41,43 swverblend|33,42"}},
+      // Five alike, one side one short: the three nearest the midline and,
+      // of the two at equal distance, the one on the side with the empty
+      // place at the midline.
+      {false,
+       {". . . . . i i i . i i . . . . .", "+ + + + + S S S + S S + + + + +", ". . . . . SK SK SK . SK SK . . . . .",
+        "7.2[12,11,22,23]x4", "swident|12,11,22,23 swverblend|13", "7.2[33,32,41,42]x4",
+        "swident|33,32,41,42 swverblend|43"},
+       {". . . . . i i . i i i . . . . .", "+ + + + + S S + S S S + + + + +", ". . . . . SK SK . SK SK SK . . . . .",
+        "7.2[13,12,21,22]x4", "swident|13,12,21,22 swverblend|23", "7.2[32,31,42,43]x4",
+        "swident|32,31,42,43 swverblend|33"}},
+      // A veneer in a bridge span (2.7) and one outside (1.3) both paid, and
+      // the two without a veneer nearest the midline.
+      {false,
+       {". . . i f k . i i i . . i f . .", "+ + + SV B K + S S S + + SV + + +",
+        ". . . SKV B K . SK SK SK . . SKV . . .", "7.2[15,11,21,25]x4 2.7[15] 1.3[25]",
+        "swident|15,11,21,25 swverblend|22", "7.2[35,31,41,45]x4 2.7[45] 1.3[35]",
+        "swident|35,31,41,45 swverblend|32"},
+       {". . f i . . i i i . k f i . . .", "+ + + SV + + S S S + K B SV + + +",
+        ". . . SKV . . SK SK SK . K B SKV . . .", "7.2[15,11,21,25]x4 1.3[15] 2.7[25]",
+        "swident|15,11,21,25 swverblend|12", "7.2[35,31,41,45]x4 1.3[45] 2.7[35]",
+        "swident|35,31,41,45 swverblend|42"}},
+      // A pontic of a superstructure bridge counts within the four and earns
+      // no veneer: the veneered superstructure further out before the
+      // unveneered ones beside the bridge.
+      {false,
+       {". . . . . . i f i i i . i f . .", "+ + + + + + S + S S S + SV + + +", ". . . . . . SK B SK SK SK . SKV . . .",
+        "7.2[12-21,25]x4 1.3[25]", "swident|12-21,25 swverblend|22,23", "7.2[35,31-42]x4 1.3[35]",
+        "swident|35,31-42 swverblend|33,32"},
+       {". . f i . i i i f i . . . . . .", "+ + + SV + S S S + S + + + + + +", ". . . SKV . SK SK SK B SK . . . . . .",
+        "7.2[15,11-22]x4 1.3[15]", "swident|15,11-22 swverblend|13,12", "7.2[32-41,45]x4 1.3[45]",
+        "swident|32-41,45 swverblend|42,43"}},
+      // Six alike reaching further on one side: the four nearest the midline
+      // either way.
+      {false,
+       {". . . . i i i i i i . . . . . .", "+ + + + S S S S S S + + + + + +", ". . . . SK SK SK SK SK SK . . . . . .",
+        "7.2[12-22]x4", "swident|12-22 swverblend|14,13", "7.2[32-42]x4", "swident|32-42 swverblend|43,44"},
+       {". . . . . . i i i i i i . . . .", "+ + + + + + S S S S S S + + + +", ". . . . . . SK SK SK SK SK SK . . . .",
+        "7.2[12-22]x4", "swident|12-22 swverblend|23,24", "7.2[32-42]x4", "swident|32-42 swverblend|34,33"}},
+      // Beside a cast-clasp prosthesis none is paid, whatever the veneers.
+      {true,
+       {". . . . . i i i i i i . . . . .", "+ + + + + S S S S S SV + + + + +", ". . . . . SK SK SK SK SK SKV . . . . .",
+        "", "swverblend|13-23", "", "swverblend|33-43"},
+       {". . . . . i i i i i i . . . . .", "+ + + + + SV S S S S S + + + + +", ". . . . . SKV SK SK SK SK SK . . . . .",
+        "", "swverblend|13-23", "", "swverblend|33-43"}},
+  };
+  for (const Paar& f : faelle) {
+    for (const Seite* s : {&f.fall, &f.spiegel}) {
+      for (const bool oberkiefer : {OK, UK}) {
+        TKieferplanung kiefer = PlanungMitRegel(oberkiefer, s->befunde, s->regel);
+        kiefer.therapie = Kiefer(s->therapie);
+        for (std::string& t : kiefer.therapie) {
+          if (t.empty()) t = "+";
+        }
+        TFestzuschuss liste;
+        Hinweisliste hinweise;
+        SuprakonstruktionsFestzuschuesse(kiefer, oberkiefer, liste, hinweise, Tg_ba{}, false,
+                                         NichtNurSuprakonstruktion(kiefer), f.klammerprothese);
+        const std::string fall = std::string(oberkiefer ? "OK " : "UK ") + s->befunde + " / " + s->regel + " / " +
+                                 s->therapie;
+        EXPECT_EQ(Nummern(liste), oberkiefer ? s->oben : s->unten) << fall;
+        EXPECT_EQ(HinweisText(hinweise), oberkiefer ? s->obenHinweise : s->untenHinweise) << fall;
+      }
+    }
+  }
+}
+
 // --- Predicates -----------------------------------------------------------------------
 
 TEST_F(PlanzuschussImplantat, Nachbarn) {

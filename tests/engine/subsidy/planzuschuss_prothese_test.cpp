@@ -109,12 +109,59 @@ TEST_F(PlanzuschussProthese, OhneEigeneZaehne) {
       // Four implants beside replaced teeth: the implant-borne prosthesis 7.5.
       {OK, "e e e i e i e e e e i e i e e e", kAlleE, "E E E ST E ST E E E E ST E ST E E E", "", "7.5[OK]",
        "iproth", false, true},
-      // Atrophied without teeth: at most four connectors 7.6 in position
-      // order, and the metal base with the 98e flag.
+      // Atrophied without teeth: at most four connectors 7.6, those nearest
+      // the midline, and the metal base with the 98e flag.
       {OK, "e e e i e i e e e e i e i e i e", kAlleE, "E E E ST E ST E E E E ST E ST E SR E", "a9",
        "7.5[OK] 7.6[15,13,23,25]x4 4.5[OK]", "iproth", false, true},
   };
   Pruefen(std::begin(faelle), std::end(faelle));
+}
+
+// At most four connectors 7.6 in an atrophied jaw, the same for a jaw and its
+// mirror (position p at 17 - p): those nearest the midline, and of two at
+// equal distance the one on the side whose entries, read from the midline
+// outwards, first differ with the smaller one. Each case in both jaws, the
+// case and its mirror written out.
+TEST_F(PlanzuschussProthese, HoechstensVierKonnektorenSeitengleich) {
+  struct Seite {
+    const char* befunde;
+    const char* therapie;
+    const char* oben;   // the subsidies in the upper jaw
+    const char* unten;  // the same rows in the lower jaw
+  };
+  struct Paar {
+    Seite fall;
+    Seite spiegel;
+  };
+  const Paar faelle[] = {
+      // Five connectors: the one at the end of the row is left out on
+      // either side.
+      {{"e e e i e i e e e e i e i e i e", "E E E ST E ST E E E E ST E ST E SR E", "7.5[OK] 7.6[15,13,23,25]x4",
+        "7.5[UK] 7.6[35,33,43,45]x4"},
+       {"e i e i e i e e e e i e i e e e", "E SR E ST E ST E E E E ST E ST E E E", "7.5[OK] 7.6[15,13,23,25]x4",
+        "7.5[UK] 7.6[35,33,43,45]x4"}},
+      // Two at equal distance for the last place: the side of the replaced
+      // tooth beside the midline ("e" before "i").
+      {{"e e e i e i e i e e i e i e e e", "E E E ST E ST E ST E E ST E ST E E E", "7.5[OK] 7.6[13,11,23,25]x4",
+        "7.5[UK] 7.6[35,33,41,43]x4"},
+       {"e e e i e i e e i e i e i e e e", "E E E ST E ST E E ST E ST E ST E E E", "7.5[OK] 7.6[15,13,21,23]x4",
+        "7.5[UK] 7.6[33,31,43,45]x4"}},
+      // Connectors by the three kinds of therapy, six of them: the four
+      // nearest the midline.
+      {{"e i e i e e i i i e e e e i e e", "E SKO E SR E E ST SKO SR E E E E ST E E", "7.5[OK] 7.6[15,12-21]x4",
+        "7.5[UK] 7.6[31-42,45]x4"},
+       {"e e i e e e e i i i e e i e i e", "E E ST E E E E SR SKO ST E E SR E SKO E", "7.5[OK] 7.6[11-22,25]x4",
+        "7.5[UK] 7.6[35,32-41]x4"}},
+  };
+  for (const Paar& f : faelle) {
+    for (const Seite* s : {&f.fall, &f.spiegel}) {
+      for (const bool oberkiefer : {OK, UK}) {
+        const Fall fall = {oberkiefer, s->befunde, kAlleE, s->therapie, "a", oberkiefer ? s->oben : s->unten,
+                           "iproth", false, true};
+        Pruefen(&fall, &fall + 1);
+      }
+    }
+  }
 }
 
 TEST_F(PlanzuschussProthese, VerbandsmodusMetallbasis) {
