@@ -2446,7 +2446,11 @@ TEST_F(Praxisdaten, PraxisdateienInJederKodierungUndJederEntitaet) {
               (Ttextfeld{"name=Labor K\xF6nig", "p001-0=8,75", "p102-1=98,40", "a102-1=1"}))
         << form.name;
     Tpraxis p;
-    ASSERT_TRUE(PraxisLesen(praxis, "", p)) << form.name;
+    try {
+      EXPECT_TRUE(PraxisLesen(praxis, "", p)) << form.name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << form.name << ": " << e.what();
+    }
     EXPECT_EQ(p.zahnarzt, "\x84Zahnarztpraxis Albers\x93 \x96 Dr. Jana Albers") << form.name;
     EXPECT_EQ(p.strasse, "K\xF6nigsallee 12a") << form.name;
     EXPECT_EQ(p.ort, "D\xFCsseldorf") << form.name;
