@@ -252,15 +252,15 @@ void Anfuegen(Lesestand& stand, std::string_view text) {
     return;
   }
   std::string& ziel = stand.offen.back().text;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t von = 0;
+  for (std::size_t i = text.find('\xC2'); i != std::string_view::npos; i = text.find('\xC2', i + 1)) {
     const auto zweites = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
-    if (text[i] == '\xC2' && zweites >= 0x80 && zweites <= 0x9F) {
-      ziel += plattform::Cp1252ZuUtf8(std::string(1, static_cast<char>(zweites)));
-      ++i;
-    } else {
-      ziel += text[i];
-    }
+    if (zweites < 0x80 || zweites > 0x9F) continue;
+    ziel.append(text.substr(von, i - von));
+    ziel += plattform::Cp1252ZuUtf8(std::string(1, static_cast<char>(zweites)));
+    von = i + 2;
   }
+  ziel.append(text.substr(von));
 }
 
 // After an amp reference that ends at `nach`: a written "amp;" (any case)
