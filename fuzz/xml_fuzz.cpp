@@ -5,6 +5,7 @@
 // takes alike, which must read alike.
 //
 // Runs in CI: 4500
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/foundation/xml.h"
 #include "fuzz/fuzzhilfe.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -73,26 +75,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string_view text = fuzzhilfe::Text(daten, groesse);
+  // The bytes read as they are: only a whole document gives lines, and the
+  // same bytes read twice give the same verdict and lines.
   Ttextfeld zeilen;
-  XmlLesen(fuzzhilfe::Datei("praxis.xml", text), zeilen);
-  // The bytes read as they are: only a whole document gives lines, and a
-  // whole document cut short by a byte is never whole.
+  XmlFehler fehler;
+  const XmlStand stand = XmlZerlegen(text, zeilen, &fehler);
+  if (stand != XmlStand::ganz && !zeilen.empty()) __builtin_trap();
+  if (stand != XmlStand::ganz && fehler.grund.empty()) __builtin_trap();
   Ttextfeld auchZeilen;
-  const XmlStand stand = XmlZerlegen(text, auchZeilen);
-  if (stand != XmlStand::ganz && !auchZeilen.empty()) __builtin_trap();
-  if (auchZeilen != zeilen) __builtin_trap();
+  if (XmlZerlegen(text, auchZeilen) != stand || auchZeilen != zeilen) __builtin_trap();
 
   // One document in every layout reads alike, as a whole document.
   const auto elemente = Elemente(text);
   Ttextfeld erste;
   if (XmlZerlegen(Dokument(elemente, true, false, "\r\n", false), erste) != XmlStand::ganz) return 0;
-  // Without a declaration the bytes are UTF-8: a value with bytes that are
-  // no UTF-8 makes no document, and one with bytes past ASCII reads them as
-  // UTF-8, not as Windows-1252. Those layouts read alike among themselves,
-  // and as the declared ones where every value is ASCII.
-  bool nurAscii = true;
-  for (const auto& element : elemente)
-    for (const char c : element.second) nurAscii = nurAscii && static_cast<unsigned char>(c) < 0x80;
+  // Without a declaration the bytes are UTF-8 where they are UTF-8
+  // throughout and Windows-1252 where not: a value with bytes past ASCII
+  // that happen to be UTF-8 reads them as UTF-8. Those layouts read alike
+  // among themselves, and as the declared ones where every value is ASCII
+  // or the bytes are no UTF-8.
+  std::string werte;
+  for (const auto& element : elemente) werte += element.second;
+  const bool wieDeklariert = !plattform::IstUtf8(werte) ||
+                             std::all_of(werte.begin(), werte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   bool ohneGelesen = false;
   XmlStand ohneStand = XmlStand::ganz;
   Ttextfeld ohne;
@@ -114,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
           } else if (s2 != ohneStand || zeilen2 != ohne) {
             __builtin_trap();
           }
-          if (nurAscii && (s2 != XmlStand::ganz || zeilen2 != erste)) __builtin_trap();
+          if (wieDeklariert && (s2 != XmlStand::ganz || zeilen2 != erste)) __builtin_trap();
         }
       }
     }

@@ -216,18 +216,24 @@ std::string ZeilentextGanz(const Praxisdatei& datei) {
 // The name=value lines of a practice XML file (XmlZerlegen). A file whose
 // bytes end before its document does (also an empty one) is not whole, as
 // one read while the practice program writes it anew is; one that is not
-// well-formed before its end cannot be read as XML: nothing of either may
-// pass as the whole, nor as a file without data.
+// well-formed before its end cannot be read as XML; one beyond the reader's
+// bounds or naming a file outside is not read: nothing of any may pass as
+// the whole, nor as a file without data.
 Ttextfeld PraxisXmlZeilen(const Praxisdatei& datei) {
   Ttextfeld zeilen;
   XmlFehler fehler;
-  switch (XmlZerlegen(datei.bytes, zeilen, &fehler)) {
+  const XmlStand stand = XmlZerlegen(datei.bytes, zeilen, &fehler);
+  const std::string stelle =
+      (fehler.zeile == 0 ? std::string()
+                         : "Zeile " + std::to_string(fehler.zeile) + ", Spalte " + std::to_string(fehler.spalte) + ": ") +
+      fehler.grund;
+  switch (stand) {
     case XmlStand::abgebrochen:
       Unvollstaendig(datei.pfad);
     case XmlStand::nichtWohlgeformt:
-      throw PraxisdateiUnverstaendlich(plattform::Utf8ZuCp1252(datei.pfad),
-                                       "Zeile " + std::to_string(fehler.zeile) + ", Spalte " +
-                                           std::to_string(fehler.spalte) + ": " + fehler.grund);
+      throw PraxisdateiUnverstaendlich(plattform::Utf8ZuCp1252(datei.pfad), stelle);
+    case XmlStand::abgelehnt:
+      throw PraxisdateiNichtGelesen(plattform::Utf8ZuCp1252(datei.pfad), stelle);
     case XmlStand::ganz:
       break;
   }

@@ -222,6 +222,18 @@ class PraxisdateiUnverstaendlich : public PraxisdatenUnbrauchbar {
                                PraxisdateiHinweis(datei, "ist keine wohlgeformte XML-Datei (" + stelle + ")")) {}
 };
 
+// A practice XML file the reader does not take, well-formed or not
+// (XmlStand::abgelehnt): larger or nested deeper than it reads, a reference
+// to an external entity (a file outside, which is never read), an encoding
+// label no encoding answers to. `grund` says which, and where. Nothing of
+// the file is stored.
+class PraxisdateiNichtGelesen : public PraxisdatenUnbrauchbar {
+ public:
+  PraxisdateiNichtGelesen(const std::string& datei, const std::string& grund)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" wird nicht gelesen (" + grund + ").",
+                               PraxisdateiHinweis(datei, "wird nicht gelesen (" + grund + ")")) {}
+};
+
 // The association file ("tellbrix.ini", with a key "merovia.ini") is missing,
 // or its "KZV" names no association, or more than one (KzvErkennen: "KZV=",
 // "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and with it
@@ -252,7 +264,8 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // when it is unchanged since its import) or a data folder that cannot be
 // listed; PraxisdateiUnvollstaendig for a file that is not whole (see
 // there); PraxisdateiUnverstaendlich for an XML file that is not
-// well-formed; VerbandUnbekannt when the association file is missing or
+// well-formed; PraxisdateiNichtGelesen for one the XML reader does not take
+// (see there); VerbandUnbekannt when the association file is missing or
 // names no association. Nothing of the import is then stored (one
 // transaction), and what was handed on before such an error is incomplete.
 //
@@ -291,6 +304,7 @@ void PraxisdatenVerwerfen();
 // first file exists; false also for a key that is not valid. Throws
 // PraxisdateiUnlesbar for either file when it is there but cannot be read,
 // PraxisdateiUnvollstaendig when it is not whole (also an empty file),
-// PraxisdateiUnverstaendlich when it is not well-formed: no field is then
+// PraxisdateiUnverstaendlich when it is not well-formed,
+// PraxisdateiNichtGelesen when the XML reader does not take it: no field is then
 // filled from it.
 bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);

@@ -2343,6 +2343,122 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
   }
 }
 
+// The bytes of a Windows-1252 text in UTF-16 with its mark.
+std::string Utf16MitMarke(const std::string& ansi, bool klein) {
+  std::string aus = klein ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t e : plattform::Cp1252ZuUtf16(ansi)) {
+    const char hoch = static_cast<char>(e >> 8);
+    const char tief = static_cast<char>(e & 0xFF);
+    aus += klein ? std::string{tief, hoch} : std::string{hoch, tief};
+  }
+  return aus;
+}
+
+// The practice's XML files as practice programs write them: a lab name with
+// "ü" in "beb.xml" and "bel.xml", the practice record with "ö", "ü" and the
+// quotation marks and dash of Windows-1252, in every encoding form (a
+// declaration without encoding over Windows-1252 bytes, none at all, the
+// labels "ISO-8859-1", "latin1", "ISO-8859-15", UTF-8 and UTF-16 with a mark
+// before a stale "windows-1252", UTF-8 without either) and with every
+// entity form of those programs ("&nbsp;" in any case, "&LI;", "&RE;",
+// "&AMP;amp;", decimal references, an unknown name). Each is imported whole:
+// the practice-lab prices, the BEL list, the practice record as written
+// out, and a request prices the crown with the practice's 98,40 and the
+// model with Nordrhein's 27,33, without a hint.
+TEST_F(Praxisdaten, PraxisdateienInJederKodierungUndJederEntitaet) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const std::string deklaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+  const auto neueDeklaration = [&](const std::string& neu) {
+    return [=](const std::string& t) { return AllesErsetzen(t, deklaration, neu); };
+  };
+  // The entities in the record's and the lists' values.
+  const auto entitaeten = [](const std::string& t) {
+    std::string aus = t;
+    for (const auto& [von, nach] : std::vector<std::pair<std::string, std::string>>{
+             {"\xFC", "&#252;"}, {"\xF6", "&#246;"}, {"\x84", "&#132;"}, {"\x93", "&#147;"}, {"\x96", "&#150;"},
+             {"<p102-1>98,40", "<p102-1>98,40&nbsp;"}, {"<p0001>18,50", "<p0001>&NBSP;18,50"},
+             {"Dr. Timo Brandt", "Dr.&Nbsp;Timo Brandt"}, {"0211 555 0101", "&LI;0211&RE; 555 0101 &AMP;amp; &foo;"}}) {
+      aus = AllesErsetzen(aus, von, nach);
+    }
+    return aus;
+  };
+  struct Form {
+    const char* name;
+    std::function<std::string(const std::string&)> bytes;  // from the Windows-1252 text
+    const char* telefon;
+  };
+  const Form formen[] = {
+      {"Windows-1252, declaration without encoding", neueDeklaration("<?xml version=\"1.0\"?>"), "0211 555 0101"},
+      {"Windows-1252 without declaration", neueDeklaration(""), "0211 555 0101"},
+      {"Windows-1252, declaration in capitals",
+       neueDeklaration("<?XML VERSION=\"1.0\" ENCODING=\"WINDOWS-1252\"?>"), "0211 555 0101"},
+      {"ISO-8859-1", neueDeklaration("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), "0211 555 0101"},
+      {"latin1", neueDeklaration("<?xml version=\"1.0\" encoding=\"latin1\"?>"), "0211 555 0101"},
+      {"ISO-8859-15", neueDeklaration("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>"), "0211 555 0101"},
+      {"UTF-8 without mark and declaration", [&](const std::string& t) { return plattform::Cp1252ZuUtf8(neueDeklaration("")(t)); },
+       "0211 555 0101"},
+      {"UTF-8 mark before windows-1252", [](const std::string& t) { return "\xEF\xBB\xBF" + plattform::Cp1252ZuUtf8(t); },
+       "0211 555 0101"},
+      {"UTF-16 LE mark before windows-1252", [](const std::string& t) { return Utf16MitMarke(t, true); },
+       "0211 555 0101"},
+      {"UTF-16 BE mark before windows-1252", [](const std::string& t) { return Utf16MitMarke(t, false); },
+       "0211 555 0101"},
+      {"entities", entitaeten, "{0211} 555 0101 & &foo;"},
+      {"entities, UTF-8 mark", [&](const std::string& t) { return "\xEF\xBB\xBF" + plattform::Cp1252ZuUtf8(entitaeten(t)); },
+       "{0211} 555 0101 & &foo;"},
+  };
+  const fs::path daten = basis / "praxis" / "Daten";
+  // The fixture's files with the characters of this test, in Windows-1252.
+  const std::pair<fs::path, std::pair<std::string, std::string>> dateien[] = {
+      {daten / "beb.xml", {"<name>Eigenlabor Praxis Dr. Albers</name>", "<name>Eigenlabor Dr. M\xFCller</name>"}},
+      {daten / "bel.xml", {"<bel>\r\n", "<bel>\r\n<name>Labor K\xF6nig</name>\r\n"}},
+      {daten / "BEH" / "1" / "Stempel.xml",
+       {"<praxisname>Zahnarztpraxis Dr. Jana Albers</praxisname>",
+        "<praxisname>\x84Zahnarztpraxis Albers\x93 \x96 Dr. Jana Albers</praxisname>"}},
+  };
+  std::vector<std::string> texte;
+  for (const auto& [pfad, ersetzung] : dateien) {
+    std::string text;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), text)) << pfad;
+    ASSERT_NE(text.find(ersetzung.first), std::string::npos) << pfad;
+    texte.push_back(AllesErsetzen(text, ersetzung.first, ersetzung.second));
+  }
+  const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  int sekunde = 0;
+  for (const Form& form : formen) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      const fs::path& pfad = dateien[i].first;
+      const auto zeit = fs::last_write_time(pfad);
+      Schreiben(pfad, form.bytes(texte[i]));
+      fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+    }
+    const ZeAntwort a = ZeFragen(anfrage);
+    ASSERT_FALSE(a.dokument.empty()) << form.name << ": " << a.roh.substr(0, 200);
+    EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument)) << form.name << "\n" << Wert(a.dokument, "BEM-OK");
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "98,40") << form.name;
+    EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "27,33") << form.name;
+    const int db = Motorzustand().praxisdaten.zada;
+    EXPECT_EQ(Reihen(db, "select L_ZAL,L_BEZ,L_EUR from PEB where xSNR<>1 order by xSNR;"),
+              (std::vector<std::string>{"0001|Modell aus Hartgips|18,50", "0010|S\xE4gemodell|32,00",
+                                        "001-0|Modell|9,20"}))
+        << form.name;
+    EXPECT_EQ(Motorzustand().kosten.belDaten,
+              (Ttextfeld{"name=Labor K\xF6nig", "p001-0=8,75", "p102-1=98,40", "a102-1=1"}))
+        << form.name;
+    Tpraxis p;
+    try {
+      EXPECT_TRUE(PraxisLesen(praxis, "", p)) << form.name;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << form.name << ": " << e.what();
+    }
+    EXPECT_EQ(p.zahnarzt, "\x84Zahnarztpraxis Albers\x93 \x96 Dr. Jana Albers") << form.name;
+    EXPECT_EQ(p.strasse, "K\xF6nigsallee 12a") << form.name;
+    EXPECT_EQ(p.ort, "D\xFCsseldorf") << form.name;
+    EXPECT_EQ(p.partner, "Dr. Timo Brandt") << form.name;
+    EXPECT_EQ(p.telefon, form.telefon) << form.name;
+  }
+}
+
 // Every entry of a profile folder stands for a profile: a pipe, a folder
 // (empty or holding files) or a dangling link in place of a profile file
 // cannot be read as one. The request uses none of the practice's data and
@@ -2479,7 +2595,9 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48");
 }
 
-// A practice file that is not whole or not well-formed, wherever it stands in
+// A practice file that is not whole, not well-formed or not read by the XML
+// reader (an external entity, 300 elements deep, larger than 16 MB, an
+// unknown encoding), wherever it stands in
 // the order of the import: the request uses none of the practice's data
 // (regional prices: BEL 013 0 at 28,48, the crown at the association's
 // 104,55, no build-up choice), its hint names the file and why, and nothing
@@ -2494,11 +2612,22 @@ TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
   };
   const std::string nicht = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(Zeile&#32;";
   const std::string leer = "ist&#32;leer&#32;oder&#32;unvollst\\u00E4ndig";
+  const std::string gelesen = "wird&#32;nicht&#32;gelesen&#32;(Zeile&#32;";
+  std::string tief;  // 300 elements deep
+  for (int i = 0; i < 300; ++i) tief += "<e>";
+  const std::string groesser = "wird&#32;nicht&#32;gelesen&#32;(gr\\u00F6\\u00DFer&#32;als&#32;16&#32;MB)";
   const Fall faelle[] = {
       {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str()},
-      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40&nbsp;</p102-1>\r\n</bel>\r\n", nicht.c_str()},
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-1>\r\n<p001-0>8,75\r\n</bel>\r\n", nicht.c_str()},
       {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str()},
-      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>K\xE4se</p0010></p>", nicht.c_str()},
+      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>K\xE4se</p0010></p><p/>", nicht.c_str()},
+      {"Daten/bel.xml",
+       kXml + "<!DOCTYPE bel [<!ENTITY preis SYSTEM \"/etc/hostname\">]>\r\n<bel>\r\n<p102-1>&preis;</p102-1>\r\n</bel>\r\n",
+       gelesen.c_str()},
+      {"Daten/beb.xml", kXml + tief,
+       gelesen.c_str()},
+      {"Daten/lap.xml", kXml + "<lap>" + std::string(16u << 20, ' ') + "</lap>", groesser.c_str()},
+      {"Daten/BEH/1/Stempel.xml", "<?xml version=\"1.0\" encoding=\"ebcdic-x\"?>\r\n<s/>\r\n", gelesen.c_str()},
       {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", leer.c_str()},
       {"Daten/BEH/1/KZV.xml", "", leer.c_str()},
       {"Daten/BEH/1/Stempel.xml", kXml, leer.c_str()},

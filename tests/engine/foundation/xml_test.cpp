@@ -49,9 +49,10 @@ TEST(Xml, WohlgeformteFormenLesenWieXml) {
        {"p102-1=98,40"}},
       {"Verarbeitungsanweisung", d + "<?pi x?><bel><?pi y?><p102-1>98,40</p102-1></bel>", {"p102-1=98,40"}},
       {"vordefinierte Entitaeten", d + "<s><a>x &lt; y &amp;&gt; &quot;&apos;</a></s>", {"a=x < y &> \"'"}},
-      {"doppelt maskiertes Und", d + "<s><a>A&amp;amp;B</a></s>", {"a=A&amp;B"}},
+      {"doppelt maskiertes Und", d + "<s><a>A&amp;amp;B</a></s>", {"a=A&B"}},
       {"Zeichenreferenzen", d + "<s><a>&#65;&#x42;&#228;&#8364;&#x20AC;</a></s>", {"a=AB\xE4\x80\x80"}},
-      {"Zeichen ausserhalb von Windows-1252", d + "<s><a>&#x141;ukasz</a></s>", {"a=?ukasz"}},
+      {"Zeichen ausserhalb von Windows-1252", "<?xml version='1.0' encoding='utf-8'?><s><a>&#x141;ukasz \xC5\x81</a></s>",
+       {"a=&#x141;ukasz ?"}},
       {"CDATA", d + "<bel><p102-1><![CDATA[98,40]]></p102-1><t><![CDATA[<a> & b]]></t></bel>",
        {"p102-1=98,40", "t=<a> & b"}},
       {"Werte in Klammern bleiben", d + "<s><a>{abc}</a></s>", {"a={abc}"}},
@@ -121,17 +122,20 @@ TEST(Xml, NichtWohlgeformtOderAbgebrochen) {
       {"zweite Wurzel", d + "<a/>\r\n<b/>", XmlStand::nichtWohlgeformt, 3},
       {"Text nach der Wurzel", d + "<a/>x", XmlStand::nichtWohlgeformt, 2},
       {"Text vor der Wurzel", d + "x<a/>", XmlStand::nichtWohlgeformt, 2},
-      {"unbekannte Entitaet", d + "<a>&nbsp;</a>", XmlStand::nichtWohlgeformt, 2},
-      {"Entitaet in Grossbuchstaben", d + "<a>&AMP;</a>", XmlStand::nichtWohlgeformt, 2},
       {"nacktes Und", d + "<a>A & B</a>", XmlStand::nichtWohlgeformt, 2},
       {"Zeichen 0", d + "<a>&#0;</a>", XmlStand::nichtWohlgeformt, 2},
       {"< im Wert", d + "<a>1 < 2</a>", XmlStand::nichtWohlgeformt, 2},
       {"Attribut ohne Anfuehrung", d + "<a w=EUR>1</a>", XmlStand::nichtWohlgeformt, 2},
       {"Deklaration nicht am Anfang", "\r\n" + d + "<a/>", XmlStand::nichtWohlgeformt, 2},
-      {"Windows-1252 ohne Deklaration", "<s><ort>D\xFCsseldorf</ort></s>", XmlStand::nichtWohlgeformt, 1},
-      {"unbekannte Kodierung", "<?xml version='1.0' encoding='ebcdic-x'?><a/>", XmlStand::nichtWohlgeformt, 1},
-      {"UTF-8 deklariert, Windows-1252 geschrieben", "<?xml version='1.0' encoding='utf-8'?><s><a>\xE4x</a></s>",
-       XmlStand::nichtWohlgeformt, 1},
+      {"Element offen gelassen", d + "<bel>\r\n<p0001>1</p0001>\r\n<p0002>2\r\n</bel>", XmlStand::nichtWohlgeformt, 5},
+      {"zweite Wurzel nach Leerzeile", d + "<bel><a>1</a></bel>\r\n\r\n<bel><a>2</a></bel>", XmlStand::nichtWohlgeformt,
+       4},
+      {"mit Marke abgeschnitten", "\xFF\xFE<\0a\0>\0"s, XmlStand::abgebrochen, 0},
+      {"UTF-16 mit halbem Zeichen", "\xFF\xFE<\0a\0/\0>\0\x20"s, XmlStand::abgebrochen, 0},
+      {"UTF-8 mit Marke, Byte kein UTF-8", "\xEF\xBB\xBF<s>\r\n<a>K\xE4se</a></s>", XmlStand::nichtWohlgeformt, 2},
+      {"Byte ohne Zeichen in ISO-8859-6", "<?xml version='1.0' encoding='ISO-8859-6'?>\n<s><a>\xA1</a></s>",
+       XmlStand::nichtWohlgeformt, 2},
+      {"falsche Zeichenreferenz", d + "<a>&#abc;</a>", XmlStand::nichtWohlgeformt, 2},
   };
   for (const Fall& f : faelle) {
     Ttextfeld zeilen{"alt"};
@@ -160,18 +164,217 @@ TEST(Xml, JederAnfangIstAbgebrochen) {
   }
 }
 
-TEST(Xml, DateiLesen) {
-  const std::string pfad = testing::TempDir() + "xml_test_datei.xml";
-  std::ofstream(pfad, std::ios::binary) << "<?xml version='1.0' encoding='utf-8'?><s><a>\xC3\xA4</a></s>";
+// The bytes of a text in UTF-16 (little or big endian), each byte of
+// `latin1` the character of that value, with or without the mark.
+std::string Utf16Text(std::string_view latin1, bool klein, bool marke) {
+  std::string aus = marke ? (klein ? "\xFF\xFE"s : "\xFE\xFF"s) : ""s;
+  for (const char c : latin1) aus += klein ? std::string{c, '\0'} : std::string{'\0', c};
+  return aus;
+}
+
+const char* Name(XmlStand s) {
+  switch (s) {
+    case XmlStand::ganz:
+      return "ganz";
+    case XmlStand::abgebrochen:
+      return "abgebrochen";
+    case XmlStand::nichtWohlgeformt:
+      return "nichtWohlgeformt";
+    case XmlStand::abgelehnt:
+      return "abgelehnt";
+  }
+  return "?";
+}
+
+struct Lesefall {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> zeilen;  // Windows-1252
+};
+
+void LesenWieGewollt(const Lesefall& f) {
   Ttextfeld zeilen{"alt"};
-  XmlLesen(pfad, zeilen);
-  EXPECT_EQ(zeilen, (Ttextfeld{"a=\xE4"}));
-  XmlLesen(pfad + ".fehlt", zeilen);
-  EXPECT_TRUE(zeilen.empty());
-  std::ofstream(pfad, std::ios::binary) << "<s><a>1</a>";
-  zeilen = {"alt"};
-  XmlLesen(pfad, zeilen);
-  EXPECT_TRUE(zeilen.empty());
+  XmlFehler fehler;
+  const XmlStand stand = XmlZerlegen(f.bytes, zeilen, &fehler);
+  EXPECT_STREQ(Name(stand), "ganz") << f.name << ": " << fehler.zeile << ":" << fehler.spalte << " " << fehler.grund;
+  EXPECT_EQ(zeilen, Ttextfeld(f.zeilen.begin(), f.zeilen.end())) << f.name;
+}
+
+// The files a practice program writes, in every encoding form: a mark, a
+// declared label, neither. A mark outweighs a stale label; a label reads as
+// browsers read it (ISO-8859-1, latin1 and US-ASCII as Windows-1252, which
+// Windows programs write under those names); without either, UTF-8 where
+// the bytes are UTF-8 and Windows-1252 where not. The values as the engine
+// holds them, in Windows-1252.
+TEST(Xml, JedeKodierungWieIhrSchreiberSieMeint) {
+  const std::string strasse = "<stempel>\r\n<strasse>K\xF6nigsallee</strasse>\r\n<hausnummer>12a</hausnummer>\r\n</stempel>\r\n";
+  const std::string strasseUtf8 = "<stempel>\r\n<strasse>K\xC3\xB6nigsallee</strasse>\r\n<hausnummer>12a</hausnummer>\r\n</stempel>\r\n";
+  const std::vector<std::string> koenigsallee = {"strasse=K\xF6nigsallee", "hausnummer=12a"};
+  const Lesefall faelle[] = {
+      {"Windows-1252, Deklaration ohne Kodierung", "<?xml version=\"1.0\"?>\r\n" + strasse, koenigsallee},
+      {"Windows-1252 ohne Deklaration", strasse, koenigsallee},
+      {"Windows-1252, Deklaration mit standalone", "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n" + strasse,
+       koenigsallee},
+      {"Windows-1252, Deklaration in Grossbuchstaben",
+       "<?XML VERSION=\"1.0\" ENCODING=\"WINDOWS-1252\"?>\r\n" + strasse, koenigsallee},
+      {"Windows-1252, Version 1.1", "<?xml version=\"1.1\"?>\r\n" + strasse, koenigsallee},
+      {"UTF-8 ohne Deklaration", strasseUtf8, koenigsallee},
+      {"UTF-8, Deklaration ohne Kodierung", "<?xml version=\"1.0\"?>\r\n" + strasseUtf8, koenigsallee},
+      {"UTF-8 deklariert, Windows-1252 geschrieben", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + strasse,
+       koenigsallee},
+      {"UTF-8-Marke vor windows-1252", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + strasseUtf8,
+       koenigsallee},
+      {"UTF-16 LE mit Marke vor windows-1252",
+       Utf16Text("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + strasse, true, true), koenigsallee},
+      {"UTF-16 BE mit Marke vor windows-1252",
+       Utf16Text("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + strasse, false, true), koenigsallee},
+      {"UTF-16 LE ohne Marke", Utf16Text("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n" + strasse, true, false),
+       koenigsallee},
+      {"UTF-16 BE ohne Marke", Utf16Text("<?xml version=\"1.0\"?>\r\n" + strasse, false, false), koenigsallee},
+      {"UTF-16 deklariert in einzelnen Bytes", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n" + strasse,
+       koenigsallee},
+      {"latin1", "<?xml version=\"1.0\" encoding=\"latin1\"?>\r\n" + strasse, koenigsallee},
+      {"US-ASCII", "<?xml version='1.0' encoding='US-ASCII'?>\r\n" + strasse, koenigsallee},
+      {"ascii", "<?xml version='1.0' encoding=' ascii '?>\r\n" + strasse, koenigsallee},
+      {"cp1252", "<?xml version='1.0' encoding='cp1252'?>\r\n" + strasse, koenigsallee},
+      {"x-user-defined", "<?xml version='1.0' encoding='x-user-defined'?>\r\n" + strasse, koenigsallee},
+      {"ISO-8859-1 mit Windows-1252-Zeichen",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<s>\r\n<ort>\x84" "Am Markt\x93 \x96 D\xFCren \x80</ort>\r\n</s>\r\n",
+       {"ort=\x84" "Am Markt\x93 \x96 D\xFCren \x80"}},
+      {"ISO-8859-15", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<s>\r\n<preis>12,00 \xA4</preis>\r\n"
+                      "<bez>M\xFCller \xBD" "uvre \xA6</bez>\r\n</s>\r\n",
+       {"preis=12,00 \x80", "bez=M\xFCller \x9Cuvre \x8A"}},
+      {"L9", "<?xml version=\"1.0\" encoding=\"L9\"?><s><preis>\xA4</preis></s>", {"preis=\x80"}},
+      {"windows-1250", "<?xml version=\"1.0\" encoding=\"windows-1250\"?><s><n>\x8A" "koda \xB9 \xFC</n></s>",
+       {"n=\x8Akoda ? \xFC"}},
+      {"IBM866 und Zeichen ausserhalb", "<?xml version=\"1.0\" encoding=\"cp866\"?><s><n>\x80 1</n></s>",
+       {"n=? 1"}},
+      {"Shift_JIS in ASCII", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><s><n>Praxis 1</n></s>",
+       {"n=Praxis 1"}},
+  };
+  for (const Lesefall& f : faelle) LesenWieGewollt(f);
+}
+
+// Every entity and reference a practice program writes: XML's five, "LI",
+// "RE" and "NBSP" in any letter case, a twice escaped "&", decimal
+// references, an unknown name kept as written.
+TEST(Xml, JedeEntitaetWieIhrSchreiberSieMeint) {
+  const std::string d = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+  const auto wert = [&](const std::string& text) { return d + "<s>\r\n<a>" + text + "</a>\r\n</s>\r\n"; };
+  const Lesefall faelle[] = {
+      {"nbsp", wert("98,40&nbsp;"), {"a=98,40"}},
+      {"NBSP innen", wert("Dr.&NBSP;Albers"), {"a=Dr. Albers"}},
+      {"Nbsp", wert("A&Nbsp;&nbsp;B"), {"a=A B"}},
+      {"LI und RE", wert("&LI;abc&RE;"), {"a={abc}"}},
+      {"li und re", wert("&li;x&re;"), {"a={x}"}},
+      {"Re und rE", wert("&Li;x&Re;&rE;"), {"a={x}}"}},
+      {"AMP", wert("M\xFCller &AMP; S\xF6hne"), {"a=M\xFCller & S\xF6hne"}},
+      {"Amp und aMp", wert("&Amp;&aMp;"), {"a=&&"}},
+      {"LT GT QUOT APOS", wert("&LT;&Gt;&QUOT;&Apos;"), {"a=<>\"'"}},
+      {"die fuenf klein", wert("&lt;&gt;&quot;&apos;&amp;"), {"a=<>\"'&"}},
+      {"amp;amp;", wert("A&amp;amp;B"), {"a=A&B"}},
+      {"AMP;amp;", wert("A&AMP;amp;B"), {"a=A&B"}},
+      {"amp;AMP;", wert("A&amp;AMP;B"), {"a=A&B"}},
+      {"dreifach", wert("A&amp;amp;amp;B"), {"a=A&amp;B"}},
+      {"amp; dann Text amp", wert("A&amp; amp;B"), {"a=A& amp;B"}},
+      {"&#65;", wert("&#65;&#066;"), {"a=AB"}},
+      {"&#252; und &#220;", wert("D&#252;ren &#220;"), {"a=D\xFCren \xDC"}},
+      {"&#150; &#132; &#147;", wert("&#132;x&#147; &#150; &#128;"), {"a=\x84x\x93 \x96 \x80"}},
+      {"&#129; unbelegt", wert("&#129;"), {"a=\x81"}},
+      {"&#300; bleibt", wert("&#300;"), {"a=&#300;"}},
+      {"&#8364; ist Euro", wert("&#8364;"), {"a=\x80"}},
+      {"&#x2013; ist Strich", wert("&#x2013;"), {"a=\x96"}},
+      {"unbekannte bleibt", wert("&foo;"), {"a=&foo;"}},
+      {"unbekannte gross", wert("x&FOO;y &euro;"), {"a=x&FOO;y &euro;"}},
+      {"unbekannte Umlaut", wert("&f\xFC;"), {"a=&f\xFC;"}},
+      {"CDATA bleibt wie geschrieben", wert("<![CDATA[&amp;amp; &nbsp;]]>"), {"a=&amp;amp; &nbsp;"}},
+      {"deklarierte Entitaet gilt",
+       "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY nbsp '&#160;'><!ENTITY e 'Euro'>]><s><a>1&nbsp;&e;</a></s>",
+       {"a=1\xA0" "Euro"}},
+      {"standalone mit unbekannter",
+       "<?xml version='1.0' encoding='windows-1252' standalone='yes'?><s><a>1&nbsp;2&foo;</a></s>", {"a=1 2&foo;"}},
+      {"Entitaet im Attribut", d + "<s><a w='&nbsp;&foo;'>1</a></s>", {"a=1"}},
+      {"ohne Deklaration", "<s><a>&LI;1&RE;&NBSP;</a></s>", {"a={1}"}},
+  };
+  for (const Lesefall& f : faelle) LesenWieGewollt(f);
+}
+
+struct Ablehnfall {
+  const char* name;
+  std::string bytes;
+  XmlStand stand;
+  const char* grund;  // a part of the reason
+};
+
+// What no writer makes and what the reader does not take: the verdict and
+// its reason, no line at all.
+void AbgelehntWieGewollt(const Ablehnfall& f) {
+  Ttextfeld zeilen{"alt"};
+  XmlFehler fehler;
+  const XmlStand stand = XmlZerlegen(f.bytes, zeilen, &fehler);
+  EXPECT_STREQ(Name(stand), Name(f.stand)) << f.name << ": " << fehler.grund;
+  EXPECT_TRUE(zeilen.empty()) << f.name;
+  EXPECT_NE(fehler.grund.find(f.grund), std::string::npos) << f.name << ": " << fehler.grund;
+}
+
+// Nothing outside the file is read: an external general entity in the text
+// stops the reading and is named with its file; an external DTD or
+// parameter entity is not read, so the entities it declares stay as
+// written. The files named exist and hold what would show.
+TEST(Xml, NichtsAusserhalbDerDatei) {
+  const std::string geheim = testing::TempDir() + "xml_test_geheim.txt";
+  const std::string dtd = testing::TempDir() + "xml_test_geheim.dtd";
+  std::ofstream(geheim, std::ios::binary) << "GEHEIM";
+  std::ofstream(dtd, std::ios::binary) << "<!ENTITY preis \"99,00\">";
+  const std::string d = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+  AbgelehntWieGewollt({"externe Entitaet",
+                       d + "<!DOCTYPE s [<!ENTITY preis SYSTEM \"" + geheim + "\">]>\r\n<s><p0001>&preis;</p0001></s>",
+                       XmlStand::abgelehnt, ("die Entit\xE4t \x84preis\x93 verweist auf die Datei \x84" + geheim).c_str()});
+  AbgelehntWieGewollt({"externe Entitaet mit PUBLIC",
+                       d + "<!DOCTYPE s [<!ENTITY p PUBLIC \"-//X//Y\" \"" + geheim + "\">]><s><a>x&p;</a></s>",
+                       XmlStand::abgelehnt, "\x84p\x93"});
+  LesenWieGewollt({"externe Entitaet nicht verwendet",
+                   d + "<!DOCTYPE s [<!ENTITY preis SYSTEM \"" + geheim + "\">]><s><a>1</a></s>", {"a=1"}});
+  LesenWieGewollt({"externe DTD", d + "<!DOCTYPE s SYSTEM \"" + dtd + "\"><s><a>&preis;&nbsp;</a></s>", {"a=&preis;"}});
+  LesenWieGewollt({"externe Parameterentitaet",
+                   d + "<!DOCTYPE s [<!ENTITY % p SYSTEM \"" + dtd + "\"> %p;]><s><a>&preis;</a></s>", {"a=&preis;"}});
+}
+
+// The bounds: a document as deep and as large as they allow reads; one
+// element deeper, one byte larger, more text from entities than they allow,
+// a million elements deep, are not read and say why.
+TEST(Xml, GrenzenFuerTiefeUndGroesse) {
+  const auto tief = [](std::size_t n) {
+    std::string text;
+    for (std::size_t i = 1; i < n; ++i) text += "<e>";
+    text += "<a>1</a>";
+    for (std::size_t i = 1; i < n; ++i) text += "</e>";
+    return text;
+  };
+  LesenWieGewollt({"256 tief", tief(256), {"a=1"}});
+  AbgelehntWieGewollt({"257 tief", tief(257), XmlStand::abgelehnt, "mehr als 256 Ebenen tief"});
+  AbgelehntWieGewollt({"eine Million tief", tief(1'000'000),
+                       XmlStand::abgelehnt, "mehr als 256 Ebenen tief"});
+  const std::string anfang = "<s><a>1</a>";
+  const std::string ende = "</s>";
+  std::string gross = anfang + std::string(16u * 1024 * 1024 - anfang.size() - ende.size(), ' ') + ende;
+  ASSERT_EQ(gross.size(), 16u * 1024 * 1024);
+  LesenWieGewollt({"16 MB", gross, {"a=1"}});
+  gross.insert(anfang.size(), " ");
+  AbgelehntWieGewollt({"16 MB und ein Byte", gross, XmlStand::abgelehnt, "gr\xF6\xDF" "er als 16 MB"});
+  // 9 levels of ten: 10^9 bytes of text from a few hundred.
+  std::string lachen = "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY l0 'hahahahaha'>";
+  for (int i = 1; i <= 9; ++i) {
+    lachen += "<!ENTITY l" + std::to_string(i) + " '";
+    for (int j = 0; j < 10; ++j) lachen += "&l" + std::to_string(i - 1) + ";";
+    lachen += "'>";
+  }
+  lachen += "]><s><a>&l9;</a></s>";
+  AbgelehntWieGewollt({"Entitaeten vervielfachen", lachen, XmlStand::abgelehnt, "Ma\xDF"});
+  AbgelehntWieGewollt({"unbekannte Kodierung", "<?xml version='1.0' encoding='ebcdic-x'?><a>1</a>",
+                       XmlStand::abgelehnt, "die Kodierung \x84" "ebcdic-x\x93 ist unbekannt"});
+  AbgelehntWieGewollt({"Kodierung ohne Zeichen", "<?xml version='1.0' encoding='ISO-2022-KR'?><a>1</a>",
+                       XmlStand::abgelehnt, "\x84ISO-2022-KR\x93"});
 }
 
 TEST(Xml, TextAusBytes) {
