@@ -337,7 +337,7 @@ TEST_F(Dateiersatz, LinkWirdNurGefolgtWoDerKernFolgt) {
       if (schreiber == 0) {
         static int schritte = 0;
         SchreibSchrittSetzen([] {
-          if (++schritte == 1 + 5 + 2 + 2) ::raise(SIGKILL);
+          if (++schritte == 1 + 5 + 5 + 2 + 2) ::raise(SIGKILL);
         });
         DateiAtomarSchreiben(a.torn.string(), halb);
         ::_exit(0);

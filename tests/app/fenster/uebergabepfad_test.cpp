@@ -285,7 +285,7 @@ TEST_F(Uebergabepfad, UnterbrocheneRueckgabeInsAufrufzielWirdZurueckgesetzt) {
     const pid_t schreiber = ::fork();
     if (schreiber == 0) {
       SchreibSchrittSetzen([] {
-        if (++schritte == 1 + 5 + 2 + 2) ::kill(::getpid(), SIGKILL);
+        if (++schritte == 1 + 5 + 5 + 2 + 2) ::kill(::getpid(), SIGKILL);
       });
       DateiAtomarSchreiben(ergebnis.string(), halb);
       ::_exit(0);
