@@ -42,7 +42,7 @@
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
 #include "anbindung/uebergabeordner.h"
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 #include "app/qtuebersetzung.h"
 #include "app/uebergabedatei.h"
 

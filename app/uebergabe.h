@@ -51,7 +51,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 #include "app/erfassung.h"
 #include "app/uebergabedatei.h"
 #include "engine/driver/ergebnis.h"

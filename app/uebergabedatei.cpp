@@ -12,7 +12,7 @@
 
 #include "app/uebergabe.h"
 
-#include "app/dateischritte.h"
+#include "app/schreiben/dateischritte.h"
 
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache) {
   // Opened without waiting and asked for its kind once open: a pipe, a

@@ -38,7 +38,7 @@
 #include "anbindung/uebergabekopie.h"
 #include "anbindung/uebergabeordner.h"
 #include "app/datenordner.h"
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 #include "app/erfassung.h"
 #include "app/uebergabe.h"
 #include "platform/dateilesen.h"

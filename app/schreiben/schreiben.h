@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dateijournal.h"
+#include "app/schreiben/dateijournal.h"
 
 // Replaces the file by the bytes, creating its folder with all missing
 // parents. The bytes go into a new, hidden file in the same folder (its name

@@ -1,4 +1,4 @@
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +15,8 @@
 #include <system_error>
 #include <utility>
 
-#include "app/dateirechte.h"
-#include "app/dateischritte.h"
+#include "app/schreiben/dateirechte.h"
+#include "app/schreiben/dateischritte.h"
 
 namespace {
 

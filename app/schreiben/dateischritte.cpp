@@ -1,4 +1,4 @@
-#include "app/dateischritte.h"
+#include "app/schreiben/dateischritte.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 #include "platform/dateiname.h"
 
 namespace {
