@@ -51,9 +51,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/schreiben/schreiben.h"
 #include "app/erfassung.h"
-#include "app/uebergabedatei.h"
 #include "engine/driver/ergebnis.h"
 #include "platform/dateikodierung.h"
 #include "platform/dateilesen.h"
@@ -199,17 +197,6 @@ bool UebergabeSchreiben(const std::string& dateiname, tErfassung& erfassung, con
 // at it before the text is read, to put back what a killed hand-back left
 // there).
 std::string UebergabeErgebnisdatei(const std::string& dateiname, std::string_view text);
-
-// True when UebergabeLesen takes the file's bytes: at least one section (or
-// one line that begins a section reading does not take, see
-// tUngelesenerWert::Grund::keinAbschnitt) and no NUL character (a hand-over
-// text).
-bool IstUebergabeText(std::string_view text);
-// Why the file's bytes are no hand-over text, as a UTF-8 text that follows
-// the file's name in a message: "ist leer" (blank), "enthält ein
-// Nullzeichen und ist keine Textdatei", "enthält keinen Abschnitt"; empty
-// when IstUebergabeText holds.
-std::string UebergabetextUrsache(std::string_view text);
 
 // The values of the text last read (empty, ANSI before).
 const std::string& UebergabeText();

@@ -12,9 +12,9 @@
 #include <set>
 #include <system_error>
 
-#include "app/schreiben/schreiben.h"
 #include "app/schreiben/dateirechte.h"
 #include "app/schreiben/dateischritte.h"
+#include "app/schreiben/schreiben.h"
 #include "engine/foundation/pruefsumme.h"
 #include "platform/ordner.h"
 
