@@ -23,6 +23,7 @@
 #include "anbindung/uebernahme.h"
 #include "app/datenordner.h"
 #include "app/uebergabe.h"
+#include "app/uebergabedatei.h"
 #include "engine/foundation/textwerkzeuge.h"
 #include "platform/cp1252.h"
 #include "platform/dateikodierung.h"

@@ -42,8 +42,8 @@
 #include "anbindung/anbindungsfenster.h"
 #include "anbindung/einzelinstanz.h"
 #include "anbindung/uebergabeordner.h"
-#include "app/dateiersatz.h"
 #include "app/qtuebersetzung.h"
+#include "app/schreiben/schreiben.h"
 #include "app/uebergabedatei.h"
 
 namespace {

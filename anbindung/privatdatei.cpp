@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 
 NurFuerDenBenutzer::NurFuerDenBenutzer() : vorher_(::umask(077)) {}
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/uebergabe.h"
+#include "app/uebergabedatei.h"
 #include "platform/dateikodierung.h"
 #include "platform/dateiname.h"
 #include "platform/initext.h"

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "anbindung/privatdatei.h"
+#include "app/schreiben/schreiben.h"
 #include "app/uebergabe.h"
 #include "platform/ordner.h"
 

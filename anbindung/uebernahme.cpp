@@ -10,6 +10,7 @@
 
 #include "anbindung/privatdatei.h"
 #include "app/uebergabe.h"
+#include "app/uebergabedatei.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 
 #include "app/aufrufziel.h"
 #include "app/plavotabellen.h"
+#include "app/schreiben/schreiben.h"
+#include "app/uebergabedatei.h"
 #include "app/zahnaufnahme.h"
 #include "app/zeilentext.h"
 #include "platform/cp1252.h"
@@ -87,19 +89,6 @@ class Uebergabeinhalt {
   IniText ini_;
 };
 
-
-// The file's text in the form it is kept in, with its encoding; false when
-// the file is no hand-over text: blank, without any section, or holding a NUL
-// character. A NUL is no text; a program that reads up to it sees another
-// file than this one, so the file is refused whole and nothing is written back.
-bool Uebergabetext(std::string_view bytes, std::string& getreu, Dateikodierung& kodierung) {
-  getreu = plattform::DateitextGetreuLesen(bytes, kodierung);
-  if (IstLeer(getreu) || getreu.find('\0') != std::string::npos) return false;
-  // A line that begins a section reading does not take counts as one: the
-  // practice meant a hand-over, and the reader names what it left out.
-  const Zeilentext zt(getreu, kodierung != Dateikodierung::ansi);
-  return !zt.Sektionen().empty() || zt.HatFremdenKopf();
-}
 
 std::string OhneZeichen(std::string_view text, char zeichen) {
   std::string aus;
@@ -237,7 +226,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
   // an empty case.
   Dateikodierung kodierung = Dateikodierung::ansi;
   std::string getreu;
-  if (!Uebergabetext(text, getreu, kodierung)) return false;
+  if (!UebergabetextNehmen(text, getreu, kodierung)) return false;
   const Uebergabeinhalt ini(Zeilentext(getreu, kodierung != Dateikodierung::ansi).GelesenerText(), kodierung);
 
   befunde.clear();
@@ -264,7 +253,7 @@ bool UebergabeLesen(std::string_view text, std::string& befunde, std::string& th
 std::string UebergabeErgebnisdatei(const std::string& dateiname, std::string_view text) {
   Dateikodierung kodierung = Dateikodierung::ansi;
   std::string getreu;
-  if (!Uebergabetext(text, getreu, kodierung)) return {};
+  if (!UebergabetextNehmen(text, getreu, kodierung)) return {};
   const Uebergabeinhalt ini(Zeilentext(getreu, kodierung != Dateikodierung::ansi).GelesenerText(), kodierung);
   if (IstLeer(ini.Lesen("Programm", "Aufruf"))) return {};
   return AufrufZiel(dateiname, ini.PfadLesen("Programm", "Aufruf"));
@@ -389,21 +378,6 @@ std::vector<tZahnAbweichung> UebergabeAbweichungen(const tErfassung& erfassung) 
     }
   }
   return abweichungen;
-}
-
-bool IstUebergabeText(std::string_view text) {
-  Dateikodierung kodierung = Dateikodierung::ansi;
-  std::string getreu;
-  return Uebergabetext(text, getreu, kodierung);
-}
-
-std::string UebergabetextUrsache(std::string_view text) {
-  if (IstUebergabeText(text)) return {};
-  Dateikodierung kodierung = Dateikodierung::ansi;
-  const std::string getreu = plattform::DateitextGetreuLesen(text, kodierung);
-  if (getreu.find('\0') != std::string::npos) return "enthält ein Nullzeichen und ist keine Textdatei";
-  if (IstLeer(getreu)) return "ist leer";
-  return "enthält keinen Abschnitt";
 }
 
 const std::vector<tUngelesenerWert>& UebergabeUngelesen() { return U().ungelesen; }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -10,9 +11,30 @@
 #include <system_error>
 #include <thread>
 
-#include "app/uebergabe.h"
+#include "app/schreiben/schreiben.h"
+#include "app/zeilentext.h"
+#include "engine/foundation/textwerkzeuge.h"
 
-#include "app/dateischritte.h"
+using plattform::Dateikodierung;
+
+namespace {
+
+// The open file, closed (its hold with it) when the read ends.
+class Offen {
+ public:
+  explicit Offen(int fd) : fd_(fd) {}
+  Offen(const Offen&) = delete;
+  Offen& operator=(const Offen&) = delete;
+  ~Offen() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Nummer() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
 
 bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string* ursache) {
   // Opened without waiting and asked for its kind once open: a pipe, a
@@ -20,7 +42,7 @@ bool UebergabeDateiLesen(const std::string& pfad, std::string& text, std::string
   // of blocking the window until someone writes to it. A file that one of
   // these programs writes in place is held by its writer: the read waits
   // until it is written whole (or its writer ended).
-  Deskriptor halt(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Offen halt(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat offen {};
   if (halt.Nummer() >= 0 && ::fstat(halt.Nummer(), &offen) == 0 && S_ISREG(offen.st_mode) &&
       LesendHalten(halt.Nummer()) != 0) {
@@ -88,4 +110,30 @@ bool UebergabeDateiAnnehmen(const std::string& pfad, std::string& text, std::str
   if (lesen()) return true;
   text.clear();
   return false;
+}
+
+// A NUL is no text: a program that reads up to it sees another file than
+// this one, so the file is refused whole and nothing is written back.
+bool UebergabetextNehmen(std::string_view bytes, std::string& getreu, Dateikodierung& kodierung) {
+  getreu = plattform::DateitextGetreuLesen(bytes, kodierung);
+  if (IstLeer(getreu) || getreu.find('\0') != std::string::npos) return false;
+  // A line that begins a section reading does not take counts as one: the
+  // practice meant a hand-over, and the reader names what it left out.
+  const Zeilentext zt(getreu, kodierung != Dateikodierung::ansi);
+  return !zt.Sektionen().empty() || zt.HatFremdenKopf();
+}
+
+bool IstUebergabeText(std::string_view text) {
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  std::string getreu;
+  return UebergabetextNehmen(text, getreu, kodierung);
+}
+
+std::string UebergabetextUrsache(std::string_view text) {
+  if (IstUebergabeText(text)) return {};
+  Dateikodierung kodierung = Dateikodierung::ansi;
+  const std::string getreu = plattform::DateitextGetreuLesen(text, kodierung);
+  if (getreu.find('\0') != std::string::npos) return "enthält ein Nullzeichen und ist keine Textdatei";
+  if (IstLeer(getreu)) return "ist leer";
+  return "enthält keinen Abschnitt";
 }

@@ -1,9 +1,12 @@
-// The hand-over file read from the disk without waiting, and the cause that
-// names why a file was not read or not taken.
+// The hand-over file read from the disk without waiting, whether its bytes
+// are a hand-over text, and the cause that names why a file was not read or
+// not taken.
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "platform/dateikodierung.h"
 #include "platform/dateilesen.h"
 
 // The bytes of the regular file `pfad` (a link is followed). False, `text`
@@ -39,3 +42,22 @@ std::string LesefehlerUrsache(const std::string& pfad, const plattform::Lesefehl
 // with the bytes in `text`; else false, `text` empty and `ursache` the
 // cause of the last failure, which follows the file's name in a message.
 bool UebergabeDateiAnnehmen(const std::string& pfad, std::string& text, std::string& ursache);
+
+// The bytes of a hand-over file as the text they are kept in (without
+// their mark: Windows-1252 for a file without one, else UTF-8,
+// plattform::DateitextGetreuLesen) into `getreu`, their encoding into
+// `kodierung`; false when they are no hand-over text: blank, without any
+// section (a line that begins a section reading does not take counts as
+// one, see tUngelesenerWert::Grund::keinAbschnitt), or holding a NUL
+// character.
+bool UebergabetextNehmen(std::string_view bytes, std::string& getreu, plattform::Dateikodierung& kodierung);
+// True when UebergabeLesen takes the file's bytes: at least one section (or
+// one line that begins a section reading does not take, see
+// tUngelesenerWert::Grund::keinAbschnitt) and no NUL character (a hand-over
+// text).
+bool IstUebergabeText(std::string_view text);
+// Why the file's bytes are no hand-over text, as a UTF-8 text that follows
+// the file's name in a message: "ist leer" (blank), "enthält ein
+// Nullzeichen und ist keine Textdatei", "enthält keinen Abschnitt"; empty
+// when IstUebergabeText holds.
+std::string UebergabetextUrsache(std::string_view text);

@@ -14,8 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/uebergabe.h"
+#include "app/ungelesenerwert.h"
 #include "app/zeilentext.h"
+#include "engine/foundation/typen.h"
 
 inline constexpr int kUebergabePositionen = 32;
 

@@ -30,7 +30,7 @@
 #include "app/fenster/hauptfenster.h"
 #include "app/fenster/htmlanzeige.h"
 #include "app/fenster/schild.h"
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 
 #include <QLabel>
 #include <QMessageBox>

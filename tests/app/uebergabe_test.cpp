@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/schreiben/schreiben.h"
+#include "app/uebergabedatei.h"
 #include "platform/uhr.h"
 #include "tests/app/dateigrenze.h"
 #include "tests/app/uebergabebytes.h"

@@ -23,7 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 #include "tests/app/programmordner.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 // readable by anyone who cannot read the file, and whatever grants access
 // to it (owner, group, mode, ACL, extended attributes, names) stays. The
 // tests set owners and users and run as root, as CI runs them.
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 
 #include <acl/libacl.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "app/dateischritte.h"
+#include "app/schreiben/dateischritte.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 #include "platform/dateiname.h"
 
 namespace {
@@ -141,6 +142,26 @@ bool NenntNoch(const std::string& pfad, int fd) {
   struct stat eintrag {}, offen {};
   return ::lstat(pfad.c_str(), &eintrag) == 0 && ::fstat(fd, &offen) == 0 && eintrag.st_dev == offen.st_dev &&
          eintrag.st_ino == offen.st_ino;
+}
+
+std::string SchreibfehlerUrsache(int fehlernummer) {
+  switch (fehlernummer) {
+    case EACCES:
+    case EPERM: return "ist schreibgeschützt";
+    case EROFS: return "liegt auf einem schreibgeschützten Datenträger";
+    case EISDIR: return "ist ein Ordner";
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return "kann nicht gespeichert werden: der Datenträger ist voll";
+    case ENOTDIR: return "kann nicht angelegt werden: ein Teil des Pfads ist kein Ordner";
+    case ENOENT: return "kann nicht angelegt werden: der Ordner fehlt";
+    case ENAMETOOLONG: return "kann nicht angelegt werden: der Name ist zu lang";
+    default: break;
+  }
+  return std::string("kann nicht gespeichert werden (") + std::strerror(fehlernummer) + ")";
 }
 
 void SchrittNehmen() {

@@ -1,4 +1,4 @@
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,42 +9,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <utility>
 
-#include "app/dateirechte.h"
-#include "app/dateischritte.h"
+#include "app/schreiben/dateijournal.h"
+#include "app/schreiben/dateirechte.h"
+#include "app/schreiben/dateischritte.h"
 
 namespace {
 
 QString Pfad(const std::string& pfad) { return QFile::decodeName(QByteArray(pfad.data(), static_cast<qsizetype>(pfad.size()))); }
-
-}  // namespace
-
-std::string SchreibfehlerUrsache(int fehlernummer) {
-  switch (fehlernummer) {
-    case EACCES:
-    case EPERM: return "ist schreibgeschützt";
-    case EROFS: return "liegt auf einem schreibgeschützten Datenträger";
-    case EISDIR: return "ist ein Ordner";
-    case ENOSPC:
-    case EFBIG:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return "kann nicht gespeichert werden: der Datenträger ist voll";
-    case ENOTDIR: return "kann nicht angelegt werden: ein Teil des Pfads ist kein Ordner";
-    case ENOENT: return "kann nicht angelegt werden: der Ordner fehlt";
-    case ENAMETOOLONG: return "kann nicht angelegt werden: der Name ist zu lang";
-    default: break;
-  }
-  return std::string("kann nicht gespeichert werden (") + std::strerror(fehlernummer) + ")";
-}
-
-namespace {
 
 // Why no file can be put at `pfad`, before anything is tried; empty when
 // nothing speaks against it. A folder, a device or a pipe is never replaced;

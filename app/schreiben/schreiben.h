@@ -1,13 +1,16 @@
-// A file replaced by new bytes only once every byte is on the disk, keeping
-// everything that grants access to it and its names; after a kill at any
-// moment the next start finds the old file or the new one whole.
+// The safe writing of a practice's file: a file replaced by new bytes only
+// once every byte is on the disk, keeping everything that grants access to
+// it and its names; after a kill at any moment the next start finds the old
+// file or the new one whole. The one header of app/schreiben/ for the
+// programs; the folder's other headers are its own (dateiersatz.cpp the
+// replacement, dateijournal the journal of a write in place, dateischritte
+// the steps both are made of, dateirechte what grants access, carried
+// over).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "app/dateijournal.h"
 
 // Replaces the file by the bytes, creating its folder with all missing
 // parents. The bytes go into a new, hidden file in the same folder (its name
@@ -56,6 +59,13 @@ bool DateiAtomarSchreiben(const std::string& pfad, std::string_view bytes, std::
 // larger than the process may write: the disk is full; EROFS, EISDIR ...).
 std::string SchreibfehlerUrsache(int fehlernummer);
 
+// What the start found of an interrupted write and did about it.
+struct Wiederherstellung {
+  std::string datei;    // the file concerned
+  bool gelungen = true; // false: the file may be torn (`text` says why)
+  std::string text;     // a UTF-8 sentence for the user
+};
+
 // What every start that opens or writes a practice's file does first: for
 // the file `pfad` (a link followed where the kernel follows it for this
 // process; a link it does not follow reaches nothing), the old bytes of a
@@ -75,6 +85,15 @@ std::vector<Wiederherstellung> UnterbrochenesSchreibenImOrdnerBeheben(const std:
 // file size limit fails (EFBIG, the error road) instead of killing the
 // process midway.
 void SchreibsignaleEinrichten();
+
+// A hold (flock) shared with other readers on the open file `fd`, which
+// ends when it is closed or its process ends: a reader that holds it while
+// it reads sees the file whole, for a write in place holds the file alone
+// from before its first byte changes until it is whole. Waits while a
+// writer holds the file, at most about ten seconds; 0, else the error
+// number (EWOULDBLOCK: still held). While another holds the file, the
+// test's wait step is taken once (LeseWarteSetzen).
+int LesendHalten(int fd);
 
 // For tests: called at each boundary of a write (after each written block
 // of 64 KiB, after each sync, the rename and the journal's removal; null:

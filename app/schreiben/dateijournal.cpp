@@ -1,4 +1,4 @@
-#include "app/dateijournal.h"
+#include "app/schreiben/dateijournal.h"
 
 #include <acl/libacl.h>
 #include <fcntl.h>
@@ -12,9 +12,9 @@
 #include <set>
 #include <system_error>
 
-#include "app/dateiersatz.h"
-#include "app/dateirechte.h"
-#include "app/dateischritte.h"
+#include "app/schreiben/dateirechte.h"
+#include "app/schreiben/dateischritte.h"
+#include "app/schreiben/schreiben.h"
 #include "engine/foundation/pruefsumme.h"
 #include "platform/ordner.h"
 

@@ -1,4 +1,4 @@
-#include "app/dateirechte.h"
+#include "app/schreiben/dateirechte.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

@@ -35,6 +35,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/schreiben/schreiben.h"
+
 // Where the journal of the file `ziel` (a regular file's path, its links
 // resolved) lies.
 std::string JournalPfad(const std::string& ziel);
@@ -74,13 +76,6 @@ class Schreibjournal {
   std::string pfad_;
   int fd_ = -1;
   std::uint64_t geraet_ = 0, inode_ = 0;  // the file's, under which the journal is recorded
-};
-
-// What the start found of an interrupted write and did about it.
-struct Wiederherstellung {
-  std::string datei;    // the file concerned
-  bool gelungen = true; // false: the file may be torn (`text` says why)
-  std::string text;     // a UTF-8 sentence for the user
 };
 
 // Puts back the old bytes of every file of the folder `ordner` whose

@@ -1,7 +1,7 @@
 // The replacement of a file by new bytes: only once every byte is on the
 // disk (also when the writer is killed half-way), and the causes a failed
 // save is named with.
-#include "app/dateiersatz.h"
+#include "app/schreiben/schreiben.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>

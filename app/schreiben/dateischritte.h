@@ -2,7 +2,10 @@
 // closes itself, every byte written and checked, on the disk and checked,
 // the folder's entries on the disk, hidden names beside a file, and an
 // exclusive hold on a file that ends with its process. Used by the
-// replacement of a file (dateiersatz) and its journal (dateijournal).
+// replacement of a file (dateiersatz) and its journal (dateijournal). The
+// steps the programs take themselves (the readers' shared hold LesendHalten,
+// the cause of a failed write SchreibfehlerUrsache, the test's hooks) are
+// declared in schreiben.h and defined here.
 #pragma once
 
 #include <sys/types.h>
@@ -63,10 +66,6 @@ std::string VersteckterName(const std::string& ziel, std::string_view ende);
 // or its process ends, killed or not. Waits while another holds it, at most
 // about ten seconds; 0, else the error number (EWOULDBLOCK: still held).
 int AlleinHalten(int fd);
-// A hold shared with other readers, waiting as AlleinHalten does; while
-// another holds the file, the test's wait step is taken once
-// (LeseWarteSetzen).
-int LesendHalten(int fd);
 // The exclusive hold taken only when no one holds the file; true when taken.
 bool AlleinHaltenSofort(int fd);
 
