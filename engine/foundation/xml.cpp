@@ -2,7 +2,8 @@
 // (mark, declared label, or the bytes themselves) and turns the bytes into
 // UTF-8, which expat is told to read, the declaration blanked out (its label
 // is used, its other parts change nothing); expat judges the rest
-// (well-formedness, references, CDATA). Entities no declaration names come
+// (well-formedness, references, CDATA), after an "&" that begins no
+// reference has become "&amp;". Entities no declaration names come
 // back as skipped (a foreign DTD, read as empty, makes them so) and are
 // decoded here or kept as written; no external entity is ever fetched. This
 // unit keeps a stack of the open elements and, when an element closes that
@@ -268,10 +269,11 @@ struct Einschub {
   std::size_t anzahl;
 };
 
-// The "&" a practice program writes for itself ("M\xFCller & S\xF6hne",
-// "A&B", "&;", "&#300" without ";", "&#0;") and "]]>" inside a value: the
-// reader has always read them as written, so they are given to expat as
-// "&amp;" and "]]&gt;", which it reads so. An "&" that begins a reference
+// The "&" a practice program writes for itself ("Meier & Sohn", "A&B",
+// "&;", "&#300" without ";", "&#0;") and "]]>" inside a value mean those
+// characters as written, so they are given to expat as "&amp;" and
+// "]]&gt;", which it reads so (the column of a later fault is counted
+// without what was put in). An "&" that begins a reference
 // (a name or a character XML allows, followed by ";") stays one; "&#X" and
 // hexadecimal digits becomes "&#x", as HTML reads it. Only character data
 // and attribute values change: comments, CDATA sections, processing

@@ -297,7 +297,7 @@ TEST(Xml, JedeEntitaetWieIhrSchreiberSieMeint) {
 }
 
 // An "&" that begins no reference reads as written, as practice programs
-// have always had it read: at a value's ends or inside it, before a blank,
+// mean it: at a value's ends or inside it, before a blank,
 // before a letter without ";", "&;", "& ;", a name that is no XML name, a
 // character reference without ";" or to a character XML does not allow
 // (its control characters and 0 among them), in an attribute value, several
