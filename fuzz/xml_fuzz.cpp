@@ -20,7 +20,8 @@ namespace {
 
 // The lines "name=value" of the input as elements: the name the letters,
 // digits, "-", "_" and "." before the "=" (a line without such a name is
-// passed over), the value the rest without "<", "&" and control characters,
+// passed over), the value the rest without "<" and control characters, each
+// "&" followed by a blank (so it begins no reference and reads as written),
 // its ends trimmed.
 std::vector<std::pair<std::string, std::string>> Elemente(std::string_view text) {
   std::vector<std::pair<std::string, std::string>> elemente;
@@ -36,7 +37,11 @@ std::vector<std::pair<std::string, std::string>> Elemente(std::string_view text)
     if (!gut) continue;
     std::string wert;
     for (const char c : zeile.substr(gleich + 1)) {
-      if (c != '<' && c != '&' && static_cast<unsigned char>(c) >= ' ') wert += c;
+      if (c == '&') {
+        wert += "& ";
+      } else if (c != '<' && static_cast<unsigned char>(c) >= ' ') {
+        wert += c;
+      }
     }
     elemente.emplace_back(std::string(name), Getrimmt(wert));
     if (elemente.size() >= 200) break;

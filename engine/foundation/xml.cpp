@@ -2,7 +2,8 @@
 // (mark, declared label, or the bytes themselves) and turns the bytes into
 // UTF-8, which expat is told to read, the declaration blanked out (its label
 // is used, its other parts change nothing); expat judges the rest
-// (well-formedness, references, CDATA). Entities no declaration names come
+// (well-formedness, references, CDATA), after an "&" that begins no
+// reference has become "&amp;". Entities no declaration names come
 // back as skipped (a foreign DTD, read as empty, makes them so) and are
 // decoded here or kept as written; no external entity is ever fetched. This
 // unit keeps a stack of the open elements and, when an element closes that
@@ -195,6 +196,178 @@ XmlStand AlsUtf8(std::string_view bytes, std::string& utf8, XmlFehler& fehler) {
   StelleNach(utf8, fehler);
   fehler.grund = "das Byte " + Hex(static_cast<unsigned char>(rest[stelle])) + " ist kein Zeichen in " + kodierung;
   return XmlStand::nichtWohlgeformt;
+}
+
+// A byte XML allows in a name (ASCII), or the first byte of a name.
+bool IstAsciiNamenszeichen(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+         c == '-' || c == '.';
+}
+bool IstAsciiNamensanfang(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
+
+// Whether expat takes the UTF-8 text as a name: asked of expat itself
+// (an empty element of that name), since which letters beyond ASCII a name
+// may hold is expat's table.
+bool ExpatNimmtNamen(std::string_view name) {
+  const XML_Parser p = XML_ParserCreate("UTF-8");
+  if (p == nullptr) throw std::bad_alloc();
+  const std::string text = "<" + std::string(name) + "/>";
+  const XML_Status status = XML_Parse(p, text.data(), static_cast<int>(text.size()), XML_TRUE);
+  XML_ParserFree(p);
+  return status == XML_STATUS_OK;
+}
+
+// Whether a character reference to `c` is one XML allows (a character of
+// XML's Char production).
+bool IstXmlZeichen(unsigned long c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The length of the reference that begins at text[i] ("&"): an entity
+// reference (a name and ";"), or a character reference ("&#" decimal digits
+// ";", "&#x" hexadecimal digits ";") to a character XML allows; 0 when the
+// "&" begins none. `grossesX` is set for "&#X" and hexadecimal digits, a
+// reference XML writes with "x" and HTML reads with either.
+std::size_t ReferenzLaenge(std::string_view text, std::size_t i, bool& grossesX) {
+  grossesX = false;
+  std::size_t p = i + 1;
+  if (p < text.size() && text[p] == '#') {
+    ++p;
+    const bool hex = p < text.size() && (text[p] == 'x' || text[p] == 'X');
+    if (hex) ++p;
+    const std::size_t ziffernAnfang = p;
+    unsigned long wert = 0;
+    for (; p < text.size(); ++p) {
+      const char c = text[p];
+      int ziffer = -1;
+      if (c >= '0' && c <= '9') ziffer = c - '0';
+      else if (hex && c >= 'a' && c <= 'f') ziffer = c - 'a' + 10;
+      else if (hex && c >= 'A' && c <= 'F') ziffer = c - 'A' + 10;
+      if (ziffer < 0) break;
+      wert = std::min(wert * (hex ? 16u : 10u) + static_cast<unsigned long>(ziffer), 0x110000ul);
+    }
+    if (p == ziffernAnfang || p >= text.size() || text[p] != ';' || !IstXmlZeichen(wert)) return 0;
+    grossesX = hex && text[i + 2] == 'X';
+    return p + 1 - i;
+  }
+  if (p >= text.size() || !(IstAsciiNamensanfang(text[p]) || static_cast<unsigned char>(text[p]) >= 0x80)) return 0;
+  bool nurAscii = true;
+  while (p < text.size() && (IstAsciiNamenszeichen(text[p]) || static_cast<unsigned char>(text[p]) >= 0x80)) {
+    nurAscii = nurAscii && static_cast<unsigned char>(text[p]) < 0x80;
+    ++p;
+  }
+  if (p >= text.size() || text[p] != ';') return 0;
+  if (!nurAscii && !ExpatNimmtNamen(text.substr(i + 1, p - i - 1))) return 0;
+  return p + 1 - i;
+}
+
+// Bytes put into the text expat reads: `anzahl` more bytes from `stelle` on
+// (an offset in that text) than the document holds there.
+struct Einschub {
+  std::size_t stelle;
+  std::size_t anzahl;
+};
+
+// The "&" a practice program writes for itself ("Meier & Sohn", "A&B",
+// "&;", "&#300" without ";", "&#0;") and "]]>" inside a value mean those
+// characters as written, so they are given to expat as "&amp;" and
+// "]]&gt;", which it reads so (the column of a later fault is counted
+// without what was put in). An "&" that begins a reference
+// (a name or a character XML allows, followed by ";") stays one; "&#X" and
+// hexadecimal digits becomes "&#x", as HTML reads it. Only character data
+// and attribute values change: comments, CDATA sections, processing
+// instructions and the DOCTYPE with its internal subset stay as written, and
+// so does the inside of a tag outside its quotes. Returns what was put in,
+// in order.
+std::vector<Einschub> NackteZeichenMaskieren(std::string& text) {
+  std::vector<Einschub> einschuebe;
+  std::string aus;
+  std::size_t kopiertBis = 0;  // text[..kopiertBis) is in `aus`
+  const auto ersetzen = [&](std::size_t stelle, std::size_t laenge, std::string_view durch) {
+    aus.append(text, kopiertBis, stelle - kopiertBis);
+    if (durch.size() > laenge) einschuebe.push_back({aus.size(), durch.size() - laenge});
+    aus.append(durch);
+    kopiertBis = stelle + laenge;
+  };
+  // The "&" at text[i] in a value or an attribute value; the offset after it.
+  const auto und = [&](std::size_t i) {
+    bool grossesX = false;
+    const std::size_t laenge = ReferenzLaenge(text, i, grossesX);
+    if (laenge == 0) {
+      ersetzen(i, 1, "&amp;");
+      return i + 1;
+    }
+    if (grossesX) ersetzen(i + 2, 1, "x");
+    return i + laenge;
+  };
+  // The offset after the first `ende` from `von` on, or the end of the text.
+  const auto nach = [&](std::size_t von, std::string_view ende) {
+    const std::size_t p = text.find(ende, von);
+    return p == std::string::npos ? text.size() : p + ende.size();
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '&') {
+      i = und(i);
+    } else if (c == ']' && text.compare(i, 3, "]]>") == 0) {
+      ersetzen(i, 3, "]]&gt;");
+      i += 3;
+    } else if (c != '<') {
+      ++i;
+    } else if (text.compare(i, 4, "<!--") == 0) {
+      i = nach(i + 4, "-->");
+    } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+      i = nach(i + 9, "]]>");
+    } else if (text.compare(i, 2, "<?") == 0) {
+      i = nach(i + 2, "?>");
+    } else if (text.compare(i, 2, "<!") == 0) {
+      // A declaration (the DOCTYPE): to its ">" outside quotes, brackets,
+      // comments and processing instructions.
+      std::size_t tiefe = 0;
+      i += 2;
+      while (i < text.size()) {
+        const char d = text[i];
+        if (d == '"' || d == '\'') {
+          i = nach(i + 1, std::string_view(&d, 1));
+        } else if (text.compare(i, 4, "<!--") == 0) {
+          i = nach(i + 4, "-->");
+        } else if (text.compare(i, 2, "<?") == 0) {
+          i = nach(i + 2, "?>");
+        } else {
+          ++i;
+          if (d == '[') ++tiefe;
+          if (d == ']' && tiefe > 0) --tiefe;
+          if (d == '>' && tiefe == 0) break;
+        }
+      }
+    } else {
+      // A tag: to its ">" outside quotes; an "&" in a quoted value as in
+      // character data.
+      char zeichen = 0;  // the open quote
+      ++i;
+      while (i < text.size()) {
+        const char d = text[i];
+        if (zeichen != 0 && d == '&') {
+          i = und(i);
+          continue;
+        }
+        ++i;
+        if (zeichen != 0) {
+          if (d == zeichen) zeichen = 0;
+        } else if (d == '"' || d == '\'') {
+          zeichen = d;
+        } else if (d == '>') {
+          break;
+        }
+      }
+    }
+  }
+  if (kopiertBis == 0) return einschuebe;
+  aus.append(text, kopiertBis, std::string::npos);
+  text = std::move(aus);
+  return einschuebe;
 }
 
 // One open element: its name, its character data so far, and whether an
@@ -409,6 +582,7 @@ XmlStand Zerlegen(std::string_view bytes, Ttextfeld& zeilen, XmlFehler& fehler) 
   for (std::size_t i = 0; i < d.ende; ++i) {
     if (text[i] != '\r' && text[i] != '\n') text[i] = ' ';
   }
+  const std::vector<Einschub> einschuebe = NackteZeichenMaskieren(text);
 
   const std::unique_ptr<XML_ParserStruct, ParserFreigeben> parser(XML_ParserCreate("UTF-8"));
   if (!parser) throw std::bad_alloc();
@@ -441,6 +615,15 @@ XmlStand Zerlegen(std::string_view bytes, Ttextfeld& zeilen, XmlFehler& fehler) 
   const XML_Error code = XML_GetErrorCode(parser.get());
   fehler.zeile = XML_GetCurrentLineNumber(parser.get());
   fehler.spalte = XML_GetCurrentColumnNumber(parser.get()) + 1;
+  // The column in the document: what was put in before the place on its
+  // line is not counted.
+  const XML_Index stelle = XML_GetCurrentByteIndex(parser.get());
+  for (const Einschub& e : einschuebe) {
+    if (stelle < 0 || e.stelle >= static_cast<std::size_t>(stelle)) break;
+    const std::size_t umbruch = text.find_first_of("\r\n", e.stelle);
+    if (umbruch < static_cast<std::size_t>(stelle)) continue;
+    fehler.spalte -= std::min<unsigned long>(fehler.spalte - 1, e.anzahl);
+  }
   if (!stand.abgelehnt.empty()) {
     fehler.grund = stand.abgelehnt;
     return XmlStand::abgelehnt;

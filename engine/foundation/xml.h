@@ -100,7 +100,14 @@ struct XmlFehler {
 // to U+0080..U+009F is the Windows-1252 character of that byte ("&#150;" a
 // dash), as HTML reads it; one to a character the code page lacks stays as
 // written ("&#300;"). An entity the document declares reads as declared; a
-// name declared nowhere stays as written ("&foo;"). Nothing outside the
+// name declared nowhere stays as written ("&foo;"). An "&" that begins no
+// reference (no name or "#" number before a ";": "Meier & Sohn",
+// "A&B", "&;", "&#65" without ";") reads as written, as practice programs
+// write it, and so does a character reference to a character XML does not
+// allow ("&#0;", "&#1;", "&#xFFFE;"), in character data and in attribute
+// values; "&#X41;" reads as "&#x41;", as HTML reads it. "]]>" in character
+// data reads as written. Comments, CDATA sections, processing instructions
+// and the DOCTYPE read as XML reads them. Nothing outside the
 // file is read: an external DTD or parameter entity counts as empty, and a
 // reference to an external general entity in the text makes the document
 // abgelehnt, naming the entity and its file.

@@ -2459,6 +2459,51 @@ TEST_F(Praxisdaten, PraxisdateienInJederKodierungUndJederEntitaet) {
   }
 }
 
+// An "&" that begins no reference, as practice programs write it in a name
+// ("M\xFCller & S\xF6hne"), reads as written in every file of the practice:
+// the record, the lab's list beside its prices, the practice's own lab list.
+TEST_F(Praxisdaten, NacktesUndLiestWieGeschrieben) {
+  setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
+  const fs::path daten = basis / "praxis" / "Daten";
+  const std::pair<fs::path, std::pair<std::string, std::string>> dateien[] = {
+      {daten / "beb.xml", {"<name>Eigenlabor Praxis Dr. Albers</name>", "<name>M\xFCller & S\xF6hne</name>"}},
+      {daten / "bel.xml", {"<bel>\r\n", "<bel>\r\n<name>Labor K\xF6nig & S\xF6hne &amp; Co</name>\r\n"}},
+      {daten / "BEH" / "1" / "Stempel.xml",
+       {"<praxisname>Zahnarztpraxis Dr. Jana Albers</praxisname>",
+        "<praxisname>&Albers & Partner&</praxisname>"}},
+      {daten / "BEH" / "1" / "Stempel.xml", {"<telefon>0211 555 0101</telefon>", "<telefon>0211&555 &; 0101</telefon>"}},
+  };
+  int sekunde = 0;
+  for (const auto& [pfad, ersetzung] : dateien) {
+    std::string text;
+    ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), text)) << pfad;
+    ASSERT_NE(text.find(ersetzung.first), std::string::npos) << pfad;
+    const auto zeit = fs::last_write_time(pfad);
+    Schreiben(pfad, AllesErsetzen(text, ersetzung.first, ersetzung.second));
+    fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
+  }
+  const ZeAntwort a = ZeFragen("16 ww 16 K (+praxis) @kzv");
+  ASSERT_FALSE(a.dokument.empty()) << a.roh.substr(0, 200);
+  EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument)) << Wert(a.dokument, "BEM-OK");
+  EXPECT_EQ(KronenLaborpreis(a.dokument), "98,40");
+  EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "27,33");
+  const int db = Motorzustand().praxisdaten.zada;
+  EXPECT_EQ(Reihen(db, "select L_ZAL,L_BEZ,L_EUR from PEB where xSNR<>1 order by xSNR;"),
+            (std::vector<std::string>{"0001|Modell aus Hartgips|18,50", "0010|S\xE4gemodell|32,00",
+                                      "001-0|Modell|9,20"}));
+  EXPECT_EQ(Motorzustand().kosten.belDaten,
+            (Ttextfeld{"name=Labor K\xF6nig & S\xF6hne & Co", "p001-0=8,75", "p102-1=98,40", "a102-1=1"}));
+  Tpraxis p;
+  try {
+    EXPECT_TRUE(PraxisLesen(praxis, "", p));
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  EXPECT_EQ(p.zahnarzt, "&Albers & Partner&");
+  EXPECT_EQ(p.telefon, "0211&555 &; 0101");
+  EXPECT_EQ(p.strasse, "K\xF6nigsallee 12a");
+}
+
 // Every entry of a profile folder stands for a profile: a pipe, a folder
 // (empty or holding files) or a dangling link in place of a profile file
 // cannot be read as one. The request uses none of the practice's data and

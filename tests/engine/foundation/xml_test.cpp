@@ -122,8 +122,6 @@ TEST(Xml, NichtWohlgeformtOderAbgebrochen) {
       {"zweite Wurzel", d + "<a/>\r\n<b/>", XmlStand::nichtWohlgeformt, 3},
       {"Text nach der Wurzel", d + "<a/>x", XmlStand::nichtWohlgeformt, 2},
       {"Text vor der Wurzel", d + "x<a/>", XmlStand::nichtWohlgeformt, 2},
-      {"nacktes Und", d + "<a>A & B</a>", XmlStand::nichtWohlgeformt, 2},
-      {"Zeichen 0", d + "<a>&#0;</a>", XmlStand::nichtWohlgeformt, 2},
       {"< im Wert", d + "<a>1 < 2</a>", XmlStand::nichtWohlgeformt, 2},
       {"Attribut ohne Anfuehrung", d + "<a w=EUR>1</a>", XmlStand::nichtWohlgeformt, 2},
       {"Deklaration nicht am Anfang", "\r\n" + d + "<a/>", XmlStand::nichtWohlgeformt, 2},
@@ -135,7 +133,6 @@ TEST(Xml, NichtWohlgeformtOderAbgebrochen) {
       {"UTF-8 mit Marke, Byte kein UTF-8", "\xEF\xBB\xBF<s>\r\n<a>K\xE4se</a></s>", XmlStand::nichtWohlgeformt, 2},
       {"Byte ohne Zeichen in ISO-8859-6", "<?xml version='1.0' encoding='ISO-8859-6'?>\n<s><a>\xA1</a></s>",
        XmlStand::nichtWohlgeformt, 2},
-      {"falsche Zeichenreferenz", d + "<a>&#abc;</a>", XmlStand::nichtWohlgeformt, 2},
   };
   for (const Fall& f : faelle) {
     Ttextfeld zeilen{"alt"};
@@ -297,6 +294,88 @@ TEST(Xml, JedeEntitaetWieIhrSchreiberSieMeint) {
       {"ohne Deklaration", "<s><a>&LI;1&RE;&NBSP;</a></s>", {"a={1}"}},
   };
   for (const Lesefall& f : faelle) LesenWieGewollt(f);
+}
+
+// An "&" that begins no reference reads as written, as practice programs
+// mean it: at a value's ends or inside it, before a blank,
+// before a letter without ";", "&;", "& ;", a name that is no XML name, a
+// character reference without ";" or to a character XML does not allow
+// (its control characters and 0 among them), in an attribute value, several
+// in one value and beside real references. "]]>" in a value reads as
+// written. In a CDATA section, a comment, a processing instruction and the
+// DOCTYPE nothing changes.
+TEST(Xml, NacktesUndWieGeschrieben) {
+  const std::string d = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+  const auto wert = [&](const std::string& text) { return d + "<s>\r\n<a>" + text + "</a>\r\n</s>\r\n"; };
+  const Lesefall faelle[] = {
+      {"am Anfang", wert("& Co"), {"a=& Co"}},
+      {"am Anfang vor Buchstaben", wert("&Co"), {"a=&Co"}},
+      {"am Ende", wert("Meier &"), {"a=Meier &"}},
+      {"am Ende ohne Blank", wert("Meier&"), {"a=Meier&"}},
+      {"allein", wert("&"), {"a=&"}},
+      {"in der Mitte", wert("M\xFCller & S\xF6hne"), {"a=M\xFCller & S\xF6hne"}},
+      {"vor Buchstaben ohne Semikolon", wert("A&B"), {"a=A&B"}},
+      {"vor Name und Blank", wert("A&amp B"), {"a=A&amp B"}},
+      {"&;", wert("x &; y"), {"a=x &; y"}},
+      {"& ;", wert("x & ; y"), {"a=x & ; y"}},
+      {"kein Name", wert("&1a; &-x; &a b;"), {"a=&1a; &-x; &a b;"}},
+      {"&#300 ohne Semikolon", wert("&#300 &#65"), {"a=&#300 &#65"}},
+      {"&#; und &#x;", wert("&#; &#x; &#abc; &#xg;"), {"a=&#; &#x; &#abc; &#xg;"}},
+      {"&#0;", wert("1&#0;2"), {"a=1&#0;2"}},
+      {"Steuerzeichen", wert("&#1;&#8;&#x1F;&#11;"), {"a=&#1;&#8;&#x1F;&#11;"}},
+      {"keine Zeichen", wert("&#55296;&#xDFFF;&#xFFFE;&#65535;&#x110000;&#99999999999999999999;"),
+       {"a=&#55296;&#xDFFF;&#xFFFE;&#65535;&#x110000;&#99999999999999999999;"}},
+      {"&#X41; wie HTML", wert("&#X41;&#X2013;"), {"a=A\x96"}},
+      {"mehrere", wert("1 & 2 &amp; 3 & 4 &"), {"a=1 & 2 & 3 & 4 &"}},
+      {"neben Entitaeten", wert("&&amp;&nbsp;&&LI;&"), {"a=&& &{&"}},
+      {"vor doppelt maskiertem", wert("&&amp;amp;"), {"a=&&"}},
+      {"Tabulator und Zeilenende", wert("A\t&\r\nB"), {"a=A & B"}},
+      {"]]> im Wert", wert("x]]>y ]]&gt;"), {"a=x]]>y ]]>"}},
+      {"im Attribut", d + "<s><a w=\"M\xFCller & S\xF6hne\" v='&' x='&#0;&amp;'>1</a><b w='&'/></s>", {"a=1"}},
+      {"im Attribut mit > und Wert mit &", d + "<s><a w='>&'>A & B</a></s>", {"a=A & B"}},
+      {"CDATA bleibt", wert("<![CDATA[A & B &amp; &#0; ]]]]>"), {"a=A & B &amp; &#0; ]]"}},
+      {"CDATA neben nacktem Und", wert("& <![CDATA[&amp;]]> &"), {"a=& &amp; &"}},
+      {"Kommentar bleibt", d + "<!-- it's <b & --><s><!-- a & ' \" --><a>A & B<!-- ]]> & --></a></s>",
+       {"a=A & B"}},
+      {"Verarbeitungsanweisung bleibt", d + "<?pi a & ' b?><s><a><?pi &?>&</a></s>", {"a=&"}},
+      {"DOCTYPE bleibt",
+       "<?xml version='1.0'?><!DOCTYPE s [<!-- it's & --><?pi ' & ?><!ENTITY e \"Meier &amp; Sohn > ' [\">"
+       "<!ATTLIST a w CDATA '&#38;'>]><s><a>&e; & x</a></s>",
+       {"a=Meier & Sohn > ' [ & x"}},
+      {"UTF-8", "\xEF\xBB\xBF<s><a>D\xC3\xBCren & K\xC3\xB6ln &\xC3\xBC</a></s>", {"a=D\xFCren & K\xF6ln &\xFC"}},
+      {"UTF-16", Utf16Text("<s><a>A & B &</a></s>", true, true), {"a=A & B &"}},
+      {"Name mit Umlaut bleibt Entitaet", wert("&f\xFC; &\xFC;"), {"a=&f\xFC; &\xFC;"}},
+      {"Name mit Zeichen ausserhalb der Namen", "<s><a>&f\xE2\x82\xAC; &\xC2\xB7x;</a></s>",
+       {"a=&f\x80; &\xB7x;"}},
+  };
+  for (const Lesefall& f : faelle) LesenWieGewollt(f);
+}
+
+// The place of a fault after an "&" that begins no reference: the line and
+// column as the document holds them (of a wrong closing tag, its name).
+TEST(Xml, StelleNachNacktemUnd) {
+  const std::string d = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    unsigned long zeile;
+    unsigned long spalte;
+  };
+  const Fall faelle[] = {
+      {"ohne Und", d + "<s><a>A + B</a><b>1</c></s>", 2, 22},
+      {"ein Und", d + "<s><a>A & B</a><b>1</c></s>", 2, 22},
+      {"zwei Und und Entitaet", d + "<s><a>& &amp; &</a><b>1</c></s>", 2, 26},
+      {"Und im Attribut", d + "<s><a w='&'>]]></a><b>1</c></s>", 2, 26},
+      {"Und auf der Zeile davor", d + "<s><a>A & B</a>\r\n<b>1</c></s>", 3, 7},
+  };
+  for (const Fall& f : faelle) {
+    Ttextfeld zeilen{"alt"};
+    XmlFehler fehler;
+    EXPECT_EQ(XmlZerlegen(f.bytes, zeilen, &fehler), XmlStand::nichtWohlgeformt) << f.name;
+    EXPECT_TRUE(zeilen.empty()) << f.name;
+    EXPECT_EQ(fehler.zeile, f.zeile) << f.name;
+    EXPECT_EQ(fehler.spalte, f.spalte) << f.name << ": " << fehler.grund;
+  }
 }
 
 struct Ablehnfall {
