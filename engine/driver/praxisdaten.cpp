@@ -591,13 +591,16 @@ void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_vie
 Ttextfeld ProfilDateien(std::string_view ordner, std::string_view schluessel, std::string_view art,
                         Ttextfeld& hinweise, bool& vollstaendig) {
   Ttextfeld dateien;
+  bool eigeneGanz = true;
   if (!IstLeer(schluessel)) {
     dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/EIN/" + std::string(schluessel) + "/" + std::string(art)),
-                              hinweise, vollstaendig);
+                              hinweise, eigeneGanz);
   }
-  if (dateien.empty() && vollstaendig) {
-    dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/" + std::string(art)), hinweise, vollstaendig);
+  if (!eigeneGanz) {
+    vollstaendig = false;
+    return dateien;
   }
+  if (dateien.empty()) dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/" + std::string(art)), hinweise, vollstaendig);
   return dateien;
 }
 
