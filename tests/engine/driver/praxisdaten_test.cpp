@@ -166,6 +166,20 @@ std::string Zeitteil(const std::string& schluessel) { return schluessel.substr(0
 
 const std::string kXml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
 
+// Whether the hint keys name a practice file whose path begins with `pfad`
+// (a key "praxisdatei|<file>|<why>"), for a reason that begins with `grund`
+// (blanks and commas as the keys write them: "&#32;", "&#44;").
+bool NenntDatei(const Ttextfeld& hinweise, const std::string& pfad, const std::string& grund) {
+  return std::any_of(hinweise.begin(), hinweise.end(), [&](const std::string& h) {
+    if (!h.starts_with("praxisdatei|" + pfad)) return false;
+    const std::size_t strich = h.rfind('|');
+    return h.compare(strich + 1, grund.size(), grund) == 0;
+  });
+}
+
+const std::string kUnvollstaendig = "endet&#44;&#32;bevor&#32;ihr&#32;XML-Dokument&#32;vollst\xE4ndig&#32;ist";
+const std::string kUnverstaendlich = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(";
+
 TEST_F(Praxisdaten, ImportFuelltTabellenUndKostenstelle) {
   const int db = Oeffnen();
   std::string wahl = "unverÃ¤ndert";
@@ -310,8 +324,8 @@ TEST_F(Praxisdaten, FehlendeDateienGebenLeeres) {
 
 // A materials file without materials stores nothing, not even its stamp, and
 // the cost unit gets none (not those of the import before); an association
-// file without an association stops the import (the practice's region is
-// unknown) and stores nothing either.
+// file without an association leaves the practice's region unknown, says so
+// and stores nothing either, and so does a missing one.
 TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandSpeichertNichts) {
   const int db = Oeffnen();
   std::string wahl;
@@ -324,14 +338,17 @@ TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandSpeichertNichts) {
   const std::string ini = "[Therapierechner]\r\nBEB-Satz=60\r\n";
   Schreiben(basis / "praxis" / "tellbrix.ini", ini);
   Beruehren(basis / "praxis" / "tellbrix.ini");
-  EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), VerbandUnbekannt);
+  const std::string datei = HinweisParameter((basis / "praxis" / "tellbrix.ini").string());
+  EXPECT_EQ(PraxisdatenImportieren(db, praxis, "", wahl, ""), (Ttextfeld{"praxiskzv||" + datei, "praxisregion"}));
+  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "");
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';"), stempel);
   EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 0);
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV-ZEITSTEMPEL';"), kzvStempel);
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV';"), "Nordrhein");
   // So is a missing association file, whatever the database holds.
   fs::remove(basis / "praxis" / "tellbrix.ini");
-  EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), VerbandUnbekannt);
+  EXPECT_EQ(PraxisdatenImportieren(db, praxis, "", wahl, ""), (Ttextfeld{"praxisdatei|" + datei + "|fehlt", "praxisregion"}));
+  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "");
 }
 
 // Materials and practice-lab prices under an unchanged stamp: the stored
@@ -998,34 +1015,42 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
   EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
 }
 
-// The hint of a result calculated without the practice's stored data, in the
-// upper jaw's hint keys and texts.
+// A hint of a result that did not use all of the practice's data (the data
+// as a whole, a file, the association or the region), in the upper jaw's
+// hint keys and texts.
 bool HatPraxisdatenHinweis(const std::string& dokument) {
   const std::string kom = Wert(dokument, "KOM-OK");
   const bool schluessel = kom.find("praxisdaten") != std::string::npos || kom.find("praxisdatei|") != std::string::npos ||
-                          kom.find("praxiskzv|") != std::string::npos;
-  return schluessel &&
-         Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
+                          kom.find("praxiskzv|") != std::string::npos || kom.find("praxisregion") != std::string::npos;
+  const std::string text = Wert(dokument, "BEM-OK");
+  return schluessel && (text.find("Praxisdaten nicht verwendet") != std::string::npos ||
+                        text.find("Praxisdatei nicht verwendet") != std::string::npos ||
+                        text.find("KZV der Praxis nicht erkannt") != std::string::npos ||
+                        text.find("Region der Praxis unbekannt") != std::string::npos);
 }
 
 // A pipe in place of a practice data file or of a rule-base file beside the
 // host is never read: the request answers at once (reading a pipe that no
 // program writes to would wait for ever, and every other caller with it). A
-// practice file is there but cannot be read: the answer uses none of the
-// practice's data, not those an earlier import stored either, and says so. No
-// time is measured: a request that hangs fails by the test's timeout.
+// practice file is there but cannot be read: the answer uses none of its
+// data, not those an earlier import stored either, and says so; the other
+// files' data stand (the lab's crown at 111,11). No time is measured: a
+// request that hangs fails by the test's timeout.
 TEST_F(Praxisdaten, RohrStattDateiAntwortetSofort) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* datei;    // below the practice folder, or beside the host with "host/"
     const char* anfrage;
     const char* antwort;  // the answer's beginning when it is an error, else nullptr
+    const char* kzv;      // the association handed on
+    int stundensatz;
+    bool datensatz;       // the answer carries the practice record
   };
   const Fall faelle[] = {
-      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr},
-      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr},
-      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr},
-      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \""},
+      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr, "", 320, false},
+      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, "Nordrhein", 350, true},
+      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, "Nordrhein", 320, false},
+      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \"", "", 0, false},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -1053,11 +1078,13 @@ TEST_F(Praxisdaten, RohrStattDateiAntwortetSofort) {
     }
     ASSERT_FALSE(a.dokument.empty()) << f.datei << ": " << a.roh.substr(0, 120);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.datei;
-    EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << f.datei;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << f.datei;
     EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << f.datei;
-    EXPECT_EQ(Wert(a.dokument, "PRAXIS"), "") << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "") << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.stundensatz, TKostenstelle{}.stundensatz) << f.datei;
+    EXPECT_NE(Wert(a.dokument, "KOM-OK").find("ist&#32;eine&#32;Pipe&#44;&#32;keine&#32;Datei"), std::string::npos)
+        << f.datei;
+    EXPECT_EQ(Wert(a.dokument, "PRAXIS").empty(), !f.datensatz) << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, f.kzv) << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.stundensatz, f.stundensatz) << f.datei;
     // The file back, the practice's data count again.
     const ZeAntwort b = ZeFragen(f.anfrage);
     EXPECT_EQ(KronenLaborpreis(b.dokument), "111,11") << f.datei;
@@ -1483,16 +1510,18 @@ std::function<void()> Eingreifen(Eingriff eingriff, const fs::path& pfad) {
   return zurueck;
 }
 
-// The configured practice's data, or none: an earlier request imported the
-// lab's prices (the model 001 0 at the lab Zahnwerk's 7,90), then one of the
-// practice's files or its folder can no longer be used. The same request
-// answers alike in the process that imported, in a fresh process on the same
-// database and in a fresh process with a fresh database: where the practice's
-// data cannot be used as a whole, with the regional prices (001 0 at 8,45,
-// 013 0 at 28,48, the Baden-Württemberg list, since the association is not
-// known) and the hint that says so, never with a copy an earlier request
-// stored. Once the file can be used again, the practice's prices count again,
-// in the same process.
+// The configured practice's data, or part of them: an earlier request
+// imported the lab's prices (the model 001 0 at the lab Zahnwerk's 7,90),
+// then one of the practice's files or its folder can no longer be used. The
+// same request answers alike in the process that imported, in a fresh
+// process on the same database and in a fresh process with a fresh
+// database, never with a copy an earlier request stored: a file that cannot
+// be used loses its own data (the lab's BEL list: 001 0 at the Nordrhein
+// list's 8,43; the association file: 013 0 at 28,48, the list of
+// Baden-Wuerttemberg, since the region is unknown), the others' stand, and
+// the hint says so; without the folder the practice's data are not used at
+// all (001 0 at 8,45, 013 0 at 28,48). Once the file can be used again, the
+// practice's prices count again, in the same process.
 struct WegFall {
   const char* name;
   const char* datei;  // below the practice folder; empty: the folder itself
@@ -1540,18 +1569,18 @@ INSTANTIATE_TEST_SUITE_P(
     Wege, EineAntwort,
     ::testing::Values(
         WegFall{"NichtsGeaendert", "", Eingriff::keiner, "7,9000", "27,3300", false},
-        WegFall{"BelListeEinOrdner", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::ordner, "8,4500", "28,4800", true},
-        WegFall{"BelListeEinLinkInsLeere", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::link, "8,4500", "28,4800", true},
-        WegFall{"BelListeOhneLeserecht", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::sperre, "8,4500", "28,4800", true},
-        WegFall{"LapListeEinRohr", "Daten/LAB/Zahnwerk/lap.xml", Eingriff::rohr, "8,4500", "28,4800", true},
-        WegFall{"PraxislaborpreiseEinOrdner", "Daten/beb.xml", Eingriff::ordner, "8,4500", "28,4800", true},
-        WegFall{"MaterialienEinLinkInsLeere", "Daten/MAT/abfo.xml", Eingriff::link, "8,4500", "28,4800", true},
-        WegFall{"ArbeitsfaktorenEinRohr", "Daten/techfakt12.txt", Eingriff::rohr, "8,4500", "28,4800", true},
-        WegFall{"StundensatzEinOrdner", "Daten/BEH/1/KZV.xml", Eingriff::ordner, "8,4500", "28,4800", true},
-        WegFall{"DatenordnerEineDatei", "Daten", Eingriff::datei, "8,4500", "28,4800", true},
-        WegFall{"VerbandsdateiEntfernt", "tellbrix.ini", Eingriff::entfernt, "8,4500", "28,4800", true},
-        WegFall{"VerbandsdateiOhneKzv", "tellbrix.ini", Eingriff::ohneKzv, "8,4500", "28,4800", true},
-        WegFall{"VerbandsdateiEinOrdner", "tellbrix.ini", Eingriff::ordner, "8,4500", "28,4800", true},
+        WegFall{"BelListeEinOrdner", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::ordner, "8,4300", "27,3300", true},
+        WegFall{"BelListeEinLinkInsLeere", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::link, "8,4300", "27,3300", true},
+        WegFall{"BelListeOhneLeserecht", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::sperre, "8,4300", "27,3300", true},
+        WegFall{"LapListeEinRohr", "Daten/LAB/Zahnwerk/lap.xml", Eingriff::rohr, "7,9000", "27,3300", true},
+        WegFall{"PraxislaborpreiseEinOrdner", "Daten/beb.xml", Eingriff::ordner, "7,9000", "27,3300", true},
+        WegFall{"MaterialienEinLinkInsLeere", "Daten/MAT/abfo.xml", Eingriff::link, "7,9000", "27,3300", true},
+        WegFall{"ArbeitsfaktorenEinRohr", "Daten/techfakt12.txt", Eingriff::rohr, "7,9000", "27,3300", true},
+        WegFall{"StundensatzEinOrdner", "Daten/BEH/1/KZV.xml", Eingriff::ordner, "7,9000", "27,3300", true},
+        WegFall{"DatenordnerEineDatei", "Daten", Eingriff::datei, "8,4300", "27,3300", true},
+        WegFall{"VerbandsdateiEntfernt", "tellbrix.ini", Eingriff::entfernt, "7,9000", "28,4800", true},
+        WegFall{"VerbandsdateiOhneKzv", "tellbrix.ini", Eingriff::ohneKzv, "7,9000", "28,4800", true},
+        WegFall{"VerbandsdateiEinOrdner", "tellbrix.ini", Eingriff::ordner, "7,9000", "28,4800", true},
         WegFall{"OrdnerVerschoben", "", Eingriff::ordnerWeg, "8,4500", "28,4800", true},
         WegFall{"OrdnerGeleert", "", Eingriff::ordnerLeer, "8,4500", "28,4800", true},
         // No hourly rate of the practice: the rest of its data count, the
@@ -1562,7 +1591,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The practice-lab prices ("beb.xml") written anew but unreadable are not
 // stored as read: nothing of the file is stored (its stamp neither), the
-// request answers without the practice's data and says so, and once the
+// request answers without its prices (the other files' data stand) and says so, and once the
 // file can be read, its new prices count (PEB 0001 at 25,00, no longer the
 // 18,50 of the earlier import), in the same process as in a fresh one.
 TEST_F(Praxisdaten, UnlesbarePraxislaborpreiseWerdenNeuGelesen) {
@@ -1606,7 +1635,8 @@ TEST_F(Praxisdaten, UnlesbarePraxislaborpreiseWerdenNeuGelesen) {
     const ZeAntwort a = ZeFragen(anfrage);
     ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
     EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
-    EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
+    // The lab's list stands: only the practice-lab prices are lost.
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << name;
     EXPECT_FALSE(PebTabelleSuchen("0001", text, preis)) << name;
     const int db = Motorzustand().praxisdaten.zada;
     EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='PEB-ZEITSTEMPEL';"), stempel) << name;
@@ -1786,18 +1816,23 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
     const std::string stempel =
         f.stempel ? Abfrage(db, std::string("select WERT from PARAMETER where BEZE='") + f.stempel + "';") : "";
     f.eingreifen(db);
+    // A file that cannot be used is named; a database error passes through.
+    const std::string datenordner = (basis / "praxis" / "Daten").string();
     switch (f.erwartet) {
       case Erwartet::unvollstaendig:
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnvollstaendig) << f.name;
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, "", wahl, ""), datenordner, "")) << f.name;
         break;
       case Erwartet::unlesbar:
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnlesbar) << f.name;
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, "", wahl, ""), datenordner + "/PRO",
+                               "kann&#32;nicht&#32;aufgelistet&#32;werden"))
+            << f.name;
         break;
       case Erwartet::sqlFehler:
         EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), SqliteFehler) << f.name;
         break;
       case Erwartet::unverstaendlich:
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnverstaendlich) << f.name;
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, "", wahl, ""), datenordner, kUnverstaendlich))
+            << f.name;
         break;
     }
     plattform::LesesperreSetzen(nullptr);
@@ -1877,7 +1912,7 @@ TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
 // A practice XML file cut off before its root element closes, as one read
 // while the practice program is still writing it: after an opening tag, in
 // the middle of a value, or just before the root's closing tag. The request
-// uses none of the practice's data and says so; the database keeps every
+// uses none of that file's data, the others' stand, and says so; the database keeps every
 // table and stamp as the last complete import left them. The whole file,
 // written again, imports as before.
 TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
@@ -1935,18 +1970,26 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
       const std::string name = std::string(f.datei) + ", cut " + schnitt;
       const std::vector<std::string> gespeichert = Importstand();
       const std::string alterStempel = f.stempel ? stempel(f.stempel) : "";
-      // The file cut off, with a new last-write time: the practice's data
-      // are not used, nothing is stored.
+      // The file cut off, with a new last-write time: its data are not
+      // used, the others' are, it is named, and nothing of it is stored.
       const std::string teil = schneiden(ganz);
       ASSERT_LT(teil.size(), ganz.size()) << name;
       Schreiben(pfad, teil);
       Beruehren(pfad);
       tnutzerparams p = Parameter(f.kode);
       PraxisdatenEinbringen(Therapie(), Befund(), p);
-      EXPECT_TRUE(p.ohne_praxisdaten) << name;
-      EXPECT_EQ(p.kode, "") << name;
-      EXPECT_FALSE(p.praxis.mitinhalt) << name;
-      EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << name;
+      EXPECT_FALSE(p.ohne_praxisdaten) << name;
+      EXPECT_EQ(p.kode, f.kode) << name;
+      EXPECT_NE(std::find(p.praxishinweise.begin(), p.praxishinweise.end(),
+                          "praxisdatei|" + pfad.string() +
+                              "|endet&#44;&#32;bevor&#32;ihr&#32;XML-Dokument&#32;vollst\xE4ndig&#32;ist"),
+                p.praxishinweise.end())
+          << name;
+      EXPECT_EQ(p.praxis.mitinhalt, std::string(f.datei) != "Daten/BEH/1/Stempel.xml") << name;
+      const bool belListe = std::string(f.datei) == (std::string(f.kode).find('&') == std::string::npos
+                                                         ? "Daten/bel.xml"
+                                                         : "Daten/LAB/Zahnwerk/bel.xml");
+      EXPECT_EQ(Motorzustand().kosten.belDaten.empty(), belListe) << name;
       EXPECT_EQ(Importstand(), gespeichert) << name;
       // The whole file again: imported, with its new stamp.
       Schreiben(pfad, ganz);
@@ -2047,11 +2090,12 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
       Schreiben(pfad, ganz.substr(0, n));
       fs::last_write_time(pfad, zeit + std::chrono::seconds(n + 1));
       if (f.stempel) {
+        const Ttextfeld hinweise = PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor);
         if (ganzesDokument) {
-          EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
+          EXPECT_FALSE(NenntDatei(hinweise, pfad.string(), "")) << name;
           stempel = Zeitstempel(pfad.string()) + " " + Sha256Hex(ganz.substr(0, n));
         } else {
-          EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnvollstaendig)
+          EXPECT_TRUE(NenntDatei(hinweise, pfad.string(), n == 0 ? std::string("ist&#32;leer") : kUnvollstaendig))
               << name;
         }
         EXPECT_EQ(gespeichert(), stempel) << name;
@@ -2303,7 +2347,8 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
     for (const Layout& layout : kLayouts) {
       const std::string name = std::string(f.datei) + ", " + layout.name;
       schreiben(layout.aus(ganz));
-      EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
+      EXPECT_FALSE(NenntDatei(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), pfad.string(), ""))
+          << name;
       if (f.stempel) {
         EXPECT_EQ(Zeitteil(gespeicherterStempel(f)), Zeitstempel(pfad.string())) << name;
       }
@@ -2329,7 +2374,8 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
       const std::string stempel = f.stempel ? gespeicherterStempel(f) : "";
       schreiben(inhalt);
       if (f.stempel) {
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnverstaendlich)
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), pfad.string(),
+                               kUnverstaendlich))
             << name;
         EXPECT_EQ(gespeicherterStempel(f), stempel) << name;
       }
