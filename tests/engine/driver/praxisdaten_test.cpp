@@ -2116,10 +2116,11 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
 // A practice XML file read in the moment the practice program writes it
 // anew (emptied, then written): nothing, blanks, the declaration line alone
 // or cut inside it; or a file without any element, or with text before its
-// root. The request uses none of the practice's data and says so: the lab
-// prices are the regional ones, never a list emptied under a new stamp, and
-// no practice record goes out without its practitioner or address. The stored lists, rates and stamps
-// stay as the last whole import left them; the whole file, written again,
+// root. The request uses none of that file's data and says so, the others'
+// stand: a lab list's prices are the region's, never a list emptied under a
+// new stamp; a record file that cannot be used fills none of its fields (a
+// stamp file that cannot be used sends no record at all). The stored lists,
+// rates and stamps stay as the last whole import left them; the whole file, written again,
 // brings the practice's prices, practitioner and address back.
 TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
@@ -2136,14 +2137,18 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
     const char* datei;  // below the practice folder
     const char* kode;   // the request's code part
     const char* krone;  // the lab price of the crown (BEL 102 1) from the whole files
+    const char* ohne;   // the same without the file's data
+    const char* satz;   // the practice record without the file's data
   };
+  const char* const ganzerSatz =
+      "Zahnarztpraxis Dr. Jana Albers, K\xF6nigsallee 12a, Dr. Jana Albers, Zahn\xE4rztin, 320";
   const Fall faelle[] = {
-      {"Daten/bel.xml", "+praxis", "98,40"},
-      {"Daten/lap.xml", "+praxis", "98,40"},
-      {"Daten/LAB/Zahnwerk/bel.xml", "+praxis &Zahnwerk", "104,00"},
-      {"Daten/LAB/Zahnwerk/lap.xml", "+praxis &Zahnwerk", "104,00"},
-      {"Daten/BEH/1/KZV.xml", "+praxis", "98,40"},
-      {"Daten/BEH/1/Stempel.xml", "+praxis", "98,40"},
+      {"Daten/bel.xml", "+praxis", "98,40", "104,55", ganzerSatz},
+      {"Daten/lap.xml", "+praxis", "98,40", "98,40", ganzerSatz},
+      {"Daten/LAB/Zahnwerk/bel.xml", "+praxis &Zahnwerk", "104,00", "104,55", ganzerSatz},
+      {"Daten/LAB/Zahnwerk/lap.xml", "+praxis &Zahnwerk", "104,00", "104,00", ganzerSatz},
+      {"Daten/BEH/1/KZV.xml", "+praxis", "98,40", "98,40", "Zahnarztpraxis Dr. Jana Albers, K\xF6nigsallee 12a, , , "},
+      {"Daten/BEH/1/Stempel.xml", "+praxis", "98,40", "98,40", "<none>"},
   };
   // The practice record the answer carries: name, street, practitioner,
   // title and rate; "<none>" without one.
@@ -2178,8 +2183,8 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
       EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
       EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
-      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
-      EXPECT_EQ(datensatz(a.dokument), "<none>") << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), f.ohne) << name;
+      EXPECT_EQ(datensatz(a.dokument), f.satz) << name;
       EXPECT_EQ(Importstand(), gespeichert) << name;
       // The whole file again, under a new last-write time.
       Schreiben(pfad, ganz);
@@ -2391,23 +2396,28 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
 
 // Every entry of a profile folder stands for a profile: a pipe, a folder
 // (empty or holding files) or a dangling link in place of a profile file
-// cannot be read as one. The request uses none of the practice's data and
-// says so, as for every other practice file that is there but cannot be
-// read; the stored profiles stay. The file back, the profiles count again.
+// cannot be read as one. The request loses that profile and says so, as for
+// every other practice file that is there but cannot be read; the other
+// profiles (and a regular file inside such a folder) and the rest of the
+// practice's data stand, and the stored profiles stay. The file back, the
+// profiles count again.
 TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* was;
     const char* datei;  // below the practice folder
     std::function<void(const fs::path&)> anlegen;
+    const char* profile;  // the profile data of the request
   };
   const Fall faelle[] = {
-      {"a pipe", "Daten/PRO/12.j", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"an empty folder", "Daten/PRO/12.j", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a pipe", "Daten/PRO/12.j", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, " 14.n 20.j"},
+      {"an empty folder", "Daten/PRO/12.j", [](const fs::path& p) { fs::create_directory(p); }, " 14.n 20.j"},
       {"a folder holding a profile", "Daten/PRO/12.j",
-       [](const fs::path& p) { Schreiben(p / "13.j", "Titel\r\n"); }},
-      {"a dangling link", "Daten/PRO/12.j", [&](const fs::path& p) { fs::create_symlink(basis / "fehlt", p); }},
-      {"a folder among the other profiles", "Daten/SOW/20.j", [](const fs::path& p) { fs::create_directory(p); }},
+       [](const fs::path& p) { Schreiben(p / "13.j", "Titel\r\n"); }, " 13.j 14.n 20.j"},
+      {"a dangling link", "Daten/PRO/12.j", [&](const fs::path& p) { fs::create_symlink(basis / "fehlt", p); },
+       " 14.n 20.j"},
+      {"a folder among the other profiles", "Daten/SOW/20.j", [](const fs::path& p) { fs::create_directory(p); },
+       " 12.j 14.n"},
   };
   const auto profile = [] {
     return Reihen(Motorzustand().praxisdaten.zada, "select P_WNK,P_BEZ,P_LOW from PRO where xSNR<>1 order by xSNR;");
@@ -2430,9 +2440,9 @@ TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
       ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
       EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
       EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
-      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
-      EXPECT_EQ(Wert(a.dokument, "PRAXIS"), "") << name;
-      EXPECT_EQ(ProfildatenLesen(), "") << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), "98,40") << name;
+      EXPECT_NE(Wert(a.dokument, "PRAXIS"), "") << name;
+      EXPECT_EQ(ProfildatenLesen(), f.profile) << name;
       EXPECT_EQ(Importstand(), gespeichert) << name;
       EXPECT_EQ(profile(), gespeicherteProfile) << name;
     }
@@ -2449,11 +2459,11 @@ TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
 // case, it chooses its region's BEL list (013 0 at the Nordrhein 27,33, with
 // the practice's own 98,40 for 102 1). Cut at any length, run on or unknown
 // it names no region the engine knows, though a prefix might choose a list
-// ("Nordr"): the request uses none of the practice's data and says so (013 0
-// at 28,48, the list of an unknown region, 102 1 at 104,55), as with "KZV="
-// alone, in a second request too, and nothing of the file is stored. A
-// stored copy of an unknown association under the file's stamp is not used
-// either.
+// ("Nordr"): the region is unknown and the answer says so (013 0 at 28,48,
+// the list of Baden-Wuerttemberg), as with "KZV=" alone, in a second
+// request too, and nothing of the file is stored; the practice's other data
+// stand (102 1 at its own 98,40). A stored copy of an unknown association
+// under the file's stamp is not used: the file is read again.
 TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
@@ -2477,13 +2487,13 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
       {"Baden-W\xC3\xBCrttemberg", "28,48", "98,40", "Baden-W\xFCrttemberg"},
       {"Westfalen Lippe", "32,93", "98,40", "Westfalen-Lippe"},
       {"Mecklenburg Vorpommern", "25,27", "98,40", "Mecklenburg-Vorpommern"},
-      {"Gibtsnicht", "28,48", "104,55", ""},
-      {"Nordrhein-Westfalen", "28,48", "104,55", ""},
-      {"NordrheinX", "28,48", "104,55", ""},
+      {"Gibtsnicht", "28,48", "98,40", ""},
+      {"Nordrhein-Westfalen", "28,48", "98,40", ""},
+      {"NordrheinX", "28,48", "98,40", ""},
   };
   // "Nordrhein" cut at every length, down to "KZV=" alone.
   for (std::size_t n = 0; n < std::string("Nordrhein").size(); ++n) {
-    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55", ""});
+    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "98,40", ""});
   }
   const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
   const fs::path ini = basis / "praxis" / "tellbrix.ini";
@@ -2494,7 +2504,7 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
     fs::last_write_time(ini, zeit + std::chrono::seconds(++sekunde));
   };
   for (const Fall& f : faelle) {
-    const bool bekannt = std::string(f.krone) == "98,40";
+    const bool bekannt = !std::string(f.bereich).empty();
     // The whole name first: stored with its stamp.
     schreiben("Nordrhein");
     ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument)) << f.kzv;
@@ -2511,50 +2521,59 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
       EXPECT_EQ(Motorzustand().kosten.kzvBereich, f.bereich) << name;
       if (!bekannt) {
         // The hint names the value read.
-        EXPECT_NE(Wert(a.dokument, "BEM-OK").find("(KZV \x84" + f.kzv + "\x93)"), std::string::npos) << name;
+        EXPECT_NE(Wert(a.dokument, "BEM-OK").find("nicht erkannt (\x84" + f.kzv + "\x93)"), std::string::npos) << name;
         EXPECT_EQ(Importstand(), gespeichert) << name;
       }
     }
   }
-  // A copy stored by an older import under the file's stamp.
+  // A copy stored by an older import under the file's stamp: the file is
+  // read instead.
   schreiben("Nordrhein");
   ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument));
   ZadaParameterSetzen(Motorzustand().praxisdaten.zada, "", "KZV", "Nord");
   const ZeAntwort a = ZeFragen(anfrage);
-  EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
-  EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48");
+  EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument));
+  EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "27,33");
 }
 
 // A practice file that is not whole or not well-formed, wherever it stands in
-// the order of the import: the request uses none of the practice's data
-// (regional prices: BEL 013 0 at 28,48, the crown at the association's
-// 104,55, no build-up choice), its hint names the file and why, and nothing
-// of that request is stored, also not the stamps of the other files; in a
-// second request alike. The file written whole again is used at once.
+// the order of the import: the request loses that file's data alone (the
+// practice's BEL list: 102 1 at the region's 104,55; the association file:
+// 013 0 at Baden-Wuerttemberg's 28,48), the others' stand (the build-up
+// choice, the practice's own prices), its hint names the file and why, and
+// the file's own stamp is not stored; in a second request alike. The file
+// written whole again is used at once.
 TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* datei;  // below the practice folder
     std::string inhalt;
-    const char* grund;  // in the hint, after the file's name
+    const char* grund;    // in the hint, after the file's name
+    const char* stempel;  // the file's PARAMETER stamp, or nullptr
+    const char* sockel;   // BEL 013 0
+    const char* krone;    // BEL 102 1
   };
   const std::string nicht = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(Zeile&#32;";
-  const std::string leer = "ist&#32;leer&#32;oder&#32;unvollst\\u00E4ndig";
+  const std::string endet = "endet&#44;&#32;bevor&#32;ihr&#32;XML-Dokument&#32;vollst\\u00E4ndig&#32;ist";
+  const std::string leer = "ist&#32;leer";
   const Fall faelle[] = {
-      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str()},
-      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40&nbsp;</p102-1>\r\n</bel>\r\n", nicht.c_str()},
-      {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str()},
-      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>K\xE4se</p0010></p>", nicht.c_str()},
-      {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", leer.c_str()},
-      {"Daten/BEH/1/KZV.xml", "", leer.c_str()},
-      {"Daten/BEH/1/Stempel.xml", kXml, leer.c_str()},
-      {"tellbrix.ini", "[Therapierechner]\r\nKZV=Sachsen", leer.c_str()},
-      {"tellbrix.ini", "", leer.c_str()},
-      {"Daten/techfakt12.txt", "", leer.c_str()},
-      {"Daten/techfakt12.txt", "aufbauwahl=Dentin-Aufbau 2\r\nKrone=2,", leer.c_str()},
-      {"Daten/PRO/12.j", "", leer.c_str()},
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str(), "BEL-ZEITSTEMPEL/",
+       "27,33", "104,55"},
+      {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str(), "BEL-ZEITSTEMPEL/", "27,33",
+       "104,55"},
+      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>32,00</p>", nicht.c_str(), "PEB-ZEITSTEMPEL", "27,33",
+       "98,40"},
+      {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", endet.c_str(),
+       "MAT-ZEITSTEMPEL", "27,33", "98,40"},
+      {"Daten/BEH/1/KZV.xml", "", leer.c_str(), "BEH-ZEITSTEMPEL", "27,33", "98,40"},
+      {"Daten/BEH/1/Stempel.xml", kXml, endet.c_str(), nullptr, "27,33", "98,40"},
+      {"tellbrix.ini", "", leer.c_str(), "KZV-ZEITSTEMPEL", "28,48", "98,40"},
   };
   const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  const auto stempel = [](const char* name) {
+    return Abfrage(Motorzustand().praxisdaten.zada, std::string("select WERT from PARAMETER where BEZE='") + name +
+                                                        "';");
+  };
   int sekunde = 0;
   for (const Fall& f : faelle) {
     const fs::path pfad = basis / "praxis" / f.datei;
@@ -2563,13 +2582,9 @@ TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
     const ZeAntwort vorher = ZeFragen(anfrage);
     ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << name;
     ASSERT_EQ(Wert(vorher.dokument, "Aufbau").find("da2"), 4u) << name;
-    const std::vector<std::string> gespeichert = Importstand();
+    const std::string alterStempel = f.stempel ? stempel(f.stempel) : "";
     std::string ganz;
     ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << name;
-    // Every other file touched too: a new stamp that is not stored either.
-    for (const char* andere : {"Daten/bel.xml", "Daten/lap.xml", "Daten/beb.xml", "Daten/MAT/abfo.xml"}) {
-      Beruehren(basis / "praxis" / andere);
-    }
     const auto zeit = fs::last_write_time(pfad);
     Schreiben(pfad, f.inhalt);
     fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
@@ -2581,12 +2596,14 @@ TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
       const std::string hinweis = Wert(a.dokument, "BEM-OK");
       // The document writes "/" as "\/" and "\xE4" as "\u00E4".
       const std::string datei = AllesErsetzen(pfad.string(), "/", "\\/");
-      EXPECT_NE(hinweis.find("(Datei \x84" + datei + "\x93)"), std::string::npos) << wo << "\n" << hinweis;
+      EXPECT_NE(hinweis.find("nicht verwendet (\x84" + datei + "\x93)"), std::string::npos) << wo << "\n" << hinweis;
       EXPECT_NE(hinweis.find(std::string(" der Praxis ") + f.grund), std::string::npos) << wo << "\n" << hinweis;
-      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48") << wo;
-      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << wo;
-      EXPECT_EQ(Wert(a.dokument, "Aufbau").find("da2"), std::string::npos) << wo;
-      EXPECT_EQ(Importstand(), gespeichert) << wo;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), f.sockel) << wo;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), f.krone) << wo;
+      EXPECT_EQ(Wert(a.dokument, "Aufbau").find("da2"), 4u) << wo;
+      if (f.stempel) {
+        EXPECT_EQ(stempel(f.stempel), alterStempel) << wo;
+      }
     }
     // Whole again: used at once.
     Schreiben(pfad, ganz);
@@ -2604,13 +2621,13 @@ void ZeitSetzen(const fs::path& datei, std::time_t sekunde) {
   ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0) << datei;
 }
 
-// A file read while the practice rewrites it, on a file system whose stamps
-// keep 2 seconds: the cut "tellbrix.ini" ("KZV=Sachsen" of
-// "KZV=Sachsen-Anhalt") and the whole one bear the same time. The cut one is
-// not whole: named, regional prices, nothing stored; the whole one under the
-// same time is read and priced with Saxony-Anhalt's list (013 0 at 22,61), in
-// this process and in a new one, whichever of the two was read first; and a
-// rewrite under the same time to another region is read too.
+// Two versions of a file under one time stamp, on a file system whose
+// stamps keep 2 seconds: "tellbrix.ini" written short ("KZV=Sachsen", no
+// line break after it) and whole ("KZV=Sachsen-Anhalt"). Each is read as
+// it stands (a file without a final line break is whole): the short one
+// with Saxony's list (013 0 at 27,15), the whole one with Saxony-Anhalt's
+// (22,61), in this process and in a new one, whichever was read first; the
+// stored copy of the one never stands for the other.
 TEST_F(Praxisdaten, GleicheZeitAndererInhalt) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   const fs::path ini = basis / "praxis" / "tellbrix.ini";
@@ -2625,11 +2642,11 @@ TEST_F(Praxisdaten, GleicheZeitAndererInhalt) {
     bool hinweis;
   };
   const std::vector<std::vector<Schritt>> folgen = {
-      // Whole, cut, whole again.
-      {{ganz, false, "22,61", false}, {abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false},
+      // Whole, short, whole again.
+      {{ganz, false, "22,61", false}, {abgeschnitten, false, "27,15", false}, {ganz, false, "22,61", false},
        {ganz, true, "22,61", false}},
-      // Cut first (a fresh database), then whole.
-      {{abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false}, {ganz, true, "22,61", false}},
+      // Short first (a fresh database), then whole.
+      {{abgeschnitten, false, "27,15", false}, {ganz, false, "22,61", false}, {ganz, true, "22,61", false}},
       // Another region under the same time.
       {{ganz, false, "22,61", false},
        {"[Therapierechner]\r\nKZV=Sachsen\r\nBEB-Satz=82\r\n", false, "27,15", false},
