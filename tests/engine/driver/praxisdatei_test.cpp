@@ -255,6 +255,8 @@ std::vector<Fall> Faelle() {
   };
 }
 
+void PrintTo(const Fall& f, std::ostream* aus) { *aus << f.name; }
+
 // Makes the file unusable as the case says.
 void Eingreifen(const Fall& f, const fs::path& pfad) {
   fs::remove_all(pfad);
