@@ -19,9 +19,27 @@ std::function<bool(const std::string&)>& Lesesperre() {
 
 bool Gesperrt(const std::string& pfad) { return Lesesperre() && Lesesperre()(pfad); }
 
+std::function<void(const std::string&)>& Lesezwischenfall() {
+  static std::function<void(const std::string&)> zwischenfall;
+  return zwischenfall;
+}
+
+bool GleicheZeit(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The file as fstat saw it before the read and after it: the same size,
+// last-write time and change time.
+bool Unveraendert(const struct stat& vorher, const struct stat& nachher) {
+  return vorher.st_size == nachher.st_size && GleicheZeit(vorher.st_mtim, nachher.st_mtim) &&
+         GleicheZeit(vorher.st_ctim, nachher.st_ctim);
+}
+
 }  // namespace
 
 void LesesperreSetzen(std::function<bool(const std::string&)> gesperrt) { Lesesperre() = std::move(gesperrt); }
+
+void LesezwischenfallSetzen(std::function<void(const std::string&)> zwischenfall) {
+  Lesezwischenfall() = std::move(zwischenfall);
+}
 
 bool RegulaereDateiLesen(const std::string& pfad, std::string& bytes, std::size_t hoechstens) {
   Lesefehler fehler;
@@ -77,8 +95,22 @@ bool RegulaereDateiLesen(const std::string& pfad, std::string& bytes, Lesefehler
     if (n == 0) break;
     gelesen.append(puffer, static_cast<std::size_t>(n));
   }
+  if (fehler.fehlernummer != 0) {
+    ::close(fd);
+    return false;
+  }
+  // Whether another program wrote the file while it was read: the open file
+  // looked at again.
+  if (Lesezwischenfall()) Lesezwischenfall()(pfad);
+  struct stat danach {};
+  if (::fstat(fd, &danach) != 0) {
+    fehler.fehlernummer = errno;
+    ::close(fd);
+    return false;
+  }
   ::close(fd);
-  if (fehler.fehlernummer != 0) return false;
+  const bool ganzGelesen = gelesen.size() >= hoechstens || gelesen.size() == static_cast<std::size_t>(danach.st_size);
+  fehler.veraendert = !Unveraendert(info, danach) || !ganzGelesen;
   bytes = std::move(gelesen);
   return true;
 }

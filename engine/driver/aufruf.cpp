@@ -1,9 +1,11 @@
 #include "engine/driver/aufruf.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
 
+#include "engine/driver/gebuehrenkatalog.h"
 #include "engine/driver/kuerzelpruefung.h"
 #include "engine/driver/praxisdaten.h"
 #include "engine/driver/praxisordner.h"
@@ -212,16 +214,35 @@ namespace {
 // The hint key of an "&" in the code part that names no lab.
 constexpr std::string_view kLaborOhneName = "laborohnename";
 
+// The hint key of a request calculated without the practice's data.
+constexpr std::string_view kHinweisOhnePraxisdaten = "praxisdaten";
+
 // The practice's data cannot be used: the request goes on as in an
-// engine that never imported any (regional prices, no practice record,
-// profiles or build-up choice), and its result carries the hint that says so:
-// `hinweis`, which names the file or value at fault, or else the general one.
-void OhnePraxisdaten(tnutzerparams& parameter, std::string_view hinweis = {}) {
+// engine that never imported any (no practice prices, record, profiles or
+// build-up choice), and its result carries the hint "praxisdaten". The
+// practice's region still counts where the folder is known and its
+// association file can be read: it needs no database. Where it stays
+// unknown, the hints say so, and why when the file is there but cannot be
+// used.
+void OhnePraxisdaten(tnutzerparams& parameter, const std::string& ordner) {
   PraxisdatenVerwerfen();
   parameter.kode.clear();
   parameter.praxishinweise.clear();
-  if (!hinweis.empty()) parameter.praxishinweise.emplace_back(hinweis);
+  parameter.praxishinweise.emplace_back(kHinweisOhnePraxisdaten);
   parameter.ohne_praxisdaten = true;
+  if (!ordner.empty()) {
+    try {
+      std::string kzv;
+      std::string laborsatz;
+      VerbandLesen(ordner, "", kzv, laborsatz);
+      KzvBereichSetzen(kzv);
+      LaborsatzSetzen(laborsatz);
+      return;
+    } catch (const PraxisdatenUnbrauchbar& fehler) {
+      parameter.praxishinweise.push_back(fehler.Hinweis());
+    }
+  }
+  parameter.praxishinweise.emplace_back(kHinweisRegionUnbekannt);
 }
 
 // No practice software is found and none is configured: the request uses no
@@ -233,8 +254,10 @@ void OhnePraxisordner(tnutzerparams& parameter) {
   parameter.kode.clear();
 }
 
+// `ordner` becomes the practice folder as soon as it is known, so that a
+// database error later on can still read the region from it.
 void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_view befund,
-                                tnutzerparams& parameter) {
+                                tnutzerparams& parameter, std::string& ordner) {
   TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
   // No practice key is passed: the single-practice folders count.
   const std::string schluessel;
@@ -249,14 +272,13 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
   const std::string labor = LaborAusKode(parameter.kode);
   // The folder: configured, else stored while it still holds the program,
   // else searched (and then stored).
-  std::string ordner;
   bool ausSpeicher = false;
   const std::string konfiguriert = KonfigurierterPraxisordner(gelesen[1]);
   if (!konfiguriert.empty()) {
     // A configured practice whose folder is gone, empty or unreadable: its
     // data are not used, and the result says so.
     if (!PraxisordnerMitDaten(konfiguriert)) {
-      OhnePraxisdaten(parameter);
+      OhnePraxisdaten(parameter, "");
       return;
     }
     ordner = konfiguriert;
@@ -271,15 +293,18 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
     ZadaParameterSchreiben(db, "", "MEROVIAPFAD", ordner);
   }
   zustand.praxisordner = ordner;
-  // The practice record, when the code part asks for it; read before the
-  // import stores anything, so that a record file that cannot be used leaves
-  // nothing of this request stored, and taken once the import has succeeded.
+  // The practice record, when the code part asks for it; a record file that
+  // cannot be used fills none of its fields and is named.
   Tpraxis praxis = parameter.praxis;
-  const bool mitPraxis = Enthaelt(parameter.kode, "+praxis") && PraxisLesen(ordner, schluessel, praxis);
+  Ttextfeld hinweise;
+  const bool mitPraxis = Enthaelt(parameter.kode, "+praxis") && PraxisLesen(ordner, schluessel, praxis, &hinweise);
   // The import; a failure with a stored folder does not stop the calculation.
   std::string aufbauwahl;
   try {
-    parameter.praxishinweise = PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor);
+    for (const std::string& hinweis : PraxisdatenImportieren(db, ordner, schluessel, aufbauwahl, labor)) {
+      if (std::find(hinweise.begin(), hinweise.end(), hinweis) == hinweise.end()) hinweise.push_back(hinweis);
+    }
+    parameter.praxishinweise = std::move(hinweise);
     // An "&" that names no lab (a blank or the end right after it): the
     // practice's own lists stand, and the result says so.
     if (labor.empty() && Enthaelt(parameter.kode, "&")) parameter.praxishinweise.push_back(std::string(kLaborOhneName));
@@ -309,19 +334,23 @@ void PraxisdatenAusDerDatenbank(int db, std::string_view therapie, std::string_v
 void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter) {
   TPraxisdatenzustand& zustand = Motorzustand().praxisdaten;
   // The database, opened on first use and kept open.
+  // Without the database, the configured folder (when it holds practice
+  // data) still gives the region.
   if (zustand.zada < 0 && !ZadaOeffnen(zustand.zada)) {
-    OhnePraxisdaten(parameter);
+    const std::string konfiguriert = KonfigurierterPraxisordner("");
+    OhnePraxisdaten(parameter, !konfiguriert.empty() && PraxisordnerMitDaten(konfiguriert) ? konfiguriert : "");
     return;
   }
-  // A database that fails on the way (locked past the wait, broken, full),
-  // and practice data that cannot be used (a file there but unreadable, the
-  // association unknown), leave no half-imported data behind.
+  // A database that fails on the way (locked past the wait, broken, full)
+  // leaves no half-imported data behind.
+  std::string ordner;
   try {
-    PraxisdatenAusDerDatenbank(zustand.zada, therapie, befund, parameter);
+    PraxisdatenAusDerDatenbank(zustand.zada, therapie, befund, parameter, ordner);
   } catch (const SqliteFehler&) {
-    OhnePraxisdaten(parameter);
+    OhnePraxisdaten(parameter, ordner);
   } catch (const PraxisdatenUnbrauchbar& fehler) {
-    OhnePraxisdaten(parameter, fehler.Hinweis());
+    OhnePraxisdaten(parameter, ordner);
+    parameter.praxishinweise.insert(parameter.praxishinweise.begin() + 1, fehler.Hinweis());
   }
 }
 

@@ -102,24 +102,27 @@ tnutzerparams NutzerparamsFuellen(std::string_view anfrage, const Eingabeteile& 
 // therapy list `therapie` and the findings `befund`, Zahnreihe texts).
 // A lab name that is not one plain folder name (LabornameGueltig) only leaves
 // the lab's BEL and LAP lists empty; everything else runs as for any lab.
-// A named lab whose lists are not used (a name that is no folder name, no
-// lab folder, no list in it, a list that yields no price) puts the import's
-// hint keys into `praxishinweise`; an "&" in `kode` followed by a blank or
-// nothing names no lab (LaborAusKode: the practice's own lists stand) and
-// puts the key "laborohnename" there.
+// The import's hint keys (praxisdaten.h: a practice file that cannot be used
+// and why, an unknown region, a named lab whose lists are not used) go into
+// `praxishinweise`, after those of the practice record's files; an "&" in
+// `kode` followed by a blank or nothing names no lab (LaborAusKode: the
+// practice's own lists stand) and puts the key "laborohnename" there. A file
+// that cannot be used costs only its own data: everything else runs.
 // When no folder is configured and none is found, the practice data of an
 // earlier import are dropped (PraxisdatenVerwerfen) and `kode` is cleared, so
 // the answer is that of an engine that never imported any; nothing is
 // reported. When the configured practice's data cannot be used (its folder
-// does not exist, is empty or cannot be read, PraxisordnerMitDaten), when the
-// database "ZADA.db3" cannot be opened or fails on the way (locked past the
-// wait, no database, a folder, a full disk), or when the import finds a data
-// file that is there but cannot be read or is incomplete, or no association
-// (PraxisdatenUnbrauchbar; the folder configured or found alike), the
-// practice data are dropped (PraxisdatenVerwerfen), `kode` is cleared and
-// `ohne_praxisdaten` is set, so the result carries the hint that regional
-// prices stand in. Another error inside the import is passed on, except when
-// the folder came from the store: the calculation then goes on.
+// does not exist, is empty or cannot be read, PraxisordnerMitDaten), or when
+// the database "ZADA.db3" cannot be opened or fails on the way (locked past
+// the wait, no database, a folder, a full disk), the practice data are
+// dropped (PraxisdatenVerwerfen), `kode` is cleared and `ohne_praxisdaten` is
+// set with the hint key "praxisdaten"; the association and lab rate of the
+// practice's association file are still read where its folder is known
+// (VerbandLesen, no database needed), so a readable "tellbrix.ini" always
+// chooses the region's price list. Where the region stays unknown, the key
+// "praxisregion" follows, with the association file's own hint when it is
+// there but cannot be used. Another error inside the import is passed on,
+// except when the folder came from the store: the calculation then goes on.
 void PraxisdatenEinbringen(std::string_view therapie, std::string_view befund, tnutzerparams& parameter);
 
 // --- The request ---------------------------------------------------------

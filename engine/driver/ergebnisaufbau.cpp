@@ -146,9 +146,8 @@ void ErgebnisAufbauen(Tfallrechnung& fall, Tmotor& motor, std::string& dokument)
     motor.aufklaerung = PatientenaufklaerungErstellen(fall.zeigeplan, vorlage, kz, "", "", "");
   }
 
-  // The practice's data could not be used: a hint with the upper
-  // jaw's says that regional prices stand in, naming the file or value at
-  // fault when one is known.
+  // The practice's data could not be used: a hint with the upper jaw's
+  // says so, or the keys that name the file or value at fault.
   if (p.ohne_praxisdaten && p.praxishinweise.empty()) fall.hinweise.ok.Hinzufuegen(kHinweisOhnePraxisdaten);
   // A named lab whose price lists were not used, or the file or value that
   // kept the practice's data out: a hint says which and why.

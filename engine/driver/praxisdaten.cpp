@@ -4,33 +4,33 @@
 // its bytes) equals the stored one, the stored copy is handed on; otherwise
 // the file is parsed and its table replaced by exactly the rows the file
 // names (a row the file no longer names is gone, so the table is what a
-// fresh database would hold), together with its key. The whole import is one
-// transaction: a file that cannot be used leaves every table and key as they
-// were. The work factors have no key and are read on every import; the
-// profile files are listed and read on every import and compared with the
-// stored lists of file names and keys.
+// fresh database would hold), together with its key. The work factors have
+// no key and are read on every import; the profile files are listed and read
+// on every import and compared with the stored lists of file names and keys.
 //
 // What a request gets depends on the practice folder alone, never on what an
 // earlier request handed on or stored: the import starts from the cost unit
 // as after loading; a stored copy stands only for a file that is there, can
-// be read and bears the stamp of its import; a missing file never brings a
-// stored copy back. A file whose name is there but which cannot be read (no
-// read permission, a read error, a folder, a pipe, a device or a dangling
-// link in its place) stops the import with PraxisdateiUnlesbar before
-// anything of it is stored, also under an unchanged stamp; a missing
-// association file stops it with VerbandUnbekannt. The caller then goes on
-// without any practice data and says so.
+// be used and bears the stamp of its import; a missing file never brings a
+// stored copy back. A file that is there but cannot be used throws
+// PraxisdatenUnbrauchbar inside its step, before the step stores anything;
+// the import catches it per step (Schritt), rolls back what the step did,
+// hands on what a missing file gives and keeps the hint key, and goes on
+// with the next step: one file's failure costs no other file its data.
 #include "engine/driver/praxisdaten.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_map>
@@ -172,53 +172,98 @@ class Schreibvorgang {
   bool fertig_ = false;
 };
 
-// The practice file (its path in the file system's UTF-8) cannot be read.
-[[noreturn]] void Unlesbar(const std::string& datei) { throw PraxisdateiUnlesbar(plattform::Utf8ZuCp1252(datei)); }
+// The path of a practice file in Windows-1252, as hints and messages name it.
+std::string Name(const std::string& pfad) { return plattform::Utf8ZuCp1252(pfad); }
 
-// The practice file is not whole.
-[[noreturn]] void Unvollstaendig(const std::string& datei) {
-  throw PraxisdateiUnvollstaendig(plattform::Utf8ZuCp1252(datei));
+// What keeps a practice file from being read, as the words after its name.
+std::string Lesehindernis(const std::string& pfad, const plattform::Lesefehler& fehler) {
+  switch (fehler.art) {
+    case 0: break;
+    case S_IFDIR: return "ist ein Ordner, keine Datei";
+    case S_IFIFO: return "ist eine Pipe, keine Datei";
+    case S_IFCHR:
+    case S_IFBLK: return "ist ein Ger\xE4t, keine Datei";
+    default: return "ist keine gew\xF6hnliche Datei";
+  }
+  struct stat eintrag {};
+  switch (fehler.fehlernummer) {
+    case ENOENT:
+    case ELOOP:
+      if (::lstat(pfad.c_str(), &eintrag) == 0 && S_ISLNK(eintrag.st_mode)) return "ist ein Verweis ins Leere";
+      return "ist nicht mehr vorhanden";
+    case EACCES:
+    case EPERM: return "darf nicht gelesen werden (keine Leseberechtigung)";
+    case EISDIR: return "ist ein Ordner, keine Datei";
+    case ENXIO: return "ist keine gew\xF6hnliche Datei";
+    default: break;
+  }
+  return "kann nicht gelesen werden (Fehler " + std::to_string(fehler.fehlernummer) + ")";
+}
+
+// The practice file or folder (its path in the file system's UTF-8) cannot be
+// read.
+[[noreturn]] void Unlesbar(const std::string& pfad, const std::string& grund = "kann nicht gelesen werden") {
+  throw PraxisdateiUnlesbar(Name(pfad), grund);
+}
+
+// The practice file is not whole, for the reason given.
+[[noreturn]] void Unvollstaendig(const std::string& pfad, const std::string& grund) {
+  throw PraxisdateiUnvollstaendig(Name(pfad), grund);
 }
 
 // A practice file read whole: its path, its bytes, and the key its stored
 // copy is kept under: its last-write time and the SHA-256 of its bytes. A
 // stored copy stands only for the bytes it was made from, so a file that
 // changed without a new time stamp (a file system that keeps whole or even
-// seconds, a rewrite within one tick) is read again, and a copy made from a
-// read cut short never stands for the whole file that comes back. The time
-// is taken before the bytes: a file written between the two bears a new time
-// at the next request.
+// seconds, a rewrite within one tick) is read again. The time is taken
+// before the bytes: a file written between the two bears a new time at the
+// next request.
 struct Praxisdatei {
   std::string pfad;
   std::string bytes;
   std::string schluessel;
 };
 
+// How often a file that changes while it is read is read before it counts as
+// being written.
+constexpr int kLeseversuche = 3;
+
+// Reads the file whole. A file that changed while it was read (another
+// program writing it: its size or times moved, plattform::Lesefehler) is read
+// again; one that changes in every read is not whole.
 Praxisdatei DateiLesen(const std::string& pfad) {
-  Praxisdatei datei{pfad, {}, Zeitstempel(pfad)};
-  if (!plattform::RegulaereDateiLesen(pfad, datei.bytes)) Unlesbar(pfad);
-  datei.schluessel += " " + Sha256Hex(datei.bytes);
-  return datei;
+  for (int versuch = 1; versuch <= kLeseversuche; ++versuch) {
+    Praxisdatei datei{pfad, {}, Zeitstempel(pfad)};
+    plattform::Lesefehler fehler;
+    if (!plattform::RegulaereDateiLesen(pfad, datei.bytes, fehler)) Unlesbar(pfad, Lesehindernis(pfad, fehler));
+    if (fehler.veraendert) continue;
+    datei.schluessel += " " + Sha256Hex(datei.bytes);
+    return datei;
+  }
+  Unvollstaendig(pfad, "\xE4ndert sich w\xE4hrend des Lesens (sie wird gerade geschrieben)");
 }
 
 // The text of a practice file of lines ("tellbrix.ini", "merovia.ini",
-// "techfakt12.txt"), read as DateiTextLesen reads it. Such a file is whole
-// when it holds a line and its last line ends with a line break, as every
-// line the practice program writes does: an empty file, and one whose last
-// line breaks off ("KZV=Sachsen" of "KZV=Sachsen-Anhalt"), is a file read
-// while it is being written.
-std::string ZeilentextGanz(const Praxisdatei& datei) {
-  const std::string text = TextAusBytes(datei.bytes);
-  if (text.empty() || (text.back() != '\n' && text.back() != '\r')) Unvollstaendig(datei.pfad);
-  return text;
+// "techfakt12.txt", a profile), read as DateiTextLesen reads it: every line
+// as it stands, the last one with or without a line break.
+std::string Zeilentext(const Praxisdatei& datei) { return TextAusBytes(datei.bytes); }
+
+// Whether the bytes hold nothing but a byte-order mark and white space.
+bool OhneInhalt(std::string_view bytes) {
+  for (const std::string_view marke : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFF\xFE"),
+                                       std::string_view("\xFE\xFF")}) {
+    if (bytes.starts_with(marke)) {
+      bytes.remove_prefix(marke.size());
+      break;
+    }
+  }
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; });
 }
 
-// The name=value lines of a practice XML file (XmlZerlegen). A file whose
-// bytes end before its document does (also an empty one) is not whole, as
-// one read while the practice program writes it anew is; one that is not
-// well-formed before its end cannot be read as XML; one beyond the reader's
-// bounds or naming a file outside is not read: nothing of any may pass as
-// the whole, nor as a file without data.
+// The name=value lines of a practice XML file (XmlZerlegen). A file that is
+// empty, ends before its document does, or is not well-formed cannot be
+// used; one beyond the reader's bounds or naming a file outside is not read:
+// nothing of any may pass as the whole, nor as a file without data.
 Ttextfeld PraxisXmlZeilen(const Praxisdatei& datei) {
   Ttextfeld zeilen;
   XmlFehler fehler;
@@ -229,11 +274,12 @@ Ttextfeld PraxisXmlZeilen(const Praxisdatei& datei) {
       fehler.grund;
   switch (stand) {
     case XmlStand::abgebrochen:
-      Unvollstaendig(datei.pfad);
+      if (OhneInhalt(datei.bytes)) Unvollstaendig(datei.pfad, "ist leer");
+      Unvollstaendig(datei.pfad, "endet, bevor ihr XML-Dokument vollst\xE4ndig ist");
     case XmlStand::nichtWohlgeformt:
-      throw PraxisdateiUnverstaendlich(plattform::Utf8ZuCp1252(datei.pfad), stelle);
+      throw PraxisdateiUnverstaendlich(Name(datei.pfad), stelle);
     case XmlStand::abgelehnt:
-      throw PraxisdateiNichtGelesen(plattform::Utf8ZuCp1252(datei.pfad), stelle);
+      throw PraxisdateiNichtGelesen(Name(datei.pfad), stelle);
     case XmlStand::ganz:
       break;
   }
@@ -286,22 +332,60 @@ std::string UnterOrdner(std::string_view ordner, std::string_view relativ) {
   return PfadMitTrenner(pfad);
 }
 
-// The files of the folder tree, sorted by the word sort without regard to case.
-// Every entry of the tree stands for a profile, so each must be a regular
-// file (checked on every import, also while the list of files is
-// unchanged): a sub-folder, a pipe, a device or a dangling link
-// in the tree, and a folder of it whose entries cannot be listed, stop the
-// import (PraxisdateiUnlesbar), since the profile would count as gone.
-Ttextfeld DateienDesBaums(const std::string& ordner) {
+// Adds the hint key unless the list holds it already.
+void HinweisHinzufuegen(Ttextfeld& hinweise, const std::string& schluessel) {
+  if (std::find(hinweise.begin(), hinweise.end(), schluessel) == hinweise.end()) hinweise.push_back(schluessel);
+}
+
+// Runs one import step inside a savepoint. A file of the step that cannot be
+// used (PraxisdatenUnbrauchbar) ends the step: what it stored is rolled
+// back, `ersatz` hands on what stands in for the file, and the file's hint
+// key is kept. Database errors pass through.
+template <class Schritt, class Ersatz>
+void SchrittAusfuehren(int db, Ttextfeld& hinweise, Schritt&& schritt, Ersatz&& ersatz) {
+  SqlAusfuehren(db, "SAVEPOINT importschritt;");
+  try {
+    schritt();
+  } catch (const PraxisdatenUnbrauchbar& fehler) {
+    SqlAusfuehren(db, "ROLLBACK TO importschritt;");
+    SqlAusfuehren(db, "RELEASE importschritt;");
+    HinweisHinzufuegen(hinweise, fehler.Hinweis());
+    ersatz();
+    return;
+  }
+  SqlAusfuehren(db, "RELEASE importschritt;");
+}
+
+// The regular files of the folder tree, sorted by the word sort without
+// regard to case. Every entry of the tree stands for a profile, so each must
+// be a regular file (checked on every import, also while the list of files
+// is unchanged): a sub-folder, a pipe, a device or a dangling link in the
+// tree is named in `hinweise` and left out, and so is a folder whose entries
+// cannot be listed (its profiles are then unknown); `vollstaendig` is then
+// cleared.
+Ttextfeld DateienDesBaums(const std::string& ordner, Ttextfeld& hinweise, bool& vollstaendig) {
   Ttextfeld alle;
   if (ordner.empty()) return alle;
-  if (!plattform::OrdnerLesbar(ordner)) Unlesbar(ordner);
+  if (!plattform::OrdnerLesbar(ordner)) {
+    HinweisHinzufuegen(hinweise, PraxisdateiHinweis(Name(ordner), "kann nicht aufgelistet werden"));
+    vollstaendig = false;
+    return alle;
+  }
   DateienRekursiv(ordner, "", alle);
   Ttextfeld dateien;
   for (const std::string& pfad : alle) {
     std::error_code fehler;
-    if (!fs::is_regular_file(pfad, fehler)) Unlesbar(pfad);
-    dateien.push_back(pfad);
+    if (fs::is_regular_file(pfad, fehler)) {
+      dateien.push_back(pfad);
+      continue;
+    }
+    plattform::Lesefehler lesefehler;
+    std::string bytes;
+    plattform::RegulaereDateiLesen(pfad, bytes, lesefehler, 0);
+    const std::string grund = lesefehler.art == 0 && lesefehler.fehlernummer == 0 ? std::string("ist keine gew\xF6hnliche Datei")
+                                                                                    : Lesehindernis(pfad, lesefehler);
+    HinweisHinzufuegen(hinweise, PraxisdateiHinweis(Name(pfad), grund));
+    vollstaendig = false;
   }
   std::sort(dateien.begin(), dateien.end(),
             [](const std::string& a, const std::string& b) { return plattform::KollationOhneFall(a, b) < 0; });
@@ -337,12 +421,13 @@ void MaterialienImportieren(int db, std::string_view ordner, std::string_view sc
   // without its key (more counted than the file holds, or a file written
   // half-way) makes the file incomplete: its table and stamp stay as they
   // were, and the request goes on without the practice's data.
-  if (n > static_cast<std::int32_t>(xml.Zeilen().size())) Unvollstaendig(datei);
+  const std::string zuViele = "z\xE4hlt " + std::to_string(n) + " Materialien, enth\xE4lt aber weniger";
+  if (n > static_cast<std::int32_t>(xml.Zeilen().size())) Unvollstaendig(datei, zuViele);
   Tgitter gitter = LeeresGitter(kDefMat);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::string nr = std::to_string(i);
     const std::string typ = xml("typ" + nr);
-    if (IstLeer(typ)) Unvollstaendig(datei);
+    if (IstLeer(typ)) Unvollstaendig(datei, zuViele);
     const std::int32_t z = ZeileFuer(gitter, typ, true);
     gitter.cells[0][z] = typ;
     gitter.cells[1][z] = xml("bez" + nr);
@@ -412,9 +497,10 @@ std::string LaborlistenName(std::string_view name, std::string_view labor) {
   return std::string(name) + "/" + std::string(labor);
 }
 
-// What became of a lab list: its file is missing, or there but yields no
-// price, or its prices are handed on.
-enum class Laborlistenstand { fehlt, leer, gelesen };
+// What became of a lab list: its file is missing, or there but cannot be
+// used (named by its own hint), or yields no price, or its prices are handed
+// on.
+enum class Laborlistenstand { fehlt, unbrauchbar, leer, gelesen };
 
 // The BEL or LAP list of the lab: its name=value lines as one text.
 Laborlistenstand LaborlisteImportieren(int db, std::string_view ordner, std::string_view schluessel,
@@ -478,11 +564,11 @@ Ttextfeld LaborHinweise(std::string_view labor, Laborlistenstand bel, Laborliste
 
 void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_view schluessel,
                                 std::string& aufbauwahl) {
-  // No file, or no lines: nothing changes. An empty file, or one whose last
-  // line breaks off, is one being written: not whole.
+  // No file, or no lines: nothing changes. The last line counts with or
+  // without its line break.
   const std::string datei = PraxisDatei(ordner, schluessel, "techfakt12.txt");
   if (datei.empty()) return;
-  const Ttextfeld zeilen = TextZuZeilen(ZeilentextGanz(DateiLesen(datei)));
+  const Ttextfeld zeilen = TextZuZeilen(Zeilentext(DateiLesen(datei)));
   if (zeilen.empty()) return;
   // The build-up choice: "da" for a "Denti..." value, else "af", with its digits.
   const std::string wahl = DatenWert(zeilen, "aufbauwahl");
@@ -507,27 +593,41 @@ void ArbeitsfaktorenImportieren(int db, std::string_view ordner, std::string_vie
   FaktorTabelleSetzen(gitter);
 }
 
-// The files of the practice's profile folder, else of the single-practice one.
-Ttextfeld ProfilDateien(std::string_view ordner, std::string_view schluessel, std::string_view art) {
+// The files of the practice's profile folder, else of the single-practice
+// one (when the practice's folder holds none and could be listed whole).
+Ttextfeld ProfilDateien(std::string_view ordner, std::string_view schluessel, std::string_view art,
+                        Ttextfeld& hinweise, bool& vollstaendig) {
   Ttextfeld dateien;
+  bool eigeneGanz = true;
   if (!IstLeer(schluessel)) {
-    dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/EIN/" + std::string(schluessel) + "/" + std::string(art)));
+    dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/EIN/" + std::string(schluessel) + "/" + std::string(art)),
+                              hinweise, eigeneGanz);
   }
-  if (dateien.empty()) dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/" + std::string(art)));
+  if (!eigeneGanz) {
+    vollstaendig = false;
+    return dateien;
+  }
+  if (dateien.empty()) dateien = DateienDesBaums(UnterOrdner(ordner, "DATEN/" + std::string(art)), hinweise, vollstaendig);
   return dateien;
 }
 
-void ProfileImportieren(int db, std::string_view ordner, std::string_view schluessel) {
+void ProfileImportieren(int db, std::string_view ordner, std::string_view schluessel, Ttextfeld& hinweise) {
   std::string& profildaten = Motorzustand().praxisdaten.profildaten;
   // The files of both folder trees, each read whole: a profile stands for
   // its file's content, so the lists compared with the stored ones name each
-  // file with the key of its bytes (its time and SHA-256). An empty profile
-  // file is one being written: not whole.
-  const auto lesen = [](const Ttextfeld& pfade) {
+  // file with the key of its bytes (its time and SHA-256). A file that cannot
+  // be used is named and left out: its profile is lost, the others stand,
+  // and nothing of the profiles is stored.
+  bool vollstaendig = true;
+  const auto lesen = [&](const Ttextfeld& pfade) {
     std::vector<Praxisdatei> dateien;
     for (const std::string& pfad : pfade) {
-      dateien.push_back(DateiLesen(pfad));
-      if (TextAusBytes(dateien.back().bytes).empty()) Unvollstaendig(pfad);
+      try {
+        dateien.push_back(DateiLesen(pfad));
+      } catch (const PraxisdatenUnbrauchbar& fehler) {
+        HinweisHinzufuegen(hinweise, fehler.Hinweis());
+        vollstaendig = false;
+      }
     }
     return dateien;
   };
@@ -536,13 +636,13 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
     for (const Praxisdatei& datei : dateien) eintraege.push_back(datei.pfad + "|" + datei.schluessel);
     return KommaTextQuotiertVerbinden(eintraege);
   };
-  const std::vector<Praxisdatei> pro = lesen(ProfilDateien(ordner, schluessel, "PRO"));
-  const std::vector<Praxisdatei> sow = lesen(ProfilDateien(ordner, schluessel, "SOW"));
+  const std::vector<Praxisdatei> pro = lesen(ProfilDateien(ordner, schluessel, "PRO", hinweise, vollstaendig));
+  const std::vector<Praxisdatei> sow = lesen(ProfilDateien(ordner, schluessel, "SOW", hinweise, vollstaendig));
   const std::string proText = liste(pro);
   const std::string sowText = liste(sow);
   // The same files with the same contents as last time: the stored profile
   // data.
-  if (GleichOhneFall(proText, Gespeichert(db, schluessel, "PRO-DATEIEN")) &&
+  if (vollstaendig && GleichOhneFall(proText, Gespeichert(db, schluessel, "PRO-DATEIEN")) &&
       GleichOhneFall(sowText, Gespeichert(db, schluessel, "SOW-DATEIEN"))) {
     // Cells come back trimmed: the blank in front of the first profile is put
     // back, so that the text is the same as after a fresh import.
@@ -551,8 +651,8 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
     return;
   }
   // Else every file gives a profile: its name the code, its extension "j" or
-  // "n", its first line the caption; a code given twice keeps its place and
-  // takes the later file.
+  // "n", its first line the caption ("???" for an empty file); a code given
+  // twice keeps its place and takes the later file.
   Tgitter gitter = LeeresGitter(kDefPro);
   for (const std::vector<Praxisdatei>* dateien : {&pro, &sow}) {
     for (const Praxisdatei& gelesen : *dateien) {
@@ -560,7 +660,7 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
       const std::string code = datei.stem().string();
       std::string endung = datei.extension().string();
       if (!endung.empty()) endung.erase(0, 1);
-      const Ttextfeld zeilen = TextZuZeilen(TextAusBytes(gelesen.bytes));
+      const Ttextfeld zeilen = TextZuZeilen(Zeilentext(gelesen));
       const std::int32_t z = ZeileFuer(gitter, code, false);
       gitter.cells[0][z] = code;
       gitter.cells[1][z] = zeilen.empty() ? std::string("???") : zeilen.front();
@@ -569,54 +669,72 @@ void ProfileImportieren(int db, std::string_view ordner, std::string_view schlue
   }
   std::string neu;
   for (std::int32_t z = 0; z < gitter.rowcount(); ++z) neu += " " + gitter.cells[0][z] + "." + gitter.cells[2][z];
-  // The table becomes exactly these rows; it, the profile data and the lists
-  // of files they stand for are stored together.
+  profildaten = neu;
+  // Without a file that could not be used, the table becomes exactly these
+  // rows; it, the profile data and the lists of files they stand for are
+  // stored together.
+  if (!vollstaendig) return;
   TabelleSchreiben(db, schluessel, "PRO", gitter);
   ZadaParameterSetzen(db, schluessel, "PROFILDATEN", neu);
   ZadaParameterSetzen(db, schluessel, "PRO-DATEIEN", proText);
   ZadaParameterSetzen(db, schluessel, "SOW-DATEIEN", sowText);
-  profildaten = neu;
+}
+
+// The association file: "tellbrix.ini" in the practice folder, with a key
+// "DATEN/EIN/<key>/merovia.ini"; empty when nothing bears its name. Also
+// the path it would have, for a hint naming it missing.
+std::string VerbandDatei(std::string_view ordner, std::string_view schluessel, std::string* erwartet = nullptr) {
+  if (erwartet != nullptr) {
+    *erwartet = IstLeer(schluessel) ? std::string(ordner) + "tellbrix.ini"
+                                    : std::string(ordner) + "DATEN/EIN/" + std::string(schluessel) + "/merovia.ini";
+  }
+  return IstLeer(schluessel) ? plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini")
+                             : PraxisDatei(ordner, schluessel, "merovia.ini");
+}
+
+// The association file read: its association in any spelling of one of the
+// 17 names (KzvErkennen), by that name, and its lab rate. A value that names
+// none ("Nord", "Nordrhei", "Gibtsnicht": its prefix might choose another
+// region's price list), or several, leaves it unknown; so does an empty
+// file, named as such.
+void VerbandAusDatei(const Praxisdatei& gelesen, std::string& kzv, std::string& satz) {
+  if (OhneInhalt(gelesen.bytes)) Unvollstaendig(gelesen.pfad, "ist leer");
+  const plattform::IniText ini(Zeilentext(gelesen));
+  const std::string wert = ini.Lesen("Therapierechner", "KZV", "");
+  const std::vector<std::string_view> namen = KzvErkennen(wert);
+  if (namen.size() != 1) {
+    throw VerbandUnbekannt(plattform::IstUtf8(wert) ? plattform::Utf8ZuCp1252(wert) : wert, Name(gelesen.pfad));
+  }
+  kzv = std::string(namen.front());
+  satz = ini.Lesen("Therapierechner", "BEB-Satz", "75");
 }
 
 void VerbandImportieren(int db, std::string_view ordner, std::string_view schluessel) {
-  const std::string datei = IstLeer(schluessel) ? plattform::DateiSuchenOhneFall(ordner, "tellbrix.ini")
-                                                : PraxisDatei(ordner, schluessel, "merovia.ini");
+  std::string erwartet;
+  const std::string datei = VerbandDatei(ordner, schluessel, &erwartet);
   // No file: the practice's association, and with it the price list of its
   // region, is unknown. An association stored by an earlier import is not
   // taken instead: a request would then price by another list than the same
   // request with a fresh database.
-  if (datei.empty()) {
-    const std::string erwartet = IstLeer(schluessel) ? std::string(ordner) + "tellbrix.ini"
-                                                     : std::string(ordner) + "DATEN/EIN/" + std::string(schluessel) +
-                                                           "/merovia.ini";
-    throw VerbandUnbekannt(plattform::Utf8ZuCp1252(erwartet));
-  }
+  if (datei.empty()) throw VerbandUnbekannt(Name(erwartet));
   const Praxisdatei gelesen = DateiLesen(datei);
-  const std::string dateiname = plattform::Utf8ZuCp1252(datei);
   // Unchanged file: the stored association and lab rate, when the stored
   // association is one the engine knows (a copy stored by an older import
-  // may name none).
+  // may name none: the file is then read).
   const std::string& stempel = gelesen.schluessel;
   if (StempelGleich(db, schluessel, "KZV-ZEITSTEMPEL", stempel)) {
     const std::string kzv = Gespeichert(db, schluessel, "KZV");
-    if (!KzvBekannt(kzv)) throw VerbandUnbekannt(kzv, dateiname);
-    KzvBereichSetzen(kzv);
-    LaborsatzSetzen(Gespeichert(db, schluessel, "LABORSATZ"));
-    return;
+    if (KzvBekannt(kzv)) {
+      KzvBereichSetzen(kzv);
+      LaborsatzSetzen(Gespeichert(db, schluessel, "LABORSATZ"));
+      return;
+    }
   }
-  // Else the file's section, when the file is whole. Its association in
-  // any spelling of one of the 17 names (KzvErkennen) is stored and handed
-  // on by that name; a value that names none ("Nord", "Nordrhei",
-  // "Gibtsnicht": its prefix might choose another region's price list), or
-  // several, leaves it unknown as a missing file does, and stores nothing.
-  const plattform::IniText ini(ZeilentextGanz(gelesen));
-  const std::string wert = ini.Lesen("Therapierechner", "KZV", "");
-  const std::string satz = ini.Lesen("Therapierechner", "BEB-Satz", "75");
-  const std::vector<std::string_view> namen = KzvErkennen(wert);
-  if (namen.size() != 1) {
-    throw VerbandUnbekannt(plattform::IstUtf8(wert) ? plattform::Utf8ZuCp1252(wert) : wert, dateiname);
-  }
-  const std::string kzv(namen.front());
+  // Else the file's section: stored and handed on when it names one
+  // association; otherwise nothing is stored or handed over.
+  std::string kzv;
+  std::string satz;
+  VerbandAusDatei(gelesen, kzv, satz);
   ZadaParameterSetzen(db, schluessel, "KZV", kzv);
   ZadaParameterSetzen(db, schluessel, "LABORSATZ", satz);
   ZadaParameterSetzen(db, schluessel, "KZV-ZEITSTEMPEL", stempel);
@@ -659,7 +777,10 @@ void StundensatzImportieren(int db, std::string_view ordner, std::string_view sc
 void DatenordnerPruefen(std::string_view ordner, std::string_view schluessel) {
   const std::string relativ = IstLeer(schluessel) ? std::string("DATEN") : "DATEN/EIN/" + std::string(schluessel);
   const std::string pfad = plattform::DateiSuchenOhneFall(ordner, relativ);
-  if (!pfad.empty() && !plattform::OrdnerLesbar(pfad)) Unlesbar(pfad);
+  if (pfad.empty() || plattform::OrdnerLesbar(pfad)) return;
+  std::error_code fehler;
+  if (!fs::is_directory(pfad, fehler)) Unlesbar(pfad, "ist eine Datei, kein Ordner");
+  Unlesbar(pfad, "kann nicht aufgelistet werden");
 }
 
 }  // namespace
@@ -846,6 +967,14 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
   return false;
 }
 
+void VerbandLesen(std::string_view ordner, std::string_view schluessel, std::string& kzv, std::string& laborsatz) {
+  if (!PraxisschluesselGueltig(schluessel)) return;
+  std::string erwartet;
+  const std::string datei = VerbandDatei(ordner, schluessel, &erwartet);
+  if (datei.empty()) throw VerbandUnbekannt(Name(erwartet));
+  VerbandAusDatei(DateiLesen(datei), kzv, laborsatz);
+}
+
 Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel,
                                  std::string& aufbauwahl, std::string_view labor) {
   SchluesselPruefen(schluessel);
@@ -854,21 +983,51 @@ Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_vi
   // files alone.
   PraxisdatenVerwerfen();
   TabellenVorbereiten(db, schluessel);
-  // Everything one import stores, it stores together: a file that cannot be
-  // used, wherever in the order it comes, leaves the database as it was, so
-  // no stamp of another file stands for a request that used none of them.
+  // Everything one import stores, it stores together; a file that cannot be
+  // used rolls back its own step alone.
   Schreibvorgang schreiben(db);
-  DatenordnerPruefen(ordner, schluessel);
-  MaterialienImportieren(db, ordner, schluessel);
-  PraxislaborImportieren(db, ordner, schluessel);
-  const Laborlistenstand bel = LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen);
-  const Laborlistenstand lap = LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen);
-  ArbeitsfaktorenImportieren(db, ordner, schluessel, aufbauwahl);
-  ProfileImportieren(db, ordner, schluessel);
-  VerbandImportieren(db, ordner, schluessel);
-  StundensatzImportieren(db, ordner, schluessel);
+  Ttextfeld hinweise;
+  // A data folder that cannot be listed: none of its files can be told from
+  // missing ones, so all of them count as missing and nothing of them is
+  // stored; the association file beside it stands.
+  bool datenLesbar = true;
+  try {
+    DatenordnerPruefen(ordner, schluessel);
+  } catch (const PraxisdatenUnbrauchbar& fehler) {
+    HinweisHinzufuegen(hinweise, fehler.Hinweis());
+    datenLesbar = false;
+  }
+  Laborlistenstand bel = Laborlistenstand::unbrauchbar;
+  Laborlistenstand lap = Laborlistenstand::unbrauchbar;
+  if (datenLesbar) {
+    SchrittAusfuehren(db, hinweise, [&] { MaterialienImportieren(db, ordner, schluessel); },
+                      [] { MaterialTabelleSetzen(LeeresGitter(kDefMat)); });
+    SchrittAusfuehren(db, hinweise, [&] { PraxislaborImportieren(db, ordner, schluessel); },
+                      [] { PebTabelleSetzen(LeeresGitter(kDefPeb)); });
+    SchrittAusfuehren(
+        db, hinweise, [&] { bel = LaborlisteImportieren(db, ordner, schluessel, labor, "bel.xml", "BEL", BelDatenSetzen); },
+        [&] {
+          BelDatenSetzen("");
+          bel = Laborlistenstand::unbrauchbar;
+        });
+    SchrittAusfuehren(
+        db, hinweise, [&] { lap = LaborlisteImportieren(db, ordner, schluessel, labor, "lap.xml", "LAP", LapDatenSetzen); },
+        [&] {
+          LapDatenSetzen("");
+          lap = Laborlistenstand::unbrauchbar;
+        });
+    SchrittAusfuehren(db, hinweise, [&] { ArbeitsfaktorenImportieren(db, ordner, schluessel, aufbauwahl); }, [] {});
+    SchrittAusfuehren(db, hinweise, [&] { ProfileImportieren(db, ordner, schluessel, hinweise); },
+                      [] { Motorzustand().praxisdaten.profildaten.clear(); });
+  }
+  SchrittAusfuehren(db, hinweise, [&] { VerbandImportieren(db, ordner, schluessel); }, [] {});
+  if (datenLesbar) SchrittAusfuehren(db, hinweise, [&] { StundensatzImportieren(db, ordner, schluessel); }, [] {});
+  // Without the practice's association, the list of Baden-Württemberg prices
+  // its BEL items: the result says so.
+  if (IstLeer(Motorzustand().kosten.kzvBereich)) HinweisHinzufuegen(hinweise, std::string(kHinweisRegionUnbekannt));
   schreiben.Abschliessen();
-  return LaborHinweise(labor, bel, lap);
+  for (const std::string& hinweis : LaborHinweise(labor, bel, lap)) HinweisHinzufuegen(hinweise, hinweis);
+  return hinweise;
 }
 
 std::string ProfildatenLesen() { return Motorzustand().praxisdaten.profildaten; }
@@ -880,31 +1039,44 @@ void PraxisdatenVerwerfen() {
   zustand.praxisdaten.profildaten.clear();
 }
 
-bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis) {
+bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis, Ttextfeld* hinweise) {
   if (!PraxisschluesselGueltig(schluessel)) return false;
+  // The values of one file; a file that cannot be used gives none, and is
+  // named in `hinweise` (thrown without).
+  const auto lesen = [hinweise](const std::string& pfad) -> std::optional<XmlWerte> {
+    try {
+      return XmlWerte(DateiLesen(pfad));
+    } catch (const PraxisdatenUnbrauchbar& fehler) {
+      if (hinweise == nullptr) throw;
+      HinweisHinzufuegen(*hinweise, fehler.Hinweis());
+      return std::nullopt;
+    }
+  };
   bool gefunden = false;
   // The practice's stamp file: name and address.
   const std::string stempel = BehandlerDatei(ordner, schluessel, "Stempel.xml");
   if (!stempel.empty()) {
-    const XmlWerte xml(DateiLesen(stempel));
-    praxis.zahnarzt = xml("praxisname");
-    praxis.strasse = Getrimmt(xml("strasse") + " " + xml("hausnummer"));
-    praxis.hnr = Getrimmt(xml("hausnummer"));
-    praxis.ort = xml("ort");
-    praxis.plz = xml("plz");
-    praxis.partner = xml("partner");
-    praxis.telefon = xml("telefon");
-    praxis.fax = xml("fax");
-    gefunden = true;
+    if (const std::optional<XmlWerte> xml = lesen(stempel)) {
+      praxis.zahnarzt = (*xml)("praxisname");
+      praxis.strasse = Getrimmt((*xml)("strasse") + " " + (*xml)("hausnummer"));
+      praxis.hnr = Getrimmt((*xml)("hausnummer"));
+      praxis.ort = (*xml)("ort");
+      praxis.plz = (*xml)("plz");
+      praxis.partner = (*xml)("partner");
+      praxis.telefon = (*xml)("telefon");
+      praxis.fax = (*xml)("fax");
+      gefunden = true;
+    }
   }
   // The practice file beside it: shared practice, treating dentist, rate.
   const std::string kzv = BehandlerDatei(ordner, schluessel, "KZV.XML");
   if (!kzv.empty()) {
-    const XmlWerte xml(DateiLesen(kzv));
-    praxis.praxisgemeinschaft = GleichOhneFall(xml("praxisgemeinschaft"), "j");
-    praxis.behname = xml("behname1");
-    praxis.behbez = xml("behbez1");
-    praxis.stundensatz = xml("stdsatz");
+    if (const std::optional<XmlWerte> xml = lesen(kzv)) {
+      praxis.praxisgemeinschaft = GleichOhneFall((*xml)("praxisgemeinschaft"), "j");
+      praxis.behname = (*xml)("behname1");
+      praxis.behbez = (*xml)("behbez1");
+      praxis.stundensatz = (*xml)("stdsatz");
+    }
   }
   return gefunden;
 }

@@ -41,21 +41,47 @@
 // Re-import. A changed file replaces its table (MAT, PEB, FAK, PRO) with
 // exactly the rows it names, together with its stamp: a row the file no
 // longer names is gone, so the table holds what a fresh database would. All
-// one import stores is stored in one transaction, and only when every file
-// could be used: a file that cannot be used leaves the database as it was.
+// one import stores is stored in one transaction.
 //
-// Failures. Missing files are not errors: each step hands empty data on (or
-// none); a stored copy stands only for a file that is there, can be read and
-// is unchanged. A file that is there but cannot be read, a materials file
-// that holds fewer materials than it counts, and a missing association file
-// are errors (PraxisdatenUnbrauchbar): the practice's data cannot be used as
-// a whole. So is an empty practice file, an XML file of the practice that is
-// not whole (its bytes end before the document does, as a file read while
-// the practice program is still writing it does) or not well-formed, a file
-// of lines whose last line has no line break, an entry of a profile folder
-// that is no regular file, and an association value that names none of the
-// 17 associations (KzvErkennen). An XML file is read as XML defines it
-// (xml.h).
+// Files that cannot be used. Each file stands for its own data alone: a file
+// that is there but cannot be used loses its own data, and every other file's
+// data stand. Its step then goes on as for a missing file (below), stores
+// nothing of it (its table, stamp and stored copy stay as the last good
+// import left them, so the file is read again as soon as it can be used),
+// and the import's result names it with a hint key
+// "praxisdatei|<file>|<why>". A stored copy never stands in for a file that
+// cannot be used: what a request gets depends on the practice folder alone,
+// not on what an earlier import stored. A file cannot be used when it:
+//   - cannot be read: no read permission, a read error, a folder, a pipe, a
+//     device or a link to nothing in its place (in a profile folder: any
+//     entry but a regular file), or a folder that cannot be listed;
+//   - changed while it was read (its size, last-write or change time differ
+//     before and after the read, plattform::Lesefehler::veraendert), three
+//     times in a row: the practice program is writing it;
+//   - is a practice XML file that is empty, ends before its document does,
+//     or is not well-formed (an element left open, a second root; xml.h);
+//   - is a materials file that counts more materials than it holds.
+// A file of lines ("tellbrix.ini", "merovia.ini", "techfakt12.txt", a
+// profile) is read as it stands, its last line with or without a line
+// break; an empty one holds no lines.
+//
+// What stands in for a file that cannot be used, step by step (as for the
+// missing file):
+//   materials "MAT/abfo.xml"       no materials of the practice;
+//   practice-lab prices "beb.xml"  no practice-lab prices (BEB items are
+//                                  priced by planned time and lab rate);
+//   lab lists "bel.xml", "lap.xml" no list (BEL items take the price list of
+//                                  the practice's region);
+//   work factors "techfakt12.txt"  no factors, no build-up choice;
+//   profiles                       the profiles of the other files of the
+//                                  profile folders;
+//   association file               no association and lab rate: the region
+//                                  is unknown, BEL items are priced by the
+//                                  list of Baden-Württemberg, and the result
+//                                  says so ("praxisregion");
+//   hourly rate "KZV.xml"          the rate after loading;
+//   the data folder "DATEN"        every file below it, as missing; the
+//                                  association file beside it stands.
 // Errors of the database (SqliteFehler) pass through the import. State (the
 // database handle, the profile text, the keys whose tables exist) lives in
 // Motorzustand().praxisdaten; engine calls come one at a time.
@@ -157,10 +183,9 @@ bool ZadaTabelleLesen(int db, std::string_view schluessel, std::string_view tabe
 
 // --- The import ----------------------------------------------------------
 
-// The practice's data cannot be used for this request: the request must not
-// go on with part of them, nor with a copy an earlier import stored. Hinweis()
-// is the hint key the result names it by: "praxisdaten" (the data as a
-// whole), or one that names the file or the value at fault (below). The
+// A practice file (or folder), or a value in one, that cannot be used.
+// Hinweis() is the hint key the result names it by: "praxisdaten" (the data
+// as a whole), or one that names the file or the value at fault (below). The
 // parameters of a key are HTML text with "|" and "%" written as character
 // references (HinweisParameter).
 class PraxisdatenUnbrauchbar : public std::runtime_error {
@@ -183,63 +208,62 @@ std::string HinweisParameter(std::string_view text);
 // Windows-1252) that cannot be used.
 std::string PraxisdateiHinweis(std::string_view datei, std::string_view grund);
 
-// A practice data file that is there but cannot be read (no read permission,
-// a read error; a folder, a pipe, a device or a dangling link in its place;
-// in a profile folder any entry but a regular file), or a data folder that
-// cannot be listed: its prices are unknown, so the request must not go on as
-// if the practice had none, nor with the copy of an earlier import. Nothing
-// of the file is stored, so it is read again as soon as it can be.
-class PraxisdateiUnlesbar : public PraxisdatenUnbrauchbar {
+// The hint key of a result whose practice region is unknown (no association
+// file, or one that cannot be used or names no association): BEL items are
+// priced by the list of Baden-Württemberg.
+inline constexpr std::string_view kHinweisRegionUnbekannt = "praxisregion";
+
+// A practice file (its path in Windows-1252) that cannot be used, and why
+// (`grund`, the words that follow the file's name in the hint: "ist ein
+// Ordner, keine Datei", "ist leer" ...).
+class PraxisdateiUnbrauchbar : public PraxisdatenUnbrauchbar {
  public:
-  explicit PraxisdateiUnlesbar(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" kann nicht gelesen werden.",
-                               PraxisdateiHinweis(datei, "kann nicht gelesen werden")) {}
+  PraxisdateiUnbrauchbar(const std::string& datei, const std::string& grund)
+      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" " + grund + ".", PraxisdateiHinweis(datei, grund)) {}
 };
 
-// A practice data file that is not whole, as a file read while the practice
-// program writes it anew (emptied, then written) is: an empty file (also one
-// of a byte-order mark alone), an XML file whose bytes end before its
-// document does (blanks, the declaration alone or cut inside it, cut before
-// the root's closing tag), a file of lines ("tellbrix.ini", "merovia.ini",
-// "techfakt12.txt") whose last line has no line break, or a materials file
-// whose count ("anzahl") names a material without its key ("typ" and the
-// number). Nothing of the file is stored; its table and stamp keep what the
-// last complete import stored.
-class PraxisdateiUnvollstaendig : public PraxisdatenUnbrauchbar {
+// A practice data file that is there but cannot be read (see the top of this
+// header), or a data folder that cannot be listed; `grund` says what is in
+// the way.
+class PraxisdateiUnlesbar : public PraxisdateiUnbrauchbar {
  public:
-  explicit PraxisdateiUnvollstaendig(const std::string& datei)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist unvollst\xE4ndig.",
-                               PraxisdateiHinweis(datei, "ist leer oder unvollst\xE4ndig")) {}
+  PraxisdateiUnlesbar(const std::string& datei, const std::string& grund) : PraxisdateiUnbrauchbar(datei, grund) {}
+};
+
+// A practice file that is not whole: an XML file that is empty or ends
+// before its document does, a materials file that counts more materials
+// than it holds, or a file that kept changing while it was read.
+class PraxisdateiUnvollstaendig : public PraxisdateiUnbrauchbar {
+ public:
+  PraxisdateiUnvollstaendig(const std::string& datei, const std::string& grund)
+      : PraxisdateiUnbrauchbar(datei, grund) {}
 };
 
 // A practice XML file that is not well-formed XML at a place before its end
 // (XmlStand::nichtWohlgeformt): `stelle` says where and why, as the parser
-// names it. Nothing of the file is stored.
-class PraxisdateiUnverstaendlich : public PraxisdatenUnbrauchbar {
+// names it.
+class PraxisdateiUnverstaendlich : public PraxisdateiUnbrauchbar {
  public:
   PraxisdateiUnverstaendlich(const std::string& datei, const std::string& stelle)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" ist keine wohlgeformte XML-Datei (" + stelle + ").",
-                               PraxisdateiHinweis(datei, "ist keine wohlgeformte XML-Datei (" + stelle + ")")) {}
+      : PraxisdateiUnbrauchbar(datei, "ist keine wohlgeformte XML-Datei (" + stelle + ")") {}
 };
 
 // A practice XML file the reader does not take, well-formed or not
 // (XmlStand::abgelehnt): larger or nested deeper than it reads, a reference
 // to an external entity (a file outside, which is never read), an encoding
-// label no encoding answers to. `grund` says which, and where. Nothing of
-// the file is stored.
-class PraxisdateiNichtGelesen : public PraxisdatenUnbrauchbar {
+// label no encoding answers to. `grund` says which, and where.
+class PraxisdateiNichtGelesen : public PraxisdateiUnbrauchbar {
  public:
   PraxisdateiNichtGelesen(const std::string& datei, const std::string& grund)
-      : PraxisdatenUnbrauchbar("Die Praxisdatei \"" + datei + "\" wird nicht gelesen (" + grund + ").",
-                               PraxisdateiHinweis(datei, "wird nicht gelesen (" + grund + ")")) {}
+      : PraxisdateiUnbrauchbar(datei, "wird nicht gelesen (" + grund + ")") {}
 };
 
 // The association file ("tellbrix.ini", with a key "merovia.ini") is missing,
 // or its "KZV" names no association, or more than one (KzvErkennen: "KZV=",
-// "KZV=Nord", a cut "Nordrhei", "KZV=Gibtsnicht"): the region, and with it
-// the BEL price list, of the practice is unknown. The hint names the file
-// that is missing ("praxisdatei|<file>|fehlt"), or the value read and its
-// file ("praxiskzv|<value>|<file>").
+// "KZV=Nord", "KZV=Gibtsnicht"): the region, and with it the BEL price list,
+// of the practice is unknown. The hint names the file that is missing
+// ("praxisdatei|<file>|fehlt"), or the value read and its file
+// ("praxiskzv|<value>|<file>").
 class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
  public:
   // The association file `datei` is missing.
@@ -252,6 +276,14 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
                                "praxiskzv|" + HinweisParameter(wert) + "|" + HinweisParameter(datei)) {}
 };
 
+// The association and lab rate of the practice's association file
+// ("tellbrix.ini" in the practice folder, with a key
+// "DATEN/EIN/<key>/merovia.ini"), read without the database: `kzv` one of the
+// 17 names (KzvErkennen), `laborsatz` the value of "BEB-Satz" ("75" when
+// there is none). Throws VerbandUnbekannt when the file is missing or names
+// no association, PraxisdateiUnbrauchbar when it cannot be used (above).
+void VerbandLesen(std::string_view ordner, std::string_view schluessel, std::string& kzv, std::string& laborsatz);
+
 // Imports the practice data in this order: materials, practice-lab prices,
 // lab list BEL, lab list LAP, work factors (which give `aufbauwahl`: "da" or
 // "af" followed by digits, empty, or unchanged when there is no factor file),
@@ -259,20 +291,23 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 // The cost unit, the factor table and the profile data start as after
 // loading (PraxisdatenVerwerfen), so nothing an earlier import handed on
 // stays. Throws std::invalid_argument (German message) for a key that is not
-// valid, before anything is read; SqliteFehler for database errors;
-// PraxisdateiUnlesbar for a data file that is there but cannot be read (also
-// when it is unchanged since its import) or a data folder that cannot be
-// listed; PraxisdateiUnvollstaendig for a file that is not whole (see
-// there); PraxisdateiUnverstaendlich for an XML file that is not
-// well-formed; PraxisdateiNichtGelesen for one the XML reader does not take
-// (see there); VerbandUnbekannt when the association file is missing or
-// names no association. Nothing of the import is then stored (one
-// transaction), and what was handed on before such an error is incomplete.
+// valid, before anything is read; SqliteFehler for database errors (nothing
+// of the import is then stored: one transaction, and what was handed on
+// before is incomplete). A file that cannot be used throws nothing: its step
+// goes on as without it (see the top of this header), and the result names
+// it.
 //
-// The result: the hint keys for a named lab whose price lists are not used
-// (its BEL and LAP items are then priced as without the lab: from the
-// region's BEL list and the practice-lab prices), empty when the lab's lists
-// are used or no lab is named:
+// The result: hint keys, in the order of the steps, each once:
+//   "praxisdatei|<file>|<why>" a practice file or folder that cannot be
+//                              used, and why (PraxisdateiUnbrauchbar); for
+//                              a missing association file "fehlt";
+//   "praxiskzv|<value>|<file>" the association file's value names no
+//                              association (VerbandUnbekannt);
+//   "praxisregion"             the practice's region is unknown, for
+//                              whichever of the two reasons above;
+// and for a named lab whose price lists are not used (its BEL and LAP items
+// are then priced as without the lab: from the region's BEL list and the
+// practice-lab prices):
 //   "laborname|<lab>"          the lab name is no plain folder name
 //                              (LabornameGueltig): no list is read at all;
 //   "laborfehlt|<lab>"         the lab has neither "bel.xml" nor "lap.xml"
@@ -280,8 +315,8 @@ class VerbandUnbekannt : public PraxisdatenUnbrauchbar {
 //   "laborliste|<lab>|<file>"  the lab's "bel.xml" or "lap.xml" is a whole
 //                              document but yields no price (no element
 //                              with a value).
-// "<lab>" is the lab name as HTML text ("&", "<", ">", the double quote, "|"
-// and "%" as character references), so that it stands in a hint text as
+// "<lab>" and "<file>" are HTML text ("&", "<", ">", the double quote, "|"
+// and "%" as character references), so that they stand in a hint text as
 // written.
 Ttextfeld PraxisdatenImportieren(int db, std::string_view ordner, std::string_view schluessel,
                                  std::string& aufbauwahl, std::string_view labor);
@@ -301,10 +336,10 @@ void PraxisdatenVerwerfen();
 // street and house number, town, postcode, partner, telephone, fax from the
 // first; shared practice, treating dentist's name and title, hourly rate from
 // the second. `kzv`, `ustid` and `mitinhalt` are not touched. True when the
-// first file exists; false also for a key that is not valid. Throws
-// PraxisdateiUnlesbar for either file when it is there but cannot be read,
-// PraxisdateiUnvollstaendig when it is not whole (also an empty file),
-// PraxisdateiUnverstaendlich when it is not well-formed,
-// PraxisdateiNichtGelesen when the XML reader does not take it: no field is then
-// filled from it.
-bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis);
+// first file exists and can be used; false also for a key that is not valid.
+// A file that cannot be used (PraxisdateiUnbrauchbar) fills no field: with
+// `hinweise` its hint key is added there (once) and the other file is read
+// as without it (a stamp file that cannot be used counts as missing: false);
+// without `hinweise` the exception is thrown.
+bool PraxisLesen(std::string_view ordner, std::string_view schluessel, Tpraxis& praxis,
+                 Ttextfeld* hinweise = nullptr);

@@ -457,12 +457,13 @@ struct tnutzerparams {
   bool interim_uk = false;  // "ukint"
   std::string laborliste;   // lab price list
   Tpraxis praxis;
-  // The practice's data could not be used for this request (their folder,
-  // one of their files or their database): the result carries the hint
-  // "praxisdaten".
+  // The practice's data could not be used for this request (their folder or
+  // their database): the result carries the hint "praxisdaten".
   bool ohne_praxisdaten = false;
-  // Hint keys of the practice data that join the upper jaw's hints: a lab
-  // named in the code part whose price lists are not used.
+  // Hint keys of the practice data that join the upper jaw's hints: a
+  // practice file that cannot be used and why, an association that names no
+  // region, an unknown region, a lab named in the code part whose price
+  // lists are not used.
   std::vector<std::string> praxishinweise;
   bool digital = false;  // "digital"
   std::string wunschliste_WBH;

@@ -1,12 +1,14 @@
 #include "platform/dateilesen.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "tests/platform/leseeintraege.h"
@@ -103,6 +105,57 @@ TEST(Dateilesen, SagtWarumNicht) {
   }
   plattform::LesesperreSetzen(nullptr);
   ::close(steckdose);
+  fs::remove_all(ordner);
+}
+
+// A file another program writes while it is read is known by its size, its
+// last-write time or its change time moving during the read, never by its
+// bytes: a file without a final line break, cut inside a line or empty, read
+// while nothing touches it, is read as it stands.
+TEST(Dateilesen, AenderungWaehrendDesLesens) {
+  const fs::path ordner = fs::path(testing::TempDir()) / ("dateilesen_aenderung_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner);
+  const fs::path datei = ordner / "tellbrix.ini";
+  const auto schreiben = [&](const std::string& inhalt) { std::ofstream(datei, std::ios::binary) << inhalt; };
+  struct Fall {
+    const char* name;
+    const char* inhalt;
+    std::function<void()> waehrend;  // done during the read
+    bool veraendert;
+  };
+  const Fall faelle[] = {
+      {"nothing, no final line break", "[Therapierechner]\r\nKZV=Nordrhein", [] {}, false},
+      {"nothing, cut inside a line", "[Therapierechner]\r\nKZV=Sachs", [] {}, false},
+      {"nothing, empty", "", [] {}, false},
+      {"appended to", "KZV=Nordrhein\r\n", [&] { std::ofstream(datei, std::ios::binary | std::ios::app) << "x"; },
+       true},
+      {"written anew, as long", "KZV=Nordrhein\r\n", [&] { schreiben("KZV=Westfalen\r\n"); }, true},
+      {"emptied", "KZV=Nordrhein\r\n", [&] { schreiben(""); }, true},
+      {"a new last-write time", "KZV=Nordrhein\r\n",
+       [&] {
+         const timespec zeiten[2] = {{UTIME_OMIT, UTIME_OMIT}, {1000000000, 5}};
+         ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0);
+       },
+       true},
+      {"its mode changed (the change time)", "KZV=Nordrhein\r\n", [&] { ::chmod(datei.c_str(), 0640); }, true},
+  };
+  for (const Fall& f : faelle) {
+    schreiben(f.inhalt);
+    ::chmod(datei.c_str(), 0644);
+    plattform::LesezwischenfallSetzen([&](const std::string& pfad) {
+      if (fs::path(pfad) == datei) f.waehrend();
+    });
+    std::string bytes;
+    plattform::Lesefehler fehler;
+    const bool gelesen = plattform::RegulaereDateiLesen(datei.string(), bytes, fehler);
+    plattform::LesezwischenfallSetzen(nullptr);
+    EXPECT_TRUE(gelesen) << f.name;
+    EXPECT_EQ(fehler.veraendert, f.veraendert) << f.name;
+    if (!f.veraendert) {
+      EXPECT_EQ(bytes, f.inhalt) << f.name;
+    }
+  }
   fs::remove_all(ordner);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // Every hint key the rules of the engine emit, in the form they emit it
 // (lower case, "-" and "!" as written, a sample parameter where the key
-// carries one), and the driver's own "praxisdaten", "praxisdatei", "praxiskzv", lab hints and
+// carries one), and the driver's own "praxisdaten", "praxisdatei", "praxiskzv", "praxisregion", lab hints and
 // "neuneben".
 const char* const kSchluessel[] = {
     "1-1-1", "1-1-1-1", "1-2-1", "2x2", "4x1", "a3luecke", "aetsch", "ostrimmel", "altersheim|11",
@@ -39,10 +39,10 @@ const char* const kSchluessel[] = {
     "-frei22t", "-freit22|14,15", "-keinrep|13", "-mogukappe|13", "-rili22", "-rilia2|46", "-rilia2a|45",
     "-rmitt|13", "-schalt367|46", "-vorstand", "-wktele|13", "praxisdaten",
     "laborname|a/b", "laborfehlt|Zahnwerk", "laborliste|Zahnwerk|bel.xml", "laborohnename", "neuneben|45-47",
-    "praxisdatei|/p/tellbrix.ini|fehlt", "praxiskzv|Nord|/p/tellbrix.ini"};
+    "praxisdatei|/p/tellbrix.ini|fehlt", "praxiskzv|Nord|/p/tellbrix.ini", "praxisregion"};
 
 TEST(Hinweise, JederSchluesselDerRegelnHatSeinenText) {
-  EXPECT_EQ(std::size(kSchluessel), 142u);
+  EXPECT_EQ(std::size(kSchluessel), 143u);
   for (const char* eintrag : kSchluessel) {
     const std::string schluessel = TextTeilenAn(eintrag, '|')[0];
     EXPECT_TRUE(RessourceVorhanden(RessourcenName(schluessel))) << schluessel;
@@ -61,7 +61,7 @@ TEST(Hinweise, JederSchluesselDerRegelnHatSeinenText) {
     // Every key that discards the jaw's subsidy is an alert.
     EXPECT_EQ(alarm, schluessel.front() == '-') << eintrag;
   }
-  EXPECT_EQ(RessourcenImOrdner("hinweise").size(), 142u);
+  EXPECT_EQ(RessourcenImOrdner("hinweise").size(), 143u);
   EXPECT_EQ(RessourcenImOrdner("festzuschuss").size(), 47u);
 }
 

@@ -166,6 +166,20 @@ std::string Zeitteil(const std::string& schluessel) { return schluessel.substr(0
 
 const std::string kXml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
 
+// Whether the hint keys name a practice file whose path begins with `pfad`
+// (a key "praxisdatei|<file>|<why>"), for a reason that begins with `grund`
+// (blanks and commas as the keys write them: "&#32;", "&#44;").
+bool NenntDatei(const Ttextfeld& hinweise, const std::string& pfad, const std::string& grund) {
+  return std::any_of(hinweise.begin(), hinweise.end(), [&](const std::string& h) {
+    if (!h.starts_with("praxisdatei|" + pfad)) return false;
+    const std::size_t strich = h.rfind('|');
+    return h.compare(strich + 1, grund.size(), grund) == 0;
+  });
+}
+
+const std::string kUnvollstaendig = "endet&#44;&#32;bevor&#32;ihr&#32;XML-Dokument&#32;vollst\xE4ndig&#32;ist";
+const std::string kUnverstaendlich = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(";
+
 TEST_F(Praxisdaten, ImportFuelltTabellenUndKostenstelle) {
   const int db = Oeffnen();
   std::string wahl = "unverÃ¤ndert";
@@ -310,8 +324,8 @@ TEST_F(Praxisdaten, FehlendeDateienGebenLeeres) {
 
 // A materials file without materials stores nothing, not even its stamp, and
 // the cost unit gets none (not those of the import before); an association
-// file without an association stops the import (the practice's region is
-// unknown) and stores nothing either.
+// file without an association leaves the practice's region unknown, says so
+// and stores nothing either, and so does a missing one.
 TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandSpeichertNichts) {
   const int db = Oeffnen();
   std::string wahl;
@@ -324,14 +338,17 @@ TEST_F(Praxisdaten, DateiOhneMaterialOderVerbandSpeichertNichts) {
   const std::string ini = "[Therapierechner]\r\nBEB-Satz=60\r\n";
   Schreiben(basis / "praxis" / "tellbrix.ini", ini);
   Beruehren(basis / "praxis" / "tellbrix.ini");
-  EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), VerbandUnbekannt);
+  const std::string datei = HinweisParameter((basis / "praxis" / "tellbrix.ini").string());
+  EXPECT_EQ(PraxisdatenImportieren(db, praxis, "", wahl, ""), (Ttextfeld{"praxiskzv||" + datei, "praxisregion"}));
+  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "");
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='MAT-ZEITSTEMPEL';"), stempel);
   EXPECT_EQ(Motorzustand().kosten.materialTabelle.rowcount(), 0);
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV-ZEITSTEMPEL';"), kzvStempel);
   EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='KZV';"), "Nordrhein");
   // So is a missing association file, whatever the database holds.
   fs::remove(basis / "praxis" / "tellbrix.ini");
-  EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), VerbandUnbekannt);
+  EXPECT_EQ(PraxisdatenImportieren(db, praxis, "", wahl, ""), (Ttextfeld{"praxisdatei|" + datei + "|fehlt", "praxisregion"}));
+  EXPECT_EQ(Motorzustand().kosten.kzvBereich, "");
 }
 
 // Materials and practice-lab prices under an unchanged stamp: the stored
@@ -998,34 +1015,42 @@ TEST_F(Praxisdaten, GesperrteDatenbankWirdAbgewartet) {
   EXPECT_EQ(Motorzustand().kosten.belDaten, kBelA);
 }
 
-// The hint of a result calculated without the practice's stored data, in the
-// upper jaw's hint keys and texts.
+// A hint of a result that did not use all of the practice's data (the data
+// as a whole, a file, the association or the region), in the upper jaw's
+// hint keys and texts.
 bool HatPraxisdatenHinweis(const std::string& dokument) {
   const std::string kom = Wert(dokument, "KOM-OK");
   const bool schluessel = kom.find("praxisdaten") != std::string::npos || kom.find("praxisdatei|") != std::string::npos ||
-                          kom.find("praxiskzv|") != std::string::npos;
-  return schluessel &&
-         Wert(dokument, "BEM-OK").find("Praxisdaten nicht verwendet") != std::string::npos;
+                          kom.find("praxiskzv|") != std::string::npos || kom.find("praxisregion") != std::string::npos;
+  const std::string text = Wert(dokument, "BEM-OK");
+  return schluessel && (text.find("Praxisdaten nicht verwendet") != std::string::npos ||
+                        text.find("Praxisdatei nicht verwendet") != std::string::npos ||
+                        text.find("KZV der Praxis nicht erkannt") != std::string::npos ||
+                        text.find("Region der Praxis unbekannt") != std::string::npos);
 }
 
 // A pipe in place of a practice data file or of a rule-base file beside the
 // host is never read: the request answers at once (reading a pipe that no
 // program writes to would wait for ever, and every other caller with it). A
-// practice file is there but cannot be read: the answer uses none of the
-// practice's data, not those an earlier import stored either, and says so. No
-// time is measured: a request that hangs fails by the test's timeout.
+// practice file is there but cannot be read: the answer uses none of its
+// data, not those an earlier import stored either, and says so; the other
+// files' data stand (the lab's crown at 111,11). No time is measured: a
+// request that hangs fails by the test's timeout.
 TEST_F(Praxisdaten, RohrStattDateiAntwortetSofort) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* datei;    // below the practice folder, or beside the host with "host/"
     const char* anfrage;
     const char* antwort;  // the answer's beginning when it is an error, else nullptr
+    const char* kzv;      // the association handed on
+    int stundensatz;
+    bool datensatz;       // the answer carries the practice record
   };
   const Fall faelle[] = {
-      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr},
-      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr},
-      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr},
-      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \""},
+      {"tellbrix.ini", "16 ww 16 K (&A) @kzv", nullptr, "", 320, false},
+      {"Daten/BEH/1/KZV.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, "Nordrhein", 350, true},
+      {"Daten/BEH/1/Stempel.xml", "16 ww 16 K (+praxis &A) @kzv", nullptr, "Nordrhein", 320, false},
+      {"host/rohr.elemente", "16 ww @rohr.", "-Die Datei \"", "", 0, false},
   };
   for (const Fall& f : faelle) {
     MotorzustandZuruecksetzen();
@@ -1053,11 +1078,13 @@ TEST_F(Praxisdaten, RohrStattDateiAntwortetSofort) {
     }
     ASSERT_FALSE(a.dokument.empty()) << f.datei << ": " << a.roh.substr(0, 120);
     EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << f.datei;
-    EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << f.datei;
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << f.datei;
     EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << f.datei;
-    EXPECT_EQ(Wert(a.dokument, "PRAXIS"), "") << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.kzvBereich, "") << f.datei;
-    EXPECT_EQ(Motorzustand().kosten.stundensatz, TKostenstelle{}.stundensatz) << f.datei;
+    EXPECT_NE(Wert(a.dokument, "KOM-OK").find("ist&#32;eine&#32;Pipe&#44;&#32;keine&#32;Datei"), std::string::npos)
+        << f.datei;
+    EXPECT_EQ(Wert(a.dokument, "PRAXIS").empty(), !f.datensatz) << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.kzvBereich, f.kzv) << f.datei;
+    EXPECT_EQ(Motorzustand().kosten.stundensatz, f.stundensatz) << f.datei;
     // The file back, the practice's data count again.
     const ZeAntwort b = ZeFragen(f.anfrage);
     EXPECT_EQ(KronenLaborpreis(b.dokument), "111,11") << f.datei;
@@ -1483,16 +1510,18 @@ std::function<void()> Eingreifen(Eingriff eingriff, const fs::path& pfad) {
   return zurueck;
 }
 
-// The configured practice's data, or none: an earlier request imported the
-// lab's prices (the model 001 0 at the lab Zahnwerk's 7,90), then one of the
-// practice's files or its folder can no longer be used. The same request
-// answers alike in the process that imported, in a fresh process on the same
-// database and in a fresh process with a fresh database: where the practice's
-// data cannot be used as a whole, with the regional prices (001 0 at 8,45,
-// 013 0 at 28,48, the Baden-Württemberg list, since the association is not
-// known) and the hint that says so, never with a copy an earlier request
-// stored. Once the file can be used again, the practice's prices count again,
-// in the same process.
+// The configured practice's data, or part of them: an earlier request
+// imported the lab's prices (the model 001 0 at the lab Zahnwerk's 7,90),
+// then one of the practice's files or its folder can no longer be used. The
+// same request answers alike in the process that imported, in a fresh
+// process on the same database and in a fresh process with a fresh
+// database, never with a copy an earlier request stored: a file that cannot
+// be used loses its own data (the lab's BEL list: 001 0 at the Nordrhein
+// list's 8,43; the association file: 013 0 at 28,48, the list of
+// Baden-Wuerttemberg, since the region is unknown), the others' stand, and
+// the hint says so; without the folder the practice's data are not used at
+// all (001 0 at 8,45, 013 0 at 28,48). Once the file can be used again, the
+// practice's prices count again, in the same process.
 struct WegFall {
   const char* name;
   const char* datei;  // below the practice folder; empty: the folder itself
@@ -1540,18 +1569,18 @@ INSTANTIATE_TEST_SUITE_P(
     Wege, EineAntwort,
     ::testing::Values(
         WegFall{"NichtsGeaendert", "", Eingriff::keiner, "7,9000", "27,3300", false},
-        WegFall{"BelListeEinOrdner", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::ordner, "8,4500", "28,4800", true},
-        WegFall{"BelListeEinLinkInsLeere", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::link, "8,4500", "28,4800", true},
-        WegFall{"BelListeOhneLeserecht", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::sperre, "8,4500", "28,4800", true},
-        WegFall{"LapListeEinRohr", "Daten/LAB/Zahnwerk/lap.xml", Eingriff::rohr, "8,4500", "28,4800", true},
-        WegFall{"PraxislaborpreiseEinOrdner", "Daten/beb.xml", Eingriff::ordner, "8,4500", "28,4800", true},
-        WegFall{"MaterialienEinLinkInsLeere", "Daten/MAT/abfo.xml", Eingriff::link, "8,4500", "28,4800", true},
-        WegFall{"ArbeitsfaktorenEinRohr", "Daten/techfakt12.txt", Eingriff::rohr, "8,4500", "28,4800", true},
-        WegFall{"StundensatzEinOrdner", "Daten/BEH/1/KZV.xml", Eingriff::ordner, "8,4500", "28,4800", true},
-        WegFall{"DatenordnerEineDatei", "Daten", Eingriff::datei, "8,4500", "28,4800", true},
-        WegFall{"VerbandsdateiEntfernt", "tellbrix.ini", Eingriff::entfernt, "8,4500", "28,4800", true},
-        WegFall{"VerbandsdateiOhneKzv", "tellbrix.ini", Eingriff::ohneKzv, "8,4500", "28,4800", true},
-        WegFall{"VerbandsdateiEinOrdner", "tellbrix.ini", Eingriff::ordner, "8,4500", "28,4800", true},
+        WegFall{"BelListeEinOrdner", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::ordner, "8,4300", "27,3300", true},
+        WegFall{"BelListeEinLinkInsLeere", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::link, "8,4300", "27,3300", true},
+        WegFall{"BelListeOhneLeserecht", "Daten/LAB/Zahnwerk/bel.xml", Eingriff::sperre, "8,4300", "27,3300", true},
+        WegFall{"LapListeEinRohr", "Daten/LAB/Zahnwerk/lap.xml", Eingriff::rohr, "7,9000", "27,3300", true},
+        WegFall{"PraxislaborpreiseEinOrdner", "Daten/beb.xml", Eingriff::ordner, "7,9000", "27,3300", true},
+        WegFall{"MaterialienEinLinkInsLeere", "Daten/MAT/abfo.xml", Eingriff::link, "7,9000", "27,3300", true},
+        WegFall{"ArbeitsfaktorenEinRohr", "Daten/techfakt12.txt", Eingriff::rohr, "7,9000", "27,3300", true},
+        WegFall{"StundensatzEinOrdner", "Daten/BEH/1/KZV.xml", Eingriff::ordner, "7,9000", "27,3300", true},
+        WegFall{"DatenordnerEineDatei", "Daten", Eingriff::datei, "8,4300", "27,3300", true},
+        WegFall{"VerbandsdateiEntfernt", "tellbrix.ini", Eingriff::entfernt, "7,9000", "28,4800", true},
+        WegFall{"VerbandsdateiOhneKzv", "tellbrix.ini", Eingriff::ohneKzv, "7,9000", "28,4800", true},
+        WegFall{"VerbandsdateiEinOrdner", "tellbrix.ini", Eingriff::ordner, "7,9000", "28,4800", true},
         WegFall{"OrdnerVerschoben", "", Eingriff::ordnerWeg, "8,4500", "28,4800", true},
         WegFall{"OrdnerGeleert", "", Eingriff::ordnerLeer, "8,4500", "28,4800", true},
         // No hourly rate of the practice: the rest of its data count, the
@@ -1562,7 +1591,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The practice-lab prices ("beb.xml") written anew but unreadable are not
 // stored as read: nothing of the file is stored (its stamp neither), the
-// request answers without the practice's data and says so, and once the
+// request answers without its prices (the other files' data stand) and says so, and once the
 // file can be read, its new prices count (PEB 0001 at 25,00, no longer the
 // 18,50 of the earlier import), in the same process as in a fresh one.
 TEST_F(Praxisdaten, UnlesbarePraxislaborpreiseWerdenNeuGelesen) {
@@ -1606,7 +1635,8 @@ TEST_F(Praxisdaten, UnlesbarePraxislaborpreiseWerdenNeuGelesen) {
     const ZeAntwort a = ZeFragen(anfrage);
     ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
     EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
-    EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
+    // The lab's list stands: only the practice-lab prices are lost.
+    EXPECT_EQ(KronenLaborpreis(a.dokument), "111,11") << name;
     EXPECT_FALSE(PebTabelleSuchen("0001", text, preis)) << name;
     const int db = Motorzustand().praxisdaten.zada;
     EXPECT_EQ(Abfrage(db, "select WERT from PARAMETER where BEZE='PEB-ZEITSTEMPEL';"), stempel) << name;
@@ -1786,18 +1816,23 @@ TEST_F(Praxisdaten, FehlgeschlageneNeueinfuhrLaesstDieTabelle) {
     const std::string stempel =
         f.stempel ? Abfrage(db, std::string("select WERT from PARAMETER where BEZE='") + f.stempel + "';") : "";
     f.eingreifen(db);
+    // A file that cannot be used is named; a database error passes through.
+    const std::string datenordner = (basis / "praxis" / "Daten").string();
     switch (f.erwartet) {
       case Erwartet::unvollstaendig:
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnvollstaendig) << f.name;
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, "", wahl, ""), datenordner, "")) << f.name;
         break;
       case Erwartet::unlesbar:
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnlesbar) << f.name;
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, "", wahl, ""), datenordner + "/PRO",
+                               "kann&#32;nicht&#32;aufgelistet&#32;werden"))
+            << f.name;
         break;
       case Erwartet::sqlFehler:
         EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), SqliteFehler) << f.name;
         break;
       case Erwartet::unverstaendlich:
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, "", wahl, ""), PraxisdateiUnverstaendlich) << f.name;
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, "", wahl, ""), datenordner, kUnverstaendlich))
+            << f.name;
         break;
     }
     plattform::LesesperreSetzen(nullptr);
@@ -1877,7 +1912,7 @@ TEST_F(Praxisdaten, NichtVerwendetesLaborWirdGenannt) {
 // A practice XML file cut off before its root element closes, as one read
 // while the practice program is still writing it: after an opening tag, in
 // the middle of a value, or just before the root's closing tag. The request
-// uses none of the practice's data and says so; the database keeps every
+// uses none of that file's data, the others' stand, and says so; the database keeps every
 // table and stamp as the last complete import left them. The whole file,
 // written again, imports as before.
 TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
@@ -1935,18 +1970,26 @@ TEST_F(Praxisdaten, AbgeschnitteneXmlDateiIstUnvollstaendig) {
       const std::string name = std::string(f.datei) + ", cut " + schnitt;
       const std::vector<std::string> gespeichert = Importstand();
       const std::string alterStempel = f.stempel ? stempel(f.stempel) : "";
-      // The file cut off, with a new last-write time: the practice's data
-      // are not used, nothing is stored.
+      // The file cut off, with a new last-write time: its data are not
+      // used, the others' are, it is named, and nothing of it is stored.
       const std::string teil = schneiden(ganz);
       ASSERT_LT(teil.size(), ganz.size()) << name;
       Schreiben(pfad, teil);
       Beruehren(pfad);
       tnutzerparams p = Parameter(f.kode);
       PraxisdatenEinbringen(Therapie(), Befund(), p);
-      EXPECT_TRUE(p.ohne_praxisdaten) << name;
-      EXPECT_EQ(p.kode, "") << name;
-      EXPECT_FALSE(p.praxis.mitinhalt) << name;
-      EXPECT_TRUE(Motorzustand().kosten.belDaten.empty()) << name;
+      EXPECT_FALSE(p.ohne_praxisdaten) << name;
+      EXPECT_EQ(p.kode, f.kode) << name;
+      EXPECT_NE(std::find(p.praxishinweise.begin(), p.praxishinweise.end(),
+                          "praxisdatei|" + pfad.string() +
+                              "|endet&#44;&#32;bevor&#32;ihr&#32;XML-Dokument&#32;vollst\xE4ndig&#32;ist"),
+                p.praxishinweise.end())
+          << name;
+      EXPECT_EQ(p.praxis.mitinhalt, std::string(f.datei) != "Daten/BEH/1/Stempel.xml") << name;
+      const bool belListe = std::string(f.datei) == (std::string(f.kode).find('&') == std::string::npos
+                                                         ? "Daten/bel.xml"
+                                                         : "Daten/LAB/Zahnwerk/bel.xml");
+      EXPECT_EQ(Motorzustand().kosten.belDaten.empty(), belListe) << name;
       EXPECT_EQ(Importstand(), gespeichert) << name;
       // The whole file again: imported, with its new stamp.
       Schreiben(pfad, ganz);
@@ -2047,11 +2090,12 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
       Schreiben(pfad, ganz.substr(0, n));
       fs::last_write_time(pfad, zeit + std::chrono::seconds(n + 1));
       if (f.stempel) {
+        const Ttextfeld hinweise = PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor);
         if (ganzesDokument) {
-          EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
+          EXPECT_FALSE(NenntDatei(hinweise, pfad.string(), "")) << name;
           stempel = Zeitstempel(pfad.string()) + " " + Sha256Hex(ganz.substr(0, n));
         } else {
-          EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnvollstaendig)
+          EXPECT_TRUE(NenntDatei(hinweise, pfad.string(), n == 0 ? std::string("ist&#32;leer") : kUnvollstaendig))
               << name;
         }
         EXPECT_EQ(gespeichert(), stempel) << name;
@@ -2072,10 +2116,11 @@ TEST_F(Praxisdaten, JederAnfangEinerXmlDateiBisZumSchlusstagIstUnvollstaendig) {
 // A practice XML file read in the moment the practice program writes it
 // anew (emptied, then written): nothing, blanks, the declaration line alone
 // or cut inside it; or a file without any element, or with text before its
-// root. The request uses none of the practice's data and says so: the lab
-// prices are the regional ones, never a list emptied under a new stamp, and
-// no practice record goes out without its practitioner or address. The stored lists, rates and stamps
-// stay as the last whole import left them; the whole file, written again,
+// root. The request uses none of that file's data and says so, the others'
+// stand: a lab list's prices are the region's, never a list emptied under a
+// new stamp; a record file that cannot be used fills none of its fields (a
+// stamp file that cannot be used sends no record at all). The stored lists,
+// rates and stamps stay as the last whole import left them; the whole file, written again,
 // brings the practice's prices, practitioner and address back.
 TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
@@ -2092,14 +2137,18 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
     const char* datei;  // below the practice folder
     const char* kode;   // the request's code part
     const char* krone;  // the lab price of the crown (BEL 102 1) from the whole files
+    const char* ohne;   // the same without the file's data
+    const char* satz;   // the practice record without the file's data
   };
+  const char* const ganzerSatz =
+      "Zahnarztpraxis Dr. Jana Albers, K\xF6nigsallee 12a, Dr. Jana Albers, Zahn\xE4rztin, 320";
   const Fall faelle[] = {
-      {"Daten/bel.xml", "+praxis", "98,40"},
-      {"Daten/lap.xml", "+praxis", "98,40"},
-      {"Daten/LAB/Zahnwerk/bel.xml", "+praxis &Zahnwerk", "104,00"},
-      {"Daten/LAB/Zahnwerk/lap.xml", "+praxis &Zahnwerk", "104,00"},
-      {"Daten/BEH/1/KZV.xml", "+praxis", "98,40"},
-      {"Daten/BEH/1/Stempel.xml", "+praxis", "98,40"},
+      {"Daten/bel.xml", "+praxis", "98,40", "104,55", ganzerSatz},
+      {"Daten/lap.xml", "+praxis", "98,40", "98,40", ganzerSatz},
+      {"Daten/LAB/Zahnwerk/bel.xml", "+praxis &Zahnwerk", "104,00", "104,55", ganzerSatz},
+      {"Daten/LAB/Zahnwerk/lap.xml", "+praxis &Zahnwerk", "104,00", "104,00", ganzerSatz},
+      {"Daten/BEH/1/KZV.xml", "+praxis", "98,40", "98,40", "Zahnarztpraxis Dr. Jana Albers, K\xF6nigsallee 12a, , , "},
+      {"Daten/BEH/1/Stempel.xml", "+praxis", "98,40", "98,40", "<none>"},
   };
   // The practice record the answer carries: name, street, practitioner,
   // title and rate; "<none>" without one.
@@ -2134,8 +2183,8 @@ TEST_F(Praxisdaten, LeereOderAngefangeneXmlDateiIstUnvollstaendig) {
       ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
       EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
       EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
-      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
-      EXPECT_EQ(datensatz(a.dokument), "<none>") << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), f.ohne) << name;
+      EXPECT_EQ(datensatz(a.dokument), f.satz) << name;
       EXPECT_EQ(Importstand(), gespeichert) << name;
       // The whole file again, under a new last-write time.
       Schreiben(pfad, ganz);
@@ -2303,7 +2352,8 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
     for (const Layout& layout : kLayouts) {
       const std::string name = std::string(f.datei) + ", " + layout.name;
       schreiben(layout.aus(ganz));
-      EXPECT_NO_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor)) << name;
+      EXPECT_FALSE(NenntDatei(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), pfad.string(), ""))
+          << name;
       if (f.stempel) {
         EXPECT_EQ(Zeitteil(gespeicherterStempel(f)), Zeitstempel(pfad.string())) << name;
       }
@@ -2329,7 +2379,8 @@ TEST_F(Praxisdaten, JedeXmlDateiInJedemLayout) {
       const std::string stempel = f.stempel ? gespeicherterStempel(f) : "";
       schreiben(inhalt);
       if (f.stempel) {
-        EXPECT_THROW(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), PraxisdateiUnverstaendlich)
+        EXPECT_TRUE(NenntDatei(PraxisdatenImportieren(db, praxis, f.schluessel, wahl, f.labor), pfad.string(),
+                               kUnverstaendlich))
             << name;
         EXPECT_EQ(gespeicherterStempel(f), stempel) << name;
       }
@@ -2506,23 +2557,28 @@ TEST_F(Praxisdaten, NacktesUndLiestWieGeschrieben) {
 
 // Every entry of a profile folder stands for a profile: a pipe, a folder
 // (empty or holding files) or a dangling link in place of a profile file
-// cannot be read as one. The request uses none of the practice's data and
-// says so, as for every other practice file that is there but cannot be
-// read; the stored profiles stay. The file back, the profiles count again.
+// cannot be read as one. The request loses that profile and says so, as for
+// every other practice file that is there but cannot be read; the other
+// profiles (and a regular file inside such a folder) and the rest of the
+// practice's data stand, and the stored profiles stay. The file back, the
+// profiles count again.
 TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* was;
     const char* datei;  // below the practice folder
     std::function<void(const fs::path&)> anlegen;
+    const char* profile;  // the profile data of the request
   };
   const Fall faelle[] = {
-      {"a pipe", "Daten/PRO/12.j", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"an empty folder", "Daten/PRO/12.j", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a pipe", "Daten/PRO/12.j", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, " 14.n 20.j"},
+      {"an empty folder", "Daten/PRO/12.j", [](const fs::path& p) { fs::create_directory(p); }, " 14.n 20.j"},
       {"a folder holding a profile", "Daten/PRO/12.j",
-       [](const fs::path& p) { Schreiben(p / "13.j", "Titel\r\n"); }},
-      {"a dangling link", "Daten/PRO/12.j", [&](const fs::path& p) { fs::create_symlink(basis / "fehlt", p); }},
-      {"a folder among the other profiles", "Daten/SOW/20.j", [](const fs::path& p) { fs::create_directory(p); }},
+       [](const fs::path& p) { Schreiben(p / "13.j", "Titel\r\n"); }, " 13.j 14.n 20.j"},
+      {"a dangling link", "Daten/PRO/12.j", [&](const fs::path& p) { fs::create_symlink(basis / "fehlt", p); },
+       " 14.n 20.j"},
+      {"a folder among the other profiles", "Daten/SOW/20.j", [](const fs::path& p) { fs::create_directory(p); },
+       " 12.j 14.n"},
   };
   const auto profile = [] {
     return Reihen(Motorzustand().praxisdaten.zada, "select P_WNK,P_BEZ,P_LOW from PRO where xSNR<>1 order by xSNR;");
@@ -2545,9 +2601,9 @@ TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
       ASSERT_FALSE(a.dokument.empty()) << name << ": " << a.roh.substr(0, 200);
       EXPECT_EQ(Wert(a.dokument, "Meldung"), "") << name;
       EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument)) << name;
-      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << name;
-      EXPECT_EQ(Wert(a.dokument, "PRAXIS"), "") << name;
-      EXPECT_EQ(ProfildatenLesen(), "") << name;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), "98,40") << name;
+      EXPECT_NE(Wert(a.dokument, "PRAXIS"), "") << name;
+      EXPECT_EQ(ProfildatenLesen(), f.profile) << name;
       EXPECT_EQ(Importstand(), gespeichert) << name;
       EXPECT_EQ(profile(), gespeicherteProfile) << name;
     }
@@ -2564,11 +2620,11 @@ TEST_F(Praxisdaten, ProfilordnerHaeltNurLesbareDateien) {
 // case, it chooses its region's BEL list (013 0 at the Nordrhein 27,33, with
 // the practice's own 98,40 for 102 1). Cut at any length, run on or unknown
 // it names no region the engine knows, though a prefix might choose a list
-// ("Nordr"): the request uses none of the practice's data and says so (013 0
-// at 28,48, the list of an unknown region, 102 1 at 104,55), as with "KZV="
-// alone, in a second request too, and nothing of the file is stored. A
-// stored copy of an unknown association under the file's stamp is not used
-// either.
+// ("Nordr"): the region is unknown and the answer says so (013 0 at 28,48,
+// the list of Baden-Wuerttemberg), as with "KZV=" alone, in a second
+// request too, and nothing of the file is stored; the practice's other data
+// stand (102 1 at its own 98,40). A stored copy of an unknown association
+// under the file's stamp is not used: the file is read again.
 TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
@@ -2592,13 +2648,13 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
       {"Baden-W\xC3\xBCrttemberg", "28,48", "98,40", "Baden-W\xFCrttemberg"},
       {"Westfalen Lippe", "32,93", "98,40", "Westfalen-Lippe"},
       {"Mecklenburg Vorpommern", "25,27", "98,40", "Mecklenburg-Vorpommern"},
-      {"Gibtsnicht", "28,48", "104,55", ""},
-      {"Nordrhein-Westfalen", "28,48", "104,55", ""},
-      {"NordrheinX", "28,48", "104,55", ""},
+      {"Gibtsnicht", "28,48", "98,40", ""},
+      {"Nordrhein-Westfalen", "28,48", "98,40", ""},
+      {"NordrheinX", "28,48", "98,40", ""},
   };
   // "Nordrhein" cut at every length, down to "KZV=" alone.
   for (std::size_t n = 0; n < std::string("Nordrhein").size(); ++n) {
-    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "104,55", ""});
+    faelle.push_back({std::string("Nordrhein").substr(0, n), "28,48", "98,40", ""});
   }
   const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
   const fs::path ini = basis / "praxis" / "tellbrix.ini";
@@ -2609,7 +2665,7 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
     fs::last_write_time(ini, zeit + std::chrono::seconds(++sekunde));
   };
   for (const Fall& f : faelle) {
-    const bool bekannt = std::string(f.krone) == "98,40";
+    const bool bekannt = !std::string(f.bereich).empty();
     // The whole name first: stored with its stamp.
     schreiben("Nordrhein");
     ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument)) << f.kzv;
@@ -2626,63 +2682,73 @@ TEST_F(Praxisdaten, VerbandNurMitGanzemNamen) {
       EXPECT_EQ(Motorzustand().kosten.kzvBereich, f.bereich) << name;
       if (!bekannt) {
         // The hint names the value read.
-        EXPECT_NE(Wert(a.dokument, "BEM-OK").find("(KZV \x84" + f.kzv + "\x93)"), std::string::npos) << name;
+        EXPECT_NE(Wert(a.dokument, "BEM-OK").find("nicht erkannt (\x84" + f.kzv + "\x93)"), std::string::npos) << name;
         EXPECT_EQ(Importstand(), gespeichert) << name;
       }
     }
   }
-  // A copy stored by an older import under the file's stamp.
+  // A copy stored by an older import under the file's stamp: the file is
+  // read instead.
   schreiben("Nordrhein");
   ASSERT_FALSE(HatPraxisdatenHinweis(ZeFragen(anfrage).dokument));
   ZadaParameterSetzen(Motorzustand().praxisdaten.zada, "", "KZV", "Nord");
   const ZeAntwort a = ZeFragen(anfrage);
-  EXPECT_TRUE(HatPraxisdatenHinweis(a.dokument));
-  EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48");
+  EXPECT_FALSE(HatPraxisdatenHinweis(a.dokument));
+  EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "27,33");
 }
 
 // A practice file that is not whole, not well-formed or not read by the XML
 // reader (an external entity, 300 elements deep, larger than 16 MB, an
-// unknown encoding), wherever it stands in
-// the order of the import: the request uses none of the practice's data
-// (regional prices: BEL 013 0 at 28,48, the crown at the association's
-// 104,55, no build-up choice), its hint names the file and why, and nothing
-// of that request is stored, also not the stamps of the other files; in a
-// second request alike. The file written whole again is used at once.
+// unknown encoding), wherever it stands in the order of the import: the
+// request loses that file's data alone (the practice's BEL list: 102 1 at
+// the region's 104,55; the association file: 013 0 at Baden-Wuerttemberg's
+// 28,48), the others' stand (the build-up choice, the practice's own
+// prices), its hint names the file and why, and the file's own stamp is not
+// stored; in a second request alike. The file written whole again is used
+// at once.
 TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   struct Fall {
     const char* datei;  // below the practice folder
     std::string inhalt;
-    const char* grund;  // in the hint, after the file's name
+    const char* grund;    // in the hint, after the file's name
+    const char* stempel;  // the file's PARAMETER stamp, or nullptr
+    const char* sockel;   // BEL 013 0
+    const char* krone;    // BEL 102 1
   };
   const std::string nicht = "ist&#32;keine&#32;wohlgeformte&#32;XML-Datei&#32;(Zeile&#32;";
-  const std::string leer = "ist&#32;leer&#32;oder&#32;unvollst\\u00E4ndig";
+  const std::string endet = "endet&#44;&#32;bevor&#32;ihr&#32;XML-Dokument&#32;vollst\\u00E4ndig&#32;ist";
+  const std::string leer = "ist&#32;leer";
   const std::string gelesen = "wird&#32;nicht&#32;gelesen&#32;(Zeile&#32;";
   std::string tief;  // 300 elements deep
   for (int i = 0; i < 300; ++i) tief += "<e>";
   const std::string groesser = "wird&#32;nicht&#32;gelesen&#32;(gr\\u00F6\\u00DFer&#32;als&#32;16&#32;MB)";
   const Fall faelle[] = {
-      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str()},
-      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-1>\r\n<p001-0>8,75\r\n</bel>\r\n", nicht.c_str()},
-      {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str()},
-      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>K\xE4se</p0010></p><p/>", nicht.c_str()},
+      {"Daten/bel.xml", kXml + "<bel>\r\n<p102-1>98,40</p102-2>\r\n</bel>\r\n", nicht.c_str(), "BEL-ZEITSTEMPEL/",
+       "27,33", "104,55"},
+      {"Daten/bel.xml", "<bel><p102-1>98,40</p102-1></bel><bel/>", nicht.c_str(), "BEL-ZEITSTEMPEL/", "27,33",
+       "104,55"},
+      {"Daten/beb.xml", "<p><p0001>18,50</p0001><p0010>32,00</p>", nicht.c_str(), "PEB-ZEITSTEMPEL", "27,33",
+       "98,40"},
+      {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", endet.c_str(),
+       "MAT-ZEITSTEMPEL", "27,33", "98,40"},
+      {"Daten/BEH/1/KZV.xml", "", leer.c_str(), "BEH-ZEITSTEMPEL", "27,33", "98,40"},
+      {"Daten/BEH/1/Stempel.xml", kXml, endet.c_str(), nullptr, "27,33", "98,40"},
+      {"tellbrix.ini", "", leer.c_str(), "KZV-ZEITSTEMPEL", "28,48", "98,40"},
       {"Daten/bel.xml",
        kXml + "<!DOCTYPE bel [<!ENTITY preis SYSTEM \"/etc/hostname\">]>\r\n<bel>\r\n<p102-1>&preis;</p102-1>\r\n</bel>\r\n",
-       gelesen.c_str()},
-      {"Daten/beb.xml", kXml + tief,
-       gelesen.c_str()},
-      {"Daten/lap.xml", kXml + "<lap>" + std::string(16u << 20, ' ') + "</lap>", groesser.c_str()},
-      {"Daten/BEH/1/Stempel.xml", "<?xml version=\"1.0\" encoding=\"ebcdic-x\"?>\r\n<s/>\r\n", gelesen.c_str()},
-      {"Daten/MAT/abfo.xml", kXml + "<m>\r\n<anzahl>1</anzahl>\r\n<typ1>a</typ1>\r\n", leer.c_str()},
-      {"Daten/BEH/1/KZV.xml", "", leer.c_str()},
-      {"Daten/BEH/1/Stempel.xml", kXml, leer.c_str()},
-      {"tellbrix.ini", "[Therapierechner]\r\nKZV=Sachsen", leer.c_str()},
-      {"tellbrix.ini", "", leer.c_str()},
-      {"Daten/techfakt12.txt", "", leer.c_str()},
-      {"Daten/techfakt12.txt", "aufbauwahl=Dentin-Aufbau 2\r\nKrone=2,", leer.c_str()},
-      {"Daten/PRO/12.j", "", leer.c_str()},
+       gelesen.c_str(), "BEL-ZEITSTEMPEL/", "27,33", "104,55"},
+      {"Daten/beb.xml", kXml + tief, gelesen.c_str(), "PEB-ZEITSTEMPEL", "27,33", "98,40"},
+      {"Daten/lap.xml", kXml + "<lap>" + std::string(16u << 20, ' ') + "</lap>", groesser.c_str(),
+       "LAP-ZEITSTEMPEL/", "27,33", "98,40"},
+      {"Daten/BEH/1/Stempel.xml", "<?xml version=\"1.0\" encoding=\"ebcdic-x\"?>\r\n<s/>\r\n", gelesen.c_str(),
+       nullptr, "27,33", "98,40"},
   };
   const std::string anfrage = "16 ww 16 K (+praxis) @kzv";
+  const auto stempel = [](const char* name) {
+    return Abfrage(Motorzustand().praxisdaten.zada, std::string("select WERT from PARAMETER where BEZE='") + name +
+                                                        "';");
+  };
   int sekunde = 0;
   for (const Fall& f : faelle) {
     const fs::path pfad = basis / "praxis" / f.datei;
@@ -2691,13 +2757,9 @@ TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
     const ZeAntwort vorher = ZeFragen(anfrage);
     ASSERT_FALSE(HatPraxisdatenHinweis(vorher.dokument)) << name;
     ASSERT_EQ(Wert(vorher.dokument, "Aufbau").find("da2"), 4u) << name;
-    const std::vector<std::string> gespeichert = Importstand();
+    const std::string alterStempel = f.stempel ? stempel(f.stempel) : "";
     std::string ganz;
     ASSERT_TRUE(plattform::RegulaereDateiLesen(pfad.string(), ganz)) << name;
-    // Every other file touched too: a new stamp that is not stored either.
-    for (const char* andere : {"Daten/bel.xml", "Daten/lap.xml", "Daten/beb.xml", "Daten/MAT/abfo.xml"}) {
-      Beruehren(basis / "praxis" / andere);
-    }
     const auto zeit = fs::last_write_time(pfad);
     Schreiben(pfad, f.inhalt);
     fs::last_write_time(pfad, zeit + std::chrono::seconds(++sekunde));
@@ -2709,12 +2771,14 @@ TEST_F(Praxisdaten, UnbrauchbareDateiWirdMitHinweisGenannt) {
       const std::string hinweis = Wert(a.dokument, "BEM-OK");
       // The document writes "/" as "\/" and "\xE4" as "\u00E4".
       const std::string datei = AllesErsetzen(pfad.string(), "/", "\\/");
-      EXPECT_NE(hinweis.find("(Datei \x84" + datei + "\x93)"), std::string::npos) << wo << "\n" << hinweis;
+      EXPECT_NE(hinweis.find("nicht verwendet (\x84" + datei + "\x93)"), std::string::npos) << wo << "\n" << hinweis;
       EXPECT_NE(hinweis.find(std::string(" der Praxis ") + f.grund), std::string::npos) << wo << "\n" << hinweis;
-      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), "28,48") << wo;
-      EXPECT_EQ(KronenLaborpreis(a.dokument), "104,55") << wo;
-      EXPECT_EQ(Wert(a.dokument, "Aufbau").find("da2"), std::string::npos) << wo;
-      EXPECT_EQ(Importstand(), gespeichert) << wo;
+      EXPECT_EQ(Laborwert(a.dokument, "bel_013 0", "euro"), f.sockel) << wo;
+      EXPECT_EQ(KronenLaborpreis(a.dokument), f.krone) << wo;
+      EXPECT_EQ(Wert(a.dokument, "Aufbau").find("da2"), 4u) << wo;
+      if (f.stempel) {
+        EXPECT_EQ(stempel(f.stempel), alterStempel) << wo;
+      }
     }
     // Whole again: used at once.
     Schreiben(pfad, ganz);
@@ -2732,13 +2796,13 @@ void ZeitSetzen(const fs::path& datei, std::time_t sekunde) {
   ASSERT_EQ(::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0), 0) << datei;
 }
 
-// A file read while the practice rewrites it, on a file system whose stamps
-// keep 2 seconds: the cut "tellbrix.ini" ("KZV=Sachsen" of
-// "KZV=Sachsen-Anhalt") and the whole one bear the same time. The cut one is
-// not whole: named, regional prices, nothing stored; the whole one under the
-// same time is read and priced with Saxony-Anhalt's list (013 0 at 22,61), in
-// this process and in a new one, whichever of the two was read first; and a
-// rewrite under the same time to another region is read too.
+// Two versions of a file under one time stamp, on a file system whose
+// stamps keep 2 seconds: "tellbrix.ini" written short ("KZV=Sachsen", no
+// line break after it) and whole ("KZV=Sachsen-Anhalt"). Each is read as
+// it stands (a file without a final line break is whole): the short one
+// with Saxony's list (013 0 at 27,15), the whole one with Saxony-Anhalt's
+// (22,61), in this process and in a new one, whichever was read first; the
+// stored copy of the one never stands for the other.
 TEST_F(Praxisdaten, GleicheZeitAndererInhalt) {
   setenv("PLAVO_PRAXISORDNER", praxis.c_str(), 1);
   const fs::path ini = basis / "praxis" / "tellbrix.ini";
@@ -2753,11 +2817,11 @@ TEST_F(Praxisdaten, GleicheZeitAndererInhalt) {
     bool hinweis;
   };
   const std::vector<std::vector<Schritt>> folgen = {
-      // Whole, cut, whole again.
-      {{ganz, false, "22,61", false}, {abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false},
+      // Whole, short, whole again.
+      {{ganz, false, "22,61", false}, {abgeschnitten, false, "27,15", false}, {ganz, false, "22,61", false},
        {ganz, true, "22,61", false}},
-      // Cut first (a fresh database), then whole.
-      {{abgeschnitten, false, "28,48", true}, {ganz, false, "22,61", false}, {ganz, true, "22,61", false}},
+      // Short first (a fresh database), then whole.
+      {{abgeschnitten, false, "27,15", false}, {ganz, false, "22,61", false}, {ganz, true, "22,61", false}},
       // Another region under the same time.
       {{ganz, false, "22,61", false},
        {"[Therapierechner]\r\nKZV=Sachsen\r\nBEB-Satz=82\r\n", false, "27,15", false},
