@@ -289,6 +289,8 @@ enum class Genannt { Alle, NurGlied, NurKronen };
 const char* const kErneuerungsworte[] = {"ernvvm", "ernvom", "ernvvl", "ernvol"};
 // The words that set a bridge again.
 const char* const kWiedereinsetzworte[] = {"wdeb", "wdebvv", "wdebvo", "wdebad"};
+// The root posts, repaired with the veneers: made up, adhesive, cast.
+const char* const kWurzelstiftworte[] = {"wustko", "wustad", "wustgo"};
 
 // The case of the bridge `e` with `wort` at the units `genannt`, and the rows
 // it earns, written from the bridge's units:
@@ -298,6 +300,8 @@ const char* const kWiedereinsetzworte[] = {"wdeb", "wdebvv", "wdebvo", "wdebad"}
 // - setting the bridge again: 6.8 per named crown and 95a (95b for three
 //   crowns) over the named units; named without its pontic or at one tooth
 //   only, the request is refused with a message;
+// - a root post at each named crown: 1.4 with 18a (1.5 with 18b for a cast
+//   post) and 19; named at the pontic, the request is refused;
 // - a renewed veneer: 95c per named unit of the bridge, 6.9 per named unit
 //   in the veneer zone, 24b at the crown beside the bridge where named; in
 //   the lab also 6.8 per anchor and at the named crown beside, 95a over the
@@ -339,6 +343,18 @@ Fall VerblendungsfallBilden(const Einheiten& e, const char* wort, Genannt genann
     std::sort(f.soll.begin(), f.soll.end());
     return f;
   }
+  if (w.starts_with("wust")) {
+    if (benannt.contains(glied)) {
+      f.soll = {"Meldung"};
+      return f;
+    }
+    const std::string anzahl = std::to_string(benannt.size()) + "|" + ZahnText(benannt);
+    const bool gegossen = w == "wustgo";
+    f.soll = {std::string("Z ") + (gegossen ? "1.5|" : "1.4|") + anzahl,
+              std::string("B ") + (gegossen ? "18b|" : "18a|") + anzahl, "B 19|" + anzahl};
+    std::sort(f.soll.begin(), f.soll.end());
+    return f;
+  }
   const bool imLabor = w.ends_with("l");
   std::set<int> daneben;
   for (const int z : benannt)
@@ -369,12 +385,13 @@ Fall VerblendungsfallBilden(const Einheiten& e, const char* wort, Genannt genann
 
 // Every free-end bridge on two or three crowns, its pontic at either end, at
 // every place of the quadrant, in all four quadrants, with every word that
-// renews its veneer or sets it again, naming all its units, only the pontic
-// or only the crowns; beside each its bounded twin of the same units; each
-// case also against its mirror.
+// renews its veneer, repairs a root post or sets it again, naming all its
+// units, only the pontic or only the crowns; beside each its bounded twin of
+// the same units; each case also against its mirror.
 TEST_F(Freiendbrueckenglied, FreiendbrueckeWieSchaltbruecke) {
   std::vector<const char*> worte(std::begin(kErneuerungsworte), std::end(kErneuerungsworte));
   worte.insert(worte.end(), std::begin(kWiedereinsetzworte), std::end(kWiedereinsetzworte));
+  worte.insert(worte.end(), std::begin(kWurzelstiftworte), std::end(kWurzelstiftworte));
   int gefragt = 0;
   for (const int kronen : {2, 3}) {
     for (const bool distal : {true, false}) {
@@ -407,9 +424,9 @@ TEST_F(Freiendbrueckenglied, FreiendbrueckeWieSchaltbruecke) {
       }
     }
   }
-  // ((6 + 5) places distal + (6 + 5) toward the midline) x 8 words x 3
+  // ((6 + 5) places distal + (6 + 5) toward the midline) x 11 words x 3
   // namings x 2 quadrants and their mirrors x 2 (free end and twin).
-  EXPECT_EQ(gefragt, 22 * 8 * 3 * 4 * 2);
+  EXPECT_EQ(gefragt, 22 * 11 * 3 * 4 * 2);
 }
 
 // The free-end bridges of the report and more, each beside its bounded twin,
@@ -456,6 +473,10 @@ TEST_F(Freiendbrueckenglied, FreiendbrueckenMitVerblendung) {
       // A missing tooth at the jaw's end is no anchor.
       {"48 f 47 b 46 k 45 k 45,46,47 >ernvvl @kzv",
        {"B 19|3|45,46,47", "B 95a|1|45,46,47", "B 95c|3|45,46,47", "Z 6.8|2|45,46"}},
+      // Root posts at the crowns.
+      {"46 k 47 k 48 b 46,47 >wustko @kzv", {"B 18a|2|46,47", "B 19|2|46,47", "Z 1.4|2|46,47"}},
+      {"46 k 47 b 48 k 46,48 >wustko @kzv", {"B 18a|2|46,48", "B 19|2|46,48", "Z 1.4|2|46,48"}},
+      {"15 k 16 k 17 b 16 >wustgo @kzv", {"B 18b|1|16", "B 19|1|16", "Z 1.5|1|16"}},
       // Set again: as before.
       {"45 k 46 k 47 b 45,46,47 >wdeb @kzv", {"B 95a|1|45,46,47", "Z 6.8|2|45,46"}},
       {"44 k 45 k 46 k 47 b 44,45,46,47 >wdebvv @kzv", {"B 95b|1|44,45,46,47", "Z 6.8|3|44,45,46"}},
