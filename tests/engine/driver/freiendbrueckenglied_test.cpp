@@ -429,7 +429,7 @@ TEST_F(Freiendbrueckenglied, FreiendbrueckeWieSchaltbruecke) {
   EXPECT_EQ(gefragt, 22 * 11 * 3 * 4 * 2);
 }
 
-// The free-end bridges of the report and more, each beside its bounded twin,
+// Free-end bridges at the jaw's end and elsewhere, each beside its bounded twin,
 // with the rows written out.
 TEST_F(Freiendbrueckenglied, FreiendbrueckenMitVerblendung) {
   const Fall faelle[] = {
