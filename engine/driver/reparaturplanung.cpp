@@ -26,8 +26,10 @@ using plattform::GleichOhneFall;
 // gap closure, "k" a crown, "b" a pontic, "t" a telescope. The span rules
 // first mark a crown between two pontics as a pontic and every crown beside
 // a pontic as an anchor "B"; a span then runs from anchor to anchor, or ends
-// on its last pontic where the bridge is open (a free-end bridge), taking a
-// crown right beside that open bridge's anchor as its second anchor.
+// on its last pontic where the bridge is open, or on the jaw's end. A bridge
+// with no anchor at one end (a free-end bridge, also one whose pontic stands
+// at or next to the jaw's end) takes a crown right beside its anchor as its
+// second anchor.
 
 namespace {
 
@@ -92,8 +94,6 @@ bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
   const int e = KieferEnde(q);
   int unten = q;
   int oben = q;
-  bool offenUnten = false;
-  bool offenOben = false;
   if (Zeichen(k, q) == 'b') {
     // A pontic: down to the first position that is no pontic; a bridge
     // without an anchor there is open below and ends on its lowest pontic.
@@ -103,7 +103,6 @@ bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
       unten = s;
     } else if (r > s && Zeichen(k, r) != 'B') {
       unten = r + 1;
-      offenUnten = true;
     } else {
       unten = r;
     }
@@ -114,7 +113,6 @@ bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
       oben = e;
     } else if (r < e && Zeichen(k, r) != 'B') {
       oben = r - 1;
-      offenOben = true;
     } else {
       oben = r;
     }
@@ -127,7 +125,6 @@ bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
         oben = e;
       } else if (r < e && Zeichen(k, r) != 'B') {
         oben = r - 1;
-        offenOben = oben > q;
       } else {
         oben = r;
       }
@@ -138,7 +135,6 @@ bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
         unten = s;
       } else if (r > s && Zeichen(k, r) != 'B') {
         unten = r + 1;
-        offenUnten = unten < q;
       } else {
         unten = r;
       }
@@ -147,8 +143,13 @@ bool SpanneVon(const Kette& k, int q, int& erste, int& letzte) {
     return false;
   }
   // A free-end bridge takes the crown beside its anchor as second anchor.
-  if (offenOben && unten - 1 >= s && Zeichen(k, unten - 1) == 'k') --unten;
-  if (offenUnten && oben + 1 <= e && Zeichen(k, oben + 1) == 'k') ++oben;
+  // Its free end is the one where no anchor stands: where it is open and
+  // ends on a pontic, and also where it reaches the jaw's end, on a pontic
+  // at the jaw's last position or on a jaw-end position without an anchor.
+  const bool freiOben = Zeichen(k, oben) != 'B';
+  const bool freiUnten = Zeichen(k, unten) != 'B';
+  if (freiOben && unten - 1 >= s && Zeichen(k, unten - 1) == 'k') --unten;
+  if (freiUnten && oben + 1 <= e && Zeichen(k, oben + 1) == 'k') ++oben;
   if (unten >= oben) return false;
   erste = unten;
   letzte = oben;

@@ -145,7 +145,10 @@ std::string WiedereinsetzKennzeichen(std::string_view name);
 // position; false otherwise (also for p outside 1..32), `erste`/`letzte`
 // then unchanged. A gap closure ")(" is passed over where the rules say so;
 // a span may end on the jaw's first or last position even when that holds no
-// finding.
+// finding. A bridge with no anchor at one end (open there, or reaching the
+// jaw's end) takes the crown right beside its anchor at the other end into
+// its span as the second anchor of a free-end bridge, as KroneOhneBruecke
+// counts it.
 bool Brueckenspanne(const Tplan& befund, int p, int& erste, int& letzte);
 
 // True when chart position p holds a crown ("k...") that belongs to no

@@ -213,6 +213,60 @@ TEST(Brueckenspanne, Faelle) {
   }
 }
 
+// A free-end bridge whose pontic stands at the jaw's end or next to it has no
+// anchor at that end: like an open bridge it takes the crown beside its
+// anchor as second anchor, in both jaws and on both sides; a third crown
+// beyond stays outside. A one-anchor bridge keeps its span to the jaw's end.
+TEST(Brueckenspanne, FreiendbrueckeAmKieferende) {
+  struct Fall {
+    const char* oben;   // upper-jaw findings, 18..28
+    const char* unten;  // lower-jaw findings, 48..41 31..38
+    int zahn;
+    const char* spanne;  // "first-last" as teeth in chart order, "" for none
+  };
+  const char* const leer = ". . . . . . . . . . . . . . . .";
+  const Fall faelle[] = {
+      // 15 k 16 k 17 b: the pontic beside the empty jaw end 18.
+      {". b k k . . . . . . . . . . . .", leer, 17, "18-15"},
+      {". b k k . . . . . . . . . . . .", leer, 16, "18-15"},
+      {". b k k . . . . . . . . . . . .", leer, 15, "18-15"},
+      // 16 k 17 k 18 b: the pontic at the jaw end itself.
+      {"b k k . . . . . . . . . . . . .", leer, 18, "18-16"},
+      {"b k k . . . . . . . . . . . . .", leer, 17, "18-16"},
+      {"b k k . . . . . . . . . . . . .", leer, 16, "18-16"},
+      // 14 k 15 k 16 k 17 b: the crown 14 beyond the second anchor stays out.
+      {". b k k k . . . . . . . . . . .", leer, 17, "18-15"},
+      {". b k k k . . . . . . . . . . .", leer, 14, ""},
+      // A missing tooth at the jaw end is no anchor either.
+      {"f b k k . . . . . . . . . . . .", leer, 17, "18-15"},
+      // The other side and the lower jaw.
+      {". . . . . . . . . . . . k k b .", leer, 27, "25-28"},
+      {". . . . . . . . . . . . . k k b", leer, 28, "26-28"},
+      {leer, ". b k k . . . . . . . . . . . .", 47, "45-48"},
+      {leer, ". b k k . . . . . . . . . . . .", 45, "45-48"},
+      {leer, "b k k . . . . . . . . . . . . .", 48, "46-48"},
+      {leer, ". . . . . . . . . . . . k k b .", 37, "38-35"},
+      {leer, ". . . . . . . . . . . . . k k b", 36, "38-36"},
+      {leer, ". b k k k . . . . . . . . . . .", 44, ""},
+      {leer, ". b k k k . . . . . . . . . . .", 47, "45-48"},
+      // Unchanged: one anchor, a bounded bridge at the jaw end, a free-end
+      // bridge open toward the middle.
+      {". b k . . . . . . . . . . . . .", leer, 17, "18-16"},
+      {". k b k . . . . . . . . . . . .", leer, 17, "17-15"},
+      {". k b k k . . . . . . . . . . .", leer, 14, ""},
+      {". . . . k k b . . . . . . . . .", leer, 12, "14-12"},
+  };
+  for (const Fall& f : faelle) {
+    Tplan befund;
+    ZahnreiheTeilen(Zahnreihe(f.oben, f.unten), befund);
+    int a = 0, b = 0;
+    const bool da = Brueckenspanne(befund, Pos(f.zahn), a, b);
+    const std::string text =
+        da ? std::to_string(PositionZuZahn(Position(a))) + "-" + std::to_string(PositionZuZahn(Position(b))) : "";
+    EXPECT_EQ(text, f.spanne) << f.oben << " / " << f.unten << " at " << f.zahn;
+  }
+}
+
 TEST(Brueckenspanne, KroneTeleskopUndVerblendzone) {
   Tplan befund;
   ZahnreiheTeilen(Zahnreihe(". . k k b b . k . t b e . . . .", ". . . . . . . . . . . . . . . ."), befund);
@@ -262,6 +316,35 @@ TEST(Reparaturzustand, VerblendungAnBrueckenankerErneuertDieBruecke) {
   EXPECT_EQ(z.plan[Pos(15)], "BV");
   EXPECT_EQ(z.plan[Pos(14)], "BV");
   EXPECT_EQ(z.plan[Pos(13)], "KV");
+}
+
+// A veneer renewed at any unit of a free-end bridge whose pontic stands at
+// or next to the jaw's end renews both anchors and the pontic.
+TEST(Reparaturzustand, VerblendungAnFreiendbrueckeAmKieferende) {
+  struct Fall {
+    const char* befund;  // upper-jaw findings, 18..28
+    const char* maske;
+    const char* erneuert;  // findings after the repair
+    const char* plan;
+  };
+  const Fall faelle[] = {
+      {". b k k . . . . . . . . . . . .", ". v . . . . . . . . . . . . . .", ". b kw kw . . . . . . . . . . . .",
+       ". B K KV . . . . . . . . . . . ."},
+      {". b k k . . . . . . . . . . . .", ". . . v . . . . . . . . . . . .", ". b kw kw . . . . . . . . . . . .",
+       ". B K KV . . . . . . . . . . . ."},
+      {"b k k . . . . . . . . . . . . .", "v . . . . . . . . . . . . . . .", "b kw kw . . . . . . . . . . . . .",
+       "B K K . . . . . . . . . . . . ."},
+      {". . . . . . . . . . . . k k b .", ". . . . . . . . . . . . v . . .", ". . . . . . . . . . . . kw kw b .",
+       ". . . . . . . . . . . . KV K B ."},
+      // The crown beyond the second anchor keeps its own.
+      {". b k k k . . . . . . . . . . .", ". v . . . . . . . . . . . . . .", ". b kw kw k . . . . . . . . . . .",
+       ". B K KV . . . . . . . . . . . ."},
+  };
+  for (const Fall& f : faelle) {
+    const Zustand z = Reparieren(f.befund, kLeer, f.maske);
+    EXPECT_EQ(z.befund, Zahnreihe(f.erneuert)) << f.befund << " / " << f.maske;
+    EXPECT_EQ(ZahnreiheVerbinden(z.plan, '.'), Zahnreihe(f.plan)) << f.befund << " / " << f.maske;
+  }
 }
 
 TEST(Reparaturzustand, KronenUndBrueckenglieder) {
