@@ -135,6 +135,13 @@ std::string Hex(unsigned char b) {
   return text;
 }
 
+// The bytes end inside a character: a file read while it is written.
+XmlStand MittenImZeichen(std::string_view utf8, XmlFehler& fehler) {
+  StelleNach(utf8, fehler);
+  fehler.grund = "die Datei endet in einem Zeichen";
+  return XmlStand::abgebrochen;
+}
+
 // The document's bytes as UTF-8, its encoding chosen as XmlZerlegen says, or
 // the verdict on bytes that cannot be read that way.
 XmlStand AlsUtf8(std::string_view bytes, std::string& utf8, XmlFehler& fehler) {
@@ -174,10 +181,7 @@ XmlStand AlsUtf8(std::string_view bytes, std::string& utf8, XmlFehler& fehler) {
       case plattform::Umwandlung::ganz:
         return XmlStand::ganz;
       case plattform::Umwandlung::abgebrochen:
-        // Cut inside a character: a file read while it is written.
-        StelleNach(utf8, fehler);
-        fehler.grund = "die Datei endet in einem Zeichen";
-        return XmlStand::abgebrochen;
+        return MittenImZeichen(utf8, fehler);
       case plattform::Umwandlung::fehlerhaft:
         kodierung = "windows-1252";
         break;
@@ -187,9 +191,7 @@ XmlStand AlsUtf8(std::string_view bytes, std::string& utf8, XmlFehler& fehler) {
     case plattform::Umwandlung::ganz:
       return XmlStand::ganz;
     case plattform::Umwandlung::abgebrochen:
-      StelleNach(utf8, fehler);
-      fehler.grund = "die Datei endet in einem Zeichen";
-      return XmlStand::abgebrochen;
+      return MittenImZeichen(utf8, fehler);
     case plattform::Umwandlung::fehlerhaft:
       break;
   }
