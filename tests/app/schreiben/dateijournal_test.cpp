@@ -45,6 +45,22 @@ using testhilfe::NutzerNummer;
 
 namespace {
 
+// AddressSanitizer keeps its shadow memory in terabytes of address space, so
+// under it no process can live with a limit on its address space: there the
+// start runs without one, and the plain build checks that a huge journal is
+// never read whole.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAdressgrenzeMoeglich = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAdressgrenzeMoeglich = false;
+#else
+constexpr bool kAdressgrenzeMoeglich = true;
+#endif
+#else
+constexpr bool kAdressgrenzeMoeglich = true;
+#endif
+
 std::string Roh(const fs::path& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
@@ -832,8 +848,10 @@ TEST_F(Dateijournal, FremdeJournaleBleibenLiegen) {
       pos = stelle + std::string("…").size();
     }
     const std::string start = ImKind(std::nullopt, 0, [&] {
-      const rlimit speicher{rlim_t{1} << 30, rlim_t{1} << 30};
-      if (::setrlimit(RLIMIT_AS, &speicher) != 0) return std::string("keine Grenze");
+      if (kAdressgrenzeMoeglich) {
+        const rlimit speicher{rlim_t{1} << 30, rlim_t{1} << 30};
+        if (::setrlimit(RLIMIT_AS, &speicher) != 0) return std::string("keine Grenze");
+      }
       return Ergebnisse(UnterbrochenesSchreibenBeheben(datei.string()));
     });
     EXPECT_EQ(start, soll) << f.was;
