@@ -240,15 +240,24 @@ struct Journal {
   std::string alt, neu;
 };
 
+// Why the entry `j` beside the file `datei` (null: no file there) is not
+// this user's nor the file owner's own regular file of one name; empty when
+// it is.
+std::string FremderEintrag(const struct stat& j, const struct stat* datei) {
+  if (S_ISLNK(j.st_mode)) return "sie ist ein Verweis";
+  if (!S_ISREG(j.st_mode)) return "sie ist keine gewöhnliche Datei";
+  if (j.st_nlink != 1) return "sie hat mehr als einen Namen";
+  if (j.st_uid != ::geteuid() && (datei == nullptr || j.st_uid != datei->st_uid)) return "sie gehört einem anderen Benutzer";
+  return {};
+}
+
 // Why the journal `j` is not trusted for the file `datei` (null: no file
 // there); empty when it is. Write rights of group and others are the
 // mode's bits; with an ACL those are its mask, which bounds every entry but
 // the owner's, so the mode says it for the ACL as well.
 std::string Misstrauen(const struct stat& j, const struct stat* datei) {
-  if (S_ISLNK(j.st_mode)) return "sie ist ein Verweis";
-  if (!S_ISREG(j.st_mode)) return "sie ist keine gewöhnliche Datei";
-  if (j.st_nlink != 1) return "sie hat mehr als einen Namen";
-  if (j.st_uid != ::geteuid() && (datei == nullptr || j.st_uid != datei->st_uid)) return "sie gehört einem anderen Benutzer";
+  const std::string fremd = FremderEintrag(j, datei);
+  if (!fremd.empty()) return fremd;
   if ((j.st_mode & 022) != 0) return "andere Benutzer dürfen sie ändern";
   return {};
 }
@@ -539,15 +548,7 @@ bool RestBehandeln(const std::string& pfad, const std::string& ziel, const struc
                    std::vector<Wiederherstellung>& aus) {
   struct stat s {};
   if (::lstat(pfad.c_str(), &s) != 0) return false;
-  std::string grund;
-  if (S_ISLNK(s.st_mode))
-    grund = "sie ist ein Verweis";
-  else if (!S_ISREG(s.st_mode))
-    grund = "sie ist keine gewöhnliche Datei";
-  else if (s.st_nlink != 1)
-    grund = "sie hat mehr als einen Namen";
-  else if (s.st_uid != ::geteuid() && (datei == nullptr || s.st_uid != datei->st_uid))
-    grund = "sie gehört einem anderen Benutzer";
+  const std::string grund = FremderEintrag(s, datei);
   if (grund.empty()) {
     Deskriptor fd(::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat offen {};
